@@ -1,0 +1,97 @@
+#include "platform/core/Application.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#ifndef DEADHALL_VERSION
+#define DEADHALL_VERSION "0.0.0"
+#endif
+#ifndef DEADHALL_SOURCE_ASSETS
+#define DEADHALL_SOURCE_ASSETS "assets"
+#endif
+
+namespace dh {
+namespace {
+
+std::string dataPath;
+std::string assetsPath;
+std::string version = DEADHALL_VERSION;
+std::string language;
+bool headless = false;
+bool quitRequested = false;
+
+std::string DefaultDataPath() {
+    if (char* pref = SDL_GetPrefPath("Korvel", "Deadhall")) {
+        std::string path = pref;
+        SDL_free(pref);
+        return path;
+    }
+    return (std::filesystem::temp_directory_path() / "deadhall").string();
+}
+
+std::string LanguageName(const std::string& code) {
+    static const std::map<std::string, std::string> names = {
+        {"ru", "Russian"}, {"uk", "Ukrainian"}, {"be", "Belarusian"}, {"en", "English"},
+        {"de", "German"},  {"fr", "French"},    {"es", "Spanish"},    {"it", "Italian"},
+        {"pt", "Portuguese"}, {"pl", "Polish"}, {"zh", "Chinese"},    {"ja", "Japanese"},
+        {"ko", "Korean"},  {"tr", "Turkish"},   {"kk", "Kazakh"},     {"nl", "Dutch"}};
+    const auto it = names.find(code);
+    return it != names.end() ? it->second : "Unknown";
+}
+
+std::string DefaultLanguage() {
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        std::string code = locales[0].language ? locales[0].language : "";
+        SDL_free(locales);
+        if (!code.empty()) return LanguageName(code);
+    }
+    return "English";
+}
+
+}  // namespace
+
+const std::string& Application::PersistentDataPath() {
+    if (dataPath.empty()) dataPath = DefaultDataPath();
+    std::error_code ignored;
+    std::filesystem::create_directories(dataPath, ignored);
+    return dataPath;
+}
+
+void Application::SetPersistentDataPath(std::string path) { dataPath = std::move(path); }
+
+const std::string& Application::AssetsPath() {
+    if (assetsPath.empty()) {
+        const char* env = std::getenv("DEADHALL_ASSETS");
+        assetsPath = env && *env ? env : DEADHALL_SOURCE_ASSETS;
+    }
+    return assetsPath;
+}
+
+void Application::SetAssetsPath(std::string path) { assetsPath = std::move(path); }
+
+const std::string& Application::Version() { return version; }
+void Application::SetVersion(std::string v) { version = std::move(v); }
+
+const std::string& Application::SystemLanguage() {
+    if (language.empty()) language = DefaultLanguage();
+    return language;
+}
+
+void Application::SetSystemLanguage(std::string l) { language = std::move(l); }
+
+bool Application::IsHeadless() { return headless; }
+void Application::SetHeadless(bool h) { headless = h; }
+
+void Application::Quit() { quitRequested = true; }
+bool Application::QuitRequested() { return quitRequested; }
+
+void Application::Reset() {
+    version = DEADHALL_VERSION;
+    language.clear();
+    quitRequested = false;
+}
+
+}  // namespace dh

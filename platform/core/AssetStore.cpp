@@ -1,0 +1,123 @@
+#include "platform/core/AssetStore.h"
+
+#include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Application.h"
+#include "platform/core/DataAsset.h"
+#include "platform/core/DataError.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LoadContext.h"
+#include "platform/core/Log.h"
+#include "platform/core/ObjectReader.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace dh {
+namespace {
+
+struct Store {
+    std::map<std::string, std::unique_ptr<Object>, std::less<>> assets;  // null: failed once
+    std::map<const Object*, std::string> names;
+    std::map<std::string, AssetStore::Loader, std::less<>> loaders;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+bool ReadJson(const std::string& file, nlohmann::json& out) {
+    std::ifstream in(file);
+    if (!in) {
+        Log::Error("Asset file not found: " + file);
+        return false;
+    }
+    out = nlohmann::json::parse(in, nullptr, false);
+    if (out.is_discarded()) {
+        Log::Error(file + ": not valid JSON");
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Object> LoadTemplate(const std::string&, const std::string& path) {
+    nlohmann::json data;
+    const std::string file = path + ".json";
+    if (!ReadJson(file, data)) return nullptr;
+    return ObjectReader::ReadObject(data, file);
+}
+
+std::unique_ptr<Object> LoadDataAsset(const std::string& name, const std::string& path) {
+    nlohmann::json data;
+    const std::string file = path + ".json";
+    if (!ReadJson(file, data)) return nullptr;
+    LoadContext ctx(file);
+    ctx.objectPath = name;
+    if (!data.is_object() || !data.contains("type") || !data["type"].is_string()) ctx.Fail("a data asset needs a \"type\"");
+    const std::string typeName = data["type"].get<std::string>();
+    const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+    if (!type) ctx.Fail("unknown asset type '" + typeName + "'");
+    std::unique_ptr<Object> asset = type->Create();
+    if (!dynamic_cast<DataAsset*>(asset.get())) ctx.Fail("'" + typeName + "' is not a data asset");
+    type->Read(*asset, data, ctx, {"type"});
+    ctx.ResolveDeferred();
+    return asset;
+}
+
+}  // namespace
+
+Object* AssetStore::Load(std::string_view name) {
+    Store& store = TheStore();
+    if (auto it = store.assets.find(name); it != store.assets.end()) return it->second.get();
+    const std::string key(name);
+    const auto slash = name.find('/');
+    const std::string folder(name.substr(0, slash));
+    Loader loader;
+    if (folder == "templates") loader = LoadTemplate;
+    else if (folder == "data") loader = LoadDataAsset;
+    else if (auto l = store.loaders.find(folder); l != store.loaders.end()) loader = l->second;
+    std::unique_ptr<Object> asset;
+    if (!loader || slash == std::string_view::npos) {
+        Log::Error("No loader for asset '" + key + "'");
+    } else {
+        try {
+            asset = loader(key, Application::AssetsPath() + "/" + key);
+        } catch (const DataError& e) {
+            Log::Error(e.what());
+        }
+    }
+    // Failures are remembered too, so a missing asset is reported once.
+    Object* raw = asset.get();
+    if (raw) store.names[raw] = key;
+    if (auto* data = dynamic_cast<DataAsset*>(raw)) data->name = key;
+    store.assets[key] = std::move(asset);
+    return raw;
+}
+
+void AssetStore::RegisterLoader(const std::string& folder, Loader loader) { TheStore().loaders[folder] = std::move(loader); }
+
+Object* AssetStore::Add(const std::string& name, std::unique_ptr<Object> asset) {
+    Store& store = TheStore();
+    Object* raw = asset.get();
+    if (auto old = store.assets.find(name); old != store.assets.end() && old->second) store.names.erase(old->second.get());
+    if (raw) store.names[raw] = name;
+    if (auto* data = dynamic_cast<DataAsset*>(raw)) data->name = name;
+    store.assets[name] = std::move(asset);
+    return raw;
+}
+
+const std::string* AssetStore::NameOf(const Object* asset) {
+    const Store& store = TheStore();
+    const auto it = store.names.find(asset);
+    return it != store.names.end() ? &it->second : nullptr;
+}
+
+void AssetStore::Clear() {
+    Store& store = TheStore();
+    store.names.clear();
+    store.assets.clear();
+}
+
+}  // namespace dh

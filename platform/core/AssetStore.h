@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace dh {
+
+class Object;
+
+// Shared assets, loaded once by name ("folder/name") and kept until Clear(). Each folder
+// has a loader: "templates" and "data" are built in, other layers add theirs
+// (textures, sounds, ...). A name that cannot be loaded is reported once.
+class AssetStore {
+public:
+    // `path` is the asset's file without extension: AssetsPath()/folder/name.
+    using Loader = std::function<std::unique_ptr<Object>(const std::string& name, const std::string& path)>;
+
+    static Object* Load(std::string_view name);
+    template <class T> static T* Load(std::string_view name) { return dynamic_cast<T*>(Load(name)); }
+
+    static void RegisterLoader(const std::string& folder, Loader loader);
+    // Puts an asset in place under a name, as if it had been loaded (for built-in assets).
+    static Object* Add(const std::string& name, std::unique_ptr<Object> asset);
+    // The name an asset was loaded under, or null for anything else.
+    static const std::string* NameOf(const Object* asset);
+    static void Clear();
+};
+
+}  // namespace dh

@@ -1,0 +1,9 @@
+#include "platform/core/Scene.h"
+
+#include "platform/core/GameObject.h"
+
+namespace dh {
+
+Scene::~Scene() = default;
+
+}  // namespace dh

@@ -1,0 +1,144 @@
+#include "platform/core/Transform.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
+
+namespace dh {
+
+Transform& Component::GetTransform() const { return owner->GetTransform(); }
+
+Transform::Affine Transform::Affine::Then(const Affine& m) const {
+    return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d, b * m.c + d * m.d,
+            a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+}
+
+Transform::Affine Transform::Affine::Inverse() const {
+    const float det = a * d - b * c;
+    if (std::fabs(det) < 1e-12f) return {};
+    const float inv = 1.0f / det;
+    Affine r{d * inv, -b * inv, -c * inv, a * inv, 0, 0};
+    r.tx = -(r.a * tx + r.c * ty);
+    r.ty = -(r.b * tx + r.d * ty);
+    return r;
+}
+
+Transform::Affine Transform::LocalMatrix() const {
+    const float rad = localRotation * Mathf::Deg2Rad;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    return {cs * localScale.x, sn * localScale.x, -sn * localScale.y, cs * localScale.y,
+            localPosition.x, localPosition.y};
+}
+
+Transform::Affine Transform::WorldMatrix() const {
+    const Transform* parent = Parent();
+    return parent ? parent->WorldMatrix().Then(LocalMatrix()) : LocalMatrix();
+}
+
+Vector3 Transform::Position() const {
+    const Affine m = WorldMatrix();
+    float z = localPosition.z;
+    for (const Transform* p = Parent(); p; p = p->Parent()) z += p->localPosition.z;
+    return {m.tx, m.ty, z};
+}
+
+void Transform::SetPosition(Vector3 p) {
+    const Transform* parent = Parent();
+    if (!parent) { localPosition = p; return; }
+    const Vector2 local = parent->InverseTransformPoint(p.XY());
+    const float parentZ = parent->Position().z;
+    localPosition = {local.x, local.y, p.z - parentZ};
+}
+
+float Transform::Rotation() const {
+    // Rotations add up through the parents; scale, mirrored or not, does not take part.
+    float r = localRotation;
+    for (const Transform* p = Parent(); p; p = p->Parent()) r += p->localRotation;
+    return r;
+}
+
+void Transform::SetRotation(float degrees) {
+    const Transform* parent = Parent();
+    localRotation = parent ? degrees - parent->Rotation() : degrees;
+}
+
+Vector2 Transform::LossyScale() const {
+    Vector2 s = localScale;
+    for (const Transform* p = Parent(); p; p = p->Parent()) s = {s.x * p->localScale.x, s.y * p->localScale.y};
+    return s;
+}
+
+Vector2 Transform::TransformPoint(Vector2 local) const { return WorldMatrix().Apply(local); }
+Vector2 Transform::InverseTransformPoint(Vector2 world) const { return WorldMatrix().Inverse().Apply(world); }
+Vector2 Transform::TransformVector(Vector2 local) const { return WorldMatrix().ApplyLinear(local); }
+
+Vector2 Transform::TransformDirection(Vector2 local) const {
+    const float rad = Rotation() * Mathf::Deg2Rad;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    return {cs * local.x - sn * local.y, sn * local.x + cs * local.y};
+}
+
+Vector2 Transform::InverseTransformDirection(Vector2 world) const {
+    const float rad = -Rotation() * Mathf::Deg2Rad;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    return {cs * world.x - sn * world.y, sn * world.x + cs * world.y};
+}
+
+Transform* Transform::Parent() const {
+    GameObject* p = GetGameObject().Parent();
+    return p ? &p->GetTransform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    const Vector3 position = Position();
+    const float rotation = Rotation();
+    const Vector2 scale = LossyScale();
+    GetGameObject().SetParent(parent ? &parent->GetGameObject() : nullptr);
+    if (!worldPositionStays) return;
+    SetPosition(position);
+    SetRotation(rotation);
+    const Vector2 parentScale = parent ? parent->LossyScale() : Vector2{1, 1};
+    localScale = {parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+                  parentScale.y != 0 ? scale.y / parentScale.y : scale.y};
+}
+
+int Transform::ChildCount() const { return static_cast<int>(GetGameObject().Children().size()); }
+
+Transform* Transform::GetChild(int index) const {
+    const auto& children = GetGameObject().Children();
+    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+    return &children[static_cast<std::size_t>(index)]->GetTransform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (const auto& child : current->GetGameObject().Children())
+            if (child->Name() == part) { next = &child->GetTransform(); break; }
+        if (!next) return nullptr;
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(current);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->Parent())
+        if (t == &ancestor) return true;
+    return false;
+}
+
+int Transform::SiblingIndex() const {
+    const GameObject* parent = GetGameObject().Parent();
+    if (!parent) return 0;
+    const auto& siblings = parent->Children();
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == &GetGameObject()) return static_cast<int>(i);
+    return 0;
+}
+
+}  // namespace dh

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "platform/core/Vector.h"
+
+namespace dh {
+
+// Position, rotation and scale of a game object relative to its parent. Rotation is
+// about the view axis in degrees; z orders depth only and adds up through parents.
+class Transform final : public Component {
+public:
+    Vector3 LocalPosition() const { return localPosition; }
+    void SetLocalPosition(Vector3 p) { localPosition = p; }
+    float LocalRotation() const { return localRotation; }
+    void SetLocalRotation(float degrees) { localRotation = degrees; }
+    Vector2 LocalScale() const { return localScale; }
+    void SetLocalScale(Vector2 s) { localScale = s; }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 p);
+    float Rotation() const;
+    void SetRotation(float degrees);
+    Vector2 LossyScale() const;
+
+    Vector2 TransformPoint(Vector2 local) const;
+    Vector2 InverseTransformPoint(Vector2 world) const;
+    // Directions turn with the rotation and keep their length.
+    Vector2 TransformDirection(Vector2 local) const;
+    Vector2 InverseTransformDirection(Vector2 world) const;
+    // Vectors also take the scale, as points do, without the translation.
+    Vector2 TransformVector(Vector2 local) const;
+    Vector2 Right() const { return TransformDirection({1, 0}); }
+    Vector2 Up() const { return TransformDirection({0, 1}); }
+
+    void Translate(Vector2 delta) { SetPosition(Position() + Vector3(delta)); }
+    void Rotate(float degrees) { localRotation += degrees; }
+
+    Transform* Parent() const;
+    // Keeps the world position, rotation and scale unless worldPositionStays is false.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int ChildCount() const;
+    Transform* GetChild(int index) const;
+    // Finds a descendant by a path of names separated by "/".
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    int SiblingIndex() const;
+
+private:
+    // Affine map local -> world: world = (a c; b d) * local + (tx, ty).
+    struct Affine {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+        Vector2 ApplyLinear(Vector2 p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
+        Affine Then(const Affine& child) const;
+        Affine Inverse() const;
+    };
+    Affine LocalMatrix() const;
+    Affine WorldMatrix() const;
+
+    Vector3 localPosition{};
+    float localRotation = 0.0f;
+    Vector2 localScale{1, 1};
+};
+
+}  // namespace dh

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeInfo.h"
+
+namespace dh {
+
+// Every component and asset type the data files may name. Each class registers once,
+// with a static `Reflect(TypeBuilder<T>&)` listing its fields and callable methods.
+class TypeRegistry {
+public:
+    static TypeRegistry& Instance();
+
+    // Registers T under `name` (its class name); Base, when given, must be registered
+    // already and lends its fields and methods. Registering a type again is a no-op.
+    template <class T, class Base = void>
+    TypeInfo& Register(std::string name);
+
+    const TypeInfo* Find(std::string_view name) const;
+    const TypeInfo* Find(std::type_index type) const;
+
+    // Module statics are reset through these between tests.
+    // A module adds its reset once under its own key; adding the key again replaces it.
+    void AddStaticReset(const std::string& key, std::function<void()> reset);
+    void ResetStatics() const;
+
+private:
+    TypeInfo& Add(std::string name, std::type_index type, const TypeInfo* base, bool& isNew);
+
+    std::vector<std::unique_ptr<TypeInfo>> types;
+    std::unordered_map<std::string, TypeInfo*> byName;
+    std::unordered_map<std::type_index, TypeInfo*> byType;
+    std::vector<std::pair<std::string, std::function<void()>>> resets;
+};
+
+template <class T, class Base>
+TypeInfo& TypeRegistry::Register(std::string name) {
+    const TypeInfo* base = nullptr;
+    if constexpr (!std::is_void_v<Base>) {
+        static_assert(std::is_base_of_v<Base, T>);
+        base = Find(typeid(Base));
+    }
+    bool isNew = false;
+    TypeInfo& info = Add(std::move(name), typeid(T), base, isNew);
+    if (!isNew) return info;
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+        info.create = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
+    info.cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
+    TypeBuilder<T> builder(info);
+    if constexpr (requires { T::Reflect(builder); }) T::Reflect(builder);
+    return info;
+}
+
+}  // namespace dh

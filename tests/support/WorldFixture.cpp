@@ -1,0 +1,35 @@
+#include "tests/support/WorldFixture.h"
+
+#include <random>
+
+#include "platform/core/Application.h"
+#include "platform/core/CoreTypes.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace dh::test {
+
+void WorldFixture::SetUp() {
+    RegisterCoreTypes();
+    TypeRegistry::Instance().ResetStatics();
+    log = std::make_unique<LogCapture>();
+    std::random_device rd;
+    dataDir = std::filesystem::temp_directory_path() / ("deadhall-test-" + std::to_string(rd()));
+    std::filesystem::create_directories(dataDir);
+    Application::SetPersistentDataPath(dataDir.string());
+    Application::SetHeadless(true);
+    world = std::make_unique<World>();
+}
+
+void WorldFixture::TearDown() {
+    world.reset();
+    TypeRegistry::Instance().ResetStatics();
+    log.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
+}
+
+void WorldFixture::Step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) world->Frame(dt);
+}
+
+}  // namespace dh::test

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+
+namespace dh::test {
+
+// A fresh world with every registered static reset, the log captured, and a private
+// data directory that is removed afterwards.
+class WorldFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs `frames` frames of `dt` seconds.
+    void Step(int frames = 1, float dt = 0.02f);
+
+    std::unique_ptr<World> world;
+    std::unique_ptr<LogCapture> log;
+    std::filesystem::path dataDir;
+};
+
+}  // namespace dh::test
