@@ -1,0 +1,56 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <string>
+
+#include "tools/service/FaultInjector.h"
+#include "tools/service/ServiceDatabase.h"
+#include "tools/service/XorScrambler.h"
+
+namespace dh::service {
+
+// The texts the service answers with, as read from its files. "${SERVICE}" in them
+// stands for the service's own base address ("http://127.0.0.1:PORT/"), known only
+// once bound; "${CLIENT_IP}" in the region answer for the caller's address.
+struct DevServiceContent {
+    std::string gameInfo;
+    std::string region;
+};
+
+// The publisher's switch, region and heartbeat services for local development, with
+// fault injection for tests.
+class DevService {
+public:
+    DevService(ServiceDatabase& database, XorScrambler scrambler, DevServiceContent content);
+
+    // Binds 127.0.0.1:port (0 picks one) and prepares the answers; the bound port, or
+    // -1 with the reason in error.
+    int Bind(int port, std::string& error);
+    // Answers requests until Stop(); false when the server loop failed.
+    bool Serve();
+    // Safe from any thread; cuts injected delays short.
+    void Stop();
+
+private:
+    using Handler = httplib::Server::Handler;
+    // Applies the route's armed fault around the real handler.
+    Handler Guarded(const std::string& route, Handler handler);
+    void AddRoutes();
+
+    void AnswerConfiguration(const httplib::Request& request, httplib::Response& response) const;
+    void AnswerRegion(const httplib::Request& request, httplib::Response& response) const;
+    void AnswerReport(const httplib::Request& request, httplib::Response& response);
+    void AnswerHeartbeat(const httplib::Request& request, httplib::Response& response);
+    void ArmFault(const httplib::Request& request, httplib::Response& response);
+
+    ServiceDatabase& database;
+    XorScrambler scrambler;
+    DevServiceContent content;
+    std::string baseUrl;
+    std::string scrambledGameInfo;
+    httplib::Server server;
+    FaultInjector faults;
+};
+
+}  // namespace dh::service

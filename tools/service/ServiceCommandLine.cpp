@@ -1,0 +1,63 @@
+#include "tools/service/ServiceCommandLine.h"
+
+#include <charconv>
+
+namespace dh::service {
+
+std::optional<ServiceOptions> ServiceCommandLine::Parse(const std::vector<std::string>& args,
+                                                        const ServiceOptions& defaults, std::string& error) {
+    ServiceOptions options = defaults;
+    options.port = -1;
+    options.dataDir.clear();
+    options.gameInfoFile.clear();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            return options;
+        }
+        const bool takesValue = name == "--port" || name == "--data-dir" || name == "--game-info" ||
+                                name == "--xor-key-file" || name == "--region-file";
+        if (!takesValue) {
+            error = "unknown option " + name;
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            error = name + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        if (name == "--port") {
+            int port = -1;
+            const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), port);
+            if (failure != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) {
+                error = "--port needs a number from 0 to 65535, not " + value;
+                return std::nullopt;
+            }
+            options.port = port;
+        } else if (name == "--data-dir") {
+            options.dataDir = value;
+        } else if (name == "--game-info") {
+            options.gameInfoFile = value;
+        } else if (name == "--xor-key-file") {
+            options.xorKeyFile = value;
+        } else {
+            options.regionFile = value;
+        }
+    }
+    if (options.port < 0) error = "--port is missing";
+    else if (options.dataDir.empty()) error = "--data-dir is missing";
+    else if (options.gameInfoFile.empty()) error = "--game-info is missing";
+    else if (options.xorKeyFile.empty()) error = "--xor-key-file is missing";
+    if (!error.empty()) return std::nullopt;
+    return options;
+}
+
+std::string ServiceCommandLine::Usage() {
+    return "usage: deadhall-service --port N --data-dir DIR --game-info FILE [--xor-key-file FILE]\n"
+           "                        [--region-file FILE] [--help]\n"
+           "Local development service: switch configuration, region, user-region reports,\n"
+           "heartbeat and fault injection, on 127.0.0.1:N (0 picks a free port).\n";
+}
+
+}  // namespace dh::service

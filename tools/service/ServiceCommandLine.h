@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dh::service {
+
+struct ServiceOptions {
+    int port = -1;  // 0 lets the system pick a free port
+    std::filesystem::path dataDir;
+    std::filesystem::path gameInfoFile;
+    std::filesystem::path xorKeyFile;
+    std::filesystem::path regionFile;
+    bool help = false;
+};
+
+class ServiceCommandLine {
+public:
+    // Arguments without the program name. Files not given fall back to the defaults;
+    // nullopt with a one-line message in error for anything wrong.
+    static std::optional<ServiceOptions> Parse(const std::vector<std::string>& args,
+                                               const ServiceOptions& defaults, std::string& error);
+    static std::string Usage();
+};
+
+}  // namespace dh::service

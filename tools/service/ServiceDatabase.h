@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "tools/service/ServiceRecords.h"
+
+struct sqlite3;
+
+namespace dh::service {
+
+// The service's SQLite file. One connection, guarded, since the HTTP server answers
+// from several threads.
+class ServiceDatabase {
+public:
+    // Creates the file and its tables when missing; nullptr with the reason in error.
+    static std::unique_ptr<ServiceDatabase> Open(const std::filesystem::path& file, std::string& error);
+    ~ServiceDatabase();
+    ServiceDatabase(const ServiceDatabase&) = delete;
+    ServiceDatabase& operator=(const ServiceDatabase&) = delete;
+
+    bool AddUserRegion(const UserRegionReport& report, std::string_view peer);
+    bool AddHeartbeat(std::string_view info, std::string_view peer);
+
+    // The last SQLite message, for the service's own log.
+    std::string LastError() const;
+
+private:
+    explicit ServiceDatabase(sqlite3* connection) : db(connection) {}
+    bool Execute(const char* sql);
+
+    sqlite3* db;
+    mutable std::mutex mutex;
+};
+
+}  // namespace dh::service
