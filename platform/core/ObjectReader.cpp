@@ -76,11 +76,11 @@ void ObjectReader::ReadHeader(GameObject& object, const nlohmann::json& data, Lo
 std::unique_ptr<GameObject> ObjectReader::Read(const nlohmann::json& data, LoadContext& ctx, const std::string& parentPath) {
     const std::string outerPath = ctx.objectPath;
     if (!data.is_object()) ctx.Fail("an object must be a JSON object");
+    const std::string name = data.contains("name") && data["name"].is_string() ? data["name"].get<std::string>() : "GameObject";
+    ctx.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
     for (const auto& [key, value] : data.items())
         if (std::find(objectKeys.begin(), objectKeys.end(), key) == objectKeys.end())
             ctx.Fail("unknown key '" + key + "'");
-    const std::string name = data.contains("name") && data["name"].is_string() ? data["name"].get<std::string>() : "GameObject";
-    ctx.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
 
     std::unique_ptr<GameObject> object;
     if (data.contains("template")) {

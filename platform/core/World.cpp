@@ -39,6 +39,8 @@ struct World::Hook {
 
 namespace {
 World* current = nullptr;
+// A wait that ends within this of now ends now, so float sums do not cost a frame.
+constexpr float kTimeEpsilon = 1e-5f;
 }
 
 World::World() : active(std::make_unique<Scene>("")) { current = this; }
@@ -399,7 +401,7 @@ void World::RunTimedCalls() {
     std::erase_if(timedCalls, [](const TimedCall& t) { return !t.target; });
     std::vector<TimedCall> due;
     for (const auto& t : timedCalls)
-        if (t.due <= Time::time) due.push_back(t);
+        if (t.due <= Time::time + kTimeEpsilon) due.push_back(t);
     std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.due != b.due ? a.due < b.due : a.id < b.id; });
     for (const auto& call : due) {
         // Earlier calls of this frame may have cancelled or rescheduled this one.
@@ -443,8 +445,8 @@ void World::RunRoutines() {
         bool ready = false;
         switch (wait.kind) {
             case RoutineWait::Kind::NextFrame: ready = true; break;
-            case RoutineWait::Kind::GameSeconds: ready = Time::time >= wait.until; break;
-            case RoutineWait::Kind::UnscaledSeconds: ready = Time::unscaledTime >= wait.until; break;
+            case RoutineWait::Kind::GameSeconds: ready = Time::time + kTimeEpsilon >= wait.until; break;
+            case RoutineWait::Kind::UnscaledSeconds: ready = Time::unscaledTime + kTimeEpsilon >= wait.until; break;
             case RoutineWait::Kind::Condition: ready = !wait.condition || wait.condition(); break;
         }
         if (!ready) continue;
@@ -493,8 +495,11 @@ void World::RunStarts() {
 }
 
 void World::Frame(float unscaledDelta) {
+    // Clocks add up in double so that a fixed frame time lands exactly on round
+    // times (five frames of 0.02 s make 0.1 s).
     Time::unscaledDeltaTime = unscaledDelta;
-    Time::unscaledTime += unscaledDelta;
+    unscaledClock += unscaledDelta;
+    Time::unscaledTime = static_cast<float>(unscaledClock);
     const float delta = unscaledDelta * Time::timeScale;
     Time::frameCount++;
 
@@ -503,10 +508,10 @@ void World::Frame(float unscaledDelta) {
 
     fixedAccumulator += delta;
     int steps = 0;
-    const float frameStartTime = Time::time;
-    while (fixedAccumulator >= Time::fixedDeltaTime && Time::fixedDeltaTime > 0.0f) {
+    const double frameStartTime = gameClock;
+    while (fixedAccumulator + kTimeEpsilon >= Time::fixedDeltaTime && Time::fixedDeltaTime > 0.0f) {
         if (steps == Time::maxFixedStepsPerFrame) {
-            fixedAccumulator = 0.0f;  // drop the backlog rather than fall further behind
+            fixedAccumulator = 0.0;  // drop the backlog rather than fall further behind
             break;
         }
         fixedAccumulator -= Time::fixedDeltaTime;
@@ -517,7 +522,8 @@ void World::Frame(float unscaledDelta) {
         Time::time += Time::fixedDeltaTime;
         ++steps;
     }
-    Time::time = frameStartTime + delta;
+    gameClock = frameStartTime + delta;
+    Time::time = static_cast<float>(gameClock);
     Time::deltaTime = delta;
     Time::timeSinceLevelLoad += delta;
 
@@ -536,7 +542,7 @@ void World::Frame(float unscaledDelta) {
 
 void World::EndOfFrame() {
     for (std::size_t i = 0; i < delayedDestroys.size();) {
-        if (delayedDestroys[i].first <= Time::time) {
+        if (delayedDestroys[i].first <= Time::time + kTimeEpsilon) {
             Object* target = delayedDestroys[i].second.GetObject();
             delayedDestroys.erase(delayedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
             Destroy(target);

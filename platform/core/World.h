@@ -120,7 +120,9 @@ private:
     std::vector<Hook> hooks;
     std::vector<std::function<void(const std::string&)>> sceneLoadedListeners;
     std::optional<std::string> pendingScene;
-    float fixedAccumulator = 0.0f;
+    double fixedAccumulator = 0.0;
+    double gameClock = 0.0;
+    double unscaledClock = 0.0;
     int nextTimedCallId = 1;
     int nextHookId = 1;
     bool resumingRoutines = false;

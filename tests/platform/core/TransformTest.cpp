@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "tests/support/WorldFixture.h"
+
+namespace dh::test {
+namespace {
+
+class TransformTest : public WorldFixture {};
+
+void ExpectNear(Vector2 actual, Vector2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+}
+
+TEST_F(TransformTest, PointsAndDirectionsGoThroughParents) {
+    GameObject* parent = GameObject::Create("parent");
+    Transform& p = parent->GetTransform();
+    p.SetLocalPosition({10, 0, 1});
+    p.SetLocalRotation(90);
+    p.SetLocalScale({2, 2});
+    GameObject* child = GameObject::Create("child", &p);
+    Transform& c = child->GetTransform();
+    c.SetLocalPosition({1, 0, 0.5f});
+
+    ExpectNear(c.Position().XY(), {10, 2});
+    EXPECT_NEAR(c.Position().z, 1.5f, 1e-6f);
+    EXPECT_NEAR(c.Rotation(), 90, 1e-4f);
+    ExpectNear(p.TransformPoint({1, 1}), {8, 2});
+    ExpectNear(p.InverseTransformPoint({8, 2}), {1, 1});
+    ExpectNear(p.TransformDirection({1, 0}), {0, 1});
+    ExpectNear(p.InverseTransformDirection({0, 1}), {1, 0});
+    ExpectNear(p.TransformVector({1, 0}), {0, 2});
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldPoseUnlessAsked) {
+    GameObject* a = GameObject::Create("a");
+    a->GetTransform().SetLocalPosition({5, 5, 0});
+    a->GetTransform().SetLocalRotation(30);
+    GameObject* b = GameObject::Create("b");
+    b->GetTransform().SetLocalPosition({6, 5, 0});
+    b->GetTransform().SetParent(&a->GetTransform());
+    ExpectNear(b->GetTransform().Position().XY(), {6, 5});
+    EXPECT_NEAR(b->GetTransform().Rotation(), 0, 1e-4f);
+    EXPECT_NEAR(b->GetTransform().LocalRotation(), -30, 1e-4f);
+
+    GameObject* c = GameObject::Create("c");
+    c->GetTransform().SetLocalPosition({1, 0, 0});
+    c->GetTransform().SetParent(&a->GetTransform(), false);
+    EXPECT_EQ(c->GetTransform().LocalPosition(), Vector3(1, 0, 0));
+    EXPECT_EQ(a->GetTransform().ChildCount(), 2);
+    EXPECT_EQ(a->GetTransform().Find("c"), &c->GetTransform());
+}
+
+TEST_F(TransformTest, SetPositionUnderRotatedScaledParent) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->GetTransform().SetLocalRotation(-45);
+    parent->GetTransform().SetLocalScale({-1, 3});
+    GameObject* child = GameObject::Create("child", &parent->GetTransform());
+    child->GetTransform().SetPosition({3, -2, 0});
+    ExpectNear(child->GetTransform().Position().XY(), {3, -2});
+}
+
+TEST_F(TransformTest, ReparentingUnderInactiveParentSilencesAndCyclesAreRefused) {
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    GameObject* o = GameObject::Create("o");
+    o->GetTransform().SetParent(&off->GetTransform());
+    EXPECT_FALSE(o->ActiveInHierarchy());
+    off->GetTransform().SetParent(&o->GetTransform());  // would make a cycle
+    EXPECT_EQ(off->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(o->Path(), "off/o");
+}
+
+}  // namespace
+}  // namespace dh::test
