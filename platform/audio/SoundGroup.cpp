@@ -1,0 +1,29 @@
+#include "platform/audio/SoundGroup.h"
+
+#include <map>
+
+namespace dh {
+namespace {
+
+std::map<std::string, SoundGroup, std::less<>>& Groups() {
+    static std::map<std::string, SoundGroup, std::less<>> groups;
+    return groups;
+}
+
+}  // namespace
+
+SoundGroup& SoundGroup::Get(std::string_view name) {
+    auto& groups = Groups();
+    if (auto it = groups.find(name); it != groups.end()) return it->second;
+    return groups.emplace(std::string(name), SoundGroup(std::string(name))).first->second;
+}
+
+SoundGroup* SoundGroup::Find(std::string_view name) {
+    auto& groups = Groups();
+    const auto it = groups.find(name);
+    return it != groups.end() ? &it->second : nullptr;
+}
+
+void SoundGroup::Reset() { Groups().clear(); }
+
+}  // namespace dh
