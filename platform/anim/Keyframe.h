@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/TypeBuilder.h"
+
+namespace dh {
+
+// One key of an AnimationCurve: a value at a time, with the slopes the curve leaves
+// and enters it with.
+struct Keyframe {
+    float time = 0.0f;
+    float value = 0.0f;
+    float inTangent = 0.0f;
+    float outTangent = 0.0f;
+
+    static void Reflect(RecordFields<Keyframe>& f) {
+        f.Field("time", &Keyframe::time)
+            .Field("value", &Keyframe::value)
+            .Field("inTangent", &Keyframe::inTangent)
+            .Field("outTangent", &Keyframe::outTangent);
+    }
+};
+
+}  // namespace dh
