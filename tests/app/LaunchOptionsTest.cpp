@@ -26,11 +26,11 @@ TEST(LaunchOptionsTest, WrongOptionsGiveOneLineErrors) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--sceen", "x"}, "unknown option '--sceen'"},
         {{"--frames"}, "option --frames needs a number of frames"},
-        {{"--frames", "-3"}, "option --frames needs a number of frames"},
+        {{"--frames", "-3"}, "--frames needs a whole number of 0 or more, not '-3'"},
         {{"--frames", "ten"}, "--frames needs a whole number"},
         {{"--fixed-dt", "0"}, "--fixed-dt needs seconds above 0"},
         {{"--fixed-dt", "nan"}, "--fixed-dt needs seconds above 0"},
-        {{"--seed", "-1"}, "option --seed needs a number"},
+        {{"--seed", "-1"}, "--seed needs a whole number of 0 or more"},
         {{"--scene", "--headless"}, "option --scene needs a scene name"},
     };
     for (const auto& [args, message] : cases) {
