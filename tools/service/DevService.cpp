@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -14,7 +15,7 @@ namespace {
 using nlohmann::json;
 
 constexpr std::chrono::milliseconds MaxDelay{120000};
-const char* const FaultRoutes[] = {"config", "region", "report", "heartbeat"};
+const char* const FaultRoutes[] = {"config", "region", "report", "heartbeat", "highscores", "version"};
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -24,7 +25,8 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 
 // The answer shape of the publisher's service.
 std::string ServerRsp(int code, std::string_view msg, std::string_view data = "") {
-    return nlohmann::ordered_json{{"code", code}, {"msg", msg}, {"data", data}}.dump();
+    return nlohmann::ordered_json{{"code", code}, {"msg", msg}, {"data", data}}.dump(
+        -1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void Refuse(httplib::Response& response, int status, std::string_view msg) {
@@ -35,6 +37,30 @@ void Refuse(httplib::Response& response, int status, std::string_view msg) {
 std::string ErrorPage(int status, std::string_view reason) {
     const std::string title = std::to_string(status) + " " + std::string(reason);
     return "<html><head><title>" + title + "</title></head><body><h1>" + title + "</h1></body></html>";
+}
+
+// Dotted versions compare part by part: numerically where both parts are numbers, as
+// text otherwise; a missing part counts as 0, so 1.4 and 1.4.0 are the same version.
+bool IsNewer(std::string_view candidate, std::string_view current) {
+    const auto take = [](std::string_view& rest) {
+        const std::string_view part = rest.substr(0, rest.find('.'));
+        rest.remove_prefix(std::min(rest.size(), part.size() + 1));
+        return part.empty() ? std::string_view("0") : part;
+    };
+    const auto number = [](std::string_view part, unsigned long long& value) {
+        const auto [end, failure] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return failure == std::errc() && end == part.data() + part.size();
+    };
+    while (!candidate.empty() || !current.empty()) {
+        const std::string_view a = take(candidate), b = take(current);
+        unsigned long long x = 0, y = 0;
+        if (number(a, x) && number(b, y)) {
+            if (x != y) return x > y;
+        } else if (a != b) {
+            return a > b;
+        }
+    }
+    return false;
 }
 
 std::optional<int> ParseInt(const std::string& text) {
@@ -55,8 +81,12 @@ std::optional<std::string> TextField(const json& data, const char* key, bool num
 
 }  // namespace
 
-DevService::DevService(ServiceDatabase& store, XorScrambler keyScrambler, DevServiceContent texts)
-    : database(store), scrambler(std::move(keyScrambler)), content(std::move(texts)) {
+DevService::DevService(ServiceDatabase& store, XorScrambler keyScrambler, DevServiceContent texts,
+                       int scoreCheckAddend)
+    : database(store),
+      scrambler(std::move(keyScrambler)),
+      content(std::move(texts)),
+      highscores(store, scoreCheckAddend) {
     AddRoutes();
 }
 
@@ -110,7 +140,10 @@ void DevService::AddRoutes() {
     server.Get("/region", Guarded("region", bind(&DevService::AnswerRegion)));
     server.Post("/gameOpNormal", Guarded("report", bind(&DevService::AnswerReport)));
     server.Get("/custom/infoEn", Guarded("heartbeat", bind(&DevService::AnswerHeartbeat)));
+    server.Post("/highscores", Guarded("highscores", bind(&DevService::AnswerHighscores)));
+    server.Post("/version", Guarded("version", bind(&DevService::AnswerVersion)));
     server.Post("/admin/fault", bind(&DevService::ArmFault));
+    server.Post("/admin/version", bind(&DevService::SetVersion));
     server.Delete("/admin/fault", [this](const httplib::Request&, httplib::Response& response) {
         faults.Clear();
         response.set_content(ServerRsp(0, "ok"), "application/json");
@@ -197,6 +230,42 @@ void DevService::AnswerHeartbeat(const httplib::Request& request, httplib::Respo
     if (!database.AddHeartbeat(request.get_param_value("info"), request.remote_addr)) {
         std::fprintf(stderr, "heartbeat not stored: %s\n", database.LastError().c_str());
         Refuse(response, 500, "the heartbeat could not be stored");
+        return;
+    }
+    response.set_content(ServerRsp(0, "ok"), "application/json");
+}
+
+void DevService::AnswerHighscores(const httplib::Request& request, httplib::Response& response) {
+    const BoardAnswer answer = highscores.Answer(request.params, request.remote_addr);
+    response.status = answer.status;
+    response.set_content(answer.body, answer.contentType.c_str());
+}
+
+void DevService::AnswerVersion(const httplib::Request& request, httplib::Response& response) {
+    const std::string game = request.get_param_value("game");
+    if (game.empty() || !request.has_param("version")) {
+        response.status = 400;
+        response.set_content(ErrorPage(400, "Bad Request"), "text/html");
+        return;
+    }
+    // Nothing newer is an empty answer, which the game reads as "nothing to show".
+    const std::optional<VersionRecord> latest = database.FindVersion(game);
+    std::string body;
+    if (latest && IsNewer(latest->version, request.get_param_value("version")))
+        body = "version:" + latest->version + ";" + latest->url;
+    response.set_content(body, "text/plain; charset=utf-8");
+}
+
+void DevService::SetVersion(const httplib::Request& request, httplib::Response& response) {
+    const std::string game = request.get_param_value("game");
+    const VersionRecord record{request.get_param_value("version"), request.get_param_value("url")};
+    // A ";" in the version would move the split point of the game's answer parser.
+    if (game.empty() || record.version.empty() || record.version.find(';') != std::string::npos) {
+        Refuse(response, 400, "game and version (without \";\") are needed");
+        return;
+    }
+    if (!database.SetVersion(game, record)) {
+        Refuse(response, 500, "the version could not be stored");
         return;
     }
     response.set_content(ServerRsp(0, "ok"), "application/json");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/service/FaultInjector.h"
+#include "tools/service/HighscoreBoard.h"
 #include "tools/service/ServiceDatabase.h"
 #include "tools/service/XorScrambler.h"
 
@@ -18,11 +19,11 @@ struct DevServiceContent {
     std::string region;
 };
 
-// The publisher's switch, region and heartbeat services for local development, with
-// fault injection for tests.
+// The publisher's switch, region and heartbeat services and the game's highscore and
+// version services, for local development, with fault injection for tests.
 class DevService {
 public:
-    DevService(ServiceDatabase& database, XorScrambler scrambler, DevServiceContent content);
+    DevService(ServiceDatabase& database, XorScrambler scrambler, DevServiceContent content, int scoreCheckAddend);
 
     // Binds 127.0.0.1:port (0 picks one) and prepares the answers; the bound port, or
     // -1 with the reason in error.
@@ -42,11 +43,15 @@ private:
     void AnswerRegion(const httplib::Request& request, httplib::Response& response) const;
     void AnswerReport(const httplib::Request& request, httplib::Response& response);
     void AnswerHeartbeat(const httplib::Request& request, httplib::Response& response);
+    void AnswerHighscores(const httplib::Request& request, httplib::Response& response);
+    void AnswerVersion(const httplib::Request& request, httplib::Response& response);
     void ArmFault(const httplib::Request& request, httplib::Response& response);
+    void SetVersion(const httplib::Request& request, httplib::Response& response);
 
     ServiceDatabase& database;
     XorScrambler scrambler;
     DevServiceContent content;
+    HighscoreBoard highscores;
     std::string baseUrl;
     std::string scrambledGameInfo;
     httplib::Server server;

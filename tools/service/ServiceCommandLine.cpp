@@ -17,7 +17,8 @@ std::optional<ServiceOptions> ServiceCommandLine::Parse(const std::vector<std::s
             return options;
         }
         const bool takesValue = name == "--port" || name == "--data-dir" || name == "--game-info" ||
-                                name == "--xor-key-file" || name == "--region-file";
+                                name == "--xor-key-file" || name == "--region-file" ||
+                                name == "--score-addend-file";
         if (!takesValue) {
             error = "unknown option " + name;
             return std::nullopt;
@@ -41,8 +42,10 @@ std::optional<ServiceOptions> ServiceCommandLine::Parse(const std::vector<std::s
             options.gameInfoFile = value;
         } else if (name == "--xor-key-file") {
             options.xorKeyFile = value;
-        } else {
+        } else if (name == "--region-file") {
             options.regionFile = value;
+        } else {
+            options.scoreAddendFile = value;
         }
     }
     if (options.port < 0) error = "--port is missing";
@@ -55,9 +58,10 @@ std::optional<ServiceOptions> ServiceCommandLine::Parse(const std::vector<std::s
 
 std::string ServiceCommandLine::Usage() {
     return "usage: deadhall-service --port N --data-dir DIR --game-info FILE [--xor-key-file FILE]\n"
-           "                        [--region-file FILE] [--help]\n"
-           "Local development service: switch configuration, region, user-region reports,\n"
-           "heartbeat and fault injection, on 127.0.0.1:N (0 picks a free port).\n";
+           "                        [--region-file FILE] [--score-addend-file FILE] [--help]\n"
+           "Local development service on 127.0.0.1:N (0 picks a free port): switch configuration,\n"
+           "region, user-region reports, heartbeat, highscores, version check and fault injection.\n"
+           "Data is kept in DIR/service.sqlite.\n";
 }
 
 }  // namespace dh::service

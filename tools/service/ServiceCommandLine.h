@@ -13,6 +13,7 @@ struct ServiceOptions {
     std::filesystem::path gameInfoFile;
     std::filesystem::path xorKeyFile;
     std::filesystem::path regionFile;
+    std::filesystem::path scoreAddendFile;
     bool help = false;
 };
 

@@ -4,7 +4,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "tools/service/ServiceRecords.h"
 
@@ -24,6 +26,14 @@ public:
 
     bool AddUserRegion(const UserRegionReport& report, std::string_view peer);
     bool AddHeartbeat(std::string_view info, std::string_view peer);
+
+    bool AddScore(const ScoreSubmission& score, std::string_view peer);
+    // Each name's best score for the game over the last `days` days (all time when
+    // days <= 0), best first, at most `amount` rows; ties go to the earlier result.
+    std::vector<ScoreRow> BestScores(std::string_view game, int days, int amount) const;
+
+    bool SetVersion(std::string_view game, const VersionRecord& record);
+    std::optional<VersionRecord> FindVersion(std::string_view game) const;
 
     // The last SQLite message, for the service's own log.
     std::string LastError() const;

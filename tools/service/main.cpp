@@ -52,12 +52,28 @@ std::optional<XorScrambler> ReadKey(const std::filesystem::path& file) {
     return scrambler;
 }
 
+// The highscore check addend: four decimal digits on the first line, never printed.
+std::optional<int> ReadAddend(const std::filesystem::path& file) {
+    std::optional<std::string> text = ReadFile(file);
+    if (!text) {
+        std::cerr << "deadhall-service: cannot read the score check file " << file.string() << "\n";
+        return std::nullopt;
+    }
+    const std::string line = text->substr(0, text->find_first_of("\r\n"));
+    if (line.size() != 4 || line.find_first_not_of("0123456789") != std::string::npos || line[0] == '0') {
+        std::cerr << "deadhall-service: " << file.string() << " must hold a number of four decimal digits\n";
+        return std::nullopt;
+    }
+    return std::stoi(line);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     ServiceOptions defaults;
     defaults.xorKeyFile = DEADHALL_SERVICE_DEFAULT_KEY_FILE;
     defaults.regionFile = DEADHALL_SERVICE_DEFAULT_REGION_FILE;
+    defaults.scoreAddendFile = DEADHALL_SERVICE_DEFAULT_SCORE_ADDEND_FILE;
     std::string error;
     const std::optional<ServiceOptions> options =
         ServiceCommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), defaults, error);
@@ -73,7 +89,8 @@ int main(int argc, char** argv) {
     std::optional<XorScrambler> scrambler = ReadKey(options->xorKeyFile);
     std::optional<std::string> gameInfo = ReadJsonObjectFile(options->gameInfoFile, "game info");
     std::optional<std::string> region = ReadJsonObjectFile(options->regionFile, "region answer");
-    if (!scrambler || !gameInfo || !region) return 1;
+    std::optional<int> addend = ReadAddend(options->scoreAddendFile);
+    if (!scrambler || !gameInfo || !region || !addend) return 1;
 
     std::error_code made;
     std::filesystem::create_directories(options->dataDir, made);
@@ -90,7 +107,7 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    DevService service(*database, std::move(*scrambler), {std::move(*gameInfo), std::move(*region)});
+    DevService service(*database, std::move(*scrambler), {std::move(*gameInfo), std::move(*region)}, *addend);
     const int port = service.Bind(options->port, error);
     if (port < 0) {
         std::cerr << "deadhall-service: " << error << "\n";

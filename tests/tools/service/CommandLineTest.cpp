@@ -69,6 +69,19 @@ TEST_F(CommandLineTest, UnusableFilesStopTheStartWithAMessage) {
         EXPECT_THAT(run.err, Not(HasSubstr(c.key))) << c.message;
         EXPECT_THAT(run.out, Not(HasSubstr("listening")));
     }
+    WriteFile("game-info.json", "{}");
+    WriteFile("key.txt", Key);
+    for (const std::string addend : {"12345", "0123", "12a4", ""}) {
+        WriteFile("addend.txt", addend);
+        const ProcessResult run = ServiceProcess::Run({"--port", "0", "--data-dir", (dir / "data").string(),
+                                                       "--game-info", gameInfoFile.string(), "--score-addend-file",
+                                                       addendFile.string()});
+        EXPECT_EQ(run.exitCode, 1) << addend;
+        EXPECT_THAT(run.err, HasSubstr("must hold a number of four decimal digits")) << addend;
+        if (!addend.empty()) {
+            EXPECT_THAT(run.err, Not(HasSubstr(addend)));
+        }
+    }
     const ProcessResult missing = ServiceProcess::Run({"--port", "0", "--data-dir", (dir / "data").string(),
                                                        "--game-info", (dir / "absent.json").string()});
     EXPECT_EQ(missing.exitCode, 1);

@@ -10,6 +10,7 @@ void ServiceFixture::SetUp() {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir = pattern;
     keyFile = WriteFile("key.txt", std::string(Key) + "\n");
+    addendFile = WriteFile("addend.txt", std::to_string(ScoreAddend) + "\n");
     gameInfoFile = WriteFile("game-info.json", R"({"ok": 1, "ivc": 1, "url": "${SERVICE}region"})");
 }
 
@@ -27,7 +28,8 @@ std::filesystem::path ServiceFixture::WriteFile(const std::string& name, const s
 
 void ServiceFixture::StartService(const std::vector<std::string>& extra) {
     std::vector<std::string> args = {"--port", "0", "--data-dir", (dir / "data").string(), "--game-info",
-                                     gameInfoFile.string(), "--xor-key-file", keyFile.string()};
+                                     gameInfoFile.string(), "--xor-key-file", keyFile.string(),
+                                     "--score-addend-file", addendFile.string()};
     args.insert(args.end(), extra.begin(), extra.end());
     ASSERT_TRUE(service.Start(args, (dir / "service.log").string())) << service.Failure();
 }

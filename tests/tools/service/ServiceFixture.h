@@ -15,9 +15,11 @@ namespace dh::service {
 // A fresh data directory with a key and game info of the test's own, and the service
 // running on them.
 class ServiceFixture : public ::testing::Test {
-protected:
+public:
     static constexpr const char* Key = "Zk8-q2Lw!x7Rt0p";
+    static constexpr int ScoreAddend = 7319;
 
+protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -28,7 +30,7 @@ protected:
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(service.Port()) + "/"; }
 
     std::filesystem::path dir;
-    std::filesystem::path gameInfoFile, keyFile;
+    std::filesystem::path gameInfoFile, keyFile, addendFile;
     ServiceProcess service;
 };
 

@@ -194,23 +194,35 @@ TEST_F(ServiceRoutesTest, HeartbeatIsAnsweredAndRecorded) {
                 ::testing::ElementsAre("0|127.0.0.1"));
 }
 
-// One request per route that faults can be armed on.
+// One request per route that faults can be armed on, and what its normal answer is like.
 struct RouteCase {
     const char* route;
     std::function<httplib::Result(httplib::Client&)> send;
+    std::function<bool(const std::string&)> normal;
 };
 
 std::vector<RouteCase> FaultRoutes() {
+    const auto isJson = [](const std::string& body) { return json::accept(body); };
     return {
-        {"config", [](httplib::Client& c) { return c.Get("/dfs/id=4711"); }},
-        {"region", [](httplib::Client& c) { return c.Get("/region"); }},
-        {"report", [](httplib::Client& c) { return c.Post("/gameOpNormal", ReportJson, "application/json"); }},
-        {"heartbeat", [](httplib::Client& c) { return c.Get("/custom/infoEn?info=0"); }},
+        {"config", [](httplib::Client& c) { return c.Get("/dfs/id=4711"); }, isJson},
+        {"region", [](httplib::Client& c) { return c.Get("/region"); }, isJson},
+        {"report", [](httplib::Client& c) { return c.Post("/gameOpNormal", ReportJson, "application/json"); }, isJson},
+        {"heartbeat", [](httplib::Client& c) { return c.Get("/custom/infoEn?info=0"); }, isJson},
+        {"highscores",
+         [](httplib::Client& c) {
+             return c.Post("/highscores", httplib::Params{{"game", "room"}, {"days", "7"}, {"amount", "10"}});
+         },
+         [](const std::string& body) { return body == R"(players:{"names":[]})"; }},
+        {"version",
+         [](httplib::Client& c) {
+             return c.Post("/version", httplib::Params{{"game", "room"}, {"version", "1.0"}, {"russian", "False"}});
+         },
+         [](const std::string& body) { return body.empty(); }},
     };
 }
 
-bool IsJsonAnswer(const httplib::Result& answer) {
-    return answer && answer->status == 200 && json::accept(answer->body);
+bool IsNormal(const RouteCase& r, const httplib::Result& answer) {
+    return answer && answer->status == 200 && r.normal(answer->body);
 }
 
 TEST_F(ServiceRoutesTest, FailFaultAnswers500ForTheNextN) {
@@ -224,7 +236,7 @@ TEST_F(ServiceRoutesTest, FailFaultAnswers500ForTheNextN) {
             EXPECT_EQ(answer->status, 500) << r.route;
             EXPECT_THAT(answer->body, HasSubstr("<title>500 Internal Server Error</title>")) << r.route;
         }
-        EXPECT_TRUE(IsJsonAnswer(r.send(client))) << r.route;
+        EXPECT_TRUE(IsNormal(r, r.send(client))) << r.route;
     }
     // Failed reports never reached the database; the two good ones did.
     EXPECT_EQ(Reports().size(), 1u);
@@ -239,7 +251,8 @@ TEST_F(ServiceRoutesTest, GarbleFaultAnswersSomethingThatIsNotJson) {
         ASSERT_TRUE(answer) << r.route;
         EXPECT_EQ(answer->status, 200) << r.route;
         EXPECT_FALSE(json::accept(answer->body)) << r.route << ": " << answer->body;
-        EXPECT_TRUE(IsJsonAnswer(r.send(client))) << r.route;
+        EXPECT_FALSE(r.normal(answer->body)) << r.route << ": " << answer->body;
+        EXPECT_TRUE(IsNormal(r, r.send(client))) << r.route;
     }
 }
 
@@ -249,14 +262,18 @@ TEST_F(ServiceRoutesTest, DelayFaultHoldsTheAnswerBack) {
         ASSERT_EQ(ArmFault(std::string("route=") + r.route + "&mode=delay&delay=300")->status, 200) << r.route;
         auto client = Client();
         const auto started = Clock::now();
-        EXPECT_TRUE(IsJsonAnswer(r.send(client))) << r.route;
+        EXPECT_TRUE(IsNormal(r, r.send(client))) << r.route;
         const auto delayed = Clock::now() - started;
         EXPECT_GE(delayed, 300ms) << r.route;
         EXPECT_LT(delayed, 3s) << r.route;
         const auto next = Clock::now();
-        EXPECT_TRUE(IsJsonAnswer(r.send(client))) << r.route;
+        EXPECT_TRUE(IsNormal(r, r.send(client))) << r.route;
         EXPECT_LT(Clock::now() - next, 250ms) << r.route;
     }
+}
+
+bool IsJsonAnswer(const httplib::Result& answer) {
+    return answer && answer->status == 200 && json::accept(answer->body);
 }
 
 TEST_F(ServiceRoutesTest, FaultsStayOnTheirRouteAndCanBeDisarmed) {

@@ -1,0 +1,114 @@
+#include "tools/service/HighscoreBoard.h"
+
+#include <openssl/evp.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "tools/service/Utf16.h"
+
+namespace dh::service {
+namespace {
+
+std::string Md5Hex(std::string_view bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1) return {};
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) {
+        hex.push_back(digits[digest[i] >> 4]);
+        hex.push_back(digits[digest[i] & 0x0f]);
+    }
+    return hex;
+}
+
+const std::string* Field(const FormFields& fields, const char* name) {
+    auto found = fields.find(name);
+    return found == fields.end() ? nullptr : &found->second;
+}
+
+std::optional<std::int64_t> Number(const FormFields& fields, const char* name) {
+    const std::string* text = Field(fields, name);
+    if (!text) return std::nullopt;
+    std::int64_t value = 0;
+    const auto [end, failure] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (failure != std::errc() || end != text->data() + text->size()) return std::nullopt;
+    return value;
+}
+
+std::string Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+}
+
+// The refusals are shown to the player as they are, in the language the game asked for.
+BoardAnswer Refusal(bool russian, const char* english, const char* inRussian) {
+    return {200, std::string("players:") + (russian ? inRussian : english)};
+}
+
+}  // namespace
+
+HighscoreBoard::HighscoreBoard(ServiceDatabase& store, int checkAddend) : database(store), addend(checkAddend) {}
+
+BoardAnswer HighscoreBoard::Answer(const FormFields& fields, std::string_view peer) const {
+    if (Field(fields, "name") || Field(fields, "scores")) return Submit(fields, peer);
+    if (Field(fields, "days") || Field(fields, "amount")) return List(fields);
+    return {400, "<html><head><title>400 Bad Request</title></head><body>not a highscore request</body></html>",
+            "text/html"};
+}
+
+BoardAnswer HighscoreBoard::Submit(const FormFields& fields, std::string_view peer) const {
+    const bool russian = Field(fields, "russian") && *Field(fields, "russian") == "True";
+    const std::string* game = Field(fields, "game");
+    const std::string* version = Field(fields, "version");
+    const std::string* name = Field(fields, "name");
+    const std::string* data = Field(fields, "data");
+    const std::string* hash = Field(fields, "hash");
+    const std::string* hashData = Field(fields, "hash_data");
+    const auto player = Number(fields, "player");
+    const auto scores = Number(fields, "scores");
+    const auto timeGame = Number(fields, "time_game");
+    if (!game || !version || !name || !data || !hash || !hashData || !player || !scores || !timeGame ||
+        *timeGame < 0 || *timeGame > (std::int64_t{1} << 40) || *scores > (std::int64_t{1} << 40))
+        return Refusal(russian, "Invalid submission", "Неверный запрос");
+
+    if (*hash != Md5Hex(*game + *version + std::to_string(*timeGame + *scores + addend)) ||
+        *hashData != Md5Hex(*game + *version + *data))
+        return Refusal(russian, "Check value does not match", "Контрольная сумма не совпадает");
+
+    const std::string trimmed = Trim(*name);
+    const std::optional<std::u16string> units = Utf8ToUtf16(trimmed);
+    if (!units) return Refusal(russian, "Invalid submission", "Неверный запрос");
+    if (units->size() < 3) return Refusal(russian, "Name too short", "Имя слишком короткое");
+    if (units->size() > MaxNameLength) return Refusal(russian, "Name too long", "Имя слишком длинное");
+    if (*scores <= 0) return Refusal(russian, "No score to submit", "Нет очков для отправки");
+    if (!Utf8ToUtf16(*data)) return Refusal(russian, "Invalid submission", "Неверный запрос");
+
+    ScoreSubmission score{*game, *version, trimmed, *data, *player, *scores, *timeGame, russian};
+    if (!database.AddScore(score, peer))
+        return {500, "<html><head><title>500 Internal Server Error</title></head><body>not stored</body></html>",
+                "text/html"};
+    return {200, "players:added"};
+}
+
+BoardAnswer HighscoreBoard::List(const FormFields& fields) const {
+    const bool russian = Field(fields, "russian") && *Field(fields, "russian") == "True";
+    const std::string* game = Field(fields, "game");
+    const auto days = Number(fields, "days");
+    const auto amount = Number(fields, "amount");
+    if (!game || !days || !amount || *days > 100000) return Refusal(russian, "Invalid list request", "Неверный запрос");
+
+    const int rows = static_cast<int>(std::clamp<std::int64_t>(*amount, 1, MaxRows));
+    nlohmann::json names = nlohmann::json::array();
+    for (const ScoreRow& row : database.BestScores(*game, static_cast<int>(*days), rows))
+        names.push_back({{"position", row.position}, {"name", row.name}, {"scores", row.scores}});
+    const nlohmann::json list = {{"names", std::move(names)}};
+    return {200, "players:" + list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
+}
+
+}  // namespace dh::service

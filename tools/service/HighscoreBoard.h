@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "tools/service/ServiceDatabase.h"
+
+namespace dh::service {
+
+using FormFields = std::multimap<std::string, std::string>;
+
+struct BoardAnswer {
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain; charset=utf-8";
+};
+
+// The highscore service: one address takes both the submissions and the list requests
+// (told apart by their fields) and answers in the game's "players:" text format.
+class HighscoreBoard {
+public:
+    // checkAddend is the shared secret of the submissions' "hash" check value.
+    HighscoreBoard(ServiceDatabase& database, int checkAddend);
+
+    BoardAnswer Answer(const FormFields& fields, std::string_view peer) const;
+
+    static constexpr int MaxNameLength = 32;
+    static constexpr int MaxRows = 100;
+
+private:
+    BoardAnswer Submit(const FormFields& fields, std::string_view peer) const;
+    BoardAnswer List(const FormFields& fields) const;
+
+    ServiceDatabase& database;
+    int addend;
+};
+
+}  // namespace dh::service
