@@ -176,6 +176,7 @@ struct HttpClient::Impl {
         } else if (transfer.overLimit) {
             result.success = false;
             result.error = "answer longer than " + std::to_string(transfer.maxBodyBytes) + " bytes";
+            Log::Warning("HTTP request " + std::to_string(transfer.id) + " dropped: " + result.error);
         } else {
             result.success = false;
             result.error = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code);

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "LocalServer.h"
+#include "platform/core/Log.h"
 #include "TestCertificate.h"
 
 namespace dh {
@@ -315,13 +316,16 @@ TEST_F(HttpClientTest, OversizedAnswerFails) {
     });
     server.Start();
 
+    LogCapture log;
     HttpClient client;
     client.SetMaxBodyBytes(1000);
     Outcome outcome;
-    client.Get(server.Url("/big"), outcome.Sink());
+    const HttpRequestId id = client.Get(server.Url("/big"), outcome.Sink());
     ASSERT_TRUE(Await(client, outcome));
     EXPECT_FALSE(outcome.result.success);
     EXPECT_THAT(outcome.result.error, HasSubstr("1000 bytes"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "HTTP request " + std::to_string(id) + " dropped: answer longer than 1000 bytes"));
 }
 
 TEST_F(HttpClientTest, UntrustedCertificateIsRefused) {
