@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/core/Vector.h"
+
+namespace dh {
+
+class Graphic;
+
+// A screen-space surface for UI, drawn over the world. A root canvas (one with no canvas
+// above it) covers the whole screen; its size in canvas units is the screen size divided
+// by the scale factor of its CanvasScaler. Canvases draw in ascending sortingOrder, and
+// inside one the hierarchy order decides: later siblings and children draw on top.
+class Canvas final : public Behaviour {
+public:
+    int sortingOrder = 0;
+
+    static void Reflect(TypeBuilder<Canvas>& t);
+
+    bool IsRoot() const;
+    // Screen pixels per canvas unit.
+    float ScaleFactor() const;
+    Vector2 Size() const;
+    Vector2 ScreenToCanvas(Vector2 screen) const { return screen / ScaleFactor(); }
+    Vector2 CanvasToScreen(Vector2 canvasPoint) const { return canvasPoint * ScaleFactor(); }
+
+    // Live graphics under this canvas, bottom first.
+    std::vector<Graphic*> GraphicsInDrawOrder() const;
+
+    // Live root canvases of the world, bottom first.
+    static std::vector<Canvas*> RootCanvasesInDrawOrder();
+
+    // The size of the screen in pixels, kept by whatever owns the window.
+    static Vector2 ScreenSize() { return screenSize; }
+    static void SetScreenSize(Vector2 size) { screenSize = size; }
+    static void ResetStatics() { screenSize = {1280, 720}; }
+
+private:
+    static Vector2 screenSize;
+};
+
+}  // namespace dh

@@ -1,0 +1,148 @@
+#include "platform/ui/Dropdown.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DropdownItem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace dh {
+
+namespace {
+
+constexpr Color kListColor{0.95f, 0.95f, 0.95f, 1.0f};
+constexpr Color kSelectedRowColor{0.75f, 0.82f, 0.95f, 1.0f};
+
+RectTransform& PlaceAt(GameObject& o, Rect canvasRect) {
+    RectTransform& r = RectTransform::Of(o);
+    r.anchorMin = r.anchorMax = r.pivot = {0, 0};
+    r.anchoredPosition = canvasRect.min();
+    r.sizeDelta = canvasRect.size();
+    return r;
+}
+
+void DropQuietly(Ref<GameObject>& ref) {
+    GameObject* o = ref.Get();
+    if (o && !o->IsDestroying()) {
+        o->SetActive(false);  // out of the raycasts now, gone at the end of the frame
+        if (World::Exists()) World::Current().Destroy(o);
+    }
+    ref.Reset();
+}
+
+}  // namespace
+
+void Dropdown::Reflect(TypeBuilder<Dropdown>& t) {
+    t.Field("options", &Dropdown::options)
+        .Field("value", &Dropdown::value)
+        .Field("captionText", &Dropdown::captionText)
+        .Field("onValueChanged", &Dropdown::onValueChanged)
+        .Method("SetValue", &Dropdown::SetValue)
+        .Method("Show", &Dropdown::Show)
+        .Method("Hide", &Dropdown::Hide);
+}
+
+void Dropdown::SetValue(int index) {
+    const int before = value;
+    SetValueWithoutNotify(index);
+    if (value != before) onValueChanged.Invoke(value);
+}
+
+void Dropdown::SetValueWithoutNotify(int index) {
+    value = options.empty() ? 0 : Mathf::Clamp(index, 0, static_cast<int>(options.size()) - 1);
+    RefreshShownValue();
+}
+
+void Dropdown::AddOptions(const std::vector<std::string>& texts) {
+    for (const auto& t : texts) options.push_back({t});
+    RefreshShownValue();
+}
+
+void Dropdown::ClearOptions() {
+    options.clear();
+    value = 0;
+    RefreshShownValue();
+}
+
+void Dropdown::RefreshShownValue() {
+    if (Text* caption = captionText.Get())
+        caption->text = value >= 0 && value < static_cast<int>(options.size()) ? options[value].text : "";
+}
+
+void Dropdown::OnEnable() {
+    Selectable::OnEnable();
+    SetValueWithoutNotify(value);
+}
+
+void Dropdown::OnDisable() {
+    Hide();
+    Selectable::OnDisable();
+}
+
+void Dropdown::OnPointerClick(PointerEventData&) {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    if (IsExpanded()) Hide();
+    else Show();
+}
+
+void Dropdown::Show() {
+    if (IsExpanded() || options.empty() || !IsActiveAndEnabled()) return;
+    Canvas* canvas = RectTransform::RootCanvasOf(GetGameObject());
+    if (!canvas) return;
+    Transform* top = &canvas->GetTransform();
+    const Rect own = RectTransform::CanvasRectOf(GetGameObject());
+    const Text* caption = captionText.Get();
+
+    GameObject* shade = GameObject::Create("Blocker", top);
+    PlaceAt(*shade, {0, 0, canvas->Size().x, canvas->Size().y});
+    shade->AddComponent<Image>()->color = Color::Clear();
+    auto* closer = shade->AddComponent<DropdownItem>();
+    closer->owner = this;
+    blocker = shade;
+
+    const float rowHeight = own.height;
+    const float height = rowHeight * static_cast<float>(options.size());
+    GameObject* panel = GameObject::Create("Dropdown List", top);
+    PlaceAt(*panel, {own.x, own.y - height, own.width, height});
+    panel->AddComponent<Image>()->color = kListColor;
+    list = panel;
+
+    for (int i = 0; i < static_cast<int>(options.size()); ++i) {
+        GameObject* row = GameObject::Create("Item " + std::to_string(i) + ": " + options[i].text, &panel->GetTransform());
+        RectTransform& r = RectTransform::Of(*row);
+        r.anchorMin = {0, 1};
+        r.anchorMax = {1, 1};
+        r.pivot = {0.5f, 1};
+        r.anchoredPosition = {0, -rowHeight * static_cast<float>(i)};
+        r.sizeDelta = {0, rowHeight};
+        row->AddComponent<Image>()->color = i == value ? kSelectedRowColor : kListColor;
+        auto* item = row->AddComponent<DropdownItem>();
+        item->owner = this;
+        item->index = i;
+
+        GameObject* label = GameObject::Create("Item Label", &row->GetTransform());
+        auto* text = label->AddComponent<Text>();
+        text->text = options[i].text;
+        text->alignment = TextAnchor::MiddleLeft;
+        text->raycastTarget = false;
+        if (caption) {
+            text->fontSize = caption->fontSize;
+            text->color = caption->color;
+            text->font = caption->font;
+        }
+    }
+}
+
+void Dropdown::Hide() {
+    DropQuietly(list);
+    DropQuietly(blocker);
+}
+
+void Dropdown::Choose(int index) {
+    Hide();
+    if (index >= 0) SetValue(index);
+}
+
+}  // namespace dh

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/CallbackList.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+namespace dh {
+
+class GameObject;
+
+// A choice among texts. A click opens a list of the options below the drop-down, on top
+// of its canvas; choosing one sets `value` (its index) and closes the list, and a press
+// anywhere else closes it unchanged.
+class Dropdown final : public Selectable, public IPointerClickHandler {
+public:
+    struct OptionData {
+        std::string text;
+        static void Reflect(RecordFields<OptionData>& r) { r.Field("text", &OptionData::text); }
+    };
+
+    std::vector<OptionData> options;
+    // Shows the selected option's text.
+    Ref<Text> captionText;
+    CallbackList<int> onValueChanged;
+
+    static void Reflect(TypeBuilder<Dropdown>& t);
+
+    int Value() const { return value; }
+    // Clamps to the options; fires onValueChanged when the index changes.
+    void SetValue(int index);
+    void SetValueWithoutNotify(int index);
+    void AddOptions(const std::vector<std::string>& texts);
+    void ClearOptions();
+    void RefreshShownValue();
+
+    bool IsExpanded() const { return static_cast<bool>(list); }
+    void Show();
+    void Hide();
+
+    void OnPointerClick(PointerEventData& eventData) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class DropdownItem;
+    void Choose(int index);
+
+    int value = 0;
+    Ref<GameObject> blocker;
+    Ref<GameObject> list;
+};
+
+}  // namespace dh

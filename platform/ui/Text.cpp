@@ -1,0 +1,14 @@
+#include "platform/ui/Text.h"
+
+namespace dh {
+
+void Text::Reflect(TypeBuilder<Text>& t) {
+    t.Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("fontStyle", &Text::fontStyle)
+        .Field("alignment", &Text::alignment)
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("font", &Text::font);
+}
+
+}  // namespace dh

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Graphic.h"
+
+namespace dh {
+
+// Where text sits in its rectangle.
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+// A run of text laid out in its rectangle: lines break at "\n" and wrap at the width.
+class Text final : public Graphic {
+public:
+    Text() { color = {0.196f, 0.196f, 0.196f, 1.0f}; }
+
+    std::string text;
+    int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 1.0f;
+    // A font family name for the font service; empty picks the default UI font.
+    std::string font;
+
+    static void Reflect(TypeBuilder<Text>& t);
+};
+
+}  // namespace dh
