@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,38 +11,50 @@
 #include <sstream>
 #include <thread>
 
-extern char** environ;
-
 namespace dh::service {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Spawns the binary with its stdout on a pipe and its stderr on a pipe or in a file.
+// Starts the binary with its stdout on a pipe and its stderr on a pipe or in a file.
+// The child is told to end with the test process, so a crashed test leaves no server.
 pid_t Spawn(const std::vector<std::string>& args, int& outFd, int* errFd, const std::string& errFile = "") {
     int out[2] = {-1, -1}, err[2] = {-1, -1};
     if (pipe2(out, O_CLOEXEC) != 0) return -1;
-    if (errFd && pipe2(err, O_CLOEXEC) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    if (errFd) posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-    if (!errFile.empty())
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                         0644);
+    if (errFd && pipe2(err, O_CLOEXEC) != 0) {
+        close(out[0]);
+        close(out[1]);
+        return -1;
+    }
+    // Everything the child needs is prepared here: after fork only async-signal-safe calls.
     std::vector<std::string> all = {DEADHALL_SERVICE_BINARY};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& arg : all) argv.push_back(arg.data());
     argv.push_back(nullptr);
-    pid_t child = -1;
-    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) child = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) _exit(127);
+        dup2(out[1], STDOUT_FILENO);
+        if (errFd) dup2(err[1], STDERR_FILENO);
+        if (!errFile.empty()) {
+            const int log = open(errFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+            if (log >= 0) dup2(log, STDERR_FILENO);
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
     close(out[1]);
     outFd = out[0];
     if (errFd) {
         close(err[1]);
         *errFd = err[0];
+    }
+    if (child < 0) {
+        close(outFd);
+        if (errFd) close(*errFd);
     }
     return child;
 }
