@@ -91,7 +91,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     const RectTransform* c = content.Get();
     if (!c || !IsActiveAndEnabled()) return;
     const Canvas* canvas = RectTransform::RootCanvasOf(GetGameObject());
-    dragStartPointer = canvas ? canvas->ScreenToCanvas(eventData.position) : eventData.position;
+    // From the press, so the content stays under the finger across the drag threshold.
+    dragStartPointer = canvas ? canvas->ScreenToCanvas(eventData.pressPosition) : eventData.pressPosition;
     dragStartContent = c->anchoredPosition;
     dragging = true;
 }
