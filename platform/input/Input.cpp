@@ -1,0 +1,130 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/core/World.h"
+
+namespace dh {
+namespace {
+
+struct InputState {
+    std::map<int, Input::Source> sources;
+    int nextSourceId = 1;
+    std::vector<InputEvent> queued;
+    std::vector<InputEvent> frame;
+    std::vector<Pointer> pointers;
+    std::vector<int> pressed;
+    std::vector<int> released;
+    Vector2 lastMouse{};
+    World* installedOn = nullptr;
+    int hookId = 0;
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+void Apply(InputState& s, const InputEvent& e) {
+    auto it = std::find_if(s.pointers.begin(), s.pointers.end(), [&](const Pointer& p) { return p.id == e.id; });
+    switch (e.kind) {
+    case InputEventKind::Press:
+        if (it == s.pointers.end()) s.pointers.push_back({e.id, e.position, e.position});
+        else *it = {e.id, e.position, e.position};
+        s.pressed.push_back(e.id);
+        break;
+    case InputEventKind::Drag:
+        if (it != s.pointers.end()) it->position = e.position;
+        break;
+    case InputEventKind::Release:
+        if (it != s.pointers.end()) s.pointers.erase(it);
+        s.released.push_back(e.id);
+        break;
+    case InputEventKind::Key:
+        return;
+    }
+    s.lastMouse = e.position;
+}
+
+// The pointer mouse-style queries follow: the mouse when it is down, else the first touch.
+const Pointer* PrimaryPointer() {
+    const auto& pointers = State().pointers;
+    if (const Pointer* mouse = Input::FindPointer(0)) return mouse;
+    return pointers.empty() ? nullptr : &pointers.front();
+}
+
+}  // namespace
+
+int Input::Install(World& world) {
+    InputState& s = State();
+    if (s.installedOn == &world) return s.hookId;
+    s.installedOn = &world;
+    s.hookId = world.AddPhaseHook(FramePhase::Input, [] { Poll(); });
+    return s.hookId;
+}
+
+int Input::AddSource(Source source) {
+    InputState& s = State();
+    const int id = s.nextSourceId++;
+    s.sources[id] = std::move(source);
+    return id;
+}
+
+void Input::RemoveSource(int id) { State().sources.erase(id); }
+
+void Input::Enqueue(InputEvent event) { State().queued.push_back(std::move(event)); }
+
+void Input::Poll() {
+    InputState& s = State();
+    s.frame.clear();
+    s.pressed.clear();
+    s.released.clear();
+    for (auto& [id, source] : s.sources) source(s.queued);
+    s.frame.swap(s.queued);
+    for (const InputEvent& e : s.frame) Apply(s, e);
+}
+
+const std::vector<InputEvent>& Input::FrameEvents() { return State().frame; }
+
+bool Input::GetKeyDown(std::string_view key) {
+    for (const InputEvent& e : State().frame)
+        if (e.kind == InputEventKind::Key && e.key == key) return true;
+    return false;
+}
+
+const std::vector<Pointer>& Input::Pointers() { return State().pointers; }
+
+const Pointer* Input::FindPointer(int id) {
+    for (const Pointer& p : State().pointers)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+bool Input::PointerPressedThisFrame(int id) { return Contains(State().pressed, id); }
+bool Input::PointerReleasedThisFrame(int id) { return Contains(State().released, id); }
+
+bool Input::GetMouseButton() { return PrimaryPointer() != nullptr; }
+
+bool Input::GetMouseButtonDown() {
+    const auto& pressed = State().pressed;
+    if (pressed.empty()) return false;
+    const Pointer* primary = PrimaryPointer();
+    return primary ? Contains(pressed, primary->id) : true;
+}
+
+bool Input::GetMouseButtonUp() { return !State().released.empty() && (PrimaryPointer() == nullptr || Contains(State().released, 0)); }
+
+Vector2 Input::MousePosition() {
+    if (const Pointer* p = PrimaryPointer()) return p->position;
+    return State().lastMouse;
+}
+
+void Input::Reset() {
+    InputState& s = State();
+    s = InputState{};
+}
+
+}  // namespace dh

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Vector.h"
+#include "platform/input/InputEvent.h"
+
+namespace dh {
+
+class World;
+
+// A pointer that is down: its id, where it is now and where it went down.
+struct Pointer {
+    int id = 0;
+    Vector2 position{};
+    Vector2 pressPosition{};
+};
+
+// The input of the current frame. Sources (the window, a replay file, tests) queue events;
+// the World's Input phase takes them in, so every component sees the same state for the
+// whole frame.
+class Input {
+public:
+    // Something that adds its events for the frame about to run.
+    using Source = std::function<void(std::vector<InputEvent>& out)>;
+
+    // Adds the Input phase hook to `world`; returns the hook id.
+    static int Install(World& world);
+    static int AddSource(Source source);
+    static void RemoveSource(int id);
+    // Queues an event for the next Input phase.
+    static void Enqueue(InputEvent event);
+
+    // This frame's events in arrival order.
+    static const std::vector<InputEvent>& FrameEvents();
+    static bool GetKeyDown(std::string_view key);
+    // Escape, or the back button of a phone.
+    static bool BackPressed() { return GetKeyDown("Escape"); }
+
+    static const std::vector<Pointer>& Pointers();
+    static const Pointer* FindPointer(int id);
+    static bool PointerPressedThisFrame(int id);
+    static bool PointerReleasedThisFrame(int id);
+
+    // Mouse-style access: pointer 0, or the first touch when no mouse is down.
+    static bool GetMouseButton();
+    static bool GetMouseButtonDown();
+    static bool GetMouseButtonUp();
+    static Vector2 MousePosition();
+
+    // Runs the Input phase by hand (the installed hook calls this).
+    static void Poll();
+    static void Reset();
+};
+
+}  // namespace dh

@@ -1,0 +1,15 @@
+#include "platform/input/InputEvent.h"
+
+namespace dh {
+
+const char* InputEventKindName(InputEventKind kind) {
+    switch (kind) {
+    case InputEventKind::Press: return "press";
+    case InputEventKind::Release: return "release";
+    case InputEventKind::Drag: return "drag";
+    case InputEventKind::Key: return "key";
+    }
+    return "?";
+}
+
+}  // namespace dh

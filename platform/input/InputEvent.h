@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Vector.h"
+
+namespace dh {
+
+enum class InputEventKind { Press, Release, Drag, Key };
+
+// One pointer or key event. Positions are screen pixels with (0, 0) at the lower left
+// corner. The mouse is pointer 0; touches are 1, 2, ... in the order fingers went down.
+// `key` names the key ("Escape" is also the platform's back button).
+struct InputEvent {
+    InputEventKind kind = InputEventKind::Press;
+    int id = 0;
+    Vector2 position{};
+    std::string key;
+
+    bool operator==(const InputEvent&) const = default;
+};
+
+const char* InputEventKindName(InputEventKind kind);
+
+}  // namespace dh

@@ -1,0 +1,105 @@
+#include "platform/input/InputReplay.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+
+namespace dh {
+namespace {
+
+// Reads one line into `out`; the reason when it is malformed.
+std::string ReadLine(const nlohmann::json& j, int& frame, InputEvent& out) {
+    if (!j.is_object()) return "expected a JSON object";
+    if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<int>() < 0)
+        return "\"frame\" must be a whole number of at least 0";
+    frame = j["frame"].get<int>();
+    if (!j.contains("kind") || !j["kind"].is_string()) return "\"kind\" must be press, release, drag or key";
+    const std::string kind = j["kind"].get<std::string>();
+    if (kind == "press") out.kind = InputEventKind::Press;
+    else if (kind == "release") out.kind = InputEventKind::Release;
+    else if (kind == "drag") out.kind = InputEventKind::Drag;
+    else if (kind == "key") out.kind = InputEventKind::Key;
+    else return "unknown kind '" + kind + "'";
+    for (const auto& [key, value] : j.items())
+        if (key != "frame" && key != "kind" && key != "x" && key != "y" && key != "id" && key != "key")
+            return "unknown key '" + key + "'";
+    if (out.kind == InputEventKind::Key) {
+        if (!j.contains("key") || !j["key"].is_string() || j["key"].get<std::string>().empty()) return "a key event needs \"key\"";
+        out.key = j["key"].get<std::string>();
+        return {};
+    }
+    if (!j.contains("x") || !j["x"].is_number() || !j.contains("y") || !j["y"].is_number())
+        return "a pointer event needs numbers \"x\" and \"y\"";
+    out.position = {j["x"].get<float>(), j["y"].get<float>()};
+    if (j.contains("id")) {
+        if (!j["id"].is_number_integer()) return "\"id\" must be a whole number";
+        out.id = j["id"].get<int>();
+    }
+    return {};
+}
+
+}  // namespace
+
+bool InputReplay::Load(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        Log::Error("Input replay: cannot read '" + file + "'");
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    Parse(text.str(), file);
+    return true;
+}
+
+void InputReplay::Parse(std::string_view text, const std::string& source) {
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
+            if (end == text.size()) break;
+            continue;
+        }
+        const auto j = nlohmann::json::parse(line, nullptr, false);
+        int frame = 0;
+        InputEvent event;
+        const std::string error = j.is_discarded() ? "not valid JSON" : ReadLine(j, frame, event);
+        if (!error.empty()) {
+            Log::Error(source + ":" + std::to_string(lineNumber) + ": " + error + "; line skipped");
+        } else {
+            byFrame[frame].push_back(std::move(event));
+        }
+        if (end == text.size()) break;
+    }
+}
+
+std::vector<InputEvent> InputReplay::EventsAt(int frame) const {
+    const auto it = byFrame.find(frame);
+    return it != byFrame.end() ? it->second : std::vector<InputEvent>{};
+}
+
+int InputReplay::EventCount() const {
+    int n = 0;
+    for (const auto& [frame, events] : byFrame) n += static_cast<int>(events.size());
+    return n;
+}
+
+int InputReplay::LastFrame() const { return byFrame.empty() ? 0 : byFrame.rbegin()->first; }
+
+int InputReplay::Attach() const {
+    return Input::AddSource([events = byFrame](std::vector<InputEvent>& out) {
+        if (const auto it = events.find(Time::frameCount); it != events.end())
+            out.insert(out.end(), it->second.begin(), it->second.end());
+    });
+}
+
+}  // namespace dh

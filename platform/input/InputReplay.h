@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/InputEvent.h"
+
+namespace dh {
+
+// Recorded input: JSON lines {"frame": N, "kind": "press"|"release"|"drag"|"key",
+// "x": .., "y": .., "id": .., "key": "Escape"}. Frames count from 1 like Time::frameCount
+// after the first frame. A malformed line is reported with its line number and skipped.
+class InputReplay {
+public:
+    // False when the file cannot be read.
+    bool Load(const std::string& file);
+    // `source` names the text in messages.
+    void Parse(std::string_view text, const std::string& source);
+
+    // Events due at `frame`, in file order.
+    std::vector<InputEvent> EventsAt(int frame) const;
+    int EventCount() const;
+    int LastFrame() const;
+    // Feeds the events to Input at their frames; returns the source id.
+    int Attach() const;
+
+private:
+    std::map<int, std::vector<InputEvent>> byFrame;
+};
+
+}  // namespace dh

@@ -1,0 +1,14 @@
+#include "platform/input/InputTypes.h"
+
+#include "platform/core/CoreTypes.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Input.h"
+
+namespace dh {
+
+void RegisterInputTypes() {
+    RegisterCoreTypes();
+    TypeRegistry::Instance().AddStaticReset("input", [] { Input::Reset(); });
+}
+
+}  // namespace dh

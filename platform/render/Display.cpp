@@ -1,0 +1,230 @@
+#include "platform/render/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Overlay.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+
+namespace dh {
+namespace {
+
+Display* openDisplay = nullptr;
+
+// Background when the scene has no camera.
+constexpr Color noCameraBackground{0, 0, 0, 1};
+
+}  // namespace
+
+struct Display::State {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::unique_ptr<GraphicsDevice> device;
+    World* world = nullptr;
+    int drawHook = 0;
+    int inputSource = 0;
+    bool quit = false;
+    // SDL finger ids -> our pointer ids 1, 2, ...
+    std::map<SDL_FingerID, int> fingers;
+    DrawList list;
+
+    void PollEvents(std::vector<InputEvent>& out);
+    Vector2 FromWindow(float x, float y) const;
+    int FingerId(SDL_FingerID finger);
+};
+
+Display::Display() : state(std::make_unique<State>()) {}
+
+Display::~Display() { Close(); }
+
+Display* Display::Current() { return openDisplay; }
+
+bool Display::IsOpen() const { return state->window != nullptr; }
+
+bool Display::Open(bool headless, int width, int height) {
+    if (IsOpen()) return true;
+    if (openDisplay) {
+        Log::Error("Display: another display is already open");
+        return false;
+    }
+    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("Display: no video device (") + SDL_GetError() + ")" +
+                   (headless ? "" : "; run with --headless where there is no screen"));
+        return false;
+    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Log::Warning(std::string("Display: PNG support: ") + IMG_GetError());
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    // OpenGL ES 2 first, as on phones; desktop GL 2.1 runs the same GLSL ES 100 shaders.
+    struct Attempt { int profile, major, minor; };
+    for (const Attempt a : {Attempt{SDL_GL_CONTEXT_PROFILE_ES, 2, 0}, Attempt{SDL_GL_CONTEXT_PROFILE_COMPATIBILITY, 2, 1}}) {
+        SDL_GL_ResetAttributes();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, a.minor);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        state->window = SDL_CreateWindow("Deadhall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(width, 1), std::max(height, 1), flags);
+        if (!state->window) break;
+        state->context = SDL_GL_CreateContext(state->window);
+        if (state->context) break;
+        SDL_DestroyWindow(state->window);
+        state->window = nullptr;
+    }
+    if (!state->window || !state->context) {
+        Log::Error(std::string("Display: cannot create a window with an OpenGL context: ") + SDL_GetError());
+        if (state->window) SDL_DestroyWindow(state->window);
+        state->window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    SDL_GL_SetSwapInterval(headless ? 0 : 1);
+    state->device = std::make_unique<GraphicsDevice>();
+    if (!state->device->Init()) {
+        Close();
+        return false;
+    }
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(state->window, &w, &h);
+    Screen::SetSize(w, h);
+    openDisplay = this;
+    state->world = &World::Current();
+    Input::Install(*state->world);
+    state->inputSource = Input::AddSource([s = state.get()](std::vector<InputEvent>& out) { s->PollEvents(out); });
+    state->drawHook = state->world->AddPhaseHook(FramePhase::Draw, [this] { DrawFrame(); });
+    return true;
+}
+
+void Display::Close() {
+    if (state->world && World::Exists() && &World::Current() == state->world && state->drawHook)
+        state->world->RemovePhaseHook(state->drawHook);
+    state->drawHook = 0;
+    state->world = nullptr;
+    if (state->inputSource) Input::RemoveSource(state->inputSource);
+    state->inputSource = 0;
+    state->device.reset();
+    if (state->context) SDL_GL_DeleteContext(state->context);
+    state->context = nullptr;
+    if (state->window) {
+        SDL_DestroyWindow(state->window);
+        state->window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (openDisplay == this) openDisplay = nullptr;
+}
+
+bool Display::ShouldQuit() const { return state->quit || Application::QuitRequested(); }
+
+void Display::DrawFrame() {
+    if (!state->device) return;
+    int windowW = 0, windowH = 0;
+    SDL_GL_GetDrawableSize(state->window, &windowW, &windowH);
+    Screen::SetSize(windowW, windowH);
+    const Camera* camera = Camera::Main();
+    state->device->BeginFrame(Screen::Width(), Screen::Height(), camera ? camera->backgroundColor : noCameraBackground);
+    if (camera) {
+        state->list.Clear();
+        for (const Renderer* r : Renderer::All()) r->Collect(state->list);
+        state->list.Sort();
+        const Vector3 eye = camera->GetTransform().Position();
+        const float halfH = camera->orthographicSize;
+        const float halfW = halfH * camera->Aspect();
+        const float view[4] = {1.0f / halfW, 1.0f / halfH, -eye.x / halfW, -eye.y / halfH};
+        state->device->DrawWorld(state->list.Quads(), view);
+    }
+    state->device->DrawOverlay(Overlay::Sorted());
+    Overlay::Clear();
+    state->device->EndFrame(windowW, windowH);
+    SDL_GL_SwapWindow(state->window);
+}
+
+bool Display::Capture(const std::string& file) const {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    if (!state->device || !state->device->ReadFrame(w, h, rgba)) {
+        Log::Error("Display: no frame has been drawn to capture into '" + file + "'");
+        return false;
+    }
+    Texture2D frame;
+    frame.SetRawData(w, h, std::move(rgba));
+    // The frame buffer keeps blended alpha; a screenshot is opaque.
+    auto raw = frame.MutableRawData();
+    for (std::size_t i = 3; i < raw.size(); i += 4) raw[i] = 255;
+    return frame.SavePng(file);
+}
+
+Vector2 Display::State::FromWindow(float x, float y) const {
+    int windowW = 1, windowH = 1, drawW = 1, drawH = 1;
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    SDL_GL_GetDrawableSize(window, &drawW, &drawH);
+    const float sx = static_cast<float>(drawW) / static_cast<float>(std::max(windowW, 1));
+    const float sy = static_cast<float>(drawH) / static_cast<float>(std::max(windowH, 1));
+    return {x * sx, static_cast<float>(drawH) - y * sy};
+}
+
+int Display::State::FingerId(SDL_FingerID finger) {
+    if (auto it = fingers.find(finger); it != fingers.end()) return it->second;
+    int id = 1;
+    for (bool taken = true; taken; ++id) {
+        taken = false;
+        for (const auto& [f, used] : fingers) taken = taken || used == id;
+        if (!taken) break;
+    }
+    fingers[finger] = id;
+    return id;
+}
+
+void Display::State::PollEvents(std::vector<InputEvent>& out) {
+    SDL_Event e;
+    int drawW = 1, drawH = 1;
+    SDL_GL_GetDrawableSize(window, &drawW, &drawH);
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            quit = true;
+            Application::Quit();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEventKind::Press : InputEventKind::Release, 0,
+                           FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), {}});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
+            out.push_back({InputEventKind::Drag, 0, FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), {}});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            const Vector2 p{e.tfinger.x * static_cast<float>(drawW), (1.0f - e.tfinger.y) * static_cast<float>(drawH)};
+            const int id = FingerId(e.tfinger.fingerId);
+            const InputEventKind kind = e.type == SDL_FINGERDOWN ? InputEventKind::Press
+                                        : e.type == SDL_FINGERUP ? InputEventKind::Release
+                                                                 : InputEventKind::Drag;
+            out.push_back({kind, id, p, {}});
+            if (kind == InputEventKind::Release) fingers.erase(e.tfinger.fingerId);
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            // A phone's back button is Escape to the game.
+            out.push_back({InputEventKind::Key, 0, {}, e.key.keysym.sym == SDLK_AC_BACK ? "Escape" : SDL_GetKeyName(e.key.keysym.sym)});
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+}  // namespace dh

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace dh {
+
+class GraphicsDevice;
+
+// The window (or the offscreen surface when headless), its GL context, and the frame
+// hooks that draw the world and poll input. One display is open at a time.
+class Display {
+public:
+    Display();
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    // Opens the window and installs the Input and Draw hooks on World::Current().
+    // False, with the reason logged, when no window or GL context can be made.
+    bool Open(bool headless, int width = 1280, int height = 720);
+    void Close();
+    bool IsOpen() const;
+    // The window was closed (or the application asked to quit).
+    bool ShouldQuit() const;
+
+    // Draws the current world now (the Draw hook does this every frame).
+    void DrawFrame();
+    // The last drawn frame to PNG.
+    bool Capture(const std::string& file) const;
+
+    static Display* Current();
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace dh

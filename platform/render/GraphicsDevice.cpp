@@ -1,0 +1,402 @@
+#include "platform/render/GraphicsDevice.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/core/Log.h"
+#include "platform/render/Material.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Texture2D.h"
+
+namespace dh {
+namespace {
+
+GraphicsDevice* activeDevice = nullptr;
+unsigned lastGeneration = 0;
+RenderStats lastFrame;
+// Quads per draw call; 16-bit indices cap a batch at 65536 vertices.
+constexpr int maxBatchQuads = 16384;
+
+enum Attribute : GLuint { aPosition = 0, aUv = 1, aColor = 2 };
+
+std::unique_ptr<Texture2D> MakeSolid(Color c) {
+    auto t = std::make_unique<Texture2D>(1, 1);
+    t->SetPixel(0, 0, c);
+    return t;
+}
+
+Texture2D& White() {
+    static const auto t = MakeSolid(Color::White());
+    return *t;
+}
+
+Texture2D& Magenta() {
+    static const auto t = MakeSolid(Color::Magenta());
+    return *t;
+}
+
+Texture2D& Transparent() {
+    static const auto t = MakeSolid(Color::Clear());
+    return *t;
+}
+
+const Material& DefaultMaterial() {
+    static const Material m;
+    return m;
+}
+
+bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+
+GLuint Compile(GLenum kind, const std::string& source, const std::string& shaderName, std::string& error) {
+    const std::string full = "#version 100\n" + source;
+    const char* text = full.c_str();
+    const GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (ok) return s;
+    GLint length = 0;
+    glGetShaderiv(s, GL_INFO_LOG_LENGTH, &length);
+    std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
+    glGetShaderInfoLog(s, length, nullptr, log.data());
+    error = "Shader '" + shaderName + "': " + (kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+            " stage failed to compile: " + log.c_str();
+    glDeleteShader(s);
+    return 0;
+}
+
+}  // namespace
+
+struct GraphicsDevice::Program {
+    GLuint id = 0;
+    bool failed = false;
+    GLint view = -1;
+    struct Uniform {
+        const ShaderProperty* property;
+        GLint location;
+        GLint sizeLocation;  // u<Name>Size of a texture, or -1
+        int unit;
+    };
+    std::vector<Uniform> uniforms;
+};
+
+GraphicsDevice::GraphicsDevice() = default;
+
+GraphicsDevice::~GraphicsDevice() {
+    for (auto& [shader, program] : programs)
+        if (program->id) glDeleteProgram(program->id);
+    for (Texture2D* t : {&White(), &Magenta(), &Transparent()}) {
+        if (t->gpuTexture) glDeleteTextures(1, &t->gpuTexture);
+        t->gpuTexture = 0;
+        t->gpuRevision = 0;
+    }
+    if (vertexBuffer) glDeleteBuffers(1, &vertexBuffer);
+    if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
+    if (frameTexture) glDeleteTextures(1, &frameTexture);
+    if (frameBuffer) glDeleteFramebuffers(1, &frameBuffer);
+    if (activeDevice == this) activeDevice = nullptr;
+}
+
+bool GraphicsDevice::Init() {
+    const int version = epoxy_gl_version();
+    if (version < 20) {
+        Log::Error("GraphicsDevice: OpenGL (ES) 2.0 or newer is needed, this context offers " + std::to_string(version));
+        return false;
+    }
+    npotMipmaps = epoxy_is_desktop_gl() || version >= 30;
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    std::vector<GLushort> indices(static_cast<std::size_t>(maxBatchQuads) * 6);
+    for (int q = 0; q < maxBatchQuads; ++q) {
+        const auto base = static_cast<GLushort>(q * 4);
+        const GLushort quad[6] = {base, static_cast<GLushort>(base + 1), static_cast<GLushort>(base + 2),
+                                  base, static_cast<GLushort>(base + 2), static_cast<GLushort>(base + 3)};
+        std::copy(quad, quad + 6, indices.begin() + q * 6);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(), GL_STATIC_DRAW);
+    generation = ++lastGeneration;
+    activeDevice = this;
+    return true;
+}
+
+GraphicsDevice* GraphicsDevice::Current() { return activeDevice; }
+
+void GraphicsDevice::ReleaseTexture(unsigned id, unsigned gen) {
+    if (id && activeDevice && activeDevice->generation == gen) glDeleteTextures(1, &id);
+}
+
+const Texture2D* GraphicsDevice::WhiteTexture() { return &White(); }
+
+const RenderStats& GraphicsDevice::LastFrameStats() { return lastFrame; }
+
+GraphicsDevice::Program* GraphicsDevice::ProgramFor(const Shader& shader) {
+    auto& slot = programs[&shader];
+    if (slot) return slot->failed ? nullptr : slot.get();
+    slot = std::make_unique<Program>();
+    Program& p = *slot;
+    std::string error;
+    const GLuint vs = Compile(GL_VERTEX_SHADER, shader.VertexSource(), shader.Name(), error);
+    const GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, shader.FragmentSource(), shader.Name(), error) : 0;
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        Log::Error(error);
+        p.failed = true;
+        return nullptr;
+    }
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glBindAttribLocation(p.id, aPosition, "aPosition");
+    glBindAttribLocation(p.id, aUv, "aUv");
+    glBindAttribLocation(p.id, aColor, "aColor");
+    glLinkProgram(p.id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint linked = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        GLint length = 0;
+        glGetProgramiv(p.id, GL_INFO_LOG_LENGTH, &length);
+        std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
+        glGetProgramInfoLog(p.id, length, nullptr, log.data());
+        Log::Error("Shader '" + shader.Name() + "' failed to link: " + log.c_str());
+        glDeleteProgram(p.id);
+        p.id = 0;
+        p.failed = true;
+        return nullptr;
+    }
+    p.view = glGetUniformLocation(p.id, "uView");
+    int unit = 0;
+    for (const ShaderProperty& prop : shader.Properties()) {
+        if (prop.uniform.empty()) continue;
+        const GLint location = glGetUniformLocation(p.id, prop.uniform.c_str());
+        GLint sizeLocation = -1;
+        int texUnit = -1;
+        if (prop.kind == ShaderPropertyKind::Texture) {
+            texUnit = unit++;
+            const std::string bare = prop.uniform[0] == '_' ? prop.uniform.substr(1) : prop.uniform;
+            sizeLocation = glGetUniformLocation(p.id, ("u" + bare + "Size").c_str());
+        }
+        if (location >= 0 || sizeLocation >= 0) p.uniforms.push_back({&prop, location, sizeLocation, texUnit});
+    }
+    return &p;
+}
+
+unsigned GraphicsDevice::TextureFor(const Texture2D* texture) {
+    if (!texture) texture = &Magenta();
+    if (texture->gpuGeneration != generation) {
+        texture->gpuTexture = 0;
+        texture->gpuGeneration = generation;
+    }
+    if (texture->gpuTexture && texture->gpuRevision == texture->Revision()) return texture->gpuTexture;
+    if (!texture->gpuTexture) glGenTextures(1, &texture->gpuTexture);
+    glBindTexture(GL_TEXTURE_2D, texture->gpuTexture);
+    const bool pot = IsPowerOfTwo(texture->Width()) && IsPowerOfTwo(texture->Height());
+    const bool mips = texture->MipMapped() && (pot || npotMipmaps);
+    const bool repeat = texture->wrapMode == TextureWrapMode::Repeat && (pot || npotMipmaps);
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const bool point = texture->filterMode == FilterMode::Point;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+    GLint minFilter = point ? GL_NEAREST : GL_LINEAR;
+    if (mips) {
+        if (point) minFilter = GL_NEAREST_MIPMAP_NEAREST;
+        else minFilter = texture->filterMode == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture->RawData().data());
+    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+    texture->gpuRevision = texture->Revision();
+    return texture->gpuTexture;
+}
+
+void GraphicsDevice::Use(Program& p, const Material& material, const Texture2D* mainTexture, const float view[4]) {
+    glUseProgram(p.id);
+    if (p.view >= 0) glUniform4f(p.view, view[0], view[1], view[2], view[3]);
+    for (const auto& u : p.uniforms) {
+        const std::string& name = u.property->name;
+        switch (u.property->kind) {
+        case ShaderPropertyKind::Float:
+        case ShaderPropertyKind::Int:
+            glUniform1f(u.location, material.GetFloat(name));
+            break;
+        case ShaderPropertyKind::Color: {
+            const auto it = material.Colors().find(name);
+            const Color c = it != material.Colors().end() ? it->second : Color::White();
+            glUniform4f(u.location, c.r, c.g, c.b, c.a);
+            break;
+        }
+        case ShaderPropertyKind::Vector: {
+            const Vector4 v = material.GetVector(name);
+            glUniform4f(u.location, v.x, v.y, v.z, v.w);
+            break;
+        }
+        case ShaderPropertyKind::Texture: {
+            // The sprite's own texture is always "_MainTex"; a missing other texture adds nothing.
+            const Texture2D* t = name == "_MainTex" ? mainTexture : material.GetTexture(name);
+            if (!t) t = name == "_MainTex" ? &Magenta() : &Transparent();
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.unit));
+            glBindTexture(GL_TEXTURE_2D, TextureFor(t));
+            if (u.location >= 0) glUniform1i(u.location, u.unit);
+            if (u.sizeLocation >= 0) glUniform2f(u.sizeLocation, static_cast<float>(t->Width()), static_cast<float>(t->Height()));
+            break;
+        }
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GraphicsDevice::Flush(std::vector<DrawVertex>& vertices) {
+    if (vertices.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glEnableVertexAttribArray(aPosition);
+    glEnableVertexAttribArray(aUv);
+    glEnableVertexAttribArray(aColor);
+    const auto stride = static_cast<GLsizei>(sizeof(DrawVertex));
+    glVertexAttribPointer(aPosition, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(DrawVertex, x)));
+    glVertexAttribPointer(aUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(DrawVertex, u)));
+    glVertexAttribPointer(aColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(DrawVertex, r)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    ++current.drawCalls;
+    vertices.clear();
+}
+
+void GraphicsDevice::EnsureTarget(int width, int height) {
+    if (frameBuffer && width == frameWidth && height == frameHeight) return;
+    if (!frameBuffer) glGenFramebuffers(1, &frameBuffer);
+    if (!frameTexture) glGenTextures(1, &frameTexture);
+    glBindTexture(GL_TEXTURE_2D, frameTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("GraphicsDevice: the frame buffer of " + std::to_string(width) + "x" + std::to_string(height) + " is incomplete");
+    frameWidth = width;
+    frameHeight = height;
+}
+
+void GraphicsDevice::BeginFrame(int width, int height, Color background) {
+    current.drawCalls = 0;
+    current.sprites = 0;
+    EnsureTarget(std::max(width, 1), std::max(height, 1));
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glViewport(0, 0, frameWidth, frameHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GraphicsDevice::DrawWorld(const std::vector<DrawQuad>& quads, const float view[4]) {
+    std::vector<DrawVertex> batch;
+    batch.reserve(std::min<std::size_t>(quads.size(), maxBatchQuads) * 4);
+    const Texture2D* batchTexture = nullptr;
+    const Material* batchMaterial = nullptr;
+    bool open = false;
+    for (const DrawQuad& q : quads) {
+        const Material& material = q.material ? *q.material : DefaultMaterial();
+        if (!open || q.texture != batchTexture || &material != batchMaterial || batch.size() >= maxBatchQuads * 4u) {
+            Flush(batch);
+            Program* p = ProgramFor(material.GetShader());
+            const Material* used = &material;
+            if (!p) {
+                used = &DefaultMaterial();
+                p = ProgramFor(used->GetShader());
+            }
+            if (!p) return;
+            Use(*p, *used, q.texture, view);
+            batchTexture = q.texture;
+            batchMaterial = &material;
+            open = true;
+        }
+        batch.insert(batch.end(), q.vertices.begin(), q.vertices.end());
+        if (q.isSprite) ++current.sprites;
+    }
+    Flush(batch);
+}
+
+void GraphicsDevice::DrawOverlay(const std::vector<OverlayQuad>& quads) {
+    const float view[4] = {2.0f / static_cast<float>(frameWidth), 2.0f / static_cast<float>(frameHeight), -1.0f, -1.0f};
+    Program* p = ProgramFor(Shader::Default());
+    if (!p || quads.empty()) return;
+    std::vector<DrawVertex> batch;
+    const Texture2D* batchTexture = nullptr;
+    bool open = false;
+    bool clipped = false;
+    Vector2 clipMin{}, clipMax{};
+    for (const OverlayQuad& q : quads) {
+        const Texture2D* texture = q.texture ? q.texture : &White();
+        const bool clipChanged = q.clipped != clipped || (q.clipped && (q.clipMin != clipMin || q.clipMax != clipMax));
+        if (!open || texture != batchTexture || clipChanged || batch.size() >= maxBatchQuads * 4u) {
+            Flush(batch);
+            if (q.clipped) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(static_cast<GLint>(q.clipMin.x), static_cast<GLint>(q.clipMin.y),
+                          static_cast<GLsizei>(std::max(0.0f, q.clipMax.x - q.clipMin.x)),
+                          static_cast<GLsizei>(std::max(0.0f, q.clipMax.y - q.clipMin.y)));
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            clipped = q.clipped;
+            clipMin = q.clipMin;
+            clipMax = q.clipMax;
+            Use(*p, DefaultMaterial(), texture, view);
+            batchTexture = texture;
+            open = true;
+        }
+        const Vector2 uv[4] = {q.uvMin, {q.uvMax.x, q.uvMin.y}, q.uvMax, {q.uvMin.x, q.uvMax.y}};
+        for (std::size_t i = 0; i < 4; ++i)
+            batch.push_back({q.corners[i].x, q.corners[i].y, uv[i].x, uv[i].y, q.color.r, q.color.g, q.color.b, q.color.a});
+    }
+    Flush(batch);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GraphicsDevice::EndFrame(int windowWidth, int windowHeight) {
+    frameDrawn = true;
+    lastFrame = current;
+    // Show the frame: one quad with the frame's texture over the whole window.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    glDisable(GL_BLEND);
+    Program* p = ProgramFor(Shader::Default());
+    if (!p) return;
+    Texture2D* white = &White();
+    glUseProgram(p->id);
+    const float view[4] = {2.0f, 2.0f, -1.0f, -1.0f};
+    Use(*p, DefaultMaterial(), white, view);
+    glBindTexture(GL_TEXTURE_2D, frameTexture);
+    std::vector<DrawVertex> quad = {{0, 0, 0, 0, 1, 1, 1, 1}, {1, 0, 1, 0, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1}, {0, 1, 0, 1, 1, 1, 1, 1}};
+    const int calls = current.drawCalls;
+    Flush(quad);
+    current.drawCalls = calls;
+    glEnable(GL_BLEND);
+}
+
+bool GraphicsDevice::ReadFrame(int& width, int& height, std::vector<std::uint8_t>& rgba) const {
+    if (!frameDrawn) return false;
+    width = frameWidth;
+    height = frameHeight;
+    rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
+}  // namespace dh

@@ -1,0 +1,9 @@
+#include "platform/render/SortingGroup.h"
+
+namespace dh {
+
+void SortingGroup::Reflect(TypeBuilder<SortingGroup>& t) {
+    t.Field("sortingLayerName", &SortingGroup::sortingLayerName).Field("sortingOrder", &SortingGroup::sortingOrder);
+}
+
+}  // namespace dh
