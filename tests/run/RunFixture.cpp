@@ -5,11 +5,13 @@
 #include <sstream>
 
 #include "run/PlayerPrefsFile.h"
+#include "tests/run/RunDoubles.h"
 
 namespace dh::test {
 
 void RunFixture::SetUp() {
     RegisterRunTypes();
+    RegisterRunDoubles();
     WorldFixture::SetUp();
 }
 

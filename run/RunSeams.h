@@ -1,0 +1,113 @@
+#pragma once
+
+#include <string>
+
+namespace dh {
+
+class GameObject;
+
+// What the game run reads and changes in the parts built on top of it. Each part fills
+// its seam when it registers its types; a seam left empty means that part is not in the
+// game, and the run skips what it would have done there.
+
+// The weapon store's shared state: the balance in memory and the chosen weapons.
+class IRunWeaponStore {
+public:
+    virtual ~IRunWeaponStore() = default;
+    virtual int Balance() const = 0;
+    virtual void SetBalance(int balance) = 0;  // memory only, no save
+    virtual std::string MainWeapon() const = 0;
+    virtual std::string BackupWeapon() const = 0;
+    // Forgets the chosen and bought weapons and the balance.
+    virtual void Reset() = 0;
+};
+
+// The values the player carries between scenes.
+class IRunPlayer {
+public:
+    virtual ~IRunPlayer() = default;
+    // Health for the next level; 0 means full.
+    virtual int CurrentHealth() const = 0;
+    virtual void SetCurrentHealth(int health) = 0;
+    virtual int Skin() const = 0;
+    virtual void SetSkin(int skin) = 0;
+    // The next look, after a lost life.
+    virtual void SwitchSkin() = 0;
+    // Forgets the weapons remembered from the last level.
+    virtual void ResetWeapon() = 0;
+};
+
+// Lifetime statistics.
+class IRunStatistics {
+public:
+    virtual ~IRunStatistics() = default;
+    virtual void UpdateData(int scores, int money, int kills) = 0;
+    virtual void UpdateMaxLevel(const std::string& nameLevel, int currentValue) = 0;
+};
+
+// Room decorations and backgrounds.
+class IRunDecorations {
+public:
+    virtual ~IRunDecorations() = default;
+    // Forgets the remembered room decorations.
+    virtual void ResetRoomInfo() = 0;
+    virtual void ResetBackgroundSkin() = 0;
+    virtual int BackgroundCorridor() const = 0;
+    virtual void SetBackgroundCorridor(int corridor) = 0;
+};
+
+// The highscore client's collection of a finished run.
+class IRunHighscores {
+public:
+    virtual ~IRunHighscores() = default;
+    virtual void AddonInfo(const std::string& name, const std::string& value) = 0;
+    virtual void GameOver(int scores, int totalTime, const std::string& idForm) = 0;
+};
+
+// A screen switcher on a menu object.
+class IScreenSwitcher {
+public:
+    virtual ~IScreenSwitcher() = default;
+    virtual void Show() = 0;
+    virtual void Close() = 0;
+};
+
+// Menus: the result values and the screen switchers.
+class IRunMenus {
+public:
+    virtual ~IRunMenus() = default;
+    virtual void SetParametr(const std::string& name, const std::string& value) = 0;
+    // The screen the main menu opens next instead of its default.
+    virtual void SetDefaultScreen(const std::string& screenName) = 0;
+    virtual IScreenSwitcher* AddScreenSwitcher(GameObject& screen) = 0;
+};
+
+// The barricade's health carried through the run.
+class IRunBarricade {
+public:
+    virtual ~IRunBarricade() = default;
+    virtual float CurrentHealth() const = 0;
+    virtual void SetCurrentHealth(float health) = 0;
+};
+
+// The room spawners' zombies left per spawner, as comma-separated text.
+class IRunSpawners {
+public:
+    virtual ~IRunSpawners() = default;
+    virtual std::string CurrentNum() const = 0;
+    virtual void SetCurrentNum(const std::string& text) = 0;
+};
+
+// The filled seams. Not reset between tests: the parts set them once at registration.
+struct RunSeams {
+    static IRunWeaponStore* weaponStore;
+    static IRunPlayer* player;
+    static IRunStatistics* statistics;
+    static IRunDecorations* decorations;
+    static IRunHighscores* highscores;
+    static IRunMenus* menus;
+    static IRunBarricade* barricade;
+    static IRunSpawners* spawners;
+};
+
+}  // namespace dh

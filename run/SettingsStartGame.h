@@ -1,0 +1,109 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
+
+namespace dh {
+
+class Button;
+class IScreenSwitcher;
+class IWeaponStore;
+class Image;
+class Text;
+
+// A game run of one mode: its state in statics shared by every scene, and the mode's
+// start screen, which loads the run from the save store on the first visit and writes it
+// back on every return from a level. Every save key of a run is the mode's name followed
+// by a suffix.
+class SettingsStartGame : public Behaviour {
+public:
+    static constexpr const char* NONE = "none";
+    static constexpr const char* savedMark = "✓";
+    static constexpr const char* saveError = "Error 1486: Could not execute writing a file to your device";
+
+    // --- run state -----------------------------------------------------------------
+    static std::string gameMode;
+    static int numLives;
+    static std::string idFormHigscores;
+    static int currentCorridor;
+    static int startLoadedCorridor;
+    static int scores;
+    static int markStartTime;
+    static int kills;
+    static int allMoney;
+    static int scoresBest;
+    static bool pauseGame;
+
+    // A level ended: adds its money, kills and whole score to the run.
+    static void ResultGame(int killsLevel, float scoresLevel, int money);
+    static int NextCorridor();
+    static void GameOver(bool resetWeapon, bool playerDeath);
+    static void GameOver(bool resetWeapon);
+    static void AddLive();
+    static void ApplicationFocus(bool hasFocus);
+    static int CurrentLevel(const std::string& nameLevel);
+    static void ResetStatics();
+
+    // --- start screen (scene data) ---------------------------------------------------
+    std::string nameGameMode;
+    std::string formHigscores;
+    std::vector<std::string> versions;
+    int startNumLives = 3;
+    int currentGameLevel = 0;
+    bool weaponBayed = false;
+    std::string sceneGameLevel;
+    std::string sceneMainMenu;
+    Ref<Button> buttonStartGame;
+    Ref<Button> buttonMainMenu;
+    Ref<Image> imageMainWeapon;
+    Ref<Image> imageBackupWeapon;
+    Ref<Text> moneyDisplay;
+    Ref<Text> gameLevelDisplay;
+    Ref<Text> scoresDisplay;
+    Ref<Text> scoresBestText;
+    Ref<Text> healthPlayer;
+    Ref<Text> numLivesText;
+    Ref<Text> healthBarricade;
+    Ref<Text> numZombies;
+    Ref<Text> statusSaved;
+    std::vector<Ref<Image>> showImageNumLives;
+
+    // --- start screen (runtime) ------------------------------------------------------
+    Ref<IWeaponStore> storeWeapon;
+    Ref<IScreenSwitcher> screenMenu;
+    bool saved = false;
+
+    static void Reflect(TypeBuilder<SettingsStartGame>& t);
+
+    // Start button: stamps the start time, counts the start, saves, loads the level.
+    void LoadScene();
+    void ExitMainMenu();
+    // With a screen object: the main menu opens that screen; null acts as ExitMainMenu().
+    void ExitMainMenu(Object* screenMenuObject);
+    bool VersionIsOld(const std::string& fileVersion) const;
+    void DisplayStatusSave(bool status);
+    // The timed follow-up of DisplayStatusSave.
+    void UpdateStatusSave();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    std::string Key(const char* suffix) const { return nameGameMode + suffix; }
+    void FindStore();
+    void LoadRun(const std::string& history);
+    void WriteRun(const std::string& history);
+    void ShowScreen();
+    void CloseScreen();
+    void Display();
+    void DisplayWeapons(IWeaponStore& store);
+};
+
+}  // namespace dh

@@ -1,0 +1,26 @@
+#include "run/SimpleLocalisation.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/Text.h"
+
+namespace dh {
+
+void SimpleLocalisation::Reflect(TypeBuilder<SimpleLocalisation>& t) {
+    t.Field("russian", &SimpleLocalisation::russian).Field("eng", &SimpleLocalisation::eng);
+}
+
+bool SimpleLocalisation::IsSystemLanguageRussian() {
+    const std::string& language = Application::SystemLanguage();
+    return language == "Russian" || language == "Ukrainian" || language == "Belarusian";
+}
+
+void SimpleLocalisation::OnEnable() {
+    if (IsDestroying()) return;
+    uiText = GetComponent<Text>();
+    if (Text* text = uiText.Get(); text && text->text.find(russian) == std::string::npos) text->text = russian;
+    Destroy(this);
+}
+
+}  // namespace dh

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
+
+namespace dh {
+
+class Text;
+
+// Puts the primary variant on the text of its object, unless the scene text already
+// contains it, then removes itself.
+class SimpleLocalisation : public Behaviour {
+public:
+    std::string russian;
+    std::string eng;
+    Ref<Text> uiText;
+
+    static void Reflect(TypeBuilder<SimpleLocalisation>& t);
+
+    // Scene texts always show their primary variant.
+    static bool isRussia() { return true; }
+    // Online texts follow the device: Russian, Ukrainian and Belarusian pick the Russian
+    // variant, every other language English.
+    static bool IsSystemLanguageRussian();
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace dh

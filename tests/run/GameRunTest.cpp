@@ -1,0 +1,255 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Application.h"
+#include "platform/core/Time.h"
+#include "run/PlayerPrefsFile.h"
+#include "run/SettingsStartGame.h"
+#include "tests/run/RunDoubles.h"
+#include "tests/run/RunFixture.h"
+
+namespace dh::test {
+namespace {
+
+using Run = SettingsStartGame;
+using Details = std::vector<std::pair<std::string, std::string>>;
+
+const std::vector<std::string> runSuffixes = {
+    "_numOfLives", "_currentHealth", "_totalDamageHealth", "_barricadeHealth", "_numZombies", "_idGameLevel",
+    "_scores", "_hash", "_kills", "_deaths", "_allMoney", "_timeLives", "_version", "_countStart"};
+
+std::string RoomKey(const std::string& suffix) {
+    std::string key = "room";
+    key += suffix;
+    return key;
+}
+
+class GameRunTest : public RunFixture {
+protected:
+    // An active run of mode "room" with every run key in the save store.
+    void StartRun(int lives) {
+        Run::gameMode = "room";
+        Run::numLives = lives;
+        Run::idFormHigscores = "form-room";
+        Run::currentCorridor = 7;
+        Run::startLoadedCorridor = 3;
+        Run::scores = 120;
+        Run::scoresBest = 150;
+        Run::kills = 40;
+        Run::allMoney = 900;
+        Run::markStartTime = 10;
+        for (const std::string& suffix : runSuffixes) PlayerPrefsFile::SetInt(RoomKey(suffix), 1);
+        PlayerPrefsFile::SetInt("room_timeLives", 100);
+        PlayerPrefsFile::SetInt("room_deaths", 0);
+        PlayerPrefsFile::SetString("room_version", "1.0;1.1");
+        PlayerPrefsFile::SetInt("room_countStart", 4);
+        PlayerPrefsFile::SetInt("room_playerSkin", 2);
+        PlayerPrefsFile::SetString("version", "old");
+        PlayerPrefsFile::SetInt("other_numOfLives", 2);
+        doubles.store.mainWeapon = "ak";
+        doubles.store.backupWeapon = "pm";
+    }
+
+    RunDoubles doubles;
+};
+
+TEST_F(GameRunTest, ResultGameAddsWholeScoresMoneyAndKills) {
+    Run::gameMode = "room";
+    doubles.store.balance = 50;
+    Run::ResultGame(3, 2.7f, 10);
+    Run::ResultGame(2, 2.7f, 5);
+    EXPECT_EQ(Run::scores, 4);
+    EXPECT_EQ(Run::scoresBest, 4);
+    EXPECT_EQ(Run::kills, 5);
+    EXPECT_EQ(Run::allMoney, 15);
+    EXPECT_EQ(doubles.store.balance, 65);
+    EXPECT_EQ(doubles.statistics.updates, (std::vector<std::vector<int>>{{2, 60, 3}, {4, 65, 5}}));
+
+    Run::scoresBest = 100;
+    Run::ResultGame(0, -0.5f, 0);  // negative scores round down too
+    EXPECT_EQ(Run::scores, 3);
+    EXPECT_EQ(Run::scoresBest, 100);
+}
+
+TEST_F(GameRunTest, NextCorridorAdvancesBothCountersAndRecordsTheMaximum) {
+    Run::gameMode = "room";
+    Run::currentCorridor = 4;
+    doubles.decorations.corridor = 4;
+    EXPECT_EQ(Run::NextCorridor(), 5);
+    EXPECT_EQ(Run::currentCorridor, 5);
+    EXPECT_EQ(doubles.decorations.corridor, 5);
+    EXPECT_EQ(doubles.decorations.roomInfoResets, 1);
+    EXPECT_EQ(doubles.statistics.maxLevels, (std::vector<std::pair<std::string, int>>{{"room", 5}}));
+}
+
+TEST_F(GameRunTest, DeathWithLivesLeftKeepsTheRun) {
+    StartRun(2);
+    Run::GameOver(true, true);
+    EXPECT_EQ(Run::numLives, 1);
+    EXPECT_EQ(Run::gameMode, "room");
+    EXPECT_EQ(PlayerPrefsFile::GetInt("room_deaths"), 1);
+    EXPECT_EQ(doubles.player.skinSwitches, 1);
+    for (const std::string& suffix : runSuffixes) EXPECT_TRUE(PlayerPrefsFile::HasKey(RoomKey(suffix))) << suffix;
+    EXPECT_TRUE(doubles.highscores.submissions.empty());
+    EXPECT_TRUE(doubles.menus.parameters.empty());
+    EXPECT_EQ(doubles.store.resets, 0);
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));  // nothing is saved yet
+}
+
+TEST_F(GameRunTest, RunEndsOnLastDeathOrWithoutADeath) {
+    struct Case {
+        const char* what;
+        int lives;
+        bool resetWeapon;
+        bool playerDeath;
+        int livesAfter;
+    };
+    const Case cases[] = {
+        {"last life lost", 1, true, true, 0},
+        {"barricade falls with lives left", 3, false, false, 3},
+        {"crowd mode ends with weapons reset", 2, true, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        doubles.Clear();
+        StartRun(c.lives);
+        Time::unscaledTime = 70.9f;
+        Run::GameOver(c.resetWeapon, c.playerDeath);
+
+        EXPECT_EQ(Run::gameMode, Run::NONE);
+        EXPECT_EQ(Run::numLives, c.livesAfter);
+        EXPECT_EQ(Run::currentCorridor, 0);
+        EXPECT_EQ(Run::scores, 0);
+        EXPECT_EQ(Run::kills, 40);
+        EXPECT_EQ(Run::allMoney, 900);
+        EXPECT_EQ(doubles.store.resets, c.resetWeapon ? 1 : 0);
+        EXPECT_EQ(doubles.decorations.skinResets, 1);
+        EXPECT_EQ(doubles.decorations.roomInfoResets, 1);
+
+        // Saved: the file holds the surviving keys and none of the run's.
+        Restart();
+        for (const std::string& suffix : runSuffixes) EXPECT_FALSE(PlayerPrefsFile::HasKey(RoomKey(suffix))) << suffix;
+        EXPECT_FALSE(PlayerPrefsFile::HasKey("version"));
+        EXPECT_EQ(PlayerPrefsFile::GetInt("room_scoresBest"), 150);
+        EXPECT_EQ(PlayerPrefsFile::GetInt("room_playerSkin"), 2);
+        EXPECT_EQ(PlayerPrefsFile::GetInt("other_numOfLives"), 2);
+
+        // 100 stored seconds + 70 now - 10 at the level start.
+        ASSERT_EQ(doubles.highscores.submissions.size(), 1u);
+        EXPECT_EQ(doubles.highscores.submissions[0].scores, 120);
+        EXPECT_EQ(doubles.highscores.submissions[0].totalTime, 160);
+        EXPECT_EQ(doubles.highscores.submissions[0].idForm, "form-room");
+        Details expected = {{"versions", "1.0;1.1"}, {"mode", "room"}, {"time", "2 min. 40 sec."},
+                            {"kills", "40"}, {"money", "900"}, {"corridor", "3/7"}, {"weapons", "ak/pm"}};
+        if (c.playerDeath) expected.emplace_back("deaths", "1");
+        expected.emplace_back("countStart", "4");
+        EXPECT_EQ(doubles.highscores.details, expected);
+        EXPECT_EQ(doubles.menus.parameters,
+                  (Details{{"scores", "120"}, {"timeLives", "2 分. 40 秒."}, {"kills", "40"}, {"room", "7"}}));
+    }
+}
+
+TEST_F(GameRunTest, ResultDetailsLeaveOutEmptyEntries) {
+    struct Case {
+        const char* what;
+        int storedDeaths;  // before the fatal death
+        int startCorridor, corridor;
+        int countStart;  // -1: no key
+        bool version;
+        Details expectedTail;
+    };
+    const std::string appVersion = Application::Version();
+    const Case cases[] = {
+        {"ten deaths in all", 9, 0, 2, -1, true, {{"corridor", "0/2"}, {"weapons", "/"}, {"deaths", "10"}, {"countStart", "1"}}},
+        {"no corridor, no start count", 0, 0, 0, 0, false, {{"weapons", "/"}, {"deaths", "1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        doubles.Clear();
+        Run::gameMode = "room";
+        Run::numLives = 1;
+        Run::startLoadedCorridor = c.startCorridor;
+        Run::currentCorridor = c.corridor;
+        PlayerPrefsFile::SetInt("room_deaths", c.storedDeaths);
+        if (c.countStart >= 0) PlayerPrefsFile::SetInt("room_countStart", c.countStart);
+        if (c.version) PlayerPrefsFile::SetString("room_version", "0.5");
+        Run::GameOver(false, true);
+        ASSERT_GE(doubles.highscores.details.size(), 5u);
+        EXPECT_EQ(doubles.highscores.details[0], (std::pair<std::string, std::string>{"versions", c.version ? "0.5" : appVersion}));
+        const Details tail(doubles.highscores.details.begin() + 5, doubles.highscores.details.end());
+        EXPECT_EQ(tail, c.expectedTail);
+    }
+}
+
+TEST_F(GameRunTest, GameOverOutsideARunOnlyCountsTheDeath) {
+    Run::numLives = 2;
+    PlayerPrefsFile::SetInt("room_scores", 5);
+    Run::GameOver(true, true);
+    EXPECT_EQ(Run::numLives, 1);
+    EXPECT_EQ(doubles.player.skinSwitches, 1);
+    EXPECT_TRUE(PlayerPrefsFile::HasKey("room_scores"));
+    EXPECT_TRUE(doubles.highscores.submissions.empty());
+    EXPECT_EQ(doubles.store.resets, 0);
+    Run::GameOver(true);
+    EXPECT_EQ(Run::numLives, 1);
+    EXPECT_TRUE(doubles.highscores.submissions.empty());
+}
+
+TEST_F(GameRunTest, GameOverWorksWithNoLaterPartsInTheGame) {
+    RunSeams::weaponStore = nullptr;
+    RunSeams::player = nullptr;
+    RunSeams::highscores = nullptr;
+    RunSeams::menus = nullptr;
+    RunSeams::decorations = nullptr;
+    StartRun(1);
+    Run::GameOver(true, true);
+    EXPECT_EQ(Run::gameMode, Run::NONE);
+    EXPECT_FALSE(PlayerPrefsFile::HasKey("room_numOfLives"));
+}
+
+TEST_F(GameRunTest, FocusLossCostsOneLifeAndItsReturnGivesItBack) {
+    StartRun(3);
+    Run::ApplicationFocus(false);  // focus lost
+    Run::ApplicationFocus(false);  // and the pause that follows
+    EXPECT_EQ(Run::numLives, 2);
+    EXPECT_TRUE(Run::pauseGame);
+    Restart();
+    EXPECT_EQ(PlayerPrefsFile::GetInt("room_numOfLives"), 2);  // on disk: closing now costs the life
+
+    Run::ApplicationFocus(true);
+    Run::ApplicationFocus(true);
+    EXPECT_EQ(Run::numLives, 3);
+    EXPECT_FALSE(Run::pauseGame);
+    Restart();
+    EXPECT_EQ(PlayerPrefsFile::GetInt("room_numOfLives"), 3);
+}
+
+TEST_F(GameRunTest, FocusChangesOutsideARunDoNothing) {
+    Run::numLives = 3;
+    Run::ApplicationFocus(false);
+    EXPECT_EQ(Run::numLives, 3);
+    EXPECT_FALSE(Run::pauseGame);
+    EXPECT_FALSE(PlayerPrefsFile::HasKey("none_numOfLives"));
+}
+
+TEST_F(GameRunTest, AddLiveWritesTheKeyWithoutSaving) {
+    StartRun(1);
+    Run::AddLive();
+    EXPECT_EQ(Run::numLives, 2);
+    EXPECT_EQ(PlayerPrefsFile::GetInt("room_numOfLives"), 2);
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+}
+
+TEST_F(GameRunTest, CurrentLevelDefaultsToMinusOne) {
+    EXPECT_EQ(Run::CurrentLevel("room.level"), -1);
+    PlayerPrefsFile::SetInt("room.level", 4);
+    EXPECT_EQ(Run::CurrentLevel("room.level"), 4);
+}
+
+}  // namespace
+}  // namespace dh::test
