@@ -2,7 +2,7 @@
 
 namespace dh {
 
-// Registers the animation platform's types. Safe to call more than once.
+// Registers Animator and AnimatorController. Safe to call more than once.
 void RegisterAnimTypes();
 
 }  // namespace dh

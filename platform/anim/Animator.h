@@ -1,0 +1,78 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorStateInfo.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
+
+namespace dh {
+
+// Runs an AnimatorController: the current state's clock, parameters, transitions and
+// cross-fades. It advances every frame by the game's frame time × speed, or only through
+// Update(dt) when manualUpdate is set.
+class Animator : public Behaviour {
+public:
+    Ref<AnimatorController> controller;
+    float speed = 1.0f;
+    bool manualUpdate = false;
+
+    static int StringToHash(const std::string& name);
+
+    // Swaps the machine; parameters go back to their defaults and the default state starts.
+    void SetController(AnimatorController* newController);
+
+    // Jumps to `state` (name) at `normalizedTime`; an unknown state is reported and ignored.
+    void Play(const std::string& state, int layer = 0, float normalizedTime = 0.0f);
+    void CrossFade(const std::string& state, float duration, int layer = 0);
+
+    void SetFloat(const std::string& name, float value);
+    float GetFloat(const std::string& name) const;
+    void SetInteger(const std::string& name, int value);
+    int GetInteger(const std::string& name) const;
+    void SetBool(const std::string& name, bool value);
+    bool GetBool(const std::string& name) const;
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+    AnimatorStateInfo GetNextAnimatorStateInfo(int layer = 0) const;
+    bool IsInTransition(int layer = 0) const;
+
+    // Advances the machine by `dt` seconds (× speed).
+    void Update(float dt);
+
+    static void Reflect(TypeBuilder<Animator>& t);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    struct Value {
+        AnimatorParameterType type = AnimatorParameterType::Float;
+        float number = 0.0f;
+        bool flag = false;
+    };
+
+    Value* Find(const std::string& name, AnimatorParameterType type);
+    const Value* Find(const std::string& name, AnimatorParameterType type) const;
+    void ResetParameters();
+    float StateSpeed(int state) const;
+    AnimatorStateInfo Info(int state, float time) const;
+    bool Holds(const AnimatorTransition& t) const;
+    void Begin(int state, float normalizedTime, float fade);
+    void TakeTransitions();
+
+    std::map<std::string, Value, std::less<>> values;
+    int current = -1;
+    float currentTime = 0.0f;  // normalized
+    int next = -1;
+    float nextTime = 0.0f;
+    float fadeLeft = 0.0f;
+};
+
+}  // namespace dh

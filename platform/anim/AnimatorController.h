@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/DataAsset.h"
+#include "platform/core/TypeBuilder.h"
+
+namespace dh {
+
+enum class AnimatorParameterType { Float = 0, Int = 1, Bool = 2, Trigger = 3 };
+
+struct AnimatorParameter {
+    std::string name;
+    AnimatorParameterType type = AnimatorParameterType::Float;
+    float defaultFloat = 0.0f;  // also the default of Int parameters
+    bool defaultBool = false;
+
+    static void Reflect(RecordFields<AnimatorParameter>& f) {
+        f.Field("name", &AnimatorParameter::name)
+            .Field("type", &AnimatorParameter::type)
+            .Field("defaultFloat", &AnimatorParameter::defaultFloat)
+            .Field("defaultBool", &AnimatorParameter::defaultBool);
+    }
+};
+
+// A state of the machine: its motion lasts `length` seconds at speed 1, optionally
+// scaled by a float parameter.
+struct AnimatorStateData {
+    std::string name;
+    std::string tag;
+    float length = 1.0f;
+    float speed = 1.0f;
+    std::string speedParameter;  // empty: speed alone
+    bool loop = true;
+
+    static void Reflect(RecordFields<AnimatorStateData>& f) {
+        f.Field("name", &AnimatorStateData::name)
+            .Field("tag", &AnimatorStateData::tag)
+            .Field("length", &AnimatorStateData::length)
+            .Field("speed", &AnimatorStateData::speed)
+            .Field("speedParameter", &AnimatorStateData::speedParameter)
+            .Field("loop", &AnimatorStateData::loop);
+    }
+};
+
+enum class AnimatorConditionMode { If = 0, IfNot = 1, Greater = 2, Less = 3, Equals = 4, NotEqual = 5 };
+
+struct AnimatorCondition {
+    std::string parameter;
+    AnimatorConditionMode mode = AnimatorConditionMode::If;
+    float threshold = 0.0f;
+
+    static void Reflect(RecordFields<AnimatorCondition>& f) {
+        f.Field("parameter", &AnimatorCondition::parameter)
+            .Field("mode", &AnimatorCondition::mode)
+            .Field("threshold", &AnimatorCondition::threshold);
+    }
+};
+
+// A move from `from` (empty: from any state) to `to` when every condition holds and,
+// with hasExitTime, the source state has reached exitTime (normalized).
+struct AnimatorTransition {
+    std::string from;
+    std::string to;
+    std::vector<AnimatorCondition> conditions;
+    bool hasExitTime = false;
+    float exitTime = 1.0f;
+    float duration = 0.0f;  // seconds of cross-fade
+
+    static void Reflect(RecordFields<AnimatorTransition>& f) {
+        f.Field("from", &AnimatorTransition::from)
+            .Field("to", &AnimatorTransition::to)
+            .Field("conditions", &AnimatorTransition::conditions)
+            .Field("hasExitTime", &AnimatorTransition::hasExitTime)
+            .Field("exitTime", &AnimatorTransition::exitTime)
+            .Field("duration", &AnimatorTransition::duration);
+    }
+};
+
+// A state machine shared by every animator that runs it (assets/data/NAME.json).
+class AnimatorController : public DataAsset {
+public:
+    std::vector<AnimatorParameter> parameters;
+    std::vector<AnimatorStateData> states;
+    std::vector<AnimatorTransition> transitions;
+    std::string defaultState;  // empty: the first state
+
+    // Index of the state so named, or -1.
+    int FindState(const std::string& name) const;
+    int FindStateByHash(int hash) const;
+
+    static void Reflect(TypeBuilder<AnimatorController>& t) {
+        t.Field("parameters", &AnimatorController::parameters)
+            .Field("states", &AnimatorController::states)
+            .Field("transitions", &AnimatorController::transitions)
+            .Field("defaultState", &AnimatorController::defaultState);
+    }
+};
+
+}  // namespace dh
