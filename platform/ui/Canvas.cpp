@@ -5,12 +5,11 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Graphic.h"
 
 namespace dh {
-
-Vector2 Canvas::screenSize{1280, 720};
 
 void Canvas::Reflect(TypeBuilder<Canvas>& t) { t.Field("sortingOrder", &Canvas::sortingOrder); }
 
@@ -25,10 +24,12 @@ float Canvas::ScaleFactor() const {
     for (const GameObject* o = GetGameObject().Parent(); o; o = o->Parent())
         if (auto* c = o->GetComponent<Canvas>()) root = c;
     const CanvasScaler* scaler = root->GetComponent<CanvasScaler>();
-    return scaler && scaler->IsEnabled() ? scaler->ScaleFactorFor(screenSize) : 1.0f;
+    return scaler && scaler->IsEnabled() ? scaler->ScaleFactorFor(ScreenSize()) : 1.0f;
 }
 
-Vector2 Canvas::Size() const { return screenSize / ScaleFactor(); }
+Vector2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }
+
+Vector2 Canvas::ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
     std::vector<Graphic*> out;

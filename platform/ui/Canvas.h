@@ -33,13 +33,8 @@ public:
     // Live root canvases of the world, bottom first.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
 
-    // The size of the screen in pixels, kept by whatever owns the window.
-    static Vector2 ScreenSize() { return screenSize; }
-    static void SetScreenSize(Vector2 size) { screenSize = size; }
-    static void ResetStatics() { screenSize = {1280, 720}; }
-
-private:
-    static Vector2 screenSize;
+    // The drawing surface's size in pixels.
+    static Vector2 ScreenSize();
 };
 
 }  // namespace dh

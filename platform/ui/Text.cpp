@@ -1,5 +1,7 @@
 #include "platform/ui/Text.h"
 
+#include "platform/render/Fonts.h"
+
 namespace dh {
 
 void Text::Reflect(TypeBuilder<Text>& t) {
@@ -10,5 +12,7 @@ void Text::Reflect(TypeBuilder<Text>& t) {
         .Field("lineSpacing", &Text::lineSpacing)
         .Field("font", &Text::font);
 }
+
+Vector2 Text::PreferredSize() const { return Fonts::MeasureText(text, fontSize); }
 
 }  // namespace dh

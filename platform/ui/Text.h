@@ -12,6 +12,7 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 // A run of text laid out in its rectangle: lines break at "\n" and wrap at the width.
+// fontSize is in canvas units, so text scales with its canvas.
 class Text final : public Graphic {
 public:
     Text() { color = {0.196f, 0.196f, 0.196f, 1.0f}; }
@@ -25,6 +26,9 @@ public:
     std::string font;
 
     static void Reflect(TypeBuilder<Text>& t);
+
+    // The size of the text on one line per "\n", in canvas units.
+    Vector2 PreferredSize() const override;
 };
 
 }  // namespace dh

@@ -2,6 +2,8 @@
 
 #include "platform/core/CoreTypes.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/input/InputTypes.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -17,11 +19,14 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiSystem.h"
 
 namespace dh {
 
 void RegisterUiTypes() {
     RegisterCoreTypes();
+    RegisterRenderTypes();
+    RegisterInputTypes();
     TypeRegistry& r = TypeRegistry::Instance();
     r.Register<RectTransform, Component>("RectTransform");
     r.Register<Canvas, Behaviour>("Canvas");
@@ -41,7 +46,7 @@ void RegisterUiTypes() {
     r.Register<ScrollRect, Behaviour>("ScrollRect");
     r.AddStaticReset("ui", [] {
         EventSystem::ResetStatics();
-        Canvas::ResetStatics();
+        UiSystem::Reset();
     });
 }
 

@@ -59,13 +59,13 @@ TEST_F(RectLayoutTest, TwoScreenSizesKeepTheLayoutOfTheReferenceResolution) {
     buttonRect->sizeDelta = {80, 40};
 
     // Same aspect as the reference: a uniform scale of 2.
-    Canvas::SetScreenSize({1600, 1200});
+    Screen::SetSize(1600, 1200);
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2.0f);
     ExpectRect(buttonRect->CanvasRect(), {710, 530, 80, 40});
     ExpectRect(buttonRect->ScreenRect(), {1420, 1060, 160, 80});
 
     // A wider screen matched on width: scale 1.6, the canvas grows taller (1200 x 1000 px -> 800 x 625).
-    Canvas::SetScreenSize({1280, 1000});
+    Screen::SetSize(1280, 1000);
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.6f);
     EXPECT_NEAR(canvas->Size().y, 625.0f, 1e-3f);
     ExpectRect(buttonRect->CanvasRect(), {710, 555, 80, 40});
@@ -81,7 +81,7 @@ TEST_F(RectLayoutTest, ScaleWidthAndHeightBlendLogarithmically) {
     MakeCanvas();
     auto* scaler = canvas->GetComponent<CanvasScaler>();
     scaler->matchWidthOrHeight = 0.5f;
-    Canvas::SetScreenSize({3200, 600});  // width x4, height x1 -> sqrt(4) = 2
+    Screen::SetSize(3200, 600);  // width x4, height x1 -> sqrt(4) = 2
     EXPECT_NEAR(canvas->ScaleFactor(), 2.0f, 1e-4f);
     scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
     scaler->scaleFactor = 1.5f;

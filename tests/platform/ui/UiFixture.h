@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
@@ -19,7 +20,7 @@ protected:
     void SetUp() override {
         RegisterUiTypes();
         WorldFixture::SetUp();
-        Canvas::SetScreenSize({1600, 1200});
+        Screen::SetSize(1600, 1200);
     }
 
     GameObject* MakeCanvas(const std::string& name = "Canvas") {
