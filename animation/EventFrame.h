@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/CallbackList.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/render/Sprite.h"
+
+namespace dh {
+
+// Callbacks run whenever a sprite animator shows `frame`.
+struct EventFrame {
+    Ref<Sprite> frame;
+    Callback show;
+
+    static void Reflect(RecordFields<EventFrame>& f) { f.Field("frame", &EventFrame::frame).Field("show", &EventFrame::show); }
+};
+
+}  // namespace dh
