@@ -70,6 +70,7 @@ void GameObject::SetParent(GameObject* newParent) {
     if (newParent == parent) return;
     for (GameObject* p = newParent; p; p = p->parent)
         if (p == this) return;  // would make a cycle
+    if (!scene && (!parent || !newParent)) return;  // templates have no scene to hold roots
     const bool was = activeInHierarchy;
     auto& from = parent ? parent->children : scene->roots;
     const auto it = std::find_if(from.begin(), from.end(), [&](const auto& c) { return c.get() == this; });
