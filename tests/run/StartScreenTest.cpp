@@ -1,0 +1,382 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "run/PlayerPrefsFile.h"
+#include "run/SettingsStartGame.h"
+#include "tests/run/RunDoubles.h"
+#include "tests/run/RunFixture.h"
+
+namespace dh::test {
+namespace {
+
+using Run = SettingsStartGame;
+const char* const fixtureFile = "tests/run/start_screen.json";
+
+class StartScreenTest : public RunFixture {
+protected:
+    void SetUp() override {
+        RunFixture::SetUp();
+        // The scenes the screen's buttons load, so the loads can be seen to happen.
+        Application::SetAssetsPath(dataDir.string());
+        std::filesystem::create_directories(dataDir / "scenes");
+        for (const char* name : {"level", "menu"}) std::ofstream(dataDir / "scenes" / (std::string(name) + ".json")) << R"({"objects": []})";
+        world->AddSceneLoadedListener([this](const std::string& name) { loadedScenes.push_back(name); });
+    }
+
+    // Loads the fixture's start screen, with `edit` applied to its SettingsStartGame data.
+    void LoadStartScreen(const std::function<void(nlohmann::json&)>& edit = {}) {
+        std::ifstream in(fixtureFile);
+        nlohmann::json data = nlohmann::json::parse(in);
+        if (edit) edit(data["objects"][0]["children"][0]["components"][1]);
+        ASSERT_TRUE(world->LoadSceneFromJson("room_start", data, fixtureFile));
+        screen = FindObjectOfType<SettingsStartGame>(true);
+        store = FindObjectOfType<FakeWeaponStore>(true);
+        ASSERT_NE(screen, nullptr);
+    }
+
+    GameObject& Child(const std::string& name) const {
+        for (const auto& child : screen->GetGameObject().Children())
+            if (child->Name() == name) return *child;
+        throw std::runtime_error("no child " + name);
+    }
+    std::string TextOf(const std::string& name) const { return Child(name).GetComponent<Text>()->text; }
+    bool Shown(const std::string& name) const { return Child(name).ActiveSelf(); }
+
+    RunDoubles doubles;
+    SettingsStartGame* screen = nullptr;
+    FakeWeaponStore* store = nullptr;
+    std::vector<std::string> loadedScenes;
+};
+
+TEST_F(StartScreenTest, FirstVisitStartsANewRun) {
+    Application::SetVersion("1.2");
+    LoadStartScreen();
+    EXPECT_EQ(Run::gameMode, "room");
+    EXPECT_EQ(Run::idFormHigscores, "form-room");
+    EXPECT_EQ(Run::numLives, 3);
+    EXPECT_EQ(Run::currentCorridor, 0);
+    EXPECT_EQ(Run::startLoadedCorridor, 0);
+    EXPECT_EQ(Run::scores, 0);
+    EXPECT_EQ(doubles.barricade.health, 100.0f);
+    EXPECT_EQ(doubles.decorations.corridor, 1);  // never below 1
+    EXPECT_EQ(doubles.decorations.roomInfoResets, 1);
+    EXPECT_EQ(doubles.player.health, 0);
+    EXPECT_GE(doubles.player.skin, 0);
+    EXPECT_LE(doubles.player.skin, 3);
+    EXPECT_TRUE(log->Contains(LogLevel::Info, "version:"));
+
+    EXPECT_EQ(TextOf("Lives"), "3");
+    EXPECT_EQ(TextOf("Money"), "$0");
+    EXPECT_EQ(TextOf("Level"), "0");
+    EXPECT_EQ(TextOf("Scores"), "0");
+    EXPECT_EQ(TextOf("Best"), "0");
+    EXPECT_EQ(TextOf("Health"), "-");  // full health shows nothing new
+    EXPECT_EQ(TextOf("Barricade"), "100");
+    EXPECT_EQ(TextOf("Zombies"), "");
+    EXPECT_TRUE(Shown("Life 1") && Shown("Life 2") && Shown("Life 3"));
+    EXPECT_TRUE(log->Contains(LogLevel::Info, "selectedMain:ak"));
+    EXPECT_TRUE(log->Contains(LogLevel::Info, "selectedBackup:pm"));
+    EXPECT_EQ(store->iconsShown, (std::vector<std::pair<std::string, std::string>>{{"ak", "Main Weapon"}, {"pm", "Backup Weapon"}}));
+    EXPECT_FALSE(Shown("Status"));  // nothing was written, so no save status
+
+    Step();
+    auto* switcher = screen->GetComponent<FakeScreenSwitcher>();
+    ASSERT_NE(switcher, nullptr);
+    EXPECT_EQ(switcher->shows, 1);
+}
+
+TEST_F(StartScreenTest, SavedRunLoadsWithItsLimits) {
+    PlayerPrefsFile::SetInt("room_numOfLives", 9);
+    PlayerPrefsFile::SetInt("room_idGameLevel", 5);
+    PlayerPrefsFile::SetInt("room_scores", 77);
+    PlayerPrefsFile::SetInt("room_kills", 12);
+    PlayerPrefsFile::SetInt("room_allMoney", 300);
+    PlayerPrefsFile::SetInt("room_scoresBest", 90);
+    PlayerPrefsFile::SetInt("room_currentHealth", 40);
+    PlayerPrefsFile::SetFloat("room_barricadeHealth", 37.5f);
+    PlayerPrefsFile::SetString("room_numZombies", "3,4");
+    PlayerPrefsFile::SetInt("room_playerSkin", 2);
+    PlayerPrefsFile::SetString("room_version", "1.1");
+    PlayerPrefsFile::SetInt("room.money", 5000);
+    ASSERT_TRUE(PlayerPrefsFile::Save());
+    Restart();
+
+    LoadStartScreen();
+    EXPECT_EQ(Run::numLives, 3);
+    EXPECT_EQ(Run::currentCorridor, 5);
+    EXPECT_EQ(Run::startLoadedCorridor, 5);
+    EXPECT_EQ(Run::scores, 77);
+    EXPECT_EQ(Run::kills, 12);
+    EXPECT_EQ(Run::allMoney, 300);
+    EXPECT_EQ(Run::scoresBest, 90);
+    EXPECT_EQ(doubles.player.health, 40);
+    EXPECT_EQ(doubles.player.skin, 2);
+    EXPECT_EQ(doubles.barricade.health, 37.5f);
+    EXPECT_EQ(doubles.spawners.left, "3,4");
+    EXPECT_EQ(doubles.decorations.corridor, 5);
+    EXPECT_EQ(doubles.store.balance, 5000);
+    EXPECT_EQ(TextOf("Health"), "40");
+    EXPECT_EQ(TextOf("Barricade"), "37");
+    EXPECT_EQ(TextOf("Zombies"), "3,4");
+    EXPECT_EQ(TextOf("Level"), "5");
+    EXPECT_EQ(screen->currentGameLevel, 5);
+    EXPECT_EQ(TextOf("Money"), "$5000");
+}
+
+TEST_F(StartScreenTest, SaveOfAnUnlistedVersionCapsTheBalanceAndDropsTheScore) {
+    struct Case {
+        const char* history;
+        bool old;
+    };
+    Application::SetVersion("1.2");
+    for (const Case c : {Case{"0.9", true}, Case{"1.0;1.1", false}, Case{"1.0;1.2", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.history);
+        Restart();
+        Run::ResetStatics();
+        doubles.Clear();
+        PlayerPrefsFile::SetString("room_version", c.history);
+        PlayerPrefsFile::SetInt("room_scores", 77);
+        PlayerPrefsFile::SetInt("room.money", 5000);
+        LoadStartScreen();
+        EXPECT_EQ(doubles.store.balance, c.old ? 1200 : 5000);
+        EXPECT_EQ(PlayerPrefsFile::GetInt("room.money"), c.old ? 1200 : 5000);
+        EXPECT_EQ(Run::scores, c.old ? 0 : 77);
+    }
+}
+
+TEST_F(StartScreenTest, VersionCheck) {
+    struct Case {
+        std::vector<std::string> versions;
+        const char* fileVersion;
+        bool old;
+    };
+    Application::SetVersion("1.2");
+    LoadStartScreen();
+    const Case cases[] = {
+        {{"1.1"}, "1.0;1.1", false},
+        {{}, "1.0;1.1", false},
+        {{"0.9"}, "1.0;1.1", true},
+        {{"0.9"}, "", false},
+        {{"0.9"}, "1.2", false},
+        {{"0.9"}, "1.0;1.2", false},
+        {{"0.8", "1.0"}, "1.0", false},
+    };
+    for (const Case& c : cases) {
+        screen->versions = c.versions;
+        EXPECT_EQ(screen->VersionIsOld(c.fileVersion), c.old) << c.fileVersion;
+    }
+}
+
+TEST_F(StartScreenTest, LifeIconsFollowTheLives) {
+    struct Case {
+        int lives;
+        int shown;
+        bool red;
+    };
+    for (const Case c : {Case{1, 1, true}, Case{2, 2, false}, Case{0, 0, false}}) {
+        SCOPED_TRACE(c.lives);
+        Restart();
+        Run::ResetStatics();
+        PlayerPrefsFile::SetInt("room_numOfLives", c.lives);
+        LoadStartScreen();
+        EXPECT_EQ(Shown("Life 1"), c.shown >= 1);
+        EXPECT_EQ(Shown("Life 2"), c.shown >= 2);
+        EXPECT_FALSE(Shown("Life 3"));
+        const Color expected = c.red ? Color{0.8f, 0.0f, 0.0f, 0.5f} : Color{1, 1, 1, 0.5f};
+        EXPECT_EQ(Child("Life 1").GetComponent<Image>()->color, expected);
+    }
+}
+
+TEST_F(StartScreenTest, BackupIconOnlyForADifferentBackupWeapon) {
+    struct Case {
+        const char* main;
+        const char* backup;
+        bool shown;
+    };
+    for (const Case c : {Case{"ak", "pm", true}, Case{"ak", "ak", false}, Case{"ak", "", false}}) {
+        SCOPED_TRACE(c.backup);
+        LoadStartScreen();
+        store->selectedMain = c.main;
+        store->selectedBackup = c.backup;
+        store->iconsShown.clear();
+        screen->SetEnabled(false);
+        screen->SetEnabled(true);  // shown again
+        EXPECT_EQ(Shown("Backup Weapon"), c.shown);
+        EXPECT_EQ(store->iconsShown.size(), c.shown ? 2u : 1u);
+    }
+}
+
+class ReturningStartScreenTest : public StartScreenTest {
+protected:
+    // The run of mode "room" is active: the screen is visited again after a level.
+    void ActiveRun() {
+        Run::gameMode = "room";
+        Run::numLives = 2;
+        Run::currentCorridor = 6;
+        Run::scores = 55;
+        Run::scoresBest = 60;
+        Run::kills = 21;
+        Run::allMoney = 400;
+        Run::markStartTime = 30;
+        Time::unscaledTime = 100.5f;
+        doubles.player.health = 35;
+        doubles.player.skin = 1;
+        doubles.barricade.health = 42.5f;
+        doubles.spawners.left = "2,0";
+    }
+};
+
+TEST_F(ReturningStartScreenTest, ReturnWritesTheRunAndShowsTheSavedMark) {
+    Application::SetVersion("1.2");
+    ActiveRun();
+    PlayerPrefsFile::SetInt("room_timeLives", 10);
+    PlayerPrefsFile::SetString("room_version", "1.0");
+    LoadStartScreen();
+
+    Restart();  // read back what reached the disk
+    EXPECT_EQ(PlayerPrefsFile::GetInt("room_idGameLevel"), 6);
+    EXPECT_EQ(PlayerPrefsFile::GetInt("room_numOfLives"), 2);
+    EXPECT_EQ(PlayerPrefsFile::GetInt("room_currentHealth"), 35);
+    EXPECT_EQ(PlayerPrefsFile::GetFloat("room_barricadeHealth"), 42.5f);
+    EXPECT_EQ(PlayerPrefsFile::GetString("room_numZombies"), "2,0");
+    EXPECT_EQ(PlayerPrefsFile::GetInt("room_kills"), 21);
+    EXPECT_EQ(PlayerPrefsFile::GetInt("room_timeLives"), 80);  // 10 + 100 - 30
+    EXPECT_EQ(PlayerPrefsFile::GetInt("room_scores"), 55);
+    EXPECT_EQ(PlayerPrefsFile::GetInt("room_scoresBest"), 60);
+    EXPECT_EQ(PlayerPrefsFile::GetInt("room_allMoney"), 400);
+    EXPECT_EQ(PlayerPrefsFile::GetInt("room_playerSkin"), 1);
+    EXPECT_EQ(PlayerPrefsFile::GetString("room_version"), "1.0;1.2");
+    EXPECT_EQ(Run::numLives, 2);  // the run was not loaded again
+
+    Text* status = screen->statusSaved.Get();
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(screen->saved);
+    EXPECT_TRUE(Shown("Status"));
+    EXPECT_EQ(status->text, "Saving");
+    Step(30);  // 0.6 s
+    EXPECT_EQ(status->text, "✓");
+    EXPECT_EQ(status->fontSize, 40);
+    Step(50);  // 1.6 s
+    EXPECT_TRUE(Shown("Status"));
+    Step(30);  // 2.2 s
+    EXPECT_FALSE(Shown("Status"));
+}
+
+TEST_F(ReturningStartScreenTest, VersionHistoryGrowsOnlyByNewVersions) {
+    struct Case {
+        const char* history;
+        const char* written;
+    };
+    Application::SetVersion("1.2");
+    for (const Case c : {Case{"", "1.2"}, Case{"1.0", "1.0;1.2"}, Case{"1.0;1.2", "1.0;1.2"}}) {
+        SCOPED_TRACE(c.history);
+        Restart();
+        ActiveRun();
+        if (*c.history) PlayerPrefsFile::SetString("room_version", c.history);
+        LoadStartScreen();
+        EXPECT_EQ(PlayerPrefsFile::GetString("room_version"), c.written);
+    }
+}
+
+TEST_F(ReturningStartScreenTest, FailedSaveLeavesTheErrorShowing) {
+    ActiveRun();
+    std::filesystem::create_directories(dataDir / "cache.vp.tmp" / "blocked");
+    LoadStartScreen();
+    EXPECT_FALSE(screen->saved);
+    Step(30);
+    EXPECT_EQ(screen->statusSaved->text, "Error 1486: Could not execute writing a file to your device");
+    EXPECT_EQ(screen->statusSaved->fontSize, 20);
+    Step(200);
+    EXPECT_TRUE(Shown("Status"));
+    EXPECT_EQ(screen->statusSaved->text, "Error 1486: Could not execute writing a file to your device");
+}
+
+TEST_F(ReturningStartScreenTest, StartButtonStampsCountsSavesAndLoadsTheLevel) {
+    ActiveRun();
+    LoadStartScreen();
+    Time::unscaledTime = 250.7f;
+    Child("Start").GetComponent<Button>()->Press();
+    EXPECT_EQ(Run::markStartTime, 250);
+    Restart();
+    EXPECT_EQ(PlayerPrefsFile::GetInt("room_countStart"), 1);
+    Step();
+    EXPECT_EQ(loadedScenes, (std::vector<std::string>{"room_start", "level"}));
+    EXPECT_EQ(Run::gameMode, "room");
+}
+
+TEST_F(ReturningStartScreenTest, MainMenuButtonLeavesTheRunInTheSave) {
+    ActiveRun();
+    LoadStartScreen();
+    Child("Main Menu").GetComponent<Button>()->Press();
+    EXPECT_EQ(Run::gameMode, Run::NONE);
+    EXPECT_EQ(doubles.player.health, 0);
+    Step();
+    EXPECT_EQ(loadedScenes, (std::vector<std::string>{"room_start", "menu"}));
+    // The screen went with the old scene and saved on its way out.
+    EXPECT_EQ(doubles.player.weaponResets, 1);
+    Restart();
+    EXPECT_EQ(PlayerPrefsFile::GetInt("room_numOfLives"), 2);
+}
+
+TEST_F(ReturningStartScreenTest, MainMenuWithAScreenOpensThatScreenNext) {
+    ActiveRun();
+    LoadStartScreen();
+    GameObject* highscores = GameObject::Create("Highscores");
+    const TypeInfo* type = TypeRegistry::Instance().Find("SettingsStartGame");
+    ASSERT_TRUE(type->Call(*screen, "ExitMainMenu", MethodArg(static_cast<Object*>(highscores))));
+    EXPECT_EQ(doubles.menus.defaultScreen, "Highscores");
+    EXPECT_EQ(Run::gameMode, Run::NONE);
+    doubles.menus.defaultScreen.clear();
+    Run::gameMode = "room";
+    ASSERT_TRUE(type->Call(*screen, "ExitMainMenu"));  // without a screen: the plain exit
+    EXPECT_EQ(doubles.menus.defaultScreen, "");
+    EXPECT_EQ(Run::gameMode, Run::NONE);
+}
+
+TEST_F(StartScreenTest, StoreButtonsSwapTheStoreAndTheStartScreen) {
+    LoadStartScreen([](nlohmann::json& settings) { settings["weaponBayed"] = true; });
+    Step();
+    EXPECT_EQ(store->buyAlls, 1);
+    GameObject& start = screen->GetGameObject();
+    store->buttonShow->Press();
+    EXPECT_FALSE(start.ActiveSelf());
+    store->buttonClose->Press();
+    EXPECT_TRUE(start.ActiveSelf());
+    EXPECT_EQ(screen->GetComponent<FakeScreenSwitcher>()->closes, 1);
+}
+
+TEST_F(StartScreenTest, WithoutScreenSwitchersTheScreenShowsAndHidesItself) {
+    doubles.menus.addSwitchers = false;
+    LoadStartScreen();
+    Step();
+    store->buttonShow->Press();
+    EXPECT_FALSE(screen->GetGameObject().ActiveSelf());
+    store->buttonClose->Press();
+    EXPECT_TRUE(screen->GetGameObject().ActiveSelf());
+}
+
+TEST_F(StartScreenTest, MissingStoreIsReportedAndTheRunStillLoads) {
+    std::ifstream in(fixtureFile);
+    nlohmann::json data = nlohmann::json::parse(in);
+    data["objects"][0]["children"].erase(1);  // no store
+    ASSERT_TRUE(world->LoadSceneFromJson("room_start", data, fixtureFile));
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "SettingsStartGame: no weapon store in the scene Canvas/Start Screen"));
+    EXPECT_EQ(Run::gameMode, "room");
+    EXPECT_EQ(Run::numLives, 3);
+}
+
+}  // namespace
+}  // namespace dh::test
