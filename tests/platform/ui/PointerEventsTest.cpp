@@ -5,10 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/ui/UiSystem.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace dh::test {
@@ -201,6 +203,22 @@ TEST_F(PointerEventsTest, ButtonDestroyedWhilePressedIsSafe) {
     Release(kTopOnly);
     EXPECT_EQ(topByCode, 0);
     EXPECT_EQ(bottomByCode, 0);
+}
+
+TEST_F(PointerEventsTest, InputEventsOfTheFrameReachTheButtons) {
+    Input::Install(*world);
+    UiSystem::Install(*world);
+    UiSystem::Install(*world);  // a second install adds nothing
+    Input::Enqueue({InputEventKind::Press, 1, Screen(kTopOnly), ""});
+    Step();
+    EXPECT_TRUE(top->GetComponent<Button>()->IsPressed());
+    Input::Enqueue({InputEventKind::Drag, 1, Screen(kOverlap), ""});
+    Input::Enqueue({InputEventKind::Release, 1, Screen(kOverlap), ""});
+    Step();
+    EXPECT_EQ(topByCode, 1);
+    EXPECT_EQ(bottomByCode, 0);
+    Step();
+    EXPECT_EQ(topByCode, 1);
 }
 
 }  // namespace
