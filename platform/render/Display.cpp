@@ -148,19 +148,25 @@ void Display::DrawFrame() {
     SDL_GL_SwapWindow(state->window);
 }
 
-bool Display::Capture(const std::string& file) const {
+std::unique_ptr<Texture2D> Display::CaptureTexture() const {
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgba;
     if (!state->device || !state->device->ReadFrame(w, h, rgba)) {
-        Log::Error("Display: no frame has been drawn to capture into '" + file + "'");
-        return false;
+        Log::Error("Display: no frame has been drawn yet to capture");
+        return nullptr;
     }
-    Texture2D frame;
-    frame.SetRawData(w, h, std::move(rgba));
+    auto frame = std::make_unique<Texture2D>();
+    frame->SetRawData(w, h, std::move(rgba));
+    frame->SetName("Screen");
     // The frame buffer keeps blended alpha; a screenshot is opaque.
-    auto raw = frame.MutableRawData();
+    auto raw = frame->MutableRawData();
     for (std::size_t i = 3; i < raw.size(); i += 4) raw[i] = 255;
-    return frame.SavePng(file);
+    return frame;
+}
+
+bool Display::Capture(const std::string& file) const {
+    const auto frame = CaptureTexture();
+    return frame && frame->SavePng(file);
 }
 
 Vector2 Display::State::FromWindow(float x, float y) const {

@@ -6,6 +6,7 @@
 namespace dh {
 
 class GraphicsDevice;
+class Texture2D;
 
 // The window (or the offscreen surface when headless), its GL context, and the frame
 // hooks that draw the world and poll input. One display is open at a time.
@@ -28,6 +29,8 @@ public:
     void DrawFrame();
     // The last drawn frame to PNG.
     bool Capture(const std::string& file) const;
+    // The last drawn frame as an opaque texture; null (logged) before the first frame.
+    std::unique_ptr<Texture2D> CaptureTexture() const;
 
     static Display* Current();
 

@@ -107,8 +107,8 @@ std::vector<std::unique_ptr<Shader>> MakeBuiltIns() {
     return shaders;
 }
 
-const std::vector<std::unique_ptr<Shader>>& BuiltIns() {
-    static const auto shaders = MakeBuiltIns();
+std::vector<std::unique_ptr<Shader>>& BuiltIns() {
+    static auto shaders = MakeBuiltIns();
     return shaders;
 }
 
@@ -121,6 +121,19 @@ const Shader* Shader::Find(std::string_view shaderName) {
     for (const auto& s : BuiltIns())
         if (s->name == shaderName) return s.get();
     return nullptr;
+}
+
+const Shader* Shader::Register(std::string shaderName, std::vector<ShaderProperty> props, std::string vertex,
+                               std::string fragment) {
+    if (const Shader* existing = Find(shaderName)) return existing;
+    auto& shaders = BuiltIns();
+    shaders.push_back(std::make_unique<Shader>(std::move(shaderName), std::move(props), std::move(vertex), std::move(fragment)));
+    return shaders.back().get();
+}
+
+const std::string& Shader::SpriteVertexSource() {
+    static const std::string source = spriteVertex;
+    return source;
 }
 
 const Shader& Shader::Default() { return *BuiltIns().front(); }

@@ -15,7 +15,7 @@ struct ShaderProperty {
     std::string uniform;
 };
 
-// A built-in shader: a name, the material properties it reads, and its GLSL ES 100 source.
+// A shader: a name, the material properties it reads, and its GLSL ES 100 source.
 // "_MainTex" is always the sprite's texture and "_Color" the material tint.
 class Shader {
 public:
@@ -26,8 +26,13 @@ public:
 
     Shader(std::string name, std::vector<ShaderProperty> properties, std::string vertexSource, std::string fragmentSource);
 
-    // A built-in shader by name, or null.
+    // A shader by name, or null.
     static const Shader* Find(std::string_view name);
+    // Makes a shader available by its name; a name already taken keeps its first shader.
+    static const Shader* Register(std::string name, std::vector<ShaderProperty> properties, std::string vertexSource,
+                                  std::string fragmentSource);
+    // The vertex stage every sprite shader can share (aPosition, aUv, aColor; vUv, vColor).
+    static const std::string& SpriteVertexSource();
     static const Shader& Default();
 
     const std::string& Name() const { return name; }
