@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SortingTest, ::testing::Values(
     SortCase{"SameOrderNearerDepth", 0, 0, -1, 0, true},
     SortCase{"OrderBeatsDepth", 0, 1, -5, 0, false},
     SortCase{"SameOrderAndDepthLaterOne", 0, 0, 0, 0, false}),
-    [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<SortCase>& p) { return std::string(p.param.what); });
 
 TEST_F(SpriteDrawTest, SortingGroupOrdersAWholeBody) {
     // Body A (group order 2) has a low-order part; body B (group order 1) a high-order part.
