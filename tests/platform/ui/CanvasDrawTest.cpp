@@ -1,10 +1,15 @@
+#include <cstring>
+
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/render/Fonts.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -42,20 +47,18 @@ protected:
         return image;
     }
 
-    static bool Close(Color a, Color b) { return Near(a, b); }
-
     GameObject* root = nullptr;
 };
 
 TEST_F(CanvasDrawTest, ImageOfARedSpriteShowsRedAtItsScreenRect) {
     AddImage("Red", {10, 10, 30, 20}, kRed);  // screen pixels x 20..80, y 20..60
     Step();
-    EXPECT_PRED2(Close, PixelOfLastFrame(50, 40), kRed);
-    EXPECT_PRED2(Close, PixelOfLastFrame(22, 22), kRed);
-    EXPECT_PRED2(Close, PixelOfLastFrame(78, 58), kRed);
-    EXPECT_PRED2(Close, PixelOfLastFrame(17, 40), background);
-    EXPECT_PRED2(Close, PixelOfLastFrame(50, 63), background);
-    EXPECT_PRED2(Close, PixelOfLastFrame(120, 100), background);
+    EXPECT_PRED2(Near, PixelOfLastFrame(50, 40), kRed);
+    EXPECT_PRED2(Near, PixelOfLastFrame(22, 22), kRed);
+    EXPECT_PRED2(Near, PixelOfLastFrame(78, 58), kRed);
+    EXPECT_PRED2(Near, PixelOfLastFrame(17, 40), background);
+    EXPECT_PRED2(Near, PixelOfLastFrame(50, 63), background);
+    EXPECT_PRED2(Near, PixelOfLastFrame(120, 100), background);
 }
 
 TEST_F(CanvasDrawTest, LaterSiblingsDrawOnTopAndColourTintsTheSprite) {
@@ -63,9 +66,9 @@ TEST_F(CanvasDrawTest, LaterSiblingsDrawOnTopAndColourTintsTheSprite) {
     Image* top = AddImage("White", {25, 10, 30, 20}, Color::White());
     top->color = kGreen;
     Step();
-    EXPECT_PRED2(Close, PixelOfLastFrame(30, 40), kRed);
-    EXPECT_PRED2(Close, PixelOfLastFrame(70, 40), kGreen);
-    EXPECT_PRED2(Close, PixelOfLastFrame(100, 40), kGreen);
+    EXPECT_PRED2(Near, PixelOfLastFrame(30, 40), kRed);
+    EXPECT_PRED2(Near, PixelOfLastFrame(70, 40), kGreen);
+    EXPECT_PRED2(Near, PixelOfLastFrame(100, 40), kGreen);
 }
 
 TEST_F(CanvasDrawTest, CanvasGroupAlphaAndInactiveObjectsHideImages) {
@@ -73,14 +76,14 @@ TEST_F(CanvasDrawTest, CanvasGroupAlphaAndInactiveObjectsHideImages) {
     auto* group = root->AddComponent<CanvasGroup>();
     group->alpha = 0.0f;
     Step();
-    EXPECT_PRED2(Close, PixelOfLastFrame(50, 40), background);
+    EXPECT_PRED2(Near, PixelOfLastFrame(50, 40), background);
     group->alpha = 0.5f;
     Step();
-    EXPECT_PRED3(Near, PixelOfLastFrame(50, 40), (Color{0.5f, 0, 0.5f, 1}), 0.03f);
+    EXPECT_PRED3(NearWithin, PixelOfLastFrame(50, 40), (Color{0.5f, 0, 0.5f, 1}), 0.03f);
     group->alpha = 1.0f;
     red->GetGameObject().SetActive(false);
     Step();
-    EXPECT_PRED2(Close, PixelOfLastFrame(50, 40), background);
+    EXPECT_PRED2(Near, PixelOfLastFrame(50, 40), background);
 }
 
 TEST_F(CanvasDrawTest, RectMaskClipsItsChildren) {
@@ -88,8 +91,8 @@ TEST_F(CanvasDrawTest, RectMaskClipsItsChildren) {
     frame->GetGameObject().AddComponent<RectMask2D>();
     AddImage("Wide", {0, 0, 60, 20}, kGreen, &frame->GetGameObject());
     Step();
-    EXPECT_PRED2(Close, PixelOfLastFrame(40, 40), kGreen);
-    EXPECT_PRED2(Close, PixelOfLastFrame(100, 40), background);
+    EXPECT_PRED2(Near, PixelOfLastFrame(40, 40), kGreen);
+    EXPECT_PRED2(Near, PixelOfLastFrame(100, 40), background);
 }
 
 TEST_F(CanvasDrawTest, TextDrawsInsideItsRectangle) {
@@ -108,11 +111,25 @@ TEST_F(CanvasDrawTest, TextDrawsInsideItsRectangle) {
     int inside = 0, outside = 0;
     for (int y = 0; y < height; y += 2)
         for (int x = 0; x < width; x += 2) {
-            if (Near(PixelOfLastFrame(x, y), background, 0.1f)) continue;
+            if (NearWithin(PixelOfLastFrame(x, y), background, 0.1f)) continue;
             (x >= 80 && y >= 60 ? inside : outside)++;
         }
     EXPECT_GT(inside, 10);
     EXPECT_EQ(outside, 0);
+}
+
+// The window's typed text reaches the focused field through SDL's text events.
+TEST_F(CanvasDrawTest, TypedTextReachesTheFocusedInputField) {
+    Image* box = AddImage("Field", {10, 10, 40, 10}, Color::White());
+    auto* field = box->GetGameObject().AddComponent<InputField>();
+    field->ActivateInputField();
+    ASSERT_EQ(EventSystem::CurrentSelected(), &box->GetGameObject());
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, "Zé", sizeof e.text.text - 1);
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    Step();
+    EXPECT_EQ(field->GetText(), "Zé");
 }
 
 }  // namespace
