@@ -1,6 +1,7 @@
 #include "animation/AnimationTypes.h"
 
 #include "animation/AnimationCurveClip.h"
+#include "animation/AnimationImageUI.h"
 #include "animation/AnimatorCurve.h"
 #include "animation/AnimatorSprite.h"
 #include "animation/AnimatorSpriteEvents.h"
@@ -9,6 +10,7 @@
 #include "platform/core/CoreTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/ui/UiTypes.h"
 
 namespace dh {
 
@@ -16,12 +18,14 @@ void RegisterAnimationTypes() {
     RegisterCoreTypes();
     RegisterAnimTypes();
     RegisterRenderTypes();
+    RegisterUiTypes();
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<AnimationCurveClip, DataAsset>("AnimationCurveClip");
     registry.Register<AnimatorCurve, Behaviour>("AnimatorCurve");
     registry.Register<AnimatorSprite, Behaviour>("AnimatorSprite");
     registry.Register<AnimatorSpriteEvents, AnimatorSprite>("AnimatorSpriteEvents");
     registry.Register<AnimatorSynch, Behaviour>("AnimatorSynch");
+    registry.Register<AnimationImageUI, Behaviour>("AnimationImageUI");
 }
 
 }  // namespace dh

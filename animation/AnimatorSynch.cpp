@@ -4,7 +4,7 @@
 
 namespace dh {
 
-void AnimatorSynch::Start() { render = GetComponent<SpriteRenderer>(); }
+void AnimatorSynch::Awake() { render = GetComponent<SpriteRenderer>(); }
 
 void AnimatorSynch::LateUpdate() {
     if (!animator) return;

@@ -25,7 +25,7 @@ public:
     }
 
 protected:
-    void Start() override;
+    void Awake() override;
     void LateUpdate() override;
 };
 
