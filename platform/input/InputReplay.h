@@ -10,8 +10,9 @@
 namespace dh {
 
 // Recorded input: JSON lines {"frame": N, "kind": "press"|"release"|"drag"|"key",
-// "x": .., "y": .., "id": .., "key": "Escape"}. Frames count from 1 like Time::frameCount
-// after the first frame. A malformed line is reported with its line number and skipped.
+// "x": .., "y": .., "id": .., "key": "Escape"}. "frame" is the value Time::frameCount has
+// in that frame (the first frame is 1). A malformed line is reported with its line number
+// and skipped.
 class InputReplay {
 public:
     // False when the file cannot be read.

@@ -1,0 +1,127 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputReplay.h"
+#include "platform/input/InputTypes.h"
+#include "tests/support/WorldFixture.h"
+
+namespace dh::test {
+namespace {
+
+class InputTest : public WorldFixture {
+protected:
+    void SetUp() override {
+        RegisterInputTypes();
+        WorldFixture::SetUp();
+        Input::Install(*world);
+    }
+};
+
+TEST_F(InputTest, ReplayParsesEveryKindAndSkipsMalformedLinesWithTheirNumber) {
+    InputReplay replay;
+    replay.Parse(R"({"frame": 2, "kind": "press", "x": 10, "y": 20}
+{"frame": 2, "kind": "drag", "x": 12.5, "y": 21, "id": 0}
+
+not json
+{"frame": 3, "kind": "release", "x": 12, "y": 21}
+{"frame": 3, "kind": "tap", "x": 1, "y": 1}
+{"frame": 4, "kind": "key", "key": "Escape"}
+{"frame": "5", "kind": "key", "key": "Escape"}
+{"frame": 6, "kind": "press", "x": 1}
+{"frame": 7, "kind": "press", "x": 1, "y": 2, "id": 3, "pressure": 1}
+{"frame": 8, "kind": "press", "x": 5, "y": 6, "id": 2})", "moves.jsonl");
+    EXPECT_EQ(replay.EventCount(), 5);
+    EXPECT_EQ(replay.LastFrame(), 8);
+    const auto at2 = replay.EventsAt(2);
+    ASSERT_EQ(at2.size(), 2u);
+    EXPECT_EQ(at2[0], (InputEvent{InputEventKind::Press, 0, {10, 20}, ""}));
+    EXPECT_EQ(at2[1], (InputEvent{InputEventKind::Drag, 0, {12.5f, 21}, ""}));
+    EXPECT_EQ(replay.EventsAt(4).at(0), (InputEvent{InputEventKind::Key, 0, {}, "Escape"}));
+    EXPECT_EQ(replay.EventsAt(8).at(0).id, 2);
+    for (const char* expected : {"moves.jsonl:4: not valid JSON", "moves.jsonl:6: unknown kind 'tap'",
+                                 "moves.jsonl:8: \"frame\" must be", "moves.jsonl:9: a pointer event needs",
+                                 "moves.jsonl:10: unknown key 'pressure'"})
+        EXPECT_TRUE(log->Contains(LogLevel::Error, expected)) << expected;
+    EXPECT_EQ(log->Messages().size(), 5u);
+}
+
+TEST_F(InputTest, MissingReplayFileIsReported) {
+    InputReplay replay;
+    EXPECT_FALSE(replay.Load((dataDir / "none.jsonl").string()));
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "none.jsonl"));
+}
+
+TEST_F(InputTest, ReplayFileFeedsItsEventsAtTheirFrames) {
+    const auto file = dataDir / "input.jsonl";
+    std::ofstream(file) << R"({"frame": 2, "kind": "press", "x": 100, "y": 50}
+{"frame": 3, "kind": "drag", "x": 110, "y": 55}
+{"frame": 4, "kind": "release", "x": 110, "y": 55}
+{"frame": 4, "kind": "key", "key": "Escape"}
+)";
+    InputReplay replay;
+    ASSERT_TRUE(replay.Load(file.string()));
+    replay.Attach();
+    Step();
+    EXPECT_TRUE(Input::FrameEvents().empty());
+    EXPECT_FALSE(Input::GetMouseButton());
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown());
+    EXPECT_TRUE(Input::PointerPressedThisFrame(0));
+    EXPECT_EQ(Input::MousePosition(), Vector2(100, 50));
+    Step();
+    EXPECT_FALSE(Input::GetMouseButtonDown());
+    EXPECT_TRUE(Input::GetMouseButton());
+    ASSERT_NE(Input::FindPointer(0), nullptr);
+    EXPECT_EQ(Input::FindPointer(0)->position, Vector2(110, 55));
+    EXPECT_EQ(Input::FindPointer(0)->pressPosition, Vector2(100, 50));
+    EXPECT_FALSE(Input::BackPressed());
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp());
+    EXPECT_FALSE(Input::GetMouseButton());
+    EXPECT_TRUE(Input::BackPressed());
+    Step();
+    EXPECT_FALSE(Input::BackPressed()) << "a key counts for its own frame only";
+}
+
+// Reads the input in Update, as game components do.
+class PointerProbe : public Behaviour {
+public:
+    int presses = 0;
+    int touchesSeen = 0;
+    void Update() override {
+        for (const InputEvent& e : Input::FrameEvents()) presses += e.kind == InputEventKind::Press ? 1 : 0;
+        touchesSeen = std::max(touchesSeen, static_cast<int>(Input::Pointers().size()));
+    }
+};
+
+TEST_F(InputTest, ComponentsSeeTheFramesEventsAndEveryTouch) {
+    TypeRegistry::Instance().Register<PointerProbe, Behaviour>("PointerProbe");
+    auto* probe = GameObject::Create("Probe")->AddComponent<PointerProbe>();
+    Input::Enqueue({InputEventKind::Press, 1, {10, 10}, ""});
+    Input::Enqueue({InputEventKind::Press, 2, {300, 10}, ""});
+    Step();
+    EXPECT_EQ(probe->presses, 2);
+    EXPECT_EQ(probe->touchesSeen, 2);
+    EXPECT_TRUE(Input::GetMouseButton()) << "the first touch stands in for the mouse";
+    EXPECT_EQ(Input::MousePosition(), Vector2(10, 10));
+    Input::Enqueue({InputEventKind::Release, 1, {10, 10}, ""});
+    Step();
+    ASSERT_EQ(Input::Pointers().size(), 1u);
+    EXPECT_EQ(Input::Pointers()[0].id, 2);
+    EXPECT_TRUE(Input::PointerReleasedThisFrame(1));
+}
+
+TEST_F(InputTest, InstallingTwiceOnOneWorldPollsOnce) {
+    Input::Install(*world);
+    Input::Enqueue({InputEventKind::Key, 0, {}, "Escape"});
+    Step();
+    EXPECT_TRUE(Input::BackPressed());
+}
+
+}  // namespace
+}  // namespace dh::test
