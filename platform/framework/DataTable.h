@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/DataError.h"
+#include "platform/core/TypeBuilder.h"
+
+namespace dh {
+
+// A loaded data table, whatever its row class.
+class IDataTable {
+public:
+    virtual ~IDataTable() = default;
+    virtual const std::string& Name() const = 0;
+    virtual int Count() const = 0;
+    virtual bool HasDataRow(int id) const = 0;
+};
+
+// A row class is a record with an integer `Id` and a static Reflect naming its fields
+// as they are spelt in the table's JSON.
+template <class R>
+concept DataRowRecord = ReflectedRecord<R> && requires(const R& row) { { row.Id } -> std::convertible_to<int>; };
+
+// Rows by id, read from a JSON array of row objects. Every key of a row must name a
+// field; a missing key leaves the field at its default.
+template <DataRowRecord R>
+class DataTable : public IDataTable {
+public:
+    // Null with `error` set when the data is not an array of valid rows with distinct ids.
+    static std::unique_ptr<DataTable> Parse(std::string name, const nlohmann::json& data, const std::string& file,
+                                            std::string& error) {
+        if (!data.is_array()) {
+            error = file + ": expected an array of rows";
+            return nullptr;
+        }
+        auto table = std::unique_ptr<DataTable>(new DataTable(std::move(name)));
+        try {
+            LoadContext ctx(file);
+            for (std::size_t i = 0; i < data.size(); ++i) {
+                ctx.objectPath = "row " + std::to_string(i);
+                R row{};
+                FieldTraits<R>::Read(data[i], row, ctx);
+                const int id = row.Id;
+                if (!table->rows.emplace(id, std::move(row)).second) ctx.Fail("id " + std::to_string(id) + " given twice");
+            }
+        } catch (const DataError& e) {
+            error = e.what();
+            return nullptr;
+        }
+        return table;
+    }
+
+    const std::string& Name() const override { return name; }
+    int Count() const override { return static_cast<int>(rows.size()); }
+    bool HasDataRow(int id) const override { return rows.count(id) > 0; }
+
+    const R* GetDataRow(int id) const {
+        auto found = rows.find(id);
+        return found == rows.end() ? nullptr : &found->second;
+    }
+    // In id order.
+    std::vector<const R*> GetAllDataRows() const {
+        std::vector<const R*> all;
+        for (const auto& [id, row] : rows) all.push_back(&row);
+        return all;
+    }
+
+private:
+    explicit DataTable(std::string n) : name(std::move(n)) {}
+    std::string name;
+    std::map<int, R> rows;
+};
+
+}  // namespace dh
