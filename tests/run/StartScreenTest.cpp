@@ -29,11 +29,17 @@ class StartScreenTest : public RunFixture {
 protected:
     void SetUp() override {
         RunFixture::SetUp();
+        shippedAssets = Application::AssetsPath();
         // The scenes the screen's buttons load, so the loads can be seen to happen.
         Application::SetAssetsPath(dataDir.string());
         std::filesystem::create_directories(dataDir / "scenes");
         for (const char* name : {"level", "menu"}) std::ofstream(dataDir / "scenes" / (std::string(name) + ".json")) << R"({"objects": []})";
         world->AddSceneLoadedListener([this](const std::string& name) { loadedScenes.push_back(name); });
+    }
+
+    void TearDown() override {
+        Application::SetAssetsPath(shippedAssets);
+        RunFixture::TearDown();
     }
 
     // Loads the fixture's start screen, with `edit` applied to its SettingsStartGame data.
@@ -55,6 +61,7 @@ protected:
     std::string TextOf(const std::string& name) const { return Child(name).GetComponent<Text>()->text; }
     bool Shown(const std::string& name) const { return Child(name).ActiveSelf(); }
 
+    std::string shippedAssets;
     RunDoubles doubles;
     SettingsStartGame* screen = nullptr;
     FakeWeaponStore* store = nullptr;
@@ -376,6 +383,24 @@ TEST_F(StartScreenTest, MissingStoreIsReportedAndTheRunStillLoads) {
     EXPECT_TRUE(log->Contains(LogLevel::Warning, "SettingsStartGame: no weapon store in the scene Canvas/Start Screen"));
     EXPECT_EQ(Run::gameMode, "room");
     EXPECT_EQ(Run::numLives, 3);
+}
+
+TEST_F(StartScreenTest, ShippedRoomStartScreenLoadsANewRun) {
+    Application::SetAssetsPath(shippedAssets);
+    ASSERT_TRUE(world->LoadScene("room_start")) << (log->Messages().empty() ? "" : log->Messages().back().text);
+    Step();
+    auto* shipped = FindObjectOfType<SettingsStartGame>();
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_EQ(Run::gameMode, shipped->nameGameMode);
+    EXPECT_EQ(Run::numLives, shipped->startNumLives);
+    EXPECT_EQ(shipped->numLivesText->text, std::to_string(shipped->startNumLives));
+    GameObject* label = GameObject::Find("Canvas/Start Screen/Start/Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<Text>()->text, "В бой");
+    for (const auto& icon : shipped->showImageNumLives) EXPECT_TRUE(icon && icon->GetGameObject().ActiveSelf());
+    shipped->buttonStartGame->Press();
+    Restart();
+    EXPECT_EQ(PlayerPrefsFile::GetInt(shipped->nameGameMode + "_countStart"), 1);
 }
 
 }  // namespace
