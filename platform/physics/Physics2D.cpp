@@ -300,6 +300,7 @@ void Physics2D::SyncTransforms() {
     PhysicsWorld& world = PhysicsWorld::Get();
     world.Build();
     world.ScanTransforms();
+    world.BuildJoints();
 }
 
 void Physics2D::Reset() {

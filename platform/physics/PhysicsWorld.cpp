@@ -114,7 +114,7 @@ public:
     void SayGoodbye(b2Joint* joint) override {
         if (auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer)) {
             j->joint = nullptr;
-            world.structureDirty = true;
+            world.jointsDirty = true;
         }
     }
     void SayGoodbye(b2Fixture* fixture) override {
@@ -211,7 +211,7 @@ void PhysicsWorld::DetachAll() {
     ground = nullptr;
     contactEvents.clear();
     events->Clear();
-    structureDirty = true;
+    structureDirty = jointsDirty = true;
 }
 
 b2Body& PhysicsWorld::Ground() {
@@ -254,7 +254,7 @@ void PhysicsWorld::Remove(Collider2D& c) {
 void PhysicsWorld::Add(Joint2D& j) {
     if (!j.registered) joints.push_back(&j);
     j.registered = true;
-    structureDirty = true;
+    jointsDirty = true;
 }
 
 void PhysicsWorld::Remove(Joint2D& j) {
@@ -270,7 +270,7 @@ void PhysicsWorld::Changed(Collider2D& c) {
 
 void PhysicsWorld::Changed(Joint2D& j) {
     DestroyJoint(j);
-    structureDirty = true;
+    jointsDirty = true;
 }
 
 void PhysicsWorld::MassChanged(Rigidbody2D& b) { ApplyMass(b); }
@@ -303,6 +303,7 @@ void PhysicsWorld::CreateBody(Rigidbody2D& b) {
     b.syncedAngle = angle;
     b.shapeFrame = Affine2D::Pose({w.tx, w.ty}, angle).Inverse().Then(w);
     b.massDirty = true;
+    jointsDirty = true;
 }
 
 void PhysicsWorld::DestroyBody(Rigidbody2D& b) {
@@ -451,9 +452,15 @@ void PhysicsWorld::Build() {
         if (colliders[i]->needsRebuild) RebuildCollider(*colliders[i]);
     for (Rigidbody2D* b : bodies)
         if (b->massDirty) ApplyMass(*b);
-    for (Joint2D* j : joints) TryCreateJoint(*j);
     structureDirty = false;
     building = false;
+}
+
+void PhysicsWorld::BuildJoints() {
+    Build();
+    if (!jointsDirty) return;
+    jointsDirty = false;
+    for (Joint2D* j : joints) TryCreateJoint(*j);
 }
 
 // ---------------------------------------------------------------------------------
@@ -600,12 +607,15 @@ void PhysicsWorld::DeliverContacts() {
 void PhysicsWorld::SyncForQuery() {
     Build();
     if (scannedAt != Stamp(stepCount)) ScanTransforms();
+    BuildJoints();
 }
 
 void PhysicsWorld::Step(float dt) {
     EnsureScene();
     Build();
     ScanTransforms();
+    // Joints last: their anchors are placed on the bodies where the transforms now put them.
+    BuildJoints();
     ApplyMoves(dt);
     box2d->SetGravity(ToB2(Physics2D::Gravity()));
     box2d->Step(dt, velocityIterations, positionIterations);

@@ -55,8 +55,10 @@ public:
 
     // Brings Box2D up to date for a query.
     void SyncForQuery();
-    // Makes the Box2D objects that are due, without reading transforms.
+    // Makes the Box2D bodies and fixtures that are due, without reading transforms.
     void Build();
+    // Then the joints that are due.
+    void BuildJoints();
     void ScanTransforms();
     void Step(float dt);
 
@@ -99,6 +101,7 @@ private:
     std::weak_ptr<int> hookAlive;  // expires with the World's hooks
     int hookId = 0;
     bool structureDirty = false;
+    bool jointsDirty = false;
     bool depthsDirty = false;
     bool building = false;
     long long scannedAt = -1;
