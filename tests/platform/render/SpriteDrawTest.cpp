@@ -1,4 +1,9 @@
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
+
+#include "platform/core/Application.h"
 
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Overlay.h"
@@ -178,6 +183,40 @@ TEST_F(SpriteDrawTest, CaptureWritesTheLastFrameAsPng) {
     EXPECT_EQ(shot->Height(), height);
     EXPECT_PRED2(Near, shot->GetPixel(width / 2, height / 2), red);
     EXPECT_PRED2(Near, shot->GetPixel(2, height - 3), background);
+}
+
+}  // namespace
+}  // namespace dh::test
+
+namespace dh::test {
+namespace {
+
+TEST_F(SpriteDrawTest, PixelChangesReachTheScreenAfterApply) {
+    Texture2D* t = SolidTexture(20, 20, Color::White());
+    AddSprite("Part", MakeSprite(t));
+    Step();
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) t->SetPixel(x, y, {0, 1, 0, 1});
+    EXPECT_PRED2(Near, PixelAfterFrame(width / 2, height / 2), Color::White()) << "not applied yet";
+    t->Apply();
+    EXPECT_PRED2(Near, PixelAfterFrame(width / 2, height / 2), (Color{0, 1, 0, 1}));
+}
+
+TEST_F(SpriteDrawTest, SortingLayersFromSettingsComeBeforeOrder) {
+    const auto assets = dataDir / "assets";
+    std::filesystem::create_directories(assets / "settings");
+    std::ofstream(assets / "settings" / "sorting_layers.json") << R"({"layers": ["Background", "Default", "Front"]})";
+    Application::SetAssetsPath(assets.string());
+    SpriteRenderer* back = AddSprite("Back", MakeSprite(SolidTexture(20, 20, {1, 0, 0, 1})));
+    back->sortingLayerName = "Front";
+    SpriteRenderer* front = AddSprite("Front", MakeSprite(SolidTexture(20, 20, {0, 1, 0, 1})));
+    front->sortingOrder = 100;
+    EXPECT_PRED2(Near, PixelAfterFrame(width / 2, height / 2), (Color{1, 0, 0, 1}));
+    back->sortingLayerName = "Background";
+    EXPECT_PRED2(Near, PixelAfterFrame(width / 2, height / 2), (Color{0, 1, 0, 1}));
+    back->sortingLayerName = "Unknown";
+    back->sortingOrder = 101;
+    EXPECT_PRED2(Near, PixelAfterFrame(width / 2, height / 2), (Color{1, 0, 0, 1})) << "an unknown layer sorts as Default";
 }
 
 }  // namespace
