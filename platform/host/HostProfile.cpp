@@ -1,0 +1,58 @@
+#include "platform/host/HostProfile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Application.h"
+#include "platform/core/DataError.h"
+#include "platform/core/FieldTraits.h"
+
+namespace dh {
+
+std::optional<HostProfile> HostProfile::FromJson(const nlohmann::json& data, const std::string& file, std::string& error) {
+    HostProfile profile;
+    try {
+        LoadContext ctx(file);
+        FieldTraits<HostProfile>::Read(data, profile, ctx);
+    } catch (const DataError& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+    return profile;
+}
+
+std::optional<HostProfile> HostProfile::Load(const std::string& name, std::string& error) {
+    const std::filesystem::path path = std::filesystem::path(Application::AssetsPath()) / "host" / (name + ".json");
+    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') {
+        error = "host profile name '" + name + "' is not a plain name";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "host profile " + path.string() + " not found";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json data = nlohmann::json::parse(text.str(), nullptr, false);
+    if (data.is_discarded()) {
+        error = path.string() + ": not valid JSON";
+        return std::nullopt;
+    }
+    return FromJson(data, path.string(), error);
+}
+
+float HostProfile::DelayOf(const std::string& method) const {
+    auto found = delays.find(method);
+    return found == delays.end() ? 0.0f : std::max(0.0f, found->second);
+}
+
+bool HostProfile::Fails(const std::string& method) const {
+    return std::find(failingCalls.begin(), failingCalls.end(), method) != failingCalls.end();
+}
+
+}  // namespace dh
