@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -58,10 +59,19 @@ bool Display::Open(bool headless, int width, int height) {
         Log::Error("Display: another display is already open");
         return false;
     }
-    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("Display: no video device (") + SDL_GetError() + ")" +
                    (headless ? "" : "; run with --headless where there is no screen"));
+        return false;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    // Without a screen SDL falls back to drivers that show nothing; a window must be seen.
+    if (!headless && (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        Log::Error("Display: there is no screen to open a window on (SDL chose the '" + driver +
+                   "' video driver); run with --headless");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Log::Warning(std::string("Display: PNG support: ") + IMG_GetError());
