@@ -1,6 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/core/Application.h"
@@ -9,8 +15,7 @@
 
 namespace {
 
-// Save() of a full table of realistic entries, including the sync and the rename.
-void SaveFullTable(benchmark::State& state) {
+std::filesystem::path FullTableDirectory() {
     const auto dir = std::filesystem::temp_directory_path() / "deadhall-bench-save";
     std::filesystem::create_directories(dir);
     dh::Application::SetPersistentDataPath(dir.string());
@@ -20,6 +25,12 @@ void SaveFullTable(benchmark::State& state) {
         key += std::to_string(i);
         dh::PlayerPrefsFile::SetString(key, "Комната " + std::to_string(i * 37) + "_1.5_-2");
     }
+    return dir;
+}
+
+// Save() of a full table of realistic entries, including the sync and the rename.
+void SaveFullTable(benchmark::State& state) {
+    const auto dir = FullTableDirectory();
     int counter = 0;
     for (auto _ : state) {
         dh::PlayerPrefsFile::SetInt("room_mode_key_0", ++counter);  // a change, so Save() writes
@@ -29,6 +40,26 @@ void SaveFullTable(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(SaveFullTable)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same bytes written, synced and renamed with no table or scramble work.
+void WriteSyncRenameSameBytes(benchmark::State& state) {
+    const auto dir = FullTableDirectory();
+    dh::PlayerPrefsFile::Save();
+    std::ifstream in(dir / "cache.vp", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string temporary = (dir / "baseline.tmp").string();
+    const std::string target = (dir / "baseline").string();
+    for (auto _ : state) {
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+        ::fsync(fd);
+        ::close(fd);
+        std::rename(temporary.c_str(), target.c_str());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(WriteSyncRenameSameBytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
