@@ -2,12 +2,16 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "app/Modules.h"
 #include "platform/core/Application.h"
+#include "platform/input/InputReplay.h"
+#include "platform/render/Display.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -33,19 +37,34 @@ int GameApp::Run() {
         return 0;
     }
     Application::SetHeadless(options.headless);
+    if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound device either
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
     const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::InitState(options.seedGiven ? options.seed : now);
 
     World world;
+    Display display;
+    if (!display.Open(options.headless)) return 1;
+    UiSystem::Install(world);
+    InputReplay replay;
+    if (!options.input.empty()) {
+        if (!replay.Load(options.input)) {
+            std::fprintf(stderr, "deadhall: cannot read the input file '%s'\n", options.input.c_str());
+            return 2;
+        }
+        replay.Attach();
+    }
+
     const std::string scene = options.scene.empty() ? StartScene() : options.scene;
     if (!world.LoadScene(scene)) return 1;
 
     const float fixedDt = options.fixedDt.value_or(1.0f / 60.0f);
     const bool realTime = !options.headless && !options.fixedDt;
+    // A headless run without a frame count still ends, after ten seconds of game.
+    const int frames = options.frames >= 0 ? options.frames : options.headless ? 600 : -1;
     auto last = std::chrono::steady_clock::now();
-    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        if (Application::QuitRequested()) break;
+    for (int frame = 0; frames < 0 || frame < frames; ++frame) {
+        if (display.ShouldQuit()) break;
         float dt = fixedDt;
         if (realTime) {
             const auto t = std::chrono::steady_clock::now();
@@ -53,12 +72,8 @@ int GameApp::Run() {
             last = t;
         }
         world.Frame(dt);
-        if (options.headless && options.frames < 0 && frame + 1 >= 600) break;  // a headless run always ends
     }
-    if (!options.screenshot.empty()) {
-        Log::Error("No screenshot: this build has no drawing layer yet");
-        return 1;
-    }
+    if (!options.screenshot.empty() && !display.Capture(options.screenshot)) return 1;
     return 0;
 }
 

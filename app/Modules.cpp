@@ -1,11 +1,27 @@
 #include "app/Modules.h"
 
+#include "animation/AnimationTypes.h"
+#include "platform/anim/AnimTypes.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/core/CoreTypes.h"
+#include "platform/input/InputTypes.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/ui/UiTypes.h"
+#include "publisher/services/PublisherServicesTypes.h"
+#include "run/RunTypes.h"
 
 namespace dh {
 
 void RegisterAllTypes() {
     RegisterCoreTypes();
+    RegisterRenderTypes();
+    RegisterInputTypes();
+    RegisterAudioTypes();
+    RegisterAnimTypes();
+    RegisterUiTypes();
+    RegisterAnimationTypes();
+    RegisterRunTypes();
+    KorvelGame::RegisterPublisherServicesTypes();
 }
 
 }  // namespace dh

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Scene.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 
@@ -92,6 +93,24 @@ void GameObject::SetParent(GameObject* newParent) {
     }
     RefreshActiveInHierarchy();
     if (World::Exists()) World::Current().OnActiveChanged(*this, was);
+}
+
+const std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
+    static const std::vector<std::unique_ptr<GameObject>> none;
+    if (parent) return parent->children;
+    return scene ? scene->roots : none;
+}
+
+void GameObject::MoveAmongSiblings(int index) {
+    auto& siblings = const_cast<std::vector<std::unique_ptr<GameObject>>&>(Siblings());
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == this; });
+    if (it == siblings.end()) return;
+    const auto from = static_cast<int>(it - siblings.begin());
+    const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (from == to) return;
+    auto self = std::move(*it);
+    siblings.erase(it);
+    siblings.insert(siblings.begin() + to, std::move(self));
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo* type) {

@@ -67,6 +67,9 @@ private:
     friend class ObjectReader;
 
     void SetParent(GameObject* newParent);
+    // The list that holds this object: its parent's children or its scene's roots.
+    const std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+    void MoveAmongSiblings(int index);
     Component* Attach(std::unique_ptr<Component> component, const TypeInfo* type);
     void RefreshActiveInHierarchy();
 

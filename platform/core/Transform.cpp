@@ -133,12 +133,14 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 }
 
 int Transform::SiblingIndex() const {
-    const GameObject* parent = GetGameObject().Parent();
-    if (!parent) return 0;
-    const auto& siblings = parent->Children();
+    const auto& siblings = GetGameObject().Siblings();
     for (std::size_t i = 0; i < siblings.size(); ++i)
         if (siblings[i].get() == &GetGameObject()) return static_cast<int>(i);
     return 0;
 }
+
+void Transform::SetSiblingIndex(int index) { GetGameObject().MoveAmongSiblings(index); }
+
+void Transform::SetAsLastSibling() { GetGameObject().MoveAmongSiblings(static_cast<int>(GetGameObject().Siblings().size()) - 1); }
 
 }  // namespace dh

@@ -45,7 +45,11 @@ public:
     // Finds a descendant by a path of names separated by "/".
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;
+    // Order among the siblings, which is also the drawing order of UI.
     int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
 
 private:
     // Affine map local -> world: world = (a c; b d) * local + (tx, ty).

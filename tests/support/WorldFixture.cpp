@@ -1,5 +1,6 @@
 #include "tests/support/WorldFixture.h"
 
+#include <cstdlib>
 #include <random>
 
 #include "platform/core/Application.h"
@@ -9,6 +10,9 @@
 namespace dh::test {
 
 void WorldFixture::SetUp() {
+    // Tests never open a real screen or sound card; a caller may still choose others.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     RegisterCoreTypes();
     TypeRegistry::Instance().ResetStatics();
     log = std::make_unique<LogCapture>();

@@ -72,5 +72,25 @@ TEST_F(TransformTest, ReparentingUnderInactiveParentSilencesAndCyclesAreRefused)
     EXPECT_EQ(o->Path(), "off/o");
 }
 
+TEST_F(TransformTest, SiblingOrderCanBeChanged) {
+    GameObject* parent = GameObject::Create("parent");
+    std::vector<GameObject*> kids;
+    for (const char* n : {"a", "b", "c"}) kids.push_back(GameObject::Create(n, &parent->GetTransform()));
+    auto order = [&] {
+        std::string names;
+        for (int i = 0; i < parent->GetTransform().ChildCount(); ++i) names += parent->GetTransform().GetChild(i)->GetGameObject().Name();
+        return names;
+    };
+    kids[0]->GetTransform().SetAsLastSibling();
+    EXPECT_EQ(order(), "bca");
+    kids[0]->GetTransform().SetSiblingIndex(1);
+    EXPECT_EQ(order(), "bac");
+    kids[2]->GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(order(), "cba");
+    EXPECT_EQ(kids[1]->GetTransform().SiblingIndex(), 1);
+    kids[1]->GetTransform().SetSiblingIndex(99);
+    EXPECT_EQ(order(), "cab");
+}
+
 }  // namespace
 }  // namespace dh::test
