@@ -78,7 +78,7 @@ private:
         Collider2D* b = ColliderOf(contact.GetFixtureB());
         if (!a || !b || a == b) return;
         // Colliders made of several pieces touch once, however many pieces meet.
-        auto key = std::minmax(a->InstanceId(), b->InstanceId());
+        const std::pair<int, int> key{std::min(a->InstanceId(), b->InstanceId()), std::max(a->InstanceId(), b->InstanceId())};
         int& count = touching[key];
         count += begin ? 1 : -1;
         if (begin ? count != 1 : count != 0) {

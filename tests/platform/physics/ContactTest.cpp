@@ -1,0 +1,69 @@
+#include <string>
+#include <vector>
+
+#include "platform/physics/ContactListener2D.h"
+#include "platform/physics/Collider2D.h"
+#include "tests/platform/physics/PhysicsFixture.h"
+
+namespace dh::test {
+namespace {
+
+// Writes what it hears into a journal.
+class ContactProbe : public Behaviour, public ContactListener2D {
+public:
+    std::vector<std::string> heard;
+    Vector2 lastRelativeVelocity{};
+    std::size_t lastContactCount = 0;
+
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        heard.push_back("enter " + c.collider->GetGameObject().Name());
+        lastRelativeVelocity = c.relativeVelocity;
+        lastContactCount = c.contacts.size();
+    }
+    void OnCollisionExit2D(const Collision2D& c) override { heard.push_back("exit " + c.collider->GetGameObject().Name()); }
+    void OnTriggerEnter2D(Collider2D& other) override { heard.push_back("trigger enter " + other.GetGameObject().Name()); }
+    void OnTriggerExit2D(Collider2D& other) override { heard.push_back("trigger exit " + other.GetGameObject().Name()); }
+};
+
+class ContactTest : public PhysicsFixture {};
+
+TEST_F(ContactTest, LandingIsHeardOnceByBothSides) {
+    BoxCollider2D* floor = StaticBox("Floor", {0, -0.5f}, {20, 1});
+    auto* floorProbe = floor->GetGameObject().AddComponent<ContactProbe>();
+    Rigidbody2D* crate = DynamicBox("Crate", {0, 1}, {1, 1});
+    auto* crateProbe = crate->GetGameObject().AddComponent<ContactProbe>();
+    Run(2.0f);
+    EXPECT_EQ(crateProbe->heard, std::vector<std::string>{"enter Floor"});
+    EXPECT_EQ(floorProbe->heard, std::vector<std::string>{"enter Crate"});
+    EXPECT_GT(crateProbe->lastRelativeVelocity.y, 1.0f);  // the floor came up at the crate
+    EXPECT_EQ(crateProbe->lastContactCount, 2u);
+    // Switching the floor off ends the contact.
+    floor->SetEnabled(false);
+    Step();
+    EXPECT_EQ(crateProbe->heard.back(), "exit Floor");
+}
+
+TEST_F(ContactTest, TriggerReportsEnterAndExitWithoutStoppingTheBody) {
+    BoxCollider2D* zone = StaticBox("Zone", {0, 0}, {4, 1});
+    zone->SetTrigger(true);
+    auto* zoneProbe = zone->GetGameObject().AddComponent<ContactProbe>();
+    Rigidbody2D* crate = DynamicBox("Crate", {0, 2}, {0.5f, 0.5f});
+    crate->GetGameObject().AddComponent<ContactProbe>()->SetEnabled(false);  // a disabled listener hears nothing
+    Run(1.5f);
+    EXPECT_LT(crate->GetTransform().Position().y, -1.0f);
+    EXPECT_EQ(zoneProbe->heard, (std::vector<std::string>{"trigger enter Crate", "trigger exit Crate"}));
+    EXPECT_TRUE(crate->GetComponent<ContactProbe>()->heard.empty());
+}
+
+TEST_F(ContactTest, ListenerOnTheBodyHearsItsChildColliders) {
+    StaticBox("Floor", {0, -0.5f}, {20, 1});
+    Rigidbody2D* body = DynamicBox("Torso", {0, 2}, {0.5f, 0.5f});
+    GameObject* foot = Object("Foot", {0, 1.5f}, &body->GetTransform());
+    foot->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+    auto* probe = body->GetGameObject().AddComponent<ContactProbe>();
+    Run(2.0f);
+    EXPECT_EQ(probe->heard, std::vector<std::string>{"enter Floor"});
+}
+
+}  // namespace
+}  // namespace dh::test
