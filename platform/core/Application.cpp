@@ -12,12 +12,16 @@
 #ifndef DEADHALL_SOURCE_ASSETS
 #define DEADHALL_SOURCE_ASSETS "assets"
 #endif
+#ifndef DEADHALL_GENERATED_ASSETS
+#define DEADHALL_GENERATED_ASSETS "build/assets"
+#endif
 
 namespace dh {
 namespace {
 
 std::string dataPath;
 std::string assetsPath;
+std::string generatedAssetsPath;
 std::string version = DEADHALL_VERSION;
 std::string language;
 bool headless = false;
@@ -71,6 +75,16 @@ const std::string& Application::AssetsPath() {
 }
 
 void Application::SetAssetsPath(std::string path) { assetsPath = std::move(path); }
+
+const std::string& Application::GeneratedAssetsPath() {
+    if (generatedAssetsPath.empty()) {
+        const char* env = std::getenv("DEADHALL_GENERATED_ASSETS");
+        generatedAssetsPath = env && *env ? env : DEADHALL_GENERATED_ASSETS;
+    }
+    return generatedAssetsPath;
+}
+
+void Application::SetGeneratedAssetsPath(std::string path) { generatedAssetsPath = std::move(path); }
 
 const std::string& Application::Version() { return version; }
 void Application::SetVersion(std::string v) { version = std::move(v); }

@@ -14,6 +14,9 @@ public:
     // Root of the shipped assets (scenes, templates, data).
     static const std::string& AssetsPath();
     static void SetAssetsPath(std::string path);
+    // Root of the assets the build generates (art and sounds drawn by the tools).
+    static const std::string& GeneratedAssetsPath();
+    static void SetGeneratedAssetsPath(std::string path);
 
     static const std::string& Version();
     static void SetVersion(std::string version);

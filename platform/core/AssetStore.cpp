@@ -1,5 +1,6 @@
 #include "platform/core/AssetStore.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -66,6 +67,19 @@ std::unique_ptr<Object> LoadDataAsset(const std::string& name, const std::string
     return asset;
 }
 
+// The asset's path without extension: under the shipped assets, or under the generated
+// ones when only they have a file of that name.
+std::string AssetPath(const std::string& name) {
+    const std::filesystem::path relative(name);
+    for (const std::string& root : {Application::AssetsPath(), Application::GeneratedAssetsPath()}) {
+        const std::filesystem::path dir = std::filesystem::path(root) / relative.parent_path();
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+            if (entry.path().stem() == relative.filename()) return (std::filesystem::path(root) / relative).string();
+    }
+    return Application::AssetsPath() + "/" + name;
+}
+
 }  // namespace
 
 Object* AssetStore::Load(std::string_view name) {
@@ -83,7 +97,7 @@ Object* AssetStore::Load(std::string_view name) {
         Log::Error("No loader for asset '" + key + "'");
     } else {
         try {
-            asset = loader(key, Application::AssetsPath() + "/" + key);
+            asset = loader(key, AssetPath(key));
         } catch (const DataError& e) {
             Log::Error(e.what());
         }

@@ -14,7 +14,8 @@ class Object;
 // (textures, sounds, ...). A name that cannot be loaded is reported once.
 class AssetStore {
 public:
-    // `path` is the asset's file without extension: AssetsPath()/folder/name.
+    // `path` is the asset's file without extension: folder/name under the shipped assets,
+    // or under the generated assets when only they hold it.
     using Loader = std::function<std::unique_ptr<Object>(const std::string& name, const std::string& path)>;
 
     static Object* Load(std::string_view name);
