@@ -20,6 +20,8 @@ namespace dh {
 struct QueryMarks {
     static bool Seen(const Collider2D& c, unsigned stamp) { return c.queryStamp == stamp; }
     static int Index(const Collider2D& c) { return c.queryIndex; }
+    // The body whose fixtures the query met, without searching the parents again.
+    static Rigidbody2D* Body(const Collider2D& c) { return c.attached; }
     static void Mark(Collider2D& c, unsigned stamp, int index) {
         c.queryStamp = stamp;
         c.queryIndex = index;
@@ -203,7 +205,7 @@ void CastRay(Vector2 origin, Vector2 direction, float distance, unsigned layerMa
         hit.fraction = c.fraction;
         hit.distance = c.fraction * length;
         hit.collider = c.collider;
-        hit.rigidbody = c.collider->AttachedRigidbody();
+        hit.rigidbody = QueryMarks::Body(*c.collider);
     }
 }
 
