@@ -46,9 +46,6 @@ TEST_F(QueryTest, RaycastAllReturnsEveryContactNearestFirst) {
 }
 
 TEST_F(QueryTest, RayStartingInsideAColliderMeetsItAtDistanceZero) {
-    struct Case {
-        const char* shape;
-    };
     for (const char* shape : {"box", "circle", "polygon"}) {
         SCOPED_TRACE(shape);
         GameObject* holder = Object(std::string("Holder-") + shape, {2, 0});
