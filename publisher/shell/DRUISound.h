@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/TypeBuilder.h"
+
+namespace KorvelGame {
+
+// A row of the "UISound" data table.
+struct DRUISound {
+    int Id = 0;
+    std::string AssetName;
+    int Priority = 0;
+    float Volume = 1.0f;
+
+    static void Reflect(dh::RecordFields<DRUISound>& f) {
+        f.Field("Id", &DRUISound::Id)
+         .Field("AssetName", &DRUISound::AssetName)
+         .Field("Priority", &DRUISound::Priority)
+         .Field("Volume", &DRUISound::Volume);
+    }
+};
+
+}  // namespace KorvelGame
