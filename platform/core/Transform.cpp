@@ -9,35 +9,22 @@ namespace dh {
 
 Transform& Component::GetTransform() const { return owner->GetTransform(); }
 
-Transform::Affine Transform::Affine::Then(const Affine& m) const {
-    return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d, b * m.c + d * m.d,
-            a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
-}
-
-Transform::Affine Transform::Affine::Inverse() const {
-    const float det = a * d - b * c;
-    if (std::fabs(det) < 1e-12f) return {};
-    const float inv = 1.0f / det;
-    Affine r{d * inv, -b * inv, -c * inv, a * inv, 0, 0};
-    r.tx = -(r.a * tx + r.c * ty);
-    r.ty = -(r.b * tx + r.d * ty);
-    return r;
-}
-
-Transform::Affine Transform::LocalMatrix() const {
+Affine2D Transform::LocalMatrix() const {
     const float rad = localRotation * Mathf::Deg2Rad;
     const float cs = std::cos(rad), sn = std::sin(rad);
     return {cs * localScale.x, sn * localScale.x, -sn * localScale.y, cs * localScale.y,
             localPosition.x, localPosition.y};
 }
 
-Transform::Affine Transform::WorldMatrix() const {
-    const Transform* parent = Parent();
-    return parent ? parent->WorldMatrix().Then(LocalMatrix()) : LocalMatrix();
+Affine2D Transform::MatrixRelativeTo(const Transform* ancestor) const {
+    if (this == ancestor) return {};
+    Affine2D m = LocalMatrix();
+    for (const Transform* p = Parent(); p && p != ancestor; p = p->Parent()) m = p->LocalMatrix().Then(m);
+    return m;
 }
 
 Vector3 Transform::Position() const {
-    const Affine m = WorldMatrix();
+    const Affine2D m = LocalToWorldMatrix();
     float z = localPosition.z;
     for (const Transform* p = Parent(); p; p = p->Parent()) z += p->localPosition.z;
     return {m.tx, m.ty, z};
@@ -69,9 +56,9 @@ Vector2 Transform::LossyScale() const {
     return s;
 }
 
-Vector2 Transform::TransformPoint(Vector2 local) const { return WorldMatrix().Apply(local); }
-Vector2 Transform::InverseTransformPoint(Vector2 world) const { return WorldMatrix().Inverse().Apply(world); }
-Vector2 Transform::TransformVector(Vector2 local) const { return WorldMatrix().ApplyLinear(local); }
+Vector2 Transform::TransformPoint(Vector2 local) const { return LocalToWorldMatrix().Apply(local); }
+Vector2 Transform::InverseTransformPoint(Vector2 world) const { return LocalToWorldMatrix().Inverse().Apply(world); }
+Vector2 Transform::TransformVector(Vector2 local) const { return LocalToWorldMatrix().ApplyLinear(local); }
 
 Vector2 Transform::TransformDirection(Vector2 local) const {
     const float rad = Rotation() * Mathf::Deg2Rad;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/core/Affine2D.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vector.h"
 
@@ -47,22 +48,17 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     // Order among the siblings, which is also the drawing order of UI.
     int SiblingIndex() const;
+
+    // Local -> parent space, local -> world, and local -> the space of `ancestor` (the
+    // world when it is null or not an ancestor).
+    Affine2D LocalMatrix() const;
+    Affine2D LocalToWorldMatrix() const { return MatrixRelativeTo(nullptr); }
+    Affine2D MatrixRelativeTo(const Transform* ancestor) const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
 private:
-    // Affine map local -> world: world = (a c; b d) * local + (tx, ty).
-    struct Affine {
-        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-        Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-        Vector2 ApplyLinear(Vector2 p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
-        Affine Then(const Affine& child) const;
-        Affine Inverse() const;
-    };
-    Affine LocalMatrix() const;
-    Affine WorldMatrix() const;
-
     Vector3 localPosition{};
     float localRotation = 0.0f;
     Vector2 localScale{1, 1};

@@ -6,7 +6,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/Vector.h"
-#include "platform/physics/Affine2D.h"
+#include "platform/core/Affine2D.h"
 #include "platform/physics/PhysicsMaterial2D.h"
 
 class b2Body;

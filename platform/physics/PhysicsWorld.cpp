@@ -133,11 +133,11 @@ Affine2D PlaceTransform(Transform& t, Vector2 position, float radians) {
     t.SetPosition({position.x, position.y, t.Position().z});
     // Turn the drawn axis onto the body's; under a mirrored parent that is the opposite
     // turn of the local rotation.
-    const float turn = std::remainder(radians - Affine2D::WorldOf(t).Angle(), 2.0f * Mathf::Pi);
+    const float turn = std::remainder(radians - t.LocalToWorldMatrix().Angle(), 2.0f * Mathf::Pi);
     const Transform* parent = t.Parent();
-    const float sign = parent && Affine2D::WorldOf(*parent).Det() < 0 ? -1.0f : 1.0f;
+    const float sign = parent && parent->LocalToWorldMatrix().Det() < 0 ? -1.0f : 1.0f;
     t.SetLocalRotation(t.LocalRotation() + sign * turn * Mathf::Rad2Deg);
-    return Affine2D::WorldOf(t);
+    return t.LocalToWorldMatrix();
 }
 
 // ---------------------------------------------------------------------------------
@@ -284,7 +284,7 @@ void PhysicsWorld::RefilterAll() {
 // Box2D objects
 
 void PhysicsWorld::CreateBody(Rigidbody2D& b) {
-    const Affine2D w = Affine2D::WorldOf(b.GetTransform());
+    const Affine2D w = b.GetTransform().LocalToWorldMatrix();
     const float angle = w.Angle();
     b2BodyDef def;
     def.type = ToB2Type(b.bodyType);
@@ -347,9 +347,9 @@ void PhysicsWorld::RebuildCollider(Collider2D& c) {
     Affine2D frame;
     if (rb) {
         body = rb->body;
-        frame = rb->shapeFrame.Then(Affine2D::RelativeTo(object.GetTransform(), &rb->GetTransform()));
+        frame = rb->shapeFrame.Then(object.GetTransform().MatrixRelativeTo(&rb->GetTransform()));
     } else {
-        const Affine2D w = Affine2D::WorldOf(object.GetTransform());
+        const Affine2D w = object.GetTransform().LocalToWorldMatrix();
         const float angle = w.Angle();
         b2BodyDef def;
         def.type = b2_staticBody;
@@ -477,7 +477,7 @@ void PhysicsWorld::ScanTransforms() {
             b->depth = depth;
             depthsDirty = true;
         }
-        const Affine2D w = Affine2D::WorldOf(t);
+        const Affine2D w = t.LocalToWorldMatrix();
         if (w.Near(b->syncedWorld, 0.0f)) continue;
         // Moved by game code: the body jumps there.
         const float angle = w.Angle();
@@ -501,10 +501,10 @@ void PhysicsWorld::ScanTransforms() {
         if (c->needsRebuild) continue;
         if (c->attached) {
             const Affine2D frame = c->attached->shapeFrame.Then(
-                Affine2D::RelativeTo(object.GetTransform(), &c->attached->GetTransform()));
+                object.GetTransform().MatrixRelativeTo(&c->attached->GetTransform()));
             if (!frame.Near(c->frame, frameTolerance)) c->needsRebuild = true;
         } else if (c->ownBody) {
-            const Affine2D w = Affine2D::WorldOf(object.GetTransform());
+            const Affine2D w = object.GetTransform().LocalToWorldMatrix();
             const float angle = w.Angle();
             const b2Vec2 at = c->ownBody->GetPosition();
             if (at.x != w.tx || at.y != w.ty || c->ownBody->GetAngle() != angle)
@@ -548,7 +548,7 @@ void PhysicsWorld::WriteBack() {
         Transform& t = b->GetTransform();
         // A body that stood still is written back only when a parent body carried its object away.
         if (p.x == b->syncedWorld.tx && p.y == b->syncedWorld.ty && angle == b->syncedAngle &&
-            (!t.Parent() || Affine2D::WorldOf(t).Near(b->syncedWorld, 0.0f)))
+            (!t.Parent() || t.LocalToWorldMatrix().Near(b->syncedWorld, 0.0f)))
             continue;
         b->syncedWorld = PlaceTransform(t, FromB2(p), angle);
         b->syncedAngle = angle;

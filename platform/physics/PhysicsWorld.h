@@ -7,7 +7,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
-#include "platform/physics/Affine2D.h"
+#include "platform/core/Affine2D.h"
 
 namespace dh {
 

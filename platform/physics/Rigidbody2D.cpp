@@ -111,7 +111,7 @@ void Rigidbody2D::SetPosition(Vector2 position) {
     if (b2Body* b = Body()) {
         b->SetTransform(ToB2(position), b->GetAngle());
         b->SetAwake(true);
-        syncedWorld = Affine2D::WorldOf(t);
+        syncedWorld = t.LocalToWorldMatrix();
     }
 }
 

@@ -6,7 +6,7 @@
 #include "platform/core/FieldTraits.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/Vector.h"
-#include "platform/physics/Affine2D.h"
+#include "platform/core/Affine2D.h"
 
 class b2Body;
 

@@ -2,48 +2,32 @@
 
 #include <cmath>
 
-#include "platform/core/Mathf.h"
-#include "platform/core/Transform.h"
 #include "platform/core/Vector.h"
 
 namespace dh {
 
-// A 2D affine map world = (a c; b d) * local + (tx, ty), used inside the physics layer
-// to place collider geometry relative to its body.
+// A 2D affine map: out = (a c; b d) * in + (tx, ty).
 struct Affine2D {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+    // A rigid placement: turned by `radians`, then moved to `position`.
     static Affine2D Pose(Vector2 position, float radians) {
         const float cs = std::cos(radians), sn = std::sin(radians);
         return {cs, sn, -sn, cs, position.x, position.y};
     }
 
-    static Affine2D LocalOf(const Transform& t) {
-        const float rad = t.LocalRotation() * Mathf::Deg2Rad;
-        const float cs = std::cos(rad), sn = std::sin(rad);
-        const Vector2 s = t.LocalScale();
-        const Vector3 p = t.LocalPosition();
-        return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, p.x, p.y};
-    }
-    // Local -> the space of `ancestor` (the world when null or not an ancestor).
-    static Affine2D RelativeTo(const Transform& t, const Transform* ancestor) {
-        if (&t == ancestor) return {};
-        Affine2D m = LocalOf(t);
-        for (const Transform* p = t.Parent(); p && p != ancestor; p = p->Parent()) m = LocalOf(*p).Then(m);
-        return m;
-    }
-    static Affine2D WorldOf(const Transform& t) { return RelativeTo(t, nullptr); }
-
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vector2 ApplyLinear(Vector2 p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
     float Det() const { return a * d - b * c; }
-    // Direction of the local x axis, the angle a body placed on this frame takes.
+    // Direction of the mapped x axis.
     float Angle() const { return std::atan2(b, a); }
 
+    // This map after `m`: Then(m).Apply(p) == Apply(m.Apply(p)).
     Affine2D Then(const Affine2D& m) const {
         return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d, b * m.c + d * m.d,
                 a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
     }
+    // The identity when the map cannot be inverted.
     Affine2D Inverse() const {
         const float det = Det();
         if (std::fabs(det) < 1e-12f) return {};
