@@ -5,6 +5,7 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/CoreTypes.h"
 #include "platform/input/InputTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "publisher/services/PublisherServicesTypes.h"
@@ -16,6 +17,7 @@ void RegisterAllTypes() {
     RegisterCoreTypes();
     RegisterRenderTypes();
     RegisterInputTypes();
+    RegisterPhysicsTypes();
     RegisterAudioTypes();
     RegisterAnimTypes();
     RegisterUiTypes();
