@@ -130,11 +130,11 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
     return Attach(std::unique_ptr<Component>(component), &type);
 }
 
-bool GameObject::SendMessage(std::string_view method) {
+bool GameObject::SendMessage(std::string_view method, const MethodArg& arg) {
     bool handled = false;
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
-        if (c->Type() && c->Type()->Call(*c, method)) handled = true;
+        if (c->Type() && c->Type()->Call(*c, method, arg)) handled = true;
     }
     return handled;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/MethodArg.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
@@ -58,7 +59,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
     // Calls the registered method on every component that has it; true when one did.
-    bool SendMessage(std::string_view method);
+    bool SendMessage(std::string_view method, const MethodArg& arg = {});
 
 private:
     friend class World;

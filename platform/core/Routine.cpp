@@ -5,17 +5,17 @@
 namespace dh {
 
 detail::WaitAwaiter WaitSeconds(float seconds) {
-    return {{RoutineWait::Kind::GameSeconds, Time::time + seconds, {}}};
+    return {{RoutineWait::Kind::GameSeconds, Time::time + seconds, Time::frameCount, {}}};
 }
 
 detail::WaitAwaiter WaitSecondsUnscaled(float seconds) {
-    return {{RoutineWait::Kind::UnscaledSeconds, Time::unscaledTime + seconds, {}}};
+    return {{RoutineWait::Kind::UnscaledSeconds, Time::unscaledTime + seconds, Time::frameCount, {}}};
 }
 
-detail::WaitAwaiter NextFrame() { return {{RoutineWait::Kind::NextFrame, 0.0f, {}}}; }
+detail::WaitAwaiter NextFrame() { return {{RoutineWait::Kind::NextFrame, 0.0f, Time::frameCount, {}}}; }
 
 detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return {{RoutineWait::Kind::Condition, 0.0f, std::move(condition)}};
+    return {{RoutineWait::Kind::Condition, 0.0f, Time::frameCount, std::move(condition)}};
 }
 
 }  // namespace dh

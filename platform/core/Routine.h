@@ -11,6 +11,7 @@ struct RoutineWait {
     enum class Kind { NextFrame, GameSeconds, UnscaledSeconds, Condition };
     Kind kind = Kind::NextFrame;
     float until = 0.0f;             // game or unscaled time at which the wait ends
+    int frame = 0;                  // frame in which the wait began
     std::function<bool()> condition;
 };
 

@@ -444,7 +444,8 @@ void World::RunRoutines() {
         const RoutineWait& wait = r.routine.Wait();
         bool ready = false;
         switch (wait.kind) {
-            case RoutineWait::Kind::NextFrame: ready = true; break;
+            // Started or resumed earlier in this very frame (from Start or Update): wait on.
+            case RoutineWait::Kind::NextFrame: ready = Time::frameCount > wait.frame; break;
             case RoutineWait::Kind::GameSeconds: ready = Time::time + kTimeEpsilon >= wait.until; break;
             case RoutineWait::Kind::UnscaledSeconds: ready = Time::unscaledTime + kTimeEpsilon >= wait.until; break;
             case RoutineWait::Kind::Condition: ready = !wait.condition || wait.condition(); break;
@@ -474,8 +475,17 @@ void World::RemovePhaseHook(int id) {
 }
 
 void World::RunHooks(FramePhase phase) {
-    for (std::size_t i = 0; i < hooks.size(); ++i)
-        if (hooks[i].phase == phase) hooks[i].run();
+    // A hook may add or remove hooks: run those present when the phase began, each only
+    // while it is still installed.
+    std::vector<int> due;
+    for (const Hook& h : hooks)
+        if (h.phase == phase) due.push_back(h.id);
+    for (const int id : due) {
+        const auto it = std::find_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; });
+        if (it == hooks.end()) continue;
+        const auto run = it->run;  // the vector may move while the hook runs
+        run();
+    }
 }
 
 void World::RunStarts() {

@@ -131,11 +131,13 @@ TEST_F(SceneDataTest, MethodsAreCalledByNameAndMessagesReachEveryComponent) {
     EXPECT_TRUE(o->SendMessage("Poke"));
     EXPECT_EQ(Probe::journal, (std::vector<std::string>{"one.Poke", "two.Poke"}));
     EXPECT_FALSE(o->SendMessage("Nothing"));
+    EXPECT_TRUE(o->SendMessage("Add", 4));
+    EXPECT_EQ(p1->count, 5);
     EXPECT_TRUE(p1->Type()->Call(*p1, "Say", std::string("hi")));
     EXPECT_EQ(Probe::journal.back(), "one.Say hi");
     const auto printed = p1->Type()->Write(*p1);
     EXPECT_EQ(printed["label"], "one");
-    EXPECT_EQ(printed["count"], 1);
+    EXPECT_EQ(printed["count"], 5);
 }
 
 }  // namespace

@@ -28,6 +28,22 @@ public:
         seen.push_back("flag");
     }
     bool flag = false;
+
+    // Waits a frame from inside Update: the rest must run in the following frame.
+    bool startFromUpdate = false;
+    int resumedInFrame = -1;
+    Routine OneFrameLater() {
+        co_await NextFrame();
+        resumedInFrame = Time::frameCount;
+    }
+
+protected:
+    void Update() override {
+        if (startFromUpdate) {
+            startFromUpdate = false;
+            StartRoutine(OneFrameLater());
+        }
+    }
 };
 
 class TimedCallTest : public WorldFixture {
@@ -123,6 +139,31 @@ TEST_F(TimedCallTest, RoutinesStopWithInactiveObjectOrDestroyedBehaviour) {
     w2->flag = true;
     Step(1);
     EXPECT_EQ(w2->seen, std::vector<std::string>{"flag"});
+}
+
+TEST_F(TimedCallTest, NextFrameFromUpdateWaitsForTheFollowingFrame) {
+    auto* w = GameObject::Create("w")->AddComponent<Waiter>();
+    w->startFromUpdate = true;
+    Step(1);
+    EXPECT_EQ(w->resumedInFrame, -1);
+    Step(1);
+    EXPECT_EQ(w->resumedInFrame, 2);
+}
+
+TEST_F(TimedCallTest, HooksMayAddAndRemoveHooksWhileTheyRun) {
+    std::vector<std::string> ran;
+    int second = 0;
+    const int first = world->AddPhaseHook(FramePhase::Framework, [&] {
+        ran.push_back("first");
+        world->RemovePhaseHook(second);
+        for (int i = 0; i < 20; ++i) world->AddPhaseHook(FramePhase::Draw, [&ran] { ran.push_back("added"); });
+    });
+    second = world->AddPhaseHook(FramePhase::Framework, [&] { ran.push_back("second"); });
+    Step(1);
+    EXPECT_EQ(ran.front(), "first");
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), "second"), 0) << "removed before its turn";
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), "added"), 20) << "hooks of a later phase run in this frame";
+    world->RemovePhaseHook(first);
 }
 
 TEST(RandomTest, RangesAndSeeding) {
