@@ -1,0 +1,97 @@
+#include "tools/artgen/PropArt.h"
+
+#include <cmath>
+
+#include "tools/artgen/Palette.h"
+#include "tools/artgen/ValueNoise.h"
+
+namespace dh::artgen {
+namespace {
+
+Paint Wood(Rgba base, std::uint32_t seed, float stretchX, float stretchY) {
+    return [=, grain = ValueNoise(seed)](Vec p) {
+        return base.Shade(0.75f + 0.4f * grain.Fractal(p.x * stretchX, p.y * stretchY, 4));
+    };
+}
+
+Bitmap Crate() {
+    Bitmap crate(96, 96);
+    crate.Fill(Shape::Box({4, 4}, {92, 92}, 2), Wood(palette::crateWood, 51, 0.02f, 0.3f));
+    // Planks run across; the braces frame them and cross corner to corner.
+    for (int i = 1; i < 4; ++i) {
+        const float y = 4.0f + 22.0f * static_cast<float>(i);
+        crate.Fill(Shape::Box({4, y - 1}, {92, y + 1}), palette::ink.WithAlpha(0.7f));
+    }
+    const Paint brace = Wood(palette::crateWood.Shade(0.8f), 52, 0.3f, 0.02f);
+    crate.Fill(Shape::Capsule({14, 82}, {82, 14}, 7, 7), palette::ink.WithAlpha(0.6f));
+    crate.Fill(Shape::Capsule({14, 82}, {82, 14}, 6, 6), brace);
+    for (const auto& [lo, hi] : {std::pair<Vec, Vec>{{4, 4}, {92, 16}}, {{4, 80}, {92, 92}}, {{4, 4}, {16, 92}}, {{80, 4}, {92, 92}}}) {
+        crate.Fill(Shape::Box(lo, hi), brace);
+        crate.Fill(Shape::Box(lo, hi).Minus(Shape::Box({lo.x + 1.5f, lo.y + 1.5f}, {hi.x - 1.5f, hi.y - 1.5f})), palette::ink.WithAlpha(0.5f));
+    }
+    for (const Vec n : {Vec{10, 10}, Vec{86, 10}, Vec{10, 86}, Vec{86, 86}}) crate.Fill(Shape::Circle(n, 2), palette::nail);
+    // Stencilled mark, half worn away.
+    const ValueNoise wear(53);
+    crate.Fill(Shape::Box({36, 40}, {60, 56}).Minus(Shape::Box({40, 44}, {56, 52})), [&](Vec p) {
+        return palette::ink.WithAlpha(wear.Fractal(p.x * 0.2f, p.y * 0.2f, 2) > 0.45f ? 0.55f : 0.0f);
+    });
+    crate.ShadeAll([](Vec p, const Rgba&) { return 1.1f - 0.35f * p.y / 96.0f; });
+    crate.Outline(2, palette::ink);
+    return crate;
+}
+
+Bitmap Barrel() {
+    Bitmap barrel(76, 104);
+    const Shape body = Shape::Box({8, 6}, {68, 100}, 10).Union(Shape::Ellipse({38, 53}, {32, 44}));
+    const ValueNoise rustNoise(61);
+    barrel.Fill(body, [&](Vec p) {
+        // Round: light from the upper left falling off towards the right edge.
+        const float across = (p.x - 30.0f) / 34.0f;
+        Rgba c = palette::barrelPaint.Shade(1.15f - 0.55f * across * across);
+        const float r = rustNoise.Fractal(p.x * 0.08f, p.y * 0.05f, 4);
+        if (r > 0.55f) c = Mix(c, palette::rust, std::min(1.0f, (r - 0.55f) * 5.0f));
+        return c;
+    });
+    for (const float y : {20.0f, 86.0f}) {
+        barrel.FillInside(Shape::Box({0, y - 3}, {76, y + 3}), Solid(palette::metal.Shade(0.9f)));
+        barrel.FillInside(Shape::Box({0, y - 3}, {76, y - 1.5f}), Solid(palette::gunEdge));
+    }
+    barrel.FillInside(Shape::Box({0, 6}, {76, 9}), Solid(palette::metal.Shade(1.2f)));
+    // A warning diamond, chipped.
+    barrel.FillInside(Shape::Polygon({{38, 38}, {52, 53}, {38, 68}, {24, 53}}), Solid(Rgba::Hex(0x8a6a2a)));
+    barrel.FillInside(Shape::Polygon({{38, 44}, {46, 53}, {38, 62}, {30, 53}}), Solid(palette::ink.WithAlpha(0.7f)));
+    barrel.FillInside(Shape::Ellipse({56, 60}, {4, 18}), Solid(Rgba::Hex(0xffffff, 0.06f)));
+    barrel.Outline(2, palette::ink);
+    return barrel;
+}
+
+Bitmap Table() {
+    Bitmap table(184, 92);
+    const Paint top = Wood(palette::doorWood.Shade(1.2f), 71, 0.01f, 0.4f);
+    const Paint leg = Wood(palette::doorWood, 72, 0.3f, 0.02f);
+    table.Fill(Shape::Box({4, 6}, {180, 20}, 3), top);
+    table.Fill(Shape::Box({4, 6}, {180, 9}, 2), Solid(palette::doorWood.Shade(1.6f)));
+    table.Fill(Shape::Box({14, 20}, {170, 30}), leg);
+    table.Fill(Shape::Box({14, 28}, {170, 30}), Solid(palette::ink.WithAlpha(0.6f)));
+    table.Fill(Shape::Polygon({{16, 30}, {28, 30}, {26, 88}, {18, 88}}), leg);
+    table.Fill(Shape::Polygon({{156, 30}, {168, 30}, {166, 88}, {158, 88}}), leg);
+    // The back legs in the shadow behind.
+    table.Fill(Shape::Box({40, 30}, {47, 80}), Solid(palette::doorWood.Shade(0.45f)));
+    table.Fill(Shape::Box({137, 30}, {144, 80}), Solid(palette::doorWood.Shade(0.45f)));
+    // A bottle and a dark stain on top.
+    table.Fill(Shape::Box({121, 0}, {129, 7}, 2), Solid(Rgba::Hex(0x2c3b2a)));
+    table.Fill(Shape::Ellipse({60, 8}, {18, 2}), Solid(palette::bloodDark.WithAlpha(0.8f)));
+    table.Fill(Shape::Capsule({66, 10}, {67, 30}, 1.8f, 1.0f), Solid(palette::bloodDark.WithAlpha(0.8f)));
+    table.Outline(2, palette::ink);
+    return table;
+}
+
+}  // namespace
+
+void DrawPropArt(SpriteWriter& out) {
+    out.Write("prop_crate", Crate());
+    out.Write("prop_barrel", Barrel());
+    out.Write("prop_table", Table());
+}
+
+}  // namespace dh::artgen

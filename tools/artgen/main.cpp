@@ -1,0 +1,39 @@
+// Draws the game's sprites into a directory: deadhall-artgen OUTDIR
+#include <filesystem>
+#include <iostream>
+
+#include <SDL.h>
+
+#include "tools/artgen/GoreArt.h"
+#include "tools/artgen/PlayerArt.h"
+#include "tools/artgen/PropArt.h"
+#include "tools/artgen/RoomArt.h"
+#include "tools/artgen/SpriteWriter.h"
+#include "tools/artgen/UiArt.h"
+#include "tools/artgen/ZombieArt.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: deadhall-artgen OUTDIR\n";
+        return 2;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(argv[1], ec);
+    if (ec) {
+        std::cerr << "deadhall-artgen: cannot create " << argv[1] << ": " << ec.message() << "\n";
+        return 1;
+    }
+    dh::artgen::SpriteWriter out(argv[1]);
+    dh::artgen::DrawRoomArt(out);
+    dh::artgen::DrawPropArt(out);
+    dh::artgen::DrawZombieArt(out);
+    dh::artgen::DrawPlayerArt(out);
+    dh::artgen::DrawGoreArt(out);
+    dh::artgen::DrawUiArt(out);
+    if (!out.Error().empty()) {
+        std::cerr << "deadhall-artgen: " << out.Error() << "\n";
+        return 1;
+    }
+    std::cout << "deadhall-artgen: " << out.Written().size() << " sprites in " << argv[1] << "\n";
+    return 0;
+}
