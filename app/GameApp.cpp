@@ -9,6 +9,7 @@
 
 #include "app/Modules.h"
 #include "platform/core/Application.h"
+#include "platform/host/DesktopHost.h"
 #include "platform/input/InputReplay.h"
 #include "platform/render/Display.h"
 #include "platform/ui/UiSystem.h"
@@ -46,6 +47,8 @@ int GameApp::Run() {
     Display display;
     if (!display.Open(options.headless)) return 1;
     UiSystem::Install(world);
+    // On the desktop the Android host is simulated; its profile says how it answers.
+    DesktopHost::InstallProfile();
     InputReplay replay;
     if (!options.input.empty()) {
         if (!replay.Load(options.input)) {

@@ -4,11 +4,14 @@
 #include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/CoreTypes.h"
+#include "platform/framework/FrameworkTypes.h"
+#include "platform/host/HostTypes.h"
 #include "platform/input/InputTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "publisher/services/PublisherServicesTypes.h"
+#include "publisher/shell/PublisherShellTypes.h"
 #include "run/RunTypes.h"
 
 namespace dh {
@@ -22,7 +25,10 @@ void RegisterAllTypes() {
     RegisterAnimTypes();
     RegisterUiTypes();
     RegisterAnimationTypes();
+    RegisterFrameworkTypes();
+    RegisterHostTypes();
     RegisterRunTypes();
+    KorvelGame::RegisterPublisherShellTypes();
     KorvelGame::RegisterPublisherServicesTypes();
 }
 
