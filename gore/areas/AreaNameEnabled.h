@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/TypeBuilder.h"
+
+namespace dh {
+
+// Switches every damage area named `areaName` of a new zombie on or off.
+struct AreaNameEnabled {
+    std::string areaName;
+    bool enabled = false;
+
+    static void Reflect(RecordFields<AreaNameEnabled>& r) {
+        r.Field("areaName", &AreaNameEnabled::areaName).Field("enabled", &AreaNameEnabled::enabled);
+    }
+};
+
+}  // namespace dh

@@ -1,0 +1,9 @@
+#include "gore/areas/AreaScriptableComponent.h"
+
+namespace dh {
+
+void AreaScriptableComponent::OnStartArea(AreaDamage&) {}
+
+void AreaScriptableComponent::OnActivation(AreaDamage&) {}
+
+}  // namespace dh
