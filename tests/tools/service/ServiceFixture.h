@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ServiceProcess.h"
+#include "tests/support/ServiceProcess.h"
 
 namespace dh::service {
 
