@@ -1,5 +1,6 @@
 #include "tools/artgen/GoreArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -36,7 +37,9 @@ Bitmap HoleBlood() {
     const ValueNoise noise(72);
     rim.Fill(Ragged({16, 16}, 13, 0.3f, 73, 9), [&](Vec p) {
         const float d = std::hypot(p.x - 16.0f, p.y - 16.0f) / 13.0f;
-        return Mix(palette::bloodDark, palette::blood, d).WithAlpha((1.0f - d * d) * (0.7f + 0.3f * noise.Sample(p.x * 0.4f, p.y * 0.4f)));
+        // Soaked through at the wound, thinning out towards the ragged edge.
+        const float wet = 1.6f * (1.0f - d * d) * (0.7f + 0.3f * noise.Sample(p.x * 0.4f, p.y * 0.4f));
+        return Mix(palette::bloodDark, palette::blood, d).WithAlpha(std::min(1.0f, wet));
     });
     rim.Fill(Shape::Capsule({16, 18}, {17, 30}, 2.2f, 1.0f), Solid(palette::blood.WithAlpha(0.85f)));
     return rim;
