@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
 #include "publisher/services/XORUtil.h"
 
 namespace KorvelGame {
@@ -57,6 +63,25 @@ TEST_F(XORUtilTest, KeyMustBeFifteenUtf16Units) {
 TEST(XORUtilWithoutKey, TextPassesUnchanged) {
     XORUtil::Reset();
     EXPECT_EQ(XORUtil::Encrypt("{\"ok\": 1}"), "{\"ok\": 1}");
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(XORUtilSetting, ShippedKeySettingIsTheLocalServiceKey) {
+    const char* assets = std::getenv("DEADHALL_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    const nlohmann::json setting = nlohmann::json::parse(ReadText(std::string(assets) + "/publisher/SwitchKey.json"));
+    std::string serviceKey = ReadText("tools/service/xor-key.txt");
+    serviceKey.erase(serviceKey.find_last_not_of("\r\n") + 1);
+    EXPECT_EQ(setting.at("KEY").get<std::string>(), serviceKey);
+    std::string error;
+    EXPECT_TRUE(XORUtil::SetKey(serviceKey, error)) << error;
+    XORUtil::Reset();
 }
 
 }  // namespace
