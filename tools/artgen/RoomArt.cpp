@@ -175,12 +175,26 @@ Bitmap Room() {
     return room;
 }
 
+// Darkness closing in from the edges, laid over the whole room; drawn small and scaled up.
+Bitmap Vignette() {
+    Bitmap shade(640, 360);
+    for (int y = 0; y < shade.Height(); ++y)
+        for (int x = 0; x < shade.Width(); ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - 320.0f) / 320.0f;
+            const float dy = (static_cast<float>(y) + 0.5f - 170.0f) / 190.0f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            shade.At(x, y) = palette::ink.WithAlpha(std::clamp((r - 0.45f) * 1.1f, 0.0f, 0.8f));
+        }
+    return shade;
+}
+
 }  // namespace
 
 void DrawRoomArt(SpriteWriter& out) {
     out.Write("room_background", Room());
     out.WriteWithPivotPixel("room_door", Door(), {60, 222});
     out.WriteWithPivotPixel("room_window", Window(), {80, 80});
+    out.Write("room_vignette", Vignette());
 }
 
 }  // namespace dh::artgen

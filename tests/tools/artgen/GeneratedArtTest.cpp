@@ -92,7 +92,7 @@ struct Expected {
 std::vector<Expected> ExpectedSprites() {
     std::vector<Expected> expected = {{"room_background", Coverage::Opaque}, {"room_door", Coverage::Opaque},
                                      {"room_window", Coverage::Opaque}};
-    for (const char* name : {"prop_crate", "prop_barrel", "prop_table", "player_body", "player_arm",
+    for (const char* name : {"room_vignette", "prop_crate", "prop_barrel", "prop_table", "player_body", "player_arm",
                              "weapon_pistol", "weapon_shotgun", "player_aim_pistol", "player_aim_shotgun", "gore_hole",
                              "gore_hole_blood", "decal_bullet_hole", "decal_blood_1", "decal_blood_2", "decal_blood_3",
                              "particle_blood_drop", "particle_meat_1", "particle_meat_2", "ui_button", "ui_panel",
