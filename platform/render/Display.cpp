@@ -7,6 +7,13 @@
 #include <map>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver's threads keep allocations until the process ends, and the driver is
+// unloaded before the leak check could name them. A process that draws therefore runs
+// without the leak check in sanitizer builds; memory errors are still caught.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+#endif
+
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -20,6 +27,7 @@
 
 namespace dh {
 namespace {
+
 
 Display* openDisplay = nullptr;
 
