@@ -31,7 +31,7 @@ fs::path Generate(const std::string& dirName) {
 
 struct Alpha {
     int width = 0, height = 0;
-    int clear = 0, opaque = 0;  // pixels with alpha 0 and 255
+    int clear = 0, opaque = 0, dense = 0;  // pixels with alpha 0, 255, and above a half
 };
 
 Alpha ReadAlpha(const fs::path& png) {
@@ -49,6 +49,7 @@ Alpha ReadAlpha(const fs::path& png) {
             const unsigned char a = row[x * 4 + 3];
             out.clear += a == 0;
             out.opaque += a == 255;
+            out.dense += a > 128;
         }
     }
     SDL_FreeSurface(rgba);
@@ -82,7 +83,8 @@ TEST_F(GeneratedArtTest, SecondRunWritesTheSameBytes) {
 }
 
 // What the scenes and the first gameplay draw, and what their alpha must look like.
-enum class Coverage { Opaque, Cutout };
+// Overlays darken what is under them and are never fully opaque.
+enum class Coverage { Opaque, Cutout, Overlay };
 
 struct Expected {
     std::string name;
@@ -91,8 +93,8 @@ struct Expected {
 
 std::vector<Expected> ExpectedSprites() {
     std::vector<Expected> expected = {{"room_background", Coverage::Opaque}, {"room_door", Coverage::Opaque},
-                                     {"room_window", Coverage::Opaque}};
-    for (const char* name : {"room_vignette", "prop_crate", "prop_barrel", "prop_table", "player_body", "player_arm",
+                                     {"room_window", Coverage::Opaque}, {"room_vignette", Coverage::Overlay}};
+    for (const char* name : {"prop_crate", "prop_barrel", "prop_table", "player_body", "player_arm",
                              "weapon_pistol", "weapon_shotgun", "player_aim_pistol", "player_aim_shotgun", "gore_hole",
                              "gore_hole_blood", "decal_bullet_hole", "decal_blood_1", "decal_blood_2", "decal_blood_3",
                              "particle_blood_drop", "particle_meat_1", "particle_meat_2", "ui_button", "ui_panel",
@@ -114,6 +116,10 @@ TEST_F(GeneratedArtTest, EverySpriteTheGameUsesIsThereWithSettingsAndAlpha) {
         const int pixels = alpha.width * alpha.height;
         if (e.coverage == Coverage::Opaque) {
             EXPECT_EQ(alpha.opaque, pixels);
+        } else if (e.coverage == Coverage::Overlay) {
+            EXPECT_GT(alpha.clear, 0);
+            EXPECT_EQ(alpha.opaque, 0);
+            EXPECT_GT(alpha.dense, 0);
         } else {
             EXPECT_GT(alpha.clear, 0);
             EXPECT_GT(alpha.opaque, 0);
