@@ -46,8 +46,9 @@ BodyPart Head(const Skin& skin, const ValueNoise& noise) {
             const float x = 25.0f + 3.0f * static_cast<float>(t);
             b.Fill(Shape::Box({x, 30}, {x + 2, 32.5f}), Solid(palette::bone.Shade(0.85f)));
         }
-        Wound(b, {12, 12}, {5, 4}, noise);
-        b.FillInside(Shape::Ellipse({12, 11}, {2, 1.5f}), Solid(palette::bone));
+        // A torn patch at the back of the skull, away from the eye so the face stays readable.
+        Wound(b, {8, 19}, {3, 4}, noise);
+        b.FillInside(Shape::Ellipse({7.5f, 18}, {1.2f, 1.6f}), Solid(palette::bone));
         for (int h = 0; h < 4; ++h) {
             const float x = 8.0f + 5.0f * static_cast<float>(h);
             b.Fill(Shape::Capsule({x, 6.5f + static_cast<float>(h % 2)}, {x - 4, 2}, 0.8f, 0.4f), Solid(palette::ink.WithAlpha(0.8f)));
