@@ -41,8 +41,16 @@ const std::array<float, 256>& ByteToFloat() {
     return table;
 }
 
+// Rounds half away from zero, as lround does for these non-negative values.
 std::uint8_t FloatToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// floor() without a library call for the values the decal loop usually meets.
+float FloorSmall(float v) {
+    if (!(std::fabs(v) < 1e9f)) return std::floor(v);
+    const float t = static_cast<float>(static_cast<int>(v));
+    return t > v ? t - 1.0f : t;
 }
 
 Color ReadPixel(const std::uint8_t* p) {
@@ -258,10 +266,10 @@ void SpriteWithDamage::AddDecal(Texture2D& texture, const Texture2D& decal, Meth
         const float b = hh - (static_cast<float>(i) - oy);
         for (int j = static_cast<int>(jFrom); j <= static_cast<int>(jTo) && j < texW; ++j) {
             const float a = static_cast<float>(j) - ox - hw;
-            const float u = std::floor(c * a + s * b);
-            const float v = std::floor(s * a - c * b);
-            const float e = std::floor(u / sx + hw);
-            const float f = std::floor(v / sy + hh);
+            const float u = FloorSmall(c * a + s * b);
+            const float v = FloorSmall(s * a - c * b);
+            const float e = FloorSmall(u / sx + hw);
+            const float f = FloorSmall(v / sy + hh);
             if (!(e >= 1.0f && f >= 1.0f && e < static_cast<float>(decalW) && f < static_cast<float>(decalH))) continue;
             const std::size_t decalAt =
                 static_cast<std::size_t>(f) * decalRowBytes + static_cast<std::size_t>(e) * 4;
