@@ -15,7 +15,7 @@
 #include "platform/core/Log.h"
 #include "run/NumberText.h"
 #include "run/ParametrFile.h"
-#include "run/Utf16Text.h"
+#include "platform/core/Utf16Text.h"
 
 namespace dh {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@ class Utf16Text {
 public:
     static std::u16string FromUtf8(std::string_view text);
     static std::string ToUtf8(std::u16string_view text);
+    // The strict forms: nothing when the input is malformed, so that a text either
+    // round-trips exactly or is refused.
+    static std::optional<std::u16string> TryFromUtf8(std::string_view text);
+    static std::optional<std::string> TryToUtf8(std::u16string_view text);
 };
 
 }  // namespace dh

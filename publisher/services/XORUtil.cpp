@@ -1,6 +1,6 @@
 #include "publisher/services/XORUtil.h"
 
-#include "run/Utf16Text.h"
+#include "platform/core/Utf16Text.h"
 
 namespace KorvelGame {
 

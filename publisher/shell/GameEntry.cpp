@@ -10,6 +10,8 @@ namespace KorvelGame {
 
 dh::Ref<BuiltinDataComponent> GameEntry::builtinData;
 
+BuiltinDataComponent* GameEntry::BuiltinData() { return builtinData.Get(); }
+
 dh::BuiltinResources& GameEntry::Resource() { return dh::Framework::Resource(); }
 dh::ConfigStore& GameEntry::Config() { return dh::Framework::Config(); }
 dh::DataTableManager& GameEntry::DataTable() { return dh::Framework::DataTable(); }

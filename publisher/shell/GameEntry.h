@@ -32,7 +32,7 @@ public:
     static dh::WebRequestService& WebRequest();
 
     // Null until the root has become active, or when the root lacks it.
-    static BuiltinDataComponent* BuiltinData() { return builtinData.Get(); }
+    static BuiltinDataComponent* BuiltinData();
 
     static void ResetRegistry();
 

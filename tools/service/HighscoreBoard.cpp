@@ -8,7 +8,7 @@
 #include <charconv>
 #include <optional>
 
-#include "tools/service/Utf16.h"
+#include "platform/core/Utf16Text.h"
 
 namespace dh::service {
 namespace {
@@ -82,12 +82,12 @@ BoardAnswer HighscoreBoard::Submit(const FormFields& fields, std::string_view pe
         return Refusal(russian, "Check value does not match", "Контрольная сумма не совпадает");
 
     const std::string trimmed = Trim(*name);
-    const std::optional<std::u16string> units = Utf8ToUtf16(trimmed);
+    const std::optional<std::u16string> units = Utf16Text::TryFromUtf8(trimmed);
     if (!units) return Refusal(russian, "Invalid submission", "Неверный запрос");
     if (units->size() < 3) return Refusal(russian, "Name too short", "Имя слишком короткое");
     if (units->size() > MaxNameLength) return Refusal(russian, "Name too long", "Имя слишком длинное");
     if (*scores <= 0) return Refusal(russian, "No score to submit", "Нет очков для отправки");
-    if (!Utf8ToUtf16(*data)) return Refusal(russian, "Invalid submission", "Неверный запрос");
+    if (!Utf16Text::TryFromUtf8(*data)) return Refusal(russian, "Invalid submission", "Неверный запрос");
 
     ScoreSubmission score{*game, *version, trimmed, *data, *player, *scores, *timeGame, russian};
     if (!database.AddScore(score, peer))

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/service/Utf16.h"
+#include "platform/core/Utf16Text.h"
 
 namespace dh::service {
 namespace {
@@ -58,10 +58,10 @@ TEST(XorScrambler, RefusesWhatUtf8CannotCarry) {
 
 TEST(Utf16, RejectsMalformedInput) {
     const std::string badUtf8[] = {"\x80", "\xE4\xB8", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC1\xBF"};
-    for (const std::string& text : badUtf8) EXPECT_FALSE(Utf8ToUtf16(text)) << text.size();
+    for (const std::string& text : badUtf8) EXPECT_FALSE(Utf16Text::TryFromUtf8(text)) << text.size();
     const std::u16string badUtf16[] = {u"\xD83D", u"a\xDE00", std::u16string(1, char16_t(0xD83D)) + u"x"};
-    for (const std::u16string& text : badUtf16) EXPECT_FALSE(Utf16ToUtf8(text));
-    EXPECT_EQ(Utf8ToUtf16("\xF0\x9F\x98\x80"), std::u16string(u"\U0001F600"));
+    for (const std::u16string& text : badUtf16) EXPECT_FALSE(Utf16Text::TryToUtf8(text));
+    EXPECT_EQ(Utf16Text::TryFromUtf8("\xF0\x9F\x98\x80"), std::u16string(u"\U0001F600"));
 }
 
 }  // namespace
