@@ -193,8 +193,12 @@ void AnimatorSprite::StepBackward(float frames) {
 }
 
 void AnimatorSprite::SetFrame(int frame) {
-    if (frame < 0 || frame >= TotalFrames() || frame == preSetFrame) return;
-    if (SpriteRenderer* r = Render()) r->sprite = currentAnimation.frames[frame].Get();
+    if (frame < 0 || frame >= TotalFrames()) return;
+    Sprite* sprite = currentAnimation.frames[frame].Get();
+    // Comparing the index alone would keep the old animation's sprite after a switch.
+    if (frame == preSetFrame && _shownSprite && _shownSprite.Get() == sprite) return;
+    if (SpriteRenderer* r = Render()) r->sprite = sprite;
+    _shownSprite = sprite;
     preSetFrame = frame;
 }
 

@@ -63,8 +63,9 @@ public:
     void NextFrame();
     void PrevFrame();
 
-    // Shows frame `frame` (0-based) of the current animation when it differs from the one
-    // last written.
+    // Shows frame `frame` (0-based) of the current animation unless that very sprite was the
+    // last one written: a repeated index of the same animation is skipped, a new animation
+    // at the old index is shown.
     virtual void SetFrame(int frame);
 
     static void Reflect(TypeBuilder<AnimatorSprite>& t);
@@ -81,6 +82,7 @@ private:
     int FrameIndex(int aFrame) const;
 
     Ref<SpriteRenderer> _render;
+    Ref<Sprite> _shownSprite;  // sprite last written to the renderer
 };
 
 }  // namespace dh

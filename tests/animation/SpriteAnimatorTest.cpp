@@ -111,8 +111,7 @@ TEST_F(SpriteAnimatorTest, ForwardStepsShowTheFrameUnderThePlayheadThenMoveIt) {
         Step(1, step);
         shown.push_back(Shown());
     }
-    // The first step shows index 0, which was already the last index written.
-    EXPECT_EQ(shown, (std::vector<Sprite*>{nullptr, S("a1"), S("a2"), S("a3"), S("a4"), S("a4"), S("a4")}));
+    EXPECT_EQ(shown, (std::vector<Sprite*>{S("a0"), S("a1"), S("a2"), S("a3"), S("a4"), S("a4"), S("a4")}));
     EXPECT_FALSE(a->IsPlaying());
     EXPECT_FALSE(a->playStart);
     EXPECT_EQ(a->CurrentFrame(), 5);
@@ -170,6 +169,38 @@ TEST_F(SpriteAnimatorTest, SwitchingByNameNextAndSprite) {
     EXPECT_EQ(a->initialAnimation, "hit2");
     EXPECT_EQ(a->_currentFrame, 1.0f);
     EXPECT_TRUE(a->IsPlaying());
+}
+
+TEST_F(SpriteAnimatorTest, SwitchingShowsTheNewAnimationAtOnce) {
+    AnimatorSprite* a = MakeAnimator(false);
+    EXPECT_EQ(Shown(), S("a0")) << "the initial animation is shown on creation";
+    a->SwitchAnimation("hit");
+    EXPECT_EQ(Shown(), S("b0"));
+    a->SwitchAnimation("still");
+    EXPECT_EQ(Shown(), S("c0")) << "a one-frame animation is shown";
+    a->Play("walk");
+    EXPECT_EQ(Shown(), S("a0"));
+    a->Stop();
+    a->animations.push_back(Animation("flash", {"b1", "c0"}));
+    a->GotoAndPlay(S("b1"));
+    EXPECT_EQ(Shown(), S("b1")) << "the animation found by sprite is shown at its first frame";
+}
+
+TEST_F(SpriteAnimatorTest, SwitchFiresTheNewFrameEventOnce) {
+    auto* a = MakeAnimator<AnimatorSpriteEvents>(false);
+    auto* counter = a->GetGameObject().AddComponent<FrameCounter>();
+    EventFrame event;
+    event.frame = S("c0");
+    event.show.AddListener([counter] { counter->Count(); });
+    a->events.push_back(event);
+    a->SwitchAnimation("still");
+    EXPECT_EQ(Shown(), S("c0"));
+    EXPECT_EQ(counter->calls, 1);
+    Step(3, step);  // stopped: no further sets
+    EXPECT_EQ(counter->calls, 1);
+    a->GotoAndStop(1);
+    EXPECT_EQ(counter->calls, 2) << "every set of the frame still fires its event";
+    EXPECT_EQ(Shown(), S("c0"));
 }
 
 TEST_F(SpriteAnimatorTest, MissingAnimationOrSpriteIsReportedAndChangesNothing) {
