@@ -36,7 +36,8 @@ void PaintImage(const Image& image, float scale, int order, const Rect* clip) {
     const Color color = image.DrawColor();
     if (color.a <= 0) return;
     const Sprite* sprite = image.sprite.Get();
-    Queue(ToScreen(image.DrawRect(), scale), sprite ? sprite->GetTexture() : nullptr, image.UvRect(), color, order, clip);
+    const Texture2D* texture = sprite ? sprite->GetTexture() : nullptr;
+    for (const Image::Piece& piece : image.Pieces()) Queue(ToScreen(piece.rect, scale), texture, piece.uv, color, order, clip);
 }
 
 // The text block is placed in its rectangle by the alignment; lines wrap at its width.

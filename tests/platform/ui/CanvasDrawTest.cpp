@@ -61,6 +61,39 @@ TEST_F(CanvasDrawTest, ImageOfARedSpriteShowsRedAtItsScreenRect) {
     EXPECT_PRED2(Near, PixelOfLastFrame(120, 100), background);
 }
 
+TEST_F(CanvasDrawTest, SlicedImageKeepsItsRedBorderFourPixelsThick) {
+    root->GetComponent<CanvasScaler>()->referenceResolution = {160, 120};  // one pixel per unit
+    Texture2D* texture = SolidTexture(16, 16, kGreen);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (x < 4 || y < 4 || x >= 12 || y >= 12) texture->SetPixel(x, y, kRed);
+    Image* image = AddImage("Panel", {10, 10, 140, 100}, kGreen);  // screen x 10..150, y 10..110
+    image->sprite = MakeSprite(texture, 100.0f);
+    image->sprite->border = {4, 4, 4, 4};
+    image->type = Image::Type::Sliced;
+    Step();
+    struct Case { int x, y; Color expected; };
+    for (const Case c : {Case{80, 60, kGreen}, Case{12, 60, kRed}, Case{147, 60, kRed}, Case{80, 12, kRed}, Case{80, 107, kRed},
+                         Case{11, 11, kRed}, Case{13, 13, kRed}, Case{15, 15, kGreen}, Case{16, 60, kGreen},
+                         Case{144, 104, kGreen}, Case{146, 106, kRed}, Case{8, 60, background}})
+        EXPECT_PRED2(Near, PixelOfLastFrame(c.x, c.y), c.expected) << c.x << ", " << c.y;
+}
+
+TEST_F(CanvasDrawTest, SlicedImageBottomBorderIsTheTexturesBottomRows) {
+    root->GetComponent<CanvasScaler>()->referenceResolution = {160, 120};
+    Texture2D* texture = SolidTexture(8, 8, kGreen);
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 2; ++y) texture->SetPixel(x, y, kRed);
+    Image* image = AddImage("Bar", {10, 10, 100, 80}, kGreen);
+    image->sprite = MakeSprite(texture, 100.0f);
+    image->sprite->border = {0, 2, 0, 0};
+    image->type = Image::Type::Sliced;
+    Step();
+    EXPECT_PRED2(Near, PixelOfLastFrame(60, 11), kRed);
+    EXPECT_PRED2(Near, PixelOfLastFrame(60, 13), kGreen);
+    EXPECT_PRED2(Near, PixelOfLastFrame(60, 88), kGreen);
+}
+
 TEST_F(CanvasDrawTest, LaterSiblingsDrawOnTopAndColourTintsTheSprite) {
     AddImage("Red", {10, 10, 30, 20}, kRed);
     Image* top = AddImage("White", {25, 10, 30, 20}, Color::White());

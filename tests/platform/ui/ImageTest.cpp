@@ -1,4 +1,5 @@
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,49 @@ TEST_F(ImageTest, FilledAndAspectPreservingImagesCoverPartOfTheirRectangle) {
     image->fillMethod = Image::FillMethod::Vertical;
     image->fillAmount = 2.0f;
     EXPECT_EQ(image->DrawRect(), (Rect{0, 0, 40, 40}));
+}
+
+TEST_F(ImageTest, SlicedImageKeepsItsBorderAndStretchesTheRest) {
+    Image* image = MakeImage({20, 10}, 50);  // two canvas units per texture pixel
+    sprite->border = {2, 1, 4, 3};           // left, bottom, right, top
+    image->rectTransform().sizeDelta = {100, 40};
+    image->type = Image::Type::Sliced;
+    image->preserveAspect = true;  // no effect on a sliced image
+    EXPECT_EQ(image->DrawRect(), (Rect{0, 0, 100, 40}));
+    const std::vector<Image::Piece> pieces = image->Pieces();
+    ASSERT_EQ(pieces.size(), 9u);
+    EXPECT_EQ(pieces[0].rect, (Rect{0, 0, 4, 2}));  // lower left corner
+    EXPECT_EQ(pieces[0].uv, Rect::MinMax({0, 0}, {0.1f, 0.1f}));
+    EXPECT_EQ(pieces[4].rect, Rect::MinMax({4, 2}, {92, 34}));  // centre
+    EXPECT_EQ(pieces[4].uv, Rect::MinMax({0.1f, 0.1f}, {0.8f, 0.7f}));
+    EXPECT_EQ(pieces[8].rect, Rect::MinMax({92, 34}, {100, 40}));  // upper right corner
+    EXPECT_EQ(pieces[8].uv, Rect::MinMax({0.8f, 0.7f}, {1, 1}));
+
+    image->fillCenter = false;
+    for (const Image::Piece& p : image->Pieces()) EXPECT_NE(p.rect, pieces[4].rect);
+    EXPECT_EQ(image->Pieces().size(), 8u);
+}
+
+TEST_F(ImageTest, SlicedImageSmallerThanItsBorderSharesItBetweenTheSides) {
+    Image* image = MakeImage({20, 10}, 100);
+    sprite->border = {6, 0, 2, 0};
+    image->rectTransform().sizeDelta = {4, 10};
+    image->type = Image::Type::Sliced;
+    const std::vector<Image::Piece> pieces = image->Pieces();
+    ASSERT_EQ(pieces.size(), 2u) << "no room for the middle column";
+    EXPECT_EQ(pieces[0].rect, (Rect{0, 0, 3, 10}));
+    EXPECT_EQ(pieces[1].rect, (Rect{3, 0, 1, 10}));
+    EXPECT_EQ(pieces[1].uv, Rect::MinMax({0.9f, 0}, {1, 1}));
+}
+
+TEST_F(ImageTest, SlicedWithoutBorderOrSpriteIsOneQuad) {
+    Image* image = MakeImage({20, 10}, 100);
+    image->type = Image::Type::Sliced;
+    ASSERT_EQ(image->Pieces().size(), 1u);
+    EXPECT_EQ(image->Pieces()[0].uv, (Rect{0, 0, 1, 1}));
+    image->sprite = nullptr;
+    ASSERT_EQ(image->Pieces().size(), 1u);
+    EXPECT_EQ(image->Pieces()[0].rect, (Rect{0, 0, 10, 10}));
 }
 
 }  // namespace
