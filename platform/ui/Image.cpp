@@ -11,8 +11,9 @@
 namespace dh {
 
 void Image::Reflect(TypeBuilder<Image>& t) {
+    // "type" in a component's scene data names its class, so the image type has its own key.
     t.Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
+        .Field("imageType", &Image::type)
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillAmount", &Image::fillAmount)
         .Field("preserveAspect", &Image::preserveAspect)

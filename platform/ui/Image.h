@@ -14,7 +14,7 @@ namespace dh {
 // sprite's border at its native size and stretch the edges and the centre between.
 class Image final : public Graphic {
 public:
-    // Scene data holds the number; Sliced came last so existing data keeps its meaning.
+    // Scene data holds the number (key "imageType"); Sliced came last so Filled keeps its number.
     enum class Type { Simple = 0, Filled = 1, Sliced = 2 };
     enum class FillMethod { Horizontal, Vertical };
 

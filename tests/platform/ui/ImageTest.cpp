@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
@@ -77,6 +78,21 @@ TEST_F(ImageTest, SlicedImageKeepsItsBorderAndStretchesTheRest) {
     image->fillCenter = false;
     for (const Image::Piece& p : image->Pieces()) EXPECT_NE(p.rect, pieces[4].rect);
     EXPECT_EQ(image->Pieces().size(), 8u);
+}
+
+TEST_F(ImageTest, SceneDataSetsTheImageTypeByNumber) {
+    struct Case { int number; Image::Type type; };
+    for (const Case c : {Case{0, Image::Type::Simple}, Case{1, Image::Type::Filled}, Case{2, Image::Type::Sliced}}) {
+        const nlohmann::json data = {{"name", "Panel"},
+                                     {"components", {{{"type", "RectTransform"}},
+                                                     {{"type", "Image"}, {"imageType", c.number}, {"fillCenter", false}}}}};
+        GameObject* o = world->CreateFromJson(data, "panel.json");
+        ASSERT_NE(o, nullptr);
+        const auto* image = o->GetComponent<Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->type, c.type) << c.number;
+        EXPECT_FALSE(image->fillCenter);
+    }
 }
 
 TEST_F(ImageTest, SlicedImageSmallerThanItsBorderSharesItBetweenTheSides) {
