@@ -103,6 +103,8 @@ void Application::Quit() { quitRequested = true; }
 bool Application::QuitRequested() { return quitRequested; }
 
 void Application::Reset() {
+    assetsPath.clear();
+    generatedAssetsPath.clear();
     version = DEADHALL_VERSION;
     language.clear();
     quitRequested = false;

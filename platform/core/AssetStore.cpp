@@ -21,7 +21,11 @@ namespace {
 struct Store {
     std::map<std::string, std::unique_ptr<Object>, std::less<>> assets;  // null: failed once
     std::map<const Object*, std::string> names;
-    std::map<std::string, AssetStore::Loader, std::less<>> loaders;
+    struct FolderLoader {
+        AssetStore::Loader load;
+        std::string extension;
+    };
+    std::map<std::string, FolderLoader, std::less<>> loaders;
 };
 
 Store& TheStore() {
@@ -67,19 +71,6 @@ std::unique_ptr<Object> LoadDataAsset(const std::string& name, const std::string
     return asset;
 }
 
-// The asset's path without extension: under the shipped assets, or under the generated
-// ones when only they have a file of that name.
-std::string AssetPath(const std::string& name) {
-    const std::filesystem::path relative(name);
-    for (const std::string& root : {Application::AssetsPath(), Application::GeneratedAssetsPath()}) {
-        const std::filesystem::path dir = std::filesystem::path(root) / relative.parent_path();
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-            if (entry.path().stem() == relative.filename()) return (std::filesystem::path(root) / relative).string();
-    }
-    return Application::AssetsPath() + "/" + name;
-}
-
 }  // namespace
 
 Object* AssetStore::Load(std::string_view name) {
@@ -89,15 +80,20 @@ Object* AssetStore::Load(std::string_view name) {
     const auto slash = name.find('/');
     const std::string folder(name.substr(0, slash));
     Loader loader;
-    if (folder == "templates") loader = LoadTemplate;
-    else if (folder == "data") loader = LoadDataAsset;
-    else if (auto l = store.loaders.find(folder); l != store.loaders.end()) loader = l->second;
+    std::string extension;
+    if (folder == "templates" || folder == "data") {
+        loader = folder == "templates" ? LoadTemplate : LoadDataAsset;
+        extension = ".json";
+    } else if (auto l = store.loaders.find(folder); l != store.loaders.end()) {
+        loader = l->second.load;
+        extension = l->second.extension;
+    }
     std::unique_ptr<Object> asset;
     if (!loader || slash == std::string_view::npos) {
         Log::Error("No loader for asset '" + key + "'");
     } else {
         try {
-            asset = loader(key, AssetPath(key));
+            asset = loader(key, PathOf(key, extension));
         } catch (const DataError& e) {
             Log::Error(e.what());
         }
@@ -110,7 +106,24 @@ Object* AssetStore::Load(std::string_view name) {
     return raw;
 }
 
-void AssetStore::RegisterLoader(const std::string& folder, Loader loader) { TheStore().loaders[folder] = std::move(loader); }
+void AssetStore::RegisterLoader(const std::string& folder, Loader loader, std::string extension) {
+    TheStore().loaders[folder] = {std::move(loader), std::move(extension)};
+}
+
+std::string AssetStore::PathOf(std::string_view name, std::string_view extension) {
+    const std::filesystem::path relative(name);
+    for (const std::string& root : {Application::AssetsPath(), Application::GeneratedAssetsPath()}) {
+        const std::filesystem::path file = std::filesystem::path(root) / relative;
+        std::error_code ec;
+        if (!extension.empty()) {
+            if (std::filesystem::exists(file.string() + std::string(extension), ec)) return file.string();
+            continue;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ec))
+            if (entry.path().stem() == relative.filename()) return file.string();
+    }
+    return (std::filesystem::path(Application::AssetsPath()) / relative).string();
+}
 
 Object* AssetStore::Add(const std::string& name, std::unique_ptr<Object> asset) {
     Store& store = TheStore();

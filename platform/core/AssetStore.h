@@ -21,7 +21,12 @@ public:
     static Object* Load(std::string_view name);
     template <class T> static T* Load(std::string_view name) { return dynamic_cast<T*>(Load(name)); }
 
-    static void RegisterLoader(const std::string& folder, Loader loader);
+    // `extension` (".png") is the one the folder's files have; it decides which asset root
+    // holds a name when both have files of that name. Empty: any file of that name.
+    static void RegisterLoader(const std::string& folder, Loader loader, std::string extension = {});
+    // The file of an asset without extension: under the shipped assets, or under the
+    // generated ones when only they hold NAME`extension` (or, without one, any NAME.*).
+    static std::string PathOf(std::string_view name, std::string_view extension = {});
     // Puts an asset in place under a name, as if it had been loaded (for built-in assets).
     static Object* Add(const std::string& name, std::unique_ptr<Object> asset);
     // The name an asset was loaded under, or null for anything else.

@@ -30,9 +30,9 @@ void RegisterRenderTypes() {
     registry.Register<LineRenderer, Renderer>("LineRenderer");
     registry.Register<SortingGroup, Behaviour>("SortingGroup");
     registry.Register<Camera, Behaviour>("Camera");
-    AssetStore::RegisterLoader("textures", Texture2D::LoadAsset);
+    AssetStore::RegisterLoader("textures", Texture2D::LoadAsset, ".png");
     AssetStore::RegisterLoader("sprites", Sprite::LoadAsset);
-    AssetStore::RegisterLoader("materials", Material::LoadAsset);
+    AssetStore::RegisterLoader("materials", Material::LoadAsset, ".json");
     registry.AddStaticReset("render", [] {
         SortingLayers::Reset();
         Screen::Reset();

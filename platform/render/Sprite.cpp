@@ -38,14 +38,15 @@ Vector2 Sprite::PivotNormalized() const {
     return {size.x > 0 ? pivot.x / size.x : 0.5f, size.y > 0 ? pivot.y / size.y : 0.5f};
 }
 
-std::unique_ptr<Object> Sprite::LoadAsset(const std::string& assetName, const std::string& path) {
+std::unique_ptr<Object> Sprite::LoadAsset(const std::string& assetName, const std::string&) {
     const std::string base = assetName.substr(assetName.find('/') + 1);
     // A missing texture is reported by its own loader; the sprite then shows the placeholder.
     auto* texture = AssetStore::Load<Texture2D>("textures/" + base);
     Vector2 pivot{0.5f, 0.5f};
     float ppu = 100.0f;
     Vector4 border{};
-    const std::string settingsFile = path.substr(0, path.size() - assetName.size()) + "textures/" + base + ".json";
+    // The settings sit beside the texture, in whichever asset root holds it.
+    const std::string settingsFile = AssetStore::PathOf("textures/" + base, ".png") + ".json";
     if (std::ifstream in(settingsFile); in) {
         const auto data = nlohmann::json::parse(in, nullptr, false);
         bool ok = data.is_object();

@@ -121,6 +121,22 @@ TEST_F(SceneDataTest, ScenesAndTemplatesLoadFromAssetFiles) {
     EXPECT_TRUE(log->Contains(LogLevel::Error, "Scene 'missing' not found"));
 }
 
+TEST_F(SceneDataTest, GeneratedAssetsAreFoundBesideShippedOnes) {
+    const auto shipped = dataDir / "shipped", generated = dataDir / "generated";
+    std::filesystem::create_directories(shipped / "textures");
+    std::filesystem::create_directories(generated / "textures");
+    std::ofstream(shipped / "textures" / "crate.json") << "{}";   // a hand-kept sidecar only
+    std::ofstream(generated / "textures" / "crate.png") << "png";
+    std::ofstream(shipped / "textures" / "door.png") << "png";
+    std::ofstream(generated / "textures" / "door.png") << "png";
+    Application::SetAssetsPath(shipped.string());
+    Application::SetGeneratedAssetsPath(generated.string());
+    EXPECT_EQ(AssetStore::PathOf("textures/crate", ".png"), (generated / "textures" / "crate").string());
+    EXPECT_EQ(AssetStore::PathOf("textures/crate"), (shipped / "textures" / "crate").string());
+    EXPECT_EQ(AssetStore::PathOf("textures/door", ".png"), (shipped / "textures" / "door").string()) << "shipped wins";
+    EXPECT_EQ(AssetStore::PathOf("textures/none", ".png"), (shipped / "textures" / "none").string());
+}
+
 TEST_F(SceneDataTest, MethodsAreCalledByNameAndMessagesReachEveryComponent) {
     GameObject* o = GameObject::Create("o");
     auto* p1 = o->AddComponent<Probe>();

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,7 +24,8 @@ std::string ReadBytes(const fs::path& file) {
 
 // Runs the generator into a fresh directory.
 fs::path Generate(const std::string& dirName) {
-    const fs::path dir = fs::temp_directory_path() / dirName;
+    // CTest runs the tests of this file side by side, each in its own process.
+    const fs::path dir = fs::temp_directory_path() / (dirName + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     const std::string command = std::string(DEADHALL_ARTGEN_BINARY) + " " + dir.string() + " > /dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
@@ -160,7 +163,7 @@ TEST_F(GeneratedArtTest, NineSlicePiecesCarryTheirBorder) {
 
 TEST(ArtGeneratorCommandLine, RefusesAMissingOrUnusableDirectory) {
     EXPECT_NE(std::system((std::string(DEADHALL_ARTGEN_BINARY) + " 2> /dev/null").c_str()), 0);
-    const fs::path file = fs::temp_directory_path() / "deadhall-artgen-not-a-dir";
+    const fs::path file = fs::temp_directory_path() / ("deadhall-artgen-not-a-dir-" + std::to_string(getpid()));
     std::ofstream(file) << "x";
     EXPECT_NE(std::system((std::string(DEADHALL_ARTGEN_BINARY) + " " + (file / "textures").string() + " 2> /dev/null").c_str()), 0);
     fs::remove(file);

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -19,7 +21,8 @@ std::string ReadBytes(const fs::path& file) {
 }
 
 fs::path Generate(const std::string& dirName) {
-    const fs::path dir = fs::temp_directory_path() / dirName;
+    // CTest runs the tests of this file side by side, each in its own process.
+    const fs::path dir = fs::temp_directory_path() / (dirName + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     const std::string command = std::string(DEADHALL_SFXGEN_BINARY) + " " + dir.string() + " > /dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
@@ -109,7 +112,7 @@ TEST_F(GeneratedSoundsTest, EverySoundIsAValidPcmFileWithSomethingToHear) {
 
 TEST(SoundGeneratorCommandLine, RefusesAMissingOrUnusableDirectory) {
     EXPECT_NE(std::system((std::string(DEADHALL_SFXGEN_BINARY) + " 2> /dev/null").c_str()), 0);
-    const fs::path file = fs::temp_directory_path() / "deadhall-sfxgen-not-a-dir";
+    const fs::path file = fs::temp_directory_path() / ("deadhall-sfxgen-not-a-dir-" + std::to_string(getpid()));
     std::ofstream(file) << "x";
     EXPECT_NE(std::system((std::string(DEADHALL_SFXGEN_BINARY) + " " + (file / "sounds").string() + " 2> /dev/null").c_str()), 0);
     fs::remove(file);
