@@ -1,6 +1,8 @@
 #include "app/Modules.h"
 
 #include "animation/AnimationTypes.h"
+#include "characters/CharactersTypes.h"
+#include "gore/GoreTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/CoreTypes.h"
@@ -28,6 +30,8 @@ void RegisterAllTypes() {
     RegisterFrameworkTypes();
     RegisterHostTypes();
     RegisterRunTypes();
+    RegisterGoreTypes();
+    RegisterCharactersTypes();
     KorvelGame::RegisterPublisherShellTypes();
     KorvelGame::RegisterPublisherServicesTypes();
 }
