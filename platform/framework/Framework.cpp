@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/framework/BuiltinResources.h"
 #include "platform/framework/ConfigStore.h"
+#include "platform/framework/LocalizationManager.h"
 #include "platform/framework/DataTableManager.h"
 #include "platform/framework/EventPool.h"
 #include "platform/framework/ProcedureManager.h"
@@ -28,6 +29,7 @@ struct Services {
     ConfigStore config{events, resources};
     UIFormManager ui{resources};
     WebRequestService web{events};
+    LocalizationManager localization;
 };
 
 std::unique_ptr<Services> services;
@@ -67,6 +69,7 @@ ProcedureManager& Framework::Procedure() { return Get().procedures; }
 SettingsStore& Framework::Setting() { return Get().settings; }
 DataTableManager& Framework::DataTable() { return Get().tables; }
 ConfigStore& Framework::Config() { return Get().config; }
+LocalizationManager& Framework::Localization() { return Get().localization; }
 UIFormManager& Framework::UI() { return Get().ui; }
 WebRequestService& Framework::WebRequest() { return Get().web; }
 

@@ -4,6 +4,7 @@ namespace dh {
 
 class BuiltinResources;
 class ConfigStore;
+class LocalizationManager;
 class DataTableManager;
 class EventPool;
 class ProcedureManager;
@@ -28,6 +29,7 @@ public:
     static SettingsStore& Setting();
     static DataTableManager& DataTable();
     static ConfigStore& Config();
+    static LocalizationManager& Localization();
     static UIFormManager& UI();
     static WebRequestService& WebRequest();
 

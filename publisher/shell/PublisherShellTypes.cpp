@@ -3,6 +3,7 @@
 #include "platform/core/AssetStore.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/framework/DataTableManager.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/framework/FrameworkTypes.h"
 #include "platform/framework/Procedure.h"
 #include "platform/host/HostTypes.h"
@@ -19,6 +20,7 @@
 namespace KorvelGame {
 
 void RegisterPublisherShellTypes() {
+    dh::RegisterAudioTypes();
     dh::RegisterFrameworkTypes();
     dh::RegisterHostTypes();
     dh::TypeRegistry& registry = dh::TypeRegistry::Instance();
