@@ -8,22 +8,6 @@ namespace KorvelGame {
 
 namespace {
 
-// The reader has no whole-number lists; these follow its rules (missing or null keeps
-// the field, anything but a list of whole numbers is an error).
-void ReadNumbers(const nlohmann::json& object, const char* key, std::vector<int>& out, std::string& error) {
-    auto found = object.find(key);
-    if (found == object.end() || found->is_null()) return;
-    std::vector<int> numbers;
-    bool valid = found->is_array();
-    for (std::size_t i = 0; valid && i < found->size(); ++i) {
-        const nlohmann::json& item = (*found)[i];
-        valid = item.is_number_integer();
-        if (valid) numbers.push_back(item.get<int>());
-    }
-    if (valid) out = std::move(numbers);
-    else if (error.empty()) error = std::string("key '") + key + "' should be a list of whole numbers";
-}
-
 std::string Text(const std::vector<std::string>& items) {
     std::string text = "[";
     for (std::size_t i = 0; i < items.size(); ++i) text += (i ? ", " : "") + items[i];
@@ -79,17 +63,16 @@ std::optional<GameInfo> GameInfo::Parse(const std::string& text, std::string& er
     keys.Read("dvidsO", info.dvidsO);
     keys.Read("dvidsV", info.dvidsV);
     keys.Read("dvidsH", info.dvidsH);
-    std::string listError;
-    ReadNumbers(object, "crtao", info.crtao, listError);
-    ReadNumbers(object, "crtav", info.crtav, listError);
-    ReadNumbers(object, "crtah", info.crtah, listError);
-    ReadNumbers(object, "crtmo", info.crtmo, listError);
-    ReadNumbers(object, "crtmv", info.crtmv, listError);
-    ReadNumbers(object, "crtmh", info.crtmh, listError);
-    ReadNumbers(object, "crtmt", info.crtmt, listError);
-    ReadNumbers(object, "crtmw", info.crtmw, listError);
-    if (!keys.Ok() || !listError.empty()) {
-        error = "the configuration's " + (keys.Ok() ? listError : keys.Error());
+    keys.Read("crtao", info.crtao);
+    keys.Read("crtav", info.crtav);
+    keys.Read("crtah", info.crtah);
+    keys.Read("crtmo", info.crtmo);
+    keys.Read("crtmv", info.crtmv);
+    keys.Read("crtmh", info.crtmh);
+    keys.Read("crtmt", info.crtmt);
+    keys.Read("crtmw", info.crtmw);
+    if (!keys.Ok()) {
+        error = "the configuration's " + keys.Error();
         return std::nullopt;
     }
     return info;

@@ -39,22 +39,31 @@ void JsonKeyReader::Read(const char* key, float& out) {
     }
 }
 
-void JsonKeyReader::Read(const char* key, std::vector<std::string>& out) {
-    if (const nlohmann::json* v = Find(key)) {
-        if (!v->is_array()) {
-            Wrong(key, "a list of texts");
+template <class T, class IsItem>
+void JsonKeyReader::ReadList(const char* key, std::vector<T>& out, IsItem isItem, const char* expected) {
+    const nlohmann::json* v = Find(key);
+    if (!v) return;
+    if (!v->is_array()) {
+        Wrong(key, expected);
+        return;
+    }
+    std::vector<T> items;
+    for (const auto& item : *v) {
+        if (!isItem(item)) {
+            Wrong(key, expected);
             return;
         }
-        std::vector<std::string> items;
-        for (const auto& item : *v) {
-            if (!item.is_string()) {
-                Wrong(key, "a list of texts");
-                return;
-            }
-            items.push_back(item.get<std::string>());
-        }
-        out = std::move(items);
+        items.push_back(item.template get<T>());
     }
+    out = std::move(items);
+}
+
+void JsonKeyReader::Read(const char* key, std::vector<std::string>& out) {
+    ReadList(key, out, [](const nlohmann::json& item) { return item.is_string(); }, "a list of texts");
+}
+
+void JsonKeyReader::Read(const char* key, std::vector<int>& out) {
+    ReadList(key, out, [](const nlohmann::json& item) { return item.is_number_integer(); }, "a list of whole numbers");
 }
 
 }  // namespace KorvelGame

@@ -18,6 +18,7 @@ public:
     void Read(const char* key, int& out);
     void Read(const char* key, float& out);
     void Read(const char* key, std::vector<std::string>& out);
+    void Read(const char* key, std::vector<int>& out);
 
     bool Ok() const { return error.empty(); }
     // The first wrong key.
@@ -26,6 +27,8 @@ public:
 private:
     const nlohmann::json* Find(const char* key);
     void Wrong(const char* key, const char* expected);
+    template <class T, class IsItem>
+    void ReadList(const char* key, std::vector<T>& out, IsItem isItem, const char* expected);
 
     const nlohmann::json& object;
     std::string error;
