@@ -13,15 +13,6 @@
 
 namespace KorvelGame {
 
-namespace {
-
-const BuildInfo* Build() {
-    BuiltinDataComponent* data = GameEntry::BuiltinData();
-    return data ? data->GetBuildInfo() : nullptr;
-}
-
-}  // namespace
-
 AdComponent::AdComponent() = default;
 AdComponent::~AdComponent() = default;
 
@@ -49,12 +40,12 @@ IPlatform* AdComponent::Bridge(const char* request) const {
 }
 
 bool AdComponent::SimulatedRewards() const {
-    const BuildInfo* build = Build();
+    const BuildInfo* build = GameEntry::Build();
     return build && build->TestMode;
 }
 
 bool AdComponent::SimAd() const {
-    const BuildInfo* build = Build();
+    const BuildInfo* build = GameEntry::Build();
     return build && build->SimAd;
 }
 

@@ -23,11 +23,6 @@ namespace KorvelGame {
 
 namespace {
 
-BuildInfo* Build() {
-    BuiltinDataComponent* data = GameEntry::BuiltinData();
-    return data ? data->GetBuildInfo() : nullptr;
-}
-
 // The click-rate list of the configuration for a mini-game platform; null for the others.
 const std::vector<int>* ClickRatesFor(GamePlatform platform, const GameInfo& info) {
     switch (platform) {
@@ -52,7 +47,7 @@ bool DefaultSwitchHelper::Init(const MiniGameInfo& miniGameInfo) {
             [this](dh::Object*, const dh::WebRequestFailureEventArgs& e) { OnWebRequestFailure(e); });
     }
     _switchStep = SwitchStep::GameInfo;
-    const BuildInfo* build = Build();
+    const BuildInfo* build = GameEntry::Build();
     if (!build) {
         Fail("没有构建信息, 无法请求开关配置");
         return true;
@@ -94,7 +89,7 @@ void DefaultSwitchHelper::OnConfiguration(const std::string& answer) {
     _gameInfo = std::move(info);
     dh::Log::Info("开关配置: " + _gameInfo->ToString());
     ApplyConfiguration(*_gameInfo);
-    if (BuildInfo* build = Build()) build->HeartbeatVerifyURL = _gameInfo->url;
+    if (BuildInfo* build = GameEntry::Build()) build->HeartbeatVerifyURL = _gameInfo->url;
     if (_gameInfo->NeedsRegion()) {
         _switchStep = SwitchStep::RegionInfo;
         WebRequestExtension::SendWebRequest(_gameInfo->url, Self());
@@ -135,7 +130,7 @@ void DefaultSwitchHelper::EvaluateAndReport(const UserRegionInfo& region) {
     _isAreaLimit = AreaLimit::IsLimited(*_gameInfo, region, *_miniGameInfo);
     dh::Log::Info("用户地区: " + region.ToString() + (_isAreaLimit ? " (受限)" : " (不受限)"));
     _switchStep = SwitchStep::SendUserInfo;
-    const BuildInfo* build = Build();
+    const BuildInfo* build = GameEntry::Build();
     if (!build) return;
     nlohmann::ordered_json body;
     body["opCode"] = 1;

@@ -17,15 +17,6 @@
 
 namespace KorvelGame {
 
-namespace {
-
-const BuildInfo* Build() {
-    BuiltinDataComponent* data = GameEntry::BuiltinData();
-    return data ? data->GetBuildInfo() : nullptr;
-}
-
-}  // namespace
-
 void HeartbeatComponent::Awake() {
     HeartbeatHelperBase* helper =
         ServiceHelper::Create<HeartbeatHelperBase>(GetTransform(), _heartbeatHelper.Get(), _helperTypeName, HelperObjectName);
@@ -57,7 +48,7 @@ bool HeartbeatComponent::SwitchEnable() const {
 
 void HeartbeatComponent::SendHeartbeat() {
     if (!SwitchEnable()) return;
-    const BuildInfo* build = Build();
+    const BuildInfo* build = GameEntry::Build();
     if (!build) {
         dh::Log::Warning("HeartbeatComponent: 没有构建信息, 无法发送心跳");
         return;
@@ -68,7 +59,7 @@ void HeartbeatComponent::SendHeartbeat() {
 
 void HeartbeatComponent::HeartbeatVerify() {
     if (!SwitchEnable()) return;
-    const BuildInfo* build = Build();
+    const BuildInfo* build = GameEntry::Build();
     if (!build) {
         dh::Log::Warning("HeartbeatComponent: 没有构建信息, 无法验证心跳");
         return;

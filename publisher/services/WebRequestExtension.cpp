@@ -10,9 +10,8 @@
 namespace KorvelGame {
 
 std::string WebRequestExtension::ResolveUrl(const std::string& url) {
-    BuiltinDataComponent* data = GameEntry::BuiltinData();
-    const BuildInfo* build = data ? data->GetBuildInfo() : nullptr;
-    const MiniGameInfo* miniGame = data ? data->GetMiniGameInfo() : nullptr;
+    const BuildInfo* build = GameEntry::Build();
+    const MiniGameInfo* miniGame = GameEntry::MiniGame();
     if (!build || build->UseRemoteServer || build->SwUrl.empty() || !miniGame) return url;
     std::string resolved = url;
     const std::string& from = build->SwUrl;

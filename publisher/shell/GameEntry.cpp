@@ -12,6 +12,16 @@ dh::Ref<BuiltinDataComponent> GameEntry::builtinData;
 
 BuiltinDataComponent* GameEntry::BuiltinData() { return builtinData.Get(); }
 
+BuildInfo* GameEntry::Build() {
+    BuiltinDataComponent* data = builtinData.Get();
+    return data ? data->GetBuildInfo() : nullptr;
+}
+
+const MiniGameInfo* GameEntry::MiniGame() {
+    const BuiltinDataComponent* data = builtinData.Get();
+    return data ? data->GetMiniGameInfo() : nullptr;
+}
+
 dh::BuiltinResources& GameEntry::Resource() { return dh::Framework::Resource(); }
 dh::ConfigStore& GameEntry::Config() { return dh::Framework::Config(); }
 dh::DataTableManager& GameEntry::DataTable() { return dh::Framework::DataTable(); }

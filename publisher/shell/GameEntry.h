@@ -17,6 +17,8 @@ class WebRequestService;
 namespace KorvelGame {
 
 class BuiltinDataComponent;
+struct BuildInfo;
+struct MiniGameInfo;
 
 // The component of the root object "App Kernel" and the registry of what lives there:
 // the framework's services and the publisher components.
@@ -33,6 +35,9 @@ public:
 
     // Null until the root has become active, or when the root lacks it.
     static BuiltinDataComponent* BuiltinData();
+    // The built-in records; null while the root or the record is missing.
+    static BuildInfo* Build();
+    static const MiniGameInfo* MiniGame();
 
     static void ResetRegistry();
 

@@ -11,8 +11,7 @@ namespace KorvelGame {
 namespace {
 
 bool SimAd() {
-    BuiltinDataComponent* data = GameEntry::BuiltinData();
-    const BuildInfo* info = data ? data->GetBuildInfo() : nullptr;
+    const BuildInfo* info = GameEntry::Build();
     return info && info->SimAd;
 }
 
