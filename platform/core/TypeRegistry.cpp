@@ -1,6 +1,7 @@
 #include "platform/core/TypeRegistry.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 namespace dh {
 
@@ -21,6 +22,13 @@ TypeInfo& TypeRegistry::Add(std::string name, std::type_index type, const TypeIn
     byName[name] = info;
     byType[type] = info;
     return *info;
+}
+
+void TypeRegistry::CheckFieldNames(const TypeInfo& info) {
+    for (const auto& field : info.OwnFields())
+        if (field.name == "type" || field.name == "enabled")
+            Log::Error("TypeRegistry: field '" + field.name + "' of " + info.Name() +
+                       " cannot be set from scene data, where the name is taken");
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {

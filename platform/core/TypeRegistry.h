@@ -33,6 +33,9 @@ public:
     void ResetStatics() const;
 
 private:
+    // Scene data keeps "type" and "enabled" for itself; a field of that name could never
+    // be read, which is reported at once.
+    static void CheckFieldNames(const TypeInfo& info);
     TypeInfo& Add(std::string name, std::type_index type, const TypeInfo* base, bool& isNew);
 
     std::vector<std::unique_ptr<TypeInfo>> types;
@@ -56,6 +59,7 @@ TypeInfo& TypeRegistry::Register(std::string name) {
     info.cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
     TypeBuilder<T> builder(info);
     if constexpr (requires { T::Reflect(builder); }) T::Reflect(builder);
+    CheckFieldNames(info);
     return info;
 }
 

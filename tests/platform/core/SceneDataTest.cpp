@@ -137,6 +137,16 @@ TEST_F(SceneDataTest, GeneratedAssetsAreFoundBesideShippedOnes) {
     EXPECT_EQ(AssetStore::PathOf("textures/none", ".png"), (shipped / "textures" / "none").string());
 }
 
+struct Shadowing : Behaviour {
+    int type = 0;
+    static void Reflect(TypeBuilder<Shadowing>& t) { t.Field("type", &Shadowing::type); }
+};
+
+TEST_F(SceneDataTest, FieldsNamedLikeSceneDataKeysAreReported) {
+    TypeRegistry::Instance().Register<Shadowing, Behaviour>("Shadowing");
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "field 'type' of Shadowing cannot be set from scene data"));
+}
+
 TEST_F(SceneDataTest, MethodsAreCalledByNameAndMessagesReachEveryComponent) {
     GameObject* o = GameObject::Create("o");
     auto* p1 = o->AddComponent<Probe>();
