@@ -1,21 +1,58 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "characters/EntityTriggers.h"
+#include "characters/HitBullet.h"
+#include "characters/IWeaponHands.h"
+#include "characters/ShotBullet.h"
+#include "characters/SoundHitBullet.h"
+#include "characters/WeaponSourceBullets.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/DataAsset.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/core/Vector.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/RaycastHit2D.h"
 
 namespace dh {
 
-class Collider2D;
 class IWeaponCartridgeEntity;
 
-// What a weapon fires. Holds the scene-wide registry of the entities whose trigger
+// The firing weapon as its cartridge sees it: where the muzzle is and where it points,
+// how wide it scatters, where it plays hit sounds, and where its laser stops. Implemented
+// by the weapon component.
+class ICartridgeWeapon : public IWeaponHands {
+public:
+    virtual Vector2 GetPositionBolt() const = 0;
+    virtual float GetAngleBolt() const = 0;  // degrees, world
+    virtual float ScaleAngleScatter() const = 0;
+    virtual AudioSource* WeaponAudioSource() const = 0;
+    virtual void SetBulletHitCollider(Collider2D* collider) = 0;
+};
+
+// A cartridge's table of hit effects per physics material; a shared data asset.
+class IWeaponEffectsHits {
+public:
+    virtual ~IWeaponEffectsHits() = default;
+    virtual void AwakeWeapon() = 0;
+    virtual void OnHitBullet(const HitBullet& hit) = 0;
+};
+
+// What a weapon fires; a shared data asset whose per-shot fields are scratch valid only
+// during one call. Also holds the scene-wide registry of the entities whose trigger
 // colliders bullets test: between shots the triggers are off, and a shot switches them
 // on for its duration under its owner's token.
 class WeaponCartridge : public DataAsset {
 public:
+    static void Reflect(TypeBuilder<WeaponCartridge>& t);
+
+    // The "effectsHitBullet" option.
+    static bool effectsHitIsEnabled;
+
     // Used entries form a compact prefix; the array grows one slot at a time and never shrinks.
     static std::vector<std::unique_ptr<EntityTriggers>> entities;
     static std::vector<std::unique_ptr<EntityTriggers>> tempList;
@@ -29,6 +66,42 @@ public:
     static void DeactivateTriggers(int idShot);
 
     static void ResetRegistry();
+
+    WeaponSourceBullets sourceBullets{1, 2.0f, 120.0f};
+    std::vector<SoundHitBullet> soundsHit;
+    Ref<IWeaponEffectsHits> effectsHits;
+    float distLastAim = 0.0f;
+    dh::ShotBullet shotBullet;
+    HitBullet hitBullet;
+    std::vector<RaycastHit2D> rayHits;
+    std::vector<Collider2D*> collidersOverlap;
+    IWeaponCartridgeEntity* entity = nullptr;
+    // Below any game time, so a hit at time 0 still sounds.
+    float timePlaySound = -1.0f;
+
+    virtual void AwakeWeapon(ICartridgeWeapon& weapon);
+    virtual void StartWeapon(ICartridgeWeapon& weapon);
+    virtual void Shot(ICartridgeWeapon& weapon, float distToAim);
+    virtual void OnHitBullet(const HitBullet& hit);
+    virtual float GetScaleScoresBullet() const;
+
+    // Pellet direction in radians: between a random angle and the centre of the pellet's
+    // slice of the fan, by `evenlySpread`.
+    static float GetAngle(float globalAngleWeapon, float angleScatter, float evenlySpread, int currentArrow,
+                          int totalArrows);
+
+    // A shot from the weapon's muzzle along its bolt angle.
+    void ShotBullet(WeaponSourceBullets bullet, ICartridgeWeapon& weapon, float distToAim);
+    // Resolves every pellet of `bullet` (a private copy) and delivers its hits.
+    void ShotBullet(WeaponSourceBullets bullet, ICartridgeWeapon& weapon, Vector2 rayPosition, float globalAngle,
+                    float distToAim);
+    // At most one hit sound per millisecond of game time, from the first hit in it.
+    void PlaySoundHit(const ICartridgeWeapon& weapon, const std::string& sharedMaterialName);
+
+private:
+    void OrderContacts(float distToAim);
+    void FilterContacts(const HitsBullet& hits);
+    int StartIndex(HitsBullet::ModeHit mode) const;
 };
 
 }  // namespace dh
