@@ -1,0 +1,48 @@
+#include "screens/BuyingLives.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
+#include "run/SettingsStartGame.h"
+#include "screens/StoreWeapons.h"
+
+namespace dh {
+
+int BuyingLives::numButtons = 0;
+
+void BuyingLives::Reflect(TypeBuilder<BuyingLives>& t) {
+    t.Field("storeWeapons", &BuyingLives::storeWeapons)
+        .Field("cost", &BuyingLives::cost)
+        .Field("numBuyedLives", &BuyingLives::numBuyedLives)
+        .Field("colorBuyingMark", &BuyingLives::colorBuyingMark)
+        .Method("Buy", &BuyingLives::Buy);
+}
+
+void BuyingLives::Start() {
+    button = GetComponent<Button>();
+    textCost = GetGameObject().GetComponentInChildren<Text>();
+    if (Button* own = button.Get()) {
+        const Ref<BuyingLives> self(this);
+        own->onClick.AddListener([self] { if (self) self->Buy(); });
+        if (numButtons > SettingsStartGame::numLives) own->interactable = false;
+    }
+    ++numButtons;
+}
+
+void BuyingLives::Buy() {
+    Button* own = button.Get();
+    if (StoreWeapons::Money() < cost) {
+        if (own) own->interactable = false;
+        return;
+    }
+    if (!storeWeapons || !storeWeapons->Buy(cost)) return;
+    SettingsStartGame::AddLive();
+    if (own) {
+        own->SetEnabled(false);
+        if (Graphic* mark = own->targetGraphic.Get()) mark->color = colorBuyingMark;
+    }
+    if (textCost) textCost->GetGameObject().SetActive(false);
+}
+
+}  // namespace dh

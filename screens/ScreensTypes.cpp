@@ -1,0 +1,39 @@
+#include "screens/ScreensTypes.h"
+
+#include "platform/core/CoreTypes.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/UiTypes.h"
+#include "publisher/services/PublisherServicesTypes.h"
+#include "run/RunSeams.h"
+#include "run/RunTypes.h"
+#include "screens/BuyingLives.h"
+#include "screens/DisplayMoney.h"
+#include "screens/RunWeaponStore.h"
+#include "screens/StoreLives.h"
+#include "screens/StoreWeapons.h"
+#include "screens/WeaponGrid.h"
+#include "screens/WeaponOfStore.h"
+
+namespace dh {
+
+void RegisterScreensTypes() {
+    RegisterCoreTypes();
+    RegisterUiTypes();
+    RegisterRunTypes();
+    KorvelGame::RegisterPublisherServicesTypes();
+    TypeRegistry& registry = TypeRegistry::Instance();
+    registry.Register<StoreWeapons, Behaviour>("StoreWeapons");
+    registry.Register<WeaponOfStore, Behaviour>("WeaponOfStore");
+    registry.Register<WeaponGrid, Behaviour>("WeaponGrid");
+    registry.Register<StoreLives, Behaviour>("StoreLives");
+    registry.Register<BuyingLives, Behaviour>("BuyingLives");
+    registry.Register<DisplayMoney, Behaviour>("DisplayMoney");
+    registry.AddStaticReset("screens", [] {
+        StoreWeapons::ResetStatics();
+        BuyingLives::numButtons = 0;
+    });
+    static RunWeaponStore weaponStore;
+    RunSeams::weaponStore = &weaponStore;
+}
+
+}  // namespace dh

@@ -1,0 +1,74 @@
+#include "screens/StoreLives.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
+#include "run/RunSeams.h"
+#include "run/SettingsStartGame.h"
+#include "screens/StoreWeapons.h"
+
+namespace dh {
+
+void StoreLives::Reflect(TypeBuilder<StoreLives>& t) {
+    t.Field("cost", &StoreLives::cost)
+        .Field("buttonShow", &StoreLives::buttonShow)
+        .Field("buttonClose", &StoreLives::buttonClose)
+        .Field("storeWeapons", &StoreLives::storeWeapons)
+        .Field("textMoney", &StoreLives::textMoney)
+        .Field("colorBuyingMark", &StoreLives::colorBuyingMark)
+        .Field("buttons", &StoreLives::buttons)
+        .Field("screen", &StoreLives::screen)
+        .Method("Show", &StoreLives::Show)
+        .Method("Close", &StoreLives::Close);
+}
+
+GameObject& StoreLives::Screen() const { return screen ? *screen : GetGameObject(); }
+
+void StoreLives::Awake() {
+    if (IRunMenus* menus = RunSeams::menus) switcher = menus->AddScreenSwitcher(GetGameObject());
+    const Ref<StoreLives> self(this);
+    if (buttonClose) buttonClose->onClick.AddListener([self] { if (self) self->Close(); });
+    if (buttonShow) buttonShow->onClick.AddListener([self] { if (self) self->Show(); });
+    if (!storeWeapons) Log::Error("StoreLives: storeWeapons == NULL");
+}
+
+void StoreLives::Start() {
+    const Ref<StoreLives> self(this);
+    for (size_t k = 0; k < buttons.size(); ++k) {
+        Button* button = buttons[k].Get();
+        if (!button) continue;
+        button->interactable = SettingsStartGame::numLives < static_cast<int>(k) + 2;
+        const Ref<Button> pressed(button);
+        button->onClick.AddListener([self, pressed] { if (self && pressed) self->Buy(*pressed); });
+    }
+}
+
+void StoreLives::Show() {
+    if (switcher) switcher->Show();
+    else Screen().SetActive(true);
+    if (textMoney && storeWeapons) textMoney->text = storeWeapons->GetMoney();
+}
+
+void StoreLives::Close() {
+    if (switcher) switcher->Close();
+    else Screen().SetActive(false);
+}
+
+void StoreLives::Buy(Button& button) {
+    textCost = button.GetGameObject().GetComponentInChildren<Text>();
+    StoreWeapons* store = storeWeapons.Get();
+    if (store && store->Buy(cost, store->moneyDisplay.Get())) {
+        SettingsStartGame::AddLive();
+        button.SetEnabled(false);
+        if (Graphic* mark = button.targetGraphic.Get()) mark->color = colorBuyingMark;
+        if (textCost) textCost->GetGameObject().SetActive(false);
+        if (textMoney) textMoney->text = store->GetMoney();
+        return;
+    }
+    for (const Ref<Button>& other : buttons)
+        if (other) other->interactable = false;
+}
+
+}  // namespace dh

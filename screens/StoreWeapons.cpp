@@ -1,0 +1,382 @@
+#include "screens/StoreWeapons.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "publisher/services/AdComponent.h"
+#include "publisher/services/AdMoments.h"
+#include "publisher/services/PublisherComponent.h"
+#include "run/PlayerPrefsFile.h"
+#include "screens/DisguisedInt.h"
+#include "screens/WeaponGrid.h"
+#include "screens/WeaponOfStore.h"
+
+namespace dh {
+
+namespace {
+
+DisguisedInt& Balance() {
+    static DisguisedInt balance;
+    return balance;
+}
+
+void ShowLowBalance(const Component& near) {
+    if (KorvelGame::AdComponent* ads = KorvelGame::PublisherComponent<KorvelGame::AdComponent>(&near))
+        ads->ShowToast(StoreWeapons::lowBalanceMessage, StoreWeapons::lowBalanceSeconds);
+    else
+        Log::Warning(StoreWeapons::lowBalanceMessage);
+}
+
+}  // namespace
+
+std::string StoreWeapons::id;
+std::string StoreWeapons::mainWeapon;
+std::string StoreWeapons::backupWeapon;
+std::vector<std::string> StoreWeapons::keysWeapons;
+
+std::string StoreWeapons::MoneyText(int value) {
+    std::string text("$");
+    return text.append(std::to_string(value));
+}
+
+int StoreWeapons::Money() { return Balance().Get(); }
+void StoreWeapons::Money(int value) { Balance().Set(value); }
+void StoreWeapons::AddMoney(int value) { Money(Money() + value); }
+
+void StoreWeapons::Reset() {
+    mainWeapon.clear();
+    backupWeapon.clear();
+    for (const std::string& key : keysWeapons) PlayerPrefsFile::DeleteKey(key);
+    Money(0);
+    PlayerPrefsFile::DeleteKey(id + "money");
+}
+
+void StoreWeapons::ResetStatics() {
+    id.clear();
+    mainWeapon.clear();
+    backupWeapon.clear();
+    keysWeapons.clear();
+    Money(0);
+}
+
+void StoreWeapons::Reflect(TypeBuilder<StoreWeapons>& t) {
+    t.Field("idStore", &StoreWeapons::idStore)
+        .Field("moneyDisplay", &StoreWeapons::moneyDisplay)
+        .Field("mainDefault", &StoreWeapons::mainDefault)
+        .Field("backupDefault", &StoreWeapons::backupDefault)
+        .Field("disabledWeapons", &StoreWeapons::disabledWeapons)
+        .Field("weaponCategory", &StoreWeapons::weaponCategory)
+        .Field("container", &StoreWeapons::container)
+        .Field("grid", &StoreWeapons::grid)
+        .Field("buttonShow", &StoreWeapons::buttonShow)
+        .Field("buttonClose", &StoreWeapons::buttonClose)
+        .Field("screenSelect", &StoreWeapons::screenSelect)
+        .Field("textNameWpn", &StoreWeapons::textNameWpn)
+        .Field("textPropertiesWpn", &StoreWeapons::textPropertiesWpn)
+        .Field("iconNewWpn", &StoreWeapons::iconNewWpn)
+        .Field("iconMainWeapon", &StoreWeapons::iconMainWeapon)
+        .Field("iconBackupWeapon", &StoreWeapons::iconBackupWeapon)
+        .Field("buttonMainWpn", &StoreWeapons::buttonMainWpn)
+        .Field("buttonBackupWpn", &StoreWeapons::buttonBackupWpn)
+        .Field("buttonCloseSelect", &StoreWeapons::buttonCloseSelect)
+        .Method("OnShowScreen", &StoreWeapons::OnShowScreen)
+        .Method("OnCloseScreen", &StoreWeapons::OnCloseScreen)
+        .Method("SelectWeaponMain", &StoreWeapons::SelectWeaponMain)
+        .Method("SelectWeaponBackup", &StoreWeapons::SelectWeaponBackup)
+        .Method("CloseScreenSelect", &StoreWeapons::CloseScreenSelect)
+        .Method("SignalMoney", &StoreWeapons::SignalMoney);
+}
+
+void StoreWeapons::Awake() {
+    Load();
+    const Ref<StoreWeapons> self(this);
+    for (const WeaponCategory& category : weaponCategory) {
+        Button* tab = category.tab.Get();
+        if (!tab) continue;
+        const Ref<Button> pressed(tab);
+        tab->onClick.AddListener([self, pressed] { if (self && pressed) self->ShowCategory(pressed.Get()); });
+    }
+    auto bind = [&self](const Ref<Button>& button, void (StoreWeapons::*action)()) {
+        if (button) button->onClick.AddListener([self, action] { if (self) (self.Get()->*action)(); });
+    };
+    bind(buttonShow, &StoreWeapons::OnShowScreen);
+    bind(buttonClose, &StoreWeapons::OnCloseScreen);
+    bind(buttonMainWpn, &StoreWeapons::SelectWeaponMain);
+    bind(buttonBackupWpn, &StoreWeapons::SelectWeaponBackup);
+    bind(buttonCloseSelect, &StoreWeapons::CloseScreenSelect);
+}
+
+void StoreWeapons::Start() {
+    ShowCategory(0);
+    GetGameObject().SetActive(false);
+}
+
+void StoreWeapons::Load() {
+    if (isLoaded) return;
+    isLoaded = true;
+    if (id != idStore) {
+        mainWeapon.clear();
+        backupWeapon.clear();
+        Money(PlayerPrefsFile::GetInt(Key("money"), 0));
+        id = idStore;
+    } else {
+        if (!mainWeapon.empty()) mainDefault = mainWeapon;
+        if (!backupWeapon.empty()) backupDefault = backupWeapon;
+    }
+
+    std::vector<const WeaponOfStore*> removed;
+    for (const Ref<WeaponOfStore>& weapon : disabledWeapons) {
+        WeaponOfStore* cell = weapon.Get();
+        if (!cell) continue;
+        removed.push_back(cell);
+        cell->GetGameObject().SetActive(false);
+        cell->SetEnabled(false);
+        Destroy(&cell->GetGameObject());
+    }
+    disabledWeapons.clear();
+
+    CollectWeapons();
+    std::erase_if(weapons, [&removed](const Ref<WeaponOfStore>& w) {
+        return std::find(removed.begin(), removed.end(), w.Get()) != removed.end();
+    });
+    keysWeapons.assign(weapons.size(), "");
+    const Ref<StoreWeapons> self(this);
+    for (size_t i = 0; i < weapons.size(); ++i) {
+        WeaponOfStore& cell = *weapons[i];
+        keysWeapons[i] = Key(cell.id);
+        cell.SwitchAsBuyed(PlayerPrefsFile::GetInt(keysWeapons[i], 0) != 0);
+        cell.onClick = [self](WeaponOfStore& clicked) { if (self) self->OnClickWeapon(clicked); };
+    }
+    UpdateMoney();
+}
+
+void StoreWeapons::CollectWeapons() {
+    weapons.clear();
+    if (!container) return;
+    for (WeaponOfStore* cell : container->GetGameObject().GetComponentsInChildren<WeaponOfStore>(true))
+        weapons.emplace_back(cell);
+}
+
+WeaponOfStore* StoreWeapons::FindWeapon(const std::string& weaponId) const {
+    for (const Ref<WeaponOfStore>& weapon : weapons)
+        if (weapon && weapon->id == weaponId) return weapon.Get();
+    return nullptr;
+}
+
+void StoreWeapons::BuyAll() {
+    Load();
+    if (moneyDisplay) moneyDisplay->GetGameObject().SetActive(false);
+    for (const Ref<WeaponOfStore>& weapon : weapons)
+        if (weapon) weapon->SwitchAsBuyed(true);
+}
+
+void StoreWeapons::SetMoney(int value) {
+    Money(value);
+    PlayerPrefsFile::SetInt(Key("money"), value);
+}
+
+std::string StoreWeapons::GetMoney() {
+    Load();
+    return MoneyText(Money());
+}
+
+std::string StoreWeapons::SelectedMain() {
+    Load();
+    return mainDefault;
+}
+
+std::string StoreWeapons::SelectedBackup() {
+    Load();
+    return backupDefault;
+}
+
+void StoreWeapons::ShowWeaponIcon(const std::string& weaponId, Image& image) {
+    Load();
+    if (const WeaponOfStore* weapon = FindWeapon(weaponId)) {
+        image.sprite = weapon->icon;
+        image.color = Color::White();
+    }
+}
+
+bool StoreWeapons::Buy(int cost, Text* text) {
+    if (!UpdateMoney(cost)) {
+        if (text) RunSignalMoney(text, text->text);
+        return false;
+    }
+    if (text) RunSignalMoney(text, std::to_string(-cost));
+    return true;
+}
+
+bool StoreWeapons::Buy(int cost) { return Buy(cost, moneyDisplay.Get()); }
+
+bool StoreWeapons::Buy(const std::string& name, int cost) { return Buy(name, cost, 1); }
+
+bool StoreWeapons::Buy(const std::string& name, int cost, int num) {
+    if (IsBuyed(name) || !Buy(cost)) return false;
+    PlayerPrefsFile::SetInt(Key(name), num);
+    return true;
+}
+
+bool StoreWeapons::IsBuyed(const std::string& name) const { return PlayerPrefsFile::GetInt(Key(name), 0) != 0; }
+
+void StoreWeapons::UpdateMoney() {
+    PlayerPrefsFile::SetInt(Key("money"), Money());
+    if (moneyDisplay) moneyDisplay->text = MoneyText(Money());
+}
+
+bool StoreWeapons::UpdateMoney(int cost) {
+    if (Money() < cost) {
+        ShowLowBalance(*this);
+        return false;
+    }
+    Money(Money() - cost);
+    UpdateMoney();
+    return true;
+}
+
+void StoreWeapons::ResetBuyed() {
+    CollectWeapons();
+    keysWeapons.clear();
+    for (const Ref<WeaponOfStore>& weapon : weapons) {
+        keysWeapons.push_back(Key(weapon->id));
+        weapon->SwitchAsBuyed(false);
+    }
+    Reset();
+    UpdateMoney();
+}
+
+void StoreWeapons::OnShowScreen() {
+    GetGameObject().SetActive(true);
+    KorvelGame::AdMoments::StoreOpened();
+}
+
+void StoreWeapons::OnCloseScreen() {
+    GetGameObject().SetActive(false);
+    if (!PlayerPrefsFile::Save()) Log::Warning("StoreWeapons: nothing written to " + PlayerPrefsFile::FilePath());
+}
+
+void StoreWeapons::ShowCategory(int selected) {
+    CloseScreenSelect();
+    if (selected < 0 || selected >= static_cast<int>(weaponCategory.size())) return;
+    const WeaponCategory& category = weaponCategory[static_cast<size_t>(selected)];
+    if (category.tab) category.tab->interactable = false;
+
+    for (const Ref<WeaponOfStore>& weapon : weapons)
+        if (weapon) weapon->GetGameObject().SetActive(false);
+    int shown = 0;
+    for (const Ref<WeaponOfStore>& weapon : category.list) {
+        if (!weapon) continue;
+        weapon->GetGameObject().SetActive(true);
+        weapon->GetTransform().SetAsLastSibling();
+        ++shown;
+    }
+
+    RectTransform* content = container.Get();
+    if (!content) return;
+    if (const WeaponGrid* layout = grid.Get())
+        content->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, layout->HeightFor(shown));
+    if (ScrollRect* scroll = content->GetGameObject().GetComponentInParent<ScrollRect>()) scroll->ScrollToTop();
+    content->anchoredPosition = {};
+}
+
+void StoreWeapons::ShowCategory(const Button* pressed) {
+    for (size_t k = 0; k < weaponCategory.size(); ++k) {
+        Button* tab = weaponCategory[k].tab.Get();
+        if (!tab) continue;
+        if (tab == pressed) ShowCategory(static_cast<int>(k));
+        else tab->interactable = true;
+    }
+}
+
+void StoreWeapons::OnClickWeapon(WeaponOfStore& weapon) {
+    KorvelGame::AdMoments::StoreOpened();
+    if (GameObject* panel = screenSelect.Get()) {
+        panel->SetActive(true);
+        panel->GetTransform().SetAsLastSibling();
+    }
+    selectedWeapon = &weapon;
+    for (const Ref<WeaponOfStore>& cell : weapons) {
+        if (!cell) continue;
+        if (cell->id == weapon.id) cell->ShowProperties(iconNewWpn.Get(), textNameWpn.Get(), textPropertiesWpn.Get());
+        if (cell->id == mainDefault) {
+            if (iconMainWeapon) iconMainWeapon->sprite = cell->icon;
+        } else if (cell->id == backupDefault) {
+            if (iconBackupWeapon) iconBackupWeapon->sprite = cell->icon;
+        }
+    }
+}
+
+void StoreWeapons::SelectWeaponMain() {
+    WeaponOfStore* weapon = selectedWeapon.Get();
+    if (weapon) {
+        weapon->Buy(*this);
+        if (weapon->isBuyed) {
+            if (weapon->id == backupDefault) backupDefault = mainDefault;
+            mainDefault = weapon->id;
+        }
+    }
+    CloseScreenSelect();
+    // The selection marks would hide the refusal.
+    if (weapon && !weapon->isBuyed) weapon->ShowBlocked();
+}
+
+void StoreWeapons::SelectWeaponBackup() {
+    WeaponOfStore* weapon = selectedWeapon.Get();
+    if (weapon) {
+        weapon->Buy(*this);
+        if (weapon->isBuyed) {
+            if (weapon->id == mainDefault) mainDefault = backupDefault;
+            backupDefault = weapon->id;
+        }
+    }
+    CloseScreenSelect();
+    // The selection marks would hide the refusal.
+    if (weapon && !weapon->isBuyed) weapon->ShowBlocked();
+}
+
+void StoreWeapons::CloseScreenSelect() {
+    GameObject* panel = screenSelect.Get();
+    if (!panel || !panel->ActiveSelf()) return;
+    for (const Ref<WeaponOfStore>& cell : weapons)
+        if (cell) cell->SetSelected(cell->id == mainDefault || cell->id == backupDefault);
+    mainWeapon = mainDefault;
+    backupWeapon = backupDefault;
+    id = idStore;
+    panel->SetActive(false);
+}
+
+void StoreWeapons::RunSignalMoney(Text* text, const std::string& signal) {
+    if (Text* blinking = moneySignal.Get()) {
+        blinking->text = GetMoney();
+        blinking->SetEnabled(true);
+    }
+    moneySignal = text;
+    text->text = signal;
+    CancelInvoke("SignalMoney");
+    InvokeRepeating("SignalMoney", blinkPeriod, blinkPeriod);
+}
+
+void StoreWeapons::SignalMoney() {
+    Text* text = moneySignal.Get();
+    if (!text) {
+        CancelInvoke("SignalMoney");
+        return;
+    }
+    text->SetEnabled(!text->IsEnabled());
+    ++numInvoke;
+    if (numInvoke >= blinkTicks && text->IsEnabled()) {
+        numInvoke = 0;
+        text->text = GetMoney();
+        moneySignal = nullptr;
+        CancelInvoke("SignalMoney");
+    }
+}
+
+}  // namespace dh

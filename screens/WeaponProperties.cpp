@@ -1,0 +1,26 @@
+#include "screens/WeaponProperties.h"
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "run/NumberText.h"
+
+namespace dh {
+
+namespace {
+
+std::string Number(float value) { return NumberText::Float(value); }
+std::string NumberOrDash(float value) { return value == 0.0f ? "- -" : Number(value); }
+
+}  // namespace
+
+std::string WeaponProperties::Lines() const {
+    return Number(damage) + "\n" + NumberOrDash(magazineSize) + "\n" + NumberOrDash(speedShot) + "\n" + NumberOrDash(timeReload);
+}
+
+void WeaponProperties::Show(Image* image, Text* name, Text* properties, const WeaponProperties& weapon) {
+    if (image) image->sprite = weapon.icon;
+    if (name) name->text = weapon.nameFull;
+    if (properties) properties->text = weapon.Lines();
+}
+
+}  // namespace dh

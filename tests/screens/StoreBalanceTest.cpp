@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "run/PlayerPrefsFile.h"
+#include "run/RunSeams.h"
+#include "run/SettingsStartGame.h"
+#include "screens/StoreWeapons.h"
+#include "screens/WeaponOfStore.h"
+#include "tests/screens/StoreFixture.h"
+
+namespace dh::test {
+namespace {
+
+TEST_F(StoreFixture, BalanceAndPurchasesSurviveARestart) {
+    PlayerPrefsFile::SetInt("roommoney", 900);
+    LoadStore();
+    Step();
+    Press("Canvas/Show");
+    Choose("Shotgun", true);
+    Press("Canvas/Store/Close");
+
+    // A new process: nothing in memory, the save file on disk.
+    PlayerPrefsFile::Reset();
+    StoreWeapons::ResetStatics();
+    LoadStore();
+    EXPECT_EQ(store->GetMoney(), "$400");
+    EXPECT_TRUE(Cell("Shotgun").isBuyed);
+    EXPECT_FALSE(Cell("Revolver").isBuyed);
+}
+
+TEST_F(StoreFixture, TheBalanceHidesInMemory) {
+    StoreWeapons::Money(123456789);
+    EXPECT_EQ(StoreWeapons::Money(), 123456789);
+    StoreWeapons::AddMoney(11);
+    EXPECT_EQ(StoreWeapons::Money(), 123456800);
+}
+
+TEST_F(StoreFixture, TheRunReachesTheStoreThroughItsSeam) {
+    PlayerPrefsFile::SetInt("roommoney", 100);
+    LoadStore();
+    ASSERT_NE(RunSeams::weaponStore, nullptr);
+    SettingsStartGame::ResultGame(0, 0.0f, 250);
+    EXPECT_EQ(RunSeams::weaponStore->Balance(), 350);
+    EXPECT_EQ(store->GetMoney(), "$350");
+    // The level's money reaches the save store with the next store write.
+    EXPECT_EQ(PlayerPrefsFile::GetInt("roommoney"), 100);
+    store->UpdateMoney();
+    EXPECT_EQ(PlayerPrefsFile::GetInt("roommoney"), 350);
+}
+
+TEST_F(StoreFixture, GameOverWithWeaponResetForgetsPurchasesAndBalance) {
+    PlayerPrefsFile::SetInt("roommoney", 1000);
+    LoadStore();
+    Step();
+    Choose("Shotgun", true);
+    ASSERT_TRUE(store->IsBuyed("shotgun"));
+    SettingsStartGame::gameMode = "room";
+    SettingsStartGame::numLives = 1;
+
+    SettingsStartGame::GameOver(true, true);
+    EXPECT_EQ(StoreWeapons::Money(), 0);
+    EXPECT_EQ(StoreWeapons::mainWeapon, "");
+    EXPECT_FALSE(PlayerPrefsFile::HasKey("roomshotgun"));
+    EXPECT_FALSE(PlayerPrefsFile::HasKey("roommoney"));
+
+    PlayerPrefsFile::Reset();
+    StoreWeapons::ResetStatics();
+    LoadStore();
+    EXPECT_FALSE(Cell("Shotgun").isBuyed);
+    EXPECT_EQ(store->GetMoney(), "$0");
+}
+
+TEST_F(StoreFixture, GameOverWithoutWeaponResetKeepsThem) {
+    PlayerPrefsFile::SetInt("roommoney", 1000);
+    LoadStore();
+    Step();
+    Choose("Shotgun", true);
+    SettingsStartGame::gameMode = "room";
+    SettingsStartGame::GameOver(false);
+    EXPECT_EQ(StoreWeapons::Money(), 500);
+    EXPECT_TRUE(store->IsBuyed("shotgun"));
+}
+
+}  // namespace
+}  // namespace dh::test

@@ -1,0 +1,94 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "run/PlayerPrefsFile.h"
+#include "screens/StoreWeapons.h"
+#include "screens/WeaponOfStore.h"
+#include "tests/screens/StoreFixture.h"
+
+namespace dh::test {
+namespace {
+
+struct PurchaseCase {
+    int balance;
+    int cost;
+    bool bought;
+    int balanceAfter;
+};
+
+class WeaponPurchaseTest : public StoreFixture, public ::testing::WithParamInterface<PurchaseCase> {};
+
+TEST_P(WeaponPurchaseTest, ChargesOnlyWhenTheBalanceCovers) {
+    const PurchaseCase c = GetParam();
+    PlayerPrefsFile::SetInt("roommoney", c.balance);
+    LoadStore();
+
+    EXPECT_EQ(store->Buy("shotgun", c.cost), c.bought);
+    EXPECT_EQ(StoreWeapons::Money(), c.balanceAfter);
+    EXPECT_EQ(PlayerPrefsFile::GetInt("roommoney", -1), c.balanceAfter);
+    EXPECT_EQ(store->IsBuyed("shotgun"), c.bought);
+    EXPECT_EQ(log->Contains(StoreWeapons::lowBalanceMessage), !c.bought);
+    // The balance text blinks the charge, or the unchanged balance.
+    EXPECT_EQ(Text("Canvas/Store/Money"), c.bought ? std::to_string(-c.cost) : StoreWeapons::MoneyText(c.balance));
+    Step(60);
+    EXPECT_EQ(Text("Canvas/Store/Money"), StoreWeapons::MoneyText(c.balanceAfter));
+    EXPECT_TRUE(Object("Canvas/Store/Money").GetComponent<dh::Text>()->IsEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, WeaponPurchaseTest,
+                         ::testing::Values(PurchaseCase{500, 500, true, 0}, PurchaseCase{499, 500, false, 499},
+                                           PurchaseCase{1200, 500, true, 700}, PurchaseCase{0, 1, false, 0}));
+
+TEST_F(StoreFixture, BuyingTwiceChargesOnce) {
+    PlayerPrefsFile::SetInt("roommoney", 1000);
+    LoadStore();
+    ASSERT_TRUE(store->Buy("shotgun", 500));
+    EXPECT_FALSE(store->Buy("shotgun", 500));
+    EXPECT_EQ(StoreWeapons::Money(), 500);
+}
+
+TEST_F(StoreFixture, FreeWeaponIsBoughtWithoutAKey) {
+    LoadStore();
+    EXPECT_TRUE(Cell("Pistol").isBuyed);
+    EXPECT_FALSE(PlayerPrefsFile::HasKey("roompistol"));
+    EXPECT_FALSE(Object("Canvas/Store/View/Grid/Pistol/Price").ActiveSelf());
+    EXPECT_FALSE(Cell("Shotgun").isBuyed);
+    EXPECT_TRUE(Object("Canvas/Store/View/Grid/Shotgun/Price").ActiveSelf());
+    EXPECT_EQ(Text("Canvas/Store/View/Grid/Shotgun/Price"), "$500");
+}
+
+TEST_F(StoreFixture, SavedPurchaseShowsAsBought) {
+    PlayerPrefsFile::SetInt("roomshotgun", 1);
+    LoadStore();
+    EXPECT_TRUE(Cell("Shotgun").isBuyed);
+    EXPECT_FALSE(Cell("Revolver").isBuyed);
+    EXPECT_EQ(Cell("Shotgun").background->color, Cell("Shotgun").colorBought);
+    EXPECT_EQ(Cell("Revolver").background->color, Cell("Revolver").colorNotBought);
+}
+
+TEST_F(StoreFixture, TooLittleMoneyBlocksTheCellAndKeepsTheSelection) {
+    PlayerPrefsFile::SetInt("roommoney", 499);
+    LoadStore();
+    Step();
+    Choose("Shotgun", true);
+    EXPECT_FALSE(Cell("Shotgun").isBuyed);
+    EXPECT_EQ(Cell("Shotgun").background->color, Cell("Shotgun").colorBlock);
+    EXPECT_EQ(store->SelectedMain(), "pistol");
+    EXPECT_EQ(StoreWeapons::Money(), 499);
+    EXPECT_FALSE(Object("Canvas/Store/Select").ActiveSelf());
+}
+
+TEST_F(StoreFixture, RemovedWeaponsAreNotSold) {
+    LoadStore();
+    Step();
+    EXPECT_EQ(GameObject::Find("Old"), nullptr);
+    EXPECT_EQ(std::count(StoreWeapons::keysWeapons.begin(), StoreWeapons::keysWeapons.end(), "roomold"), 0);
+    EXPECT_EQ(StoreWeapons::keysWeapons.size(), 3u);
+}
+
+}  // namespace
+}  // namespace dh::test
