@@ -140,6 +140,7 @@ void WeaponCartridge::ShotBullet(WeaponSourceBullets bullet, ICartridgeWeapon& w
     const auto* weaponObject = dynamic_cast<const Object*>(&weapon);
     const int token = weaponObject ? weaponObject->InstanceId() : -1;
     ActivateTriggers(token);
+    bullet.bullets = std::max(1, bullet.bullets);
     bullet.angleScatter *= weapon.ScaleAngleScatter();
     distLastAim = distToAim;
     bullet.hitsBullet.numsMax = std::max(1, bullet.hitsBullet.numsMax);

@@ -1,7 +1,13 @@
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
+#include "platform/core/AssetStore.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics2D.h"
@@ -372,6 +378,74 @@ TEST_F(CartridgeShotTest, ABulletLineOnTheCameraReachesAcrossTheScreen) {
     cartridge.distCamera = true;
     cartridge.StartWeapon(*weapon);
     EXPECT_FLOAT_EQ(cartridge.sourceBullets.distance, 12.37f);
+}
+
+TEST_F(CartridgeShotTest, TwinLimbsSwapHalfTheTime) {
+    // A second arm of the same material right behind the vest, on its own object.
+    auto* twin = GameObject::Create("Twin", &entity->GetTransform())->AddComponent<BoxCollider2D>();
+    twin->GetTransform().SetPosition({2.2f, 0});
+    twin->SetSize({1, 2});
+    twin->SetTrigger(true);
+    twin->SetSharedMaterial(vest);
+    WeaponCartridge::UpdateEntityTriggers(*entity);
+    weapon->bolt = {0.8f, 0};  // clear of the muzzle box, whose copied contact would come second
+    std::set<const Collider2D*> first;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        effects.hits.clear();
+        Random::InitState(seed);
+        cartridge.Shot(*weapon, 20.0f);
+        ASSERT_EQ(effects.hits.size(), 1u);
+        first.insert(effects.hits[0].collider.Get());
+    }
+    EXPECT_EQ(first, (std::set<const Collider2D*>{vestCollider, twin}));
+
+    // Different materials never swap.
+    twin->SetSharedMaterial(flesh);
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        effects.hits.clear();
+        Random::InitState(seed);
+        cartridge.Shot(*weapon, 20.0f);
+        ASSERT_EQ(effects.hits.size(), 1u);
+        EXPECT_EQ(effects.hits[0].collider.Get(), vestCollider);
+    }
+}
+
+TEST_F(CartridgeShotTest, APelletCountOfZeroInDataStillFiresOnePellet) {
+    cartridge.sourceBullets.bullets = 0;
+    cartridge.Shot(*weapon, 20.0f);
+    ASSERT_EQ(effects.hits.size(), 1u);
+    EXPECT_FLOAT_EQ(effects.hits[0].damage, 2.0f);
+    EXPECT_FLOAT_EQ(cartridge.GetScaleScoresBullet(), 1.0f);
+}
+
+TEST_F(CartridgeShotTest, ABulletLineIsASharedDataAsset) {
+    const std::filesystem::path assets = dataDir / "assets";
+    std::filesystem::create_directories(assets / "data");
+    std::filesystem::copy(Application::AssetsPath() + "/settings", assets / "settings");
+    AssetStore::Add("data/blood", std::make_unique<RecordingEffects>());
+    AssetStore::Add("sounds/thud", std::make_unique<AudioClip>("thud", nullptr, 0.5f));
+    std::ofstream(assets / "data" / "shotgun.json") << R"({"type": "WeaponBulletLine", "distCamera": false,
+        "sourceBullets": {"bullets": 4, "damage": 8, "impulse": 40, "distance": 20, "layerBodies": 4294967295,
+            "hitsBullet": {"modeHit": 0, "numsMin": 2, "numsMax": 2, "distHitsMin": 0, "distHitsMax": 10},
+            "damageMultiply": [{"material": "@physics/vest", "scaleFirst": 1, "scaleThrough": 0.5}]},
+        "soundsHit": [{"material": "@physics/vest", "sound": "@sounds/thud"}],
+        "effectsHits": "@data/blood"})";
+    Application::SetAssetsPath(assets.string());
+    auto* shotgun = AssetStore::Load<WeaponCartridge>("data/shotgun");
+    ASSERT_NE(shotgun, nullptr) << (log->Messages().empty() ? "" : log->Messages().back().text);
+    EXPECT_NE(dynamic_cast<WeaponBulletLine*>(shotgun), nullptr);
+    ASSERT_EQ(shotgun->soundsHit.size(), 1u);
+    EXPECT_EQ(shotgun->soundsHit[0].sound.Get(), AssetStore::Load<AudioClip>("sounds/thud"));
+    auto* blood = AssetStore::Load<RecordingEffects>("data/blood");
+    ASSERT_EQ(shotgun->effectsHits.Get(), blood);
+
+    shotgun->Shot(*weapon, 20.0f);
+    ASSERT_EQ(blood->hits.size(), 8u);
+    EXPECT_FLOAT_EQ(blood->hits[0].damage, 2.0f);
+    EXPECT_EQ(blood->hits[1].collider.Get(), chestCollider);
+    EXPECT_FLOAT_EQ(blood->hits[1].damage, 1.0f);
+    EXPECT_TRUE(audio->IsPlaying());
+    EXPECT_FLOAT_EQ(shotgun->sourceBullets.hitsBullet.distHitsMax, 10.0f);
 }
 
 }  // namespace
