@@ -1,0 +1,46 @@
+#include "online/OnlineTypes.h"
+
+#include "online/ElementHighscores.h"
+#include "online/HighscoreCheck.h"
+#include "online/Highscores.h"
+#include "online/HighscoresRunSeam.h"
+#include "online/OnlineRequests.h"
+#include "online/PlayerPrefs.h"
+#include "online/PressHandler.h"
+#include "online/ScreenNewVersion.h"
+#include "online/SendHighscores.h"
+#include "online/UrlOpener.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/core/CoreTypes.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/UiTypes.h"
+#include "run/RunSeams.h"
+#include "run/RunTypes.h"
+
+namespace dh {
+
+void RegisterOnlineTypes() {
+    RegisterCoreTypes();
+    RegisterUiTypes();
+    RegisterAudioTypes();
+    RegisterRunTypes();
+    TypeRegistry& registry = TypeRegistry::Instance();
+    registry.Register<ElementHighscores, Behaviour>("ElementHighscores");
+    registry.Register<Highscores, Behaviour>("Highscores");
+    registry.Register<PressHandler, Behaviour>("PressHandler");
+    registry.Register<SendHighscores, Behaviour>("SendHighscores");
+    registry.Register<ScreenNewVersion, Behaviour>("ScreenNewVersion");
+    static HighscoresRunSeam seam;
+    RunSeams::highscores = &seam;
+    registry.AddStaticReset("online", [] {
+        OnlineRequests::Reset();
+        PlayerPrefs::Reset();
+        HighscoreCheck::Reset();
+        UrlOpener::Reset();
+        Highscores::ResetStatics();
+        SendHighscores::ResetStatics();
+        ScreenNewVersion::isShow = false;
+    });
+}
+
+}  // namespace dh

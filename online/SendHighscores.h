@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/net/HttpResult.h"
+
+namespace dh {
+
+class Button;
+class GameObject;
+class Highscores;
+class InputField;
+class Text;
+
+// The submission form of a finished run: collects the run's details while it ends,
+// posts the score under the entered name and shows the best list or the refusal.
+class SendHighscores : public Behaviour {
+public:
+    static int startTime;
+    static int timeGame;
+    static std::string idForm;
+    static std::string addonInfo;
+    static std::string addonInfoTemp;
+
+    std::string id;
+    std::string URL;
+    std::string game = "game";
+    Ref<InputField> playerName;
+    Ref<Button> buttonSend;
+    Ref<Button> buttonBackError;
+    Ref<Text> scoresDisplay;
+    Ref<GameObject> screenFrom;
+    Ref<GameObject> screenSending;
+    Ref<GameObject> screenError;
+    Ref<Text> errorDisplay;
+    Ref<Highscores> highscores;
+    std::string showHighscores;
+    Ref<GameObject> screenHighscores;
+    int playerID = 123;
+
+    static void Reflect(TypeBuilder<SendHighscores>& t);
+    static void ResetStatics();
+
+    // Details of the run being finished, "name: value," each.
+    static void AddonInfo(const std::string& name, const std::string& value);
+    static void AddonInfo(const std::string& name, const std::string& value, const std::string& remove);
+    static void AddonInfo(const std::string& name, int value);
+    static void AddonInfo(const std::string& name, float value);
+    static void AddonInfo(const std::string& value);
+    static void GameOver(int scores, int totalTime, const std::string& form);
+    static void GameOver(int scores, const std::string& form);
+
+    void OnEnterName(const std::string& value);
+    void SendResult();
+    void ShowForm();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    bool IsCurrentForm() const { return id == idForm; }
+    void ShowPanel(GameObject* panel);
+    void ShowError(const std::string& message);
+    void OnAnswer(const HttpResult& result, const std::string& name);
+
+    bool started = false;
+    HttpRequestId connect = 0;
+};
+
+}  // namespace dh

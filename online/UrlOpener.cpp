@@ -1,0 +1,59 @@
+#include "online/UrlOpener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <string_view>
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+
+extern char** environ;
+
+namespace dh {
+namespace {
+
+UrlOpener::Opener opener;
+
+bool IsWebAddress(std::string_view url) {
+    const bool scheme = url.starts_with("http://") || url.starts_with("https://");
+    return scheme && url.find_first_of(" \t\r\n\"'") == std::string_view::npos;
+}
+
+void OpenOnDesktop(const std::string& url) {
+    if (Application::IsHeadless()) {
+        Log::Info("OpenURL:" + url);
+        return;
+    }
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        Log::Warning("OpenURL: xdg-open could not be started for " + url);
+        return;
+    }
+    // xdg-open hands the address to the browser and ends at once.
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+}  // namespace
+
+bool UrlOpener::Open(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        Log::Warning("OpenURL: not a web address: " + url);
+        return false;
+    }
+    if (opener)
+        opener(url);
+    else
+        OpenOnDesktop(url);
+    return true;
+}
+
+void UrlOpener::SetOpener(Opener replacement) { opener = std::move(replacement); }
+
+void UrlOpener::Reset() { opener = nullptr; }
+
+}  // namespace dh

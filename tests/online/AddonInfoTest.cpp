@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "online/Highscores.h"
+#include "online/PlayerPrefs.h"
+#include "online/SendHighscores.h"
+#include "platform/core/Time.h"
+#include "run/RunSeams.h"
+#include "tests/online/OnlineFixture.h"
+
+namespace dh::test {
+namespace {
+
+using AddonInfoTest = OnlineFixture;
+
+TEST_F(AddonInfoTest, DetailsAreTrimmedAndCommasBecomePoints) {
+    struct Case {
+        std::string name, value, expected;
+    };
+    const Case cases[] = {
+        {"kills", "12", "kills: 12,"},
+        {"  mode ", " rooms\t", "mode: rooms,"},
+        {"weap,ons", "a,b", "weap.ons: a.b,"},
+        {"", "5", ""},
+        {"deaths", "   ", ""},
+    };
+    for (const Case& c : cases) {
+        SendHighscores::addonInfoTemp.clear();
+        SendHighscores::AddonInfo(c.name, c.value);
+        EXPECT_EQ(SendHighscores::addonInfoTemp, c.expected) << "name '" << c.name << "' value '" << c.value << "'";
+    }
+}
+
+TEST_F(AddonInfoTest, OtherFormsAppendInOrder) {
+    SendHighscores::AddonInfo("time", "2 min. 5 sec.", " sec.");
+    SendHighscores::AddonInfo("kills", 7);
+    SendHighscores::AddonInfo("speed", 1.5f);
+    SendHighscores::AddonInfo("raw,text");
+    EXPECT_EQ(SendHighscores::addonInfoTemp, "time: 2 min. 5,kills: 7,speed: 1.5,raw,text");
+}
+
+TEST_F(AddonInfoTest, GameOverHandsTheDetailsOnAndSumsThePlayingTime) {
+    PlayerPrefs::SetInt("highscoresTotalTime", 100);
+    SendHighscores::AddonInfo("mode", "rooms");
+    SendHighscores::GameOver(450, 30, "afterRooms");
+    EXPECT_EQ(Highscores::Scores(), 450);
+    EXPECT_EQ(SendHighscores::idForm, "afterRooms");
+    EXPECT_EQ(SendHighscores::addonInfo, "mode: rooms,");
+    EXPECT_TRUE(SendHighscores::addonInfoTemp.empty());
+    EXPECT_EQ(PlayerPrefs::GetInt("highscoresTotalTime"), 130);
+    EXPECT_EQ(SendHighscores::timeGame, 130);
+}
+
+TEST_F(AddonInfoTest, GameOverWithoutATimeMeasuresFromTheLastStart) {
+    SendHighscores::startTime = 3;
+    Step(250, 0.02f);  // 5 seconds
+    SendHighscores::GameOver(10, "form");
+    EXPECT_EQ(SendHighscores::timeGame, 2);
+    EXPECT_EQ(SendHighscores::startTime, 5);
+}
+
+TEST_F(AddonInfoTest, TheGameRunReachesTheClientThroughItsSeam) {
+    ASSERT_NE(RunSeams::highscores, nullptr);
+    RunSeams::highscores->AddonInfo("money", "1,5");
+    RunSeams::highscores->GameOver(99, 12, "form");
+    EXPECT_EQ(SendHighscores::addonInfo, "money: 1.5,");
+    EXPECT_EQ(Highscores::Scores(), 99);
+    EXPECT_EQ(SendHighscores::timeGame, 12);
+}
+
+TEST_F(AddonInfoTest, PreferencesSurviveASaveAndAReload) {
+    PlayerPrefs::SetString("currentPlayerName", "Вася");
+    PlayerPrefs::SetInt("highscoresPlayerID", 4321);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reset();
+    EXPECT_EQ(PlayerPrefs::GetString("currentPlayerName"), "Вася");
+    EXPECT_EQ(PlayerPrefs::GetInt("highscoresPlayerID"), 4321);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentPlayerName", -1), -1);
+}
+
+}  // namespace
+}  // namespace dh::test
