@@ -156,7 +156,7 @@ void WeaponCartridge::ShotBullet(WeaponSourceBullets bullet, ICartridgeWeapon& w
         FilterContacts(bullet.hitsBullet);
 
         for (std::size_t i = static_cast<std::size_t>(StartIndex(mode)); i < rayHits.size(); ++i) {
-            const RaycastHit2D& contact = rayHits[i];
+            const RaycastHit2D contact = rayHits[i];  // a hit may start another shot
             Collider2D* collider = contact.collider.Get();
             if (!collider || !collider->SharedMaterial()) continue;
             hitBullet = HitBullet(this, shotBullet, &weapon, bullet, contact);

@@ -9,6 +9,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
@@ -446,6 +447,12 @@ TEST_F(CartridgeShotTest, ABulletLineIsASharedDataAsset) {
     EXPECT_FLOAT_EQ(blood->hits[1].damage, 1.0f);
     EXPECT_TRUE(audio->IsPlaying());
     EXPECT_FLOAT_EQ(shotgun->sourceBullets.hitsBullet.distHitsMax, 10.0f);
+}
+
+TEST_F(CartridgeShotTest, TheHitEffectsSwitchIsOnAgainAfterAStaticReset) {
+    WeaponCartridge::effectsHitIsEnabled = false;
+    TypeRegistry::Instance().ResetStatics();
+    EXPECT_TRUE(WeaponCartridge::effectsHitIsEnabled);
 }
 
 }  // namespace
