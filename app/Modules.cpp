@@ -15,6 +15,7 @@
 #include "publisher/services/PublisherServicesTypes.h"
 #include "publisher/shell/PublisherShellTypes.h"
 #include "run/RunTypes.h"
+#include "weapons/WeaponsTypes.h"
 
 namespace dh {
 
@@ -32,6 +33,7 @@ void RegisterAllTypes() {
     RegisterRunTypes();
     RegisterGoreTypes();
     RegisterCharactersTypes();
+    RegisterWeaponsTypes();
     KorvelGame::RegisterPublisherShellTypes();
     KorvelGame::RegisterPublisherServicesTypes();
 }
