@@ -13,6 +13,14 @@
 #include "gore/sprites/ListDamagesSprites.h"
 #include "gore/sprites/SpriteHoles.h"
 #include "gore/sprites/SpriteWithDamage.h"
+#include "gore/splicing/CreateGameObject.h"
+#include "gore/splicing/DeadZombieBodyPosture.h"
+#include "gore/splicing/DestroyBodyJoints.h"
+#include "gore/splicing/DestroyJoint.h"
+#include "gore/splicing/ImpulsePhysicBody.h"
+#include "gore/splicing/RemoveBody.h"
+#include "gore/splicing/SpliceBody.h"
+#include "gore/splicing/SpliceTriggers.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/CoreTypes.h"
 #include "platform/core/TypeRegistry.h"
@@ -37,8 +45,17 @@ void RegisterGoreTypes() {
     registry.Register<AreaScriptableComponent, DataAsset>("AreaScriptableComponent");
     registry.Register<PlaySoundArea, AreaScriptableComponent>("PlaySoundArea");
     registry.Register<ListDamagesSprites, DataAsset>("ListDamagesSprites");
+    registry.Register<SpliceBody, ComponentArea>("SpliceBody");
+    registry.Register<SpliceTriggers, ComponentArea>("SpliceTriggers");
+    registry.Register<DestroyJoint, ComponentArea>("DestroyJoint");
+    registry.Register<DestroyBodyJoints, ComponentArea>("DestroyBodyJoints");
+    registry.Register<RemoveBody, ComponentArea>("RemoveBody");
+    registry.Register<ImpulsePhysicBody, ComponentArea>("ImpulsePhysicBody");
+    registry.Register<CreateGameObject, ComponentArea>("CreateGameObject");
+    registry.Register<DeadZombieBodyPosture, Behaviour>("DeadZombieBodyPosture");
     registry.AddStaticReset("gore", [] {
         SpriteWithDamage::Reset();
+        SpliceBody::Reset();
         SpriteHoles::Reset();
         DamageSetting::Set(true);
         DamageOfRender::enabledComponents = true;
