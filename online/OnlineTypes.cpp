@@ -4,11 +4,13 @@
 #include "online/HighscoreCheck.h"
 #include "online/Highscores.h"
 #include "online/HighscoresRunSeam.h"
+#include "online/ListLastBestPlayers.h"
 #include "online/OnlineRequests.h"
 #include "online/PlayerPrefs.h"
 #include "online/PressHandler.h"
 #include "online/ScreenNewVersion.h"
 #include "online/SendHighscores.h"
+#include "online/SendResultLater.h"
 #include "online/UrlOpener.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/CoreTypes.h"
@@ -30,6 +32,8 @@ void RegisterOnlineTypes() {
     registry.Register<PressHandler, Behaviour>("PressHandler");
     registry.Register<SendHighscores, Behaviour>("SendHighscores");
     registry.Register<ScreenNewVersion, Behaviour>("ScreenNewVersion");
+    registry.Register<SendResultLater, Behaviour>("SendResultLater");
+    registry.Register<ListLastBestPlayers, Behaviour>("ListLastBestPlayers");
     static HighscoresRunSeam seam;
     RunSeams::highscores = &seam;
     registry.AddStaticReset("online", [] {
@@ -40,6 +44,7 @@ void RegisterOnlineTypes() {
         Highscores::ResetStatics();
         SendHighscores::ResetStatics();
         ScreenNewVersion::isShow = false;
+        ListLastBestPlayers::ResetStatics();
     });
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
+
+namespace dh {
+
+class Button;
+class GameObject;
+
+// Keeps a finished run's result in the save store, so it can be submitted another time.
+class SendResultLater : public Behaviour {
+public:
+    static constexpr const char* IdFormKey = "resultLater.idForm";
+    static constexpr const char* AddonInfoKey = "resultLater.addonStringInfo";
+    static constexpr const char* ScoresKey = "resultLater.scores";
+
+    Ref<Button> buttonRemove;
+    Ref<Button> buttonSave;
+    Ref<Button> buttonSend;
+    // The submission screen that the kept result opens.
+    Ref<GameObject> screenSend;
+
+    static void Reflect(TypeBuilder<SendResultLater>& t);
+
+    void SaveResult();
+    void DeleteResult();
+    void ShowResult();
+
+protected:
+    void Awake() override;
+
+private:
+    void ShowSendButton(bool visible);
+};
+
+}  // namespace dh
