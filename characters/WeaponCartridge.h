@@ -6,7 +6,8 @@
 
 #include "characters/EntityTriggers.h"
 #include "characters/HitBullet.h"
-#include "characters/IWeaponHands.h"
+#include "characters/ICartridgeWeapon.h"
+#include "characters/IWeaponEffectsHits.h"
 #include "characters/ShotBullet.h"
 #include "characters/SoundHitBullet.h"
 #include "characters/WeaponSourceBullets.h"
@@ -21,26 +22,6 @@
 namespace dh {
 
 class IWeaponCartridgeEntity;
-
-// The firing weapon as its cartridge sees it: where the muzzle is and where it points,
-// how wide it scatters, where it plays hit sounds, and where its laser stops. Implemented
-// by the weapon component.
-class ICartridgeWeapon : public IWeaponHands {
-public:
-    virtual Vector2 GetPositionBolt() const = 0;
-    virtual float GetAngleBolt() const = 0;  // degrees, world
-    virtual float ScaleAngleScatter() const = 0;
-    virtual AudioSource* WeaponAudioSource() const = 0;
-    virtual void SetBulletHitCollider(Collider2D* collider) = 0;
-};
-
-// A cartridge's table of hit effects per physics material; a shared data asset.
-class IWeaponEffectsHits {
-public:
-    virtual ~IWeaponEffectsHits() = default;
-    virtual void AwakeWeapon() = 0;
-    virtual void OnHitBullet(const HitBullet& hit) = 0;
-};
 
 // What a weapon fires; a shared data asset whose per-shot fields are scratch valid only
 // during one call. Also holds the scene-wide registry of the entities whose trigger
