@@ -275,7 +275,8 @@ void Highscores::Show() {
             }
         }
         if (RectTransform* content = containerList.Get()) {
-            const RectTransform* templateRect = elementOfList->GetGameObject().GetComponent<RectTransform>();
+            const RectTransform* templateRect =
+                elementOfList ? elementOfList->GetGameObject().GetComponent<RectTransform>() : nullptr;
             const float height = templateRect ? std::floor(templateRect->sizeDelta.y) : 0.0f;
             content->anchoredPosition = {};
             content->sizeDelta.y = height * static_cast<float>(showPlayers.size());
