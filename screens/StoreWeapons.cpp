@@ -37,6 +37,7 @@ void ShowLowBalance(const Component& near) {
 }  // namespace
 
 std::string StoreWeapons::id;
+bool StoreWeapons::noStoreLoaded = true;
 std::string StoreWeapons::mainWeapon;
 std::string StoreWeapons::backupWeapon;
 std::vector<std::string> StoreWeapons::keysWeapons;
@@ -60,6 +61,7 @@ void StoreWeapons::Reset() {
 
 void StoreWeapons::ResetStatics() {
     id.clear();
+    noStoreLoaded = true;
     mainWeapon.clear();
     backupWeapon.clear();
     keysWeapons.clear();
@@ -121,11 +123,12 @@ void StoreWeapons::Start() {
 void StoreWeapons::Load() {
     if (isLoaded) return;
     isLoaded = true;
-    if (id != idStore) {
+    if (noStoreLoaded || id != idStore) {
         mainWeapon.clear();
         backupWeapon.clear();
         Money(PlayerPrefsFile::GetInt(Key("money"), 0));
         id = idStore;
+        noStoreLoaded = false;
     } else {
         if (!mainWeapon.empty()) mainDefault = mainWeapon;
         if (!backupWeapon.empty()) backupDefault = backupWeapon;

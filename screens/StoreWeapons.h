@@ -30,6 +30,8 @@ public:
 
     // --- shared by every store ---------------------------------------------------------
     static std::string id;  // idStore of the store last loaded
+    // No store has loaded yet; told apart from `id` because "" is a valid store id.
+    static bool noStoreLoaded;
     static std::string mainWeapon;
     static std::string backupWeapon;
     static std::vector<std::string> keysWeapons;

@@ -98,6 +98,12 @@ TEST_F(StoreFixture, AnotherStoreClearsTheSelectionAndLoadsItsOwnBalance) {
     EXPECT_EQ(store->GetMoney(), "$700");
 }
 
+TEST_F(StoreFixture, TheFirstStoreLoadsItsBalanceEvenWithTheEmptyId) {
+    PlayerPrefsFile::SetInt("money", 640);
+    LoadStore([](nlohmann::json& s) { s["idStore"] = ""; });
+    EXPECT_EQ(store->GetMoney(), "$640");
+}
+
 TEST_F(StoreFixture, SameStoreAgainKeepsTheSelection) {
     PlayerPrefsFile::SetInt("roomrevolver", 1);
     LoadStore();
