@@ -1,5 +1,6 @@
 #include "screens/ScreensTypes.h"
 
+#include "platform/audio/AudioTypes.h"
 #include "platform/core/CoreTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UiTypes.h"
@@ -9,8 +10,10 @@
 #include "screens/BuyingLives.h"
 #include "screens/DisplayMoney.h"
 #include "screens/RunWeaponStore.h"
+#include "screens/SelectWeapons.h"
 #include "screens/StoreLives.h"
 #include "screens/StoreWeapons.h"
+#include "screens/WeaponElementList.h"
 #include "screens/WeaponGrid.h"
 #include "screens/WeaponOfStore.h"
 
@@ -19,6 +22,7 @@ namespace dh {
 void RegisterScreensTypes() {
     RegisterCoreTypes();
     RegisterUiTypes();
+    RegisterAudioTypes();
     RegisterRunTypes();
     KorvelGame::RegisterPublisherServicesTypes();
     TypeRegistry& registry = TypeRegistry::Instance();
@@ -28,6 +32,8 @@ void RegisterScreensTypes() {
     registry.Register<StoreLives, Behaviour>("StoreLives");
     registry.Register<BuyingLives, Behaviour>("BuyingLives");
     registry.Register<DisplayMoney, Behaviour>("DisplayMoney");
+    registry.Register<SelectWeapons, Behaviour>("SelectWeapons");
+    registry.Register<WeaponElementList, Behaviour>("WeaponElementList");
     registry.AddStaticReset("screens", [] {
         StoreWeapons::ResetStatics();
         BuyingLives::numButtons = 0;

@@ -15,6 +15,7 @@
 #include "publisher/services/PublisherComponent.h"
 #include "run/PlayerPrefsFile.h"
 #include "screens/DisguisedInt.h"
+#include "screens/WeaponChoice.h"
 #include "screens/WeaponGrid.h"
 #include "screens/WeaponOfStore.h"
 
@@ -262,7 +263,7 @@ void StoreWeapons::OnShowScreen() {
 
 void StoreWeapons::OnCloseScreen() {
     GetGameObject().SetActive(false);
-    if (!PlayerPrefsFile::Save()) Log::Warning("StoreWeapons: nothing written to " + PlayerPrefsFile::FilePath());
+    PlayerPrefsFile::Save();
 }
 
 void StoreWeapons::ShowCategory(int selected) {
@@ -320,10 +321,7 @@ void StoreWeapons::SelectWeaponMain() {
     WeaponOfStore* weapon = selectedWeapon.Get();
     if (weapon) {
         weapon->Buy(*this);
-        if (weapon->isBuyed) {
-            if (weapon->id == backupDefault) backupDefault = mainDefault;
-            mainDefault = weapon->id;
-        }
+        if (weapon->isBuyed) WeaponChoice::ChooseMain(mainDefault, backupDefault, weapon->id);
     }
     CloseScreenSelect();
     // The selection marks would hide the refusal.
@@ -334,10 +332,7 @@ void StoreWeapons::SelectWeaponBackup() {
     WeaponOfStore* weapon = selectedWeapon.Get();
     if (weapon) {
         weapon->Buy(*this);
-        if (weapon->isBuyed) {
-            if (weapon->id == mainDefault) mainDefault = backupDefault;
-            backupDefault = weapon->id;
-        }
+        if (weapon->isBuyed) WeaponChoice::ChooseBackup(mainDefault, backupDefault, weapon->id);
     }
     CloseScreenSelect();
     // The selection marks would hide the refusal.

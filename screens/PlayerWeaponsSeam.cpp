@@ -1,0 +1,7 @@
+#include "screens/PlayerWeaponsSeam.h"
+
+namespace dh {
+
+IPlayerWeapons* PlayerWeaponsSeam::player = nullptr;
+
+}  // namespace dh
