@@ -3,6 +3,7 @@
 #include "animation/AnimationTypes.h"
 #include "characters/CharactersTypes.h"
 #include "gore/GoreTypes.h"
+#include "online/OnlineTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/CoreTypes.h"
@@ -34,6 +35,7 @@ void RegisterAllTypes() {
     RegisterGoreTypes();
     RegisterCharactersTypes();
     RegisterWeaponsTypes();
+    RegisterOnlineTypes();
     KorvelGame::RegisterPublisherShellTypes();
     KorvelGame::RegisterPublisherServicesTypes();
 }
