@@ -11,6 +11,7 @@
 #include "screens/PlayerWeaponsSeam.h"
 #include "screens/WeaponChoice.h"
 #include "screens/WeaponElementList.h"
+#include "screens/WeaponProperties.h"
 
 namespace dh {
 
@@ -89,9 +90,9 @@ void SelectWeapons::OnClickWeapon(WeaponElementList& weapon) {
         if (!entry) continue;
         if (entry->id == weapon.id) entry->ShowProperties(iconSelectedWeapon.Get(), textNameWpn.Get(), textPropertiesWpn.Get());
         if (entry->id == mainWeapon) {
-            if (iconMainWeapon) iconMainWeapon->sprite = entry->icon;
+            WeaponProperties::ShowIcon(iconMainWeapon.Get(), entry->icon.Get());
         } else if (entry->id == backupWeapon) {
-            if (iconBackupWeapon) iconBackupWeapon->sprite = entry->icon;
+            WeaponProperties::ShowIcon(iconBackupWeapon.Get(), entry->icon.Get());
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "screens/DisguisedInt.h"
 #include "screens/WeaponChoice.h"
 #include "screens/WeaponGrid.h"
+#include "screens/WeaponProperties.h"
 #include "screens/WeaponOfStore.h"
 
 namespace dh {
@@ -203,10 +204,7 @@ std::string StoreWeapons::SelectedBackup() {
 
 void StoreWeapons::ShowWeaponIcon(const std::string& weaponId, Image& image) {
     Load();
-    if (const WeaponOfStore* weapon = FindWeapon(weaponId)) {
-        image.sprite = weapon->icon;
-        image.color = Color::White();
-    }
+    if (const WeaponOfStore* weapon = FindWeapon(weaponId)) WeaponProperties::ShowIcon(&image, weapon->icon.Get());
 }
 
 bool StoreWeapons::Buy(int cost, Text* text) {
@@ -310,9 +308,9 @@ void StoreWeapons::OnClickWeapon(WeaponOfStore& weapon) {
         if (!cell) continue;
         if (cell->id == weapon.id) cell->ShowProperties(iconNewWpn.Get(), textNameWpn.Get(), textPropertiesWpn.Get());
         if (cell->id == mainDefault) {
-            if (iconMainWeapon) iconMainWeapon->sprite = cell->icon;
+            WeaponProperties::ShowIcon(iconMainWeapon.Get(), cell->icon.Get());
         } else if (cell->id == backupDefault) {
-            if (iconBackupWeapon) iconBackupWeapon->sprite = cell->icon;
+            WeaponProperties::ShowIcon(iconBackupWeapon.Get(), cell->icon.Get());
         }
     }
 }

@@ -18,9 +18,15 @@ std::string WeaponProperties::Lines() const {
 }
 
 void WeaponProperties::Show(Image* image, Text* name, Text* properties, const WeaponProperties& weapon) {
-    if (image) image->sprite = weapon.icon;
+    ShowIcon(image, weapon.icon);
     if (name) name->text = weapon.nameFull;
     if (properties) properties->text = weapon.Lines();
+}
+
+void WeaponProperties::ShowIcon(Image* image, Sprite* icon) {
+    if (!image) return;
+    image->sprite = icon;
+    image->color = Color::White();
 }
 
 }  // namespace dh

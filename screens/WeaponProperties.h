@@ -20,6 +20,8 @@ struct WeaponProperties {
     // Four lines: damage, then magazine, rate and reload, each "- -" when unknown (0).
     std::string Lines() const;
     static void Show(Image* image, Text* name, Text* properties, const WeaponProperties& weapon);
+    // Puts a weapon's icon on an image, untinted, so an image left clear until now shows it.
+    static void ShowIcon(Image* image, Sprite* icon);
 };
 
 }  // namespace dh
