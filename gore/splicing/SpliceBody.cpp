@@ -46,8 +46,8 @@ void UpdateMaterialSize(SpriteRenderer& renderer) {
     const Sprite* sprite = renderer.GetSprite();
     if (!shared || !sprite || !sprite->GetTexture() || !shared->HasProperty("_WidthMainTex")) return;
     Material* material = renderer.GetMaterial();
-    material->SetFloat("_WidthMainTex", static_cast<float>(sprite->GetTexture()->Width()));
-    material->SetFloat("_HeightMainTex", static_cast<float>(sprite->GetTexture()->Height()));
+    material->SetInt("_WidthMainTex", sprite->GetTexture()->Width());
+    material->SetInt("_HeightMainTex", sprite->GetTexture()->Height());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "gore/sprites/SpriteWithDamage.h"
 #include "platform/core/World.h"
+#include "platform/render/Material.h"
+#include "platform/render/Shader.h"
 #include "tests/gore/SplicingFixture.h"
 
 namespace dh::test {
@@ -117,6 +119,29 @@ TEST_F(SplicingBodyTest, LineOutsideTheSpriteLeavesOneHalfWholeAndTheOtherEmpty)
     SpriteRenderer* other = Striped(8, 10, 5.0f, "foot");
     EXPECT_EQ(splice->CreateDown(other->GetSprite(), other->GetTransform(), -3.0f, other->GetTransform()), nullptr);
     EXPECT_EQ(splice->CreateUp(other->GetSprite(), other->GetTransform(), -3.0f, other->GetTransform())->GetTexture()->Height(), 10);
+}
+
+TEST_F(SplicingBodyTest, HalvesWithTheHoleShaderGetTheirOwnMaterialSizedToTheHalf) {
+    SpriteRenderer* r = Striped(20, 100, 50.0f, "belly");
+    r->GetTransform().SetParent(&zombie->GetTransform());
+    const Material holes{Shader::holesName};
+    r->SetMaterialInstance(holes);
+    r->GetMaterial()->SetInt("_WidthMainTex", 20);
+    r->GetMaterial()->SetInt("_HeightMainTex", 100);
+    splice->body.Reset(torso);
+    splice->parentRenders.Reset(&r->GetTransform());
+    splice->lineSplice = 0.2f;  // 30 rows from the top
+    splice->renders = {r};
+    splice->Activation(*area);
+    ASSERT_EQ(splice->rendersCreated.size(), 1u);
+    SpriteRenderer* lower = splice->rendersCreated[0].Get();
+    ASSERT_NE(lower, nullptr);
+    EXPECT_TRUE(lower->HasMaterialInstance());
+    EXPECT_NE(lower->SharedMaterial(), r->SharedMaterial());
+    EXPECT_EQ(lower->GetMaterial()->GetInt("_WidthMainTex"), 20);
+    EXPECT_EQ(lower->GetMaterial()->GetInt("_HeightMainTex"), 70);
+    EXPECT_EQ(r->GetMaterial()->GetInt("_HeightMainTex"), 30);
+    EXPECT_EQ(lower->GetTransform().Parent(), &zombie->GetTransform());
 }
 
 TEST(SplicingColorsTest, CutsTakeTheTopAndBottomRows) {
