@@ -17,9 +17,9 @@ void DeadZombieBodyPosture::Start() {
     if (!selectRandom) return;
     neighbors = GetGameObject().GetComponents<DeadZombieBodyPosture>();
     if (neighbors.empty()) return;
-    DeadZombieBodyPosture* chosen = neighbors[static_cast<std::size_t>(Random::Range(0, static_cast<int>(neighbors.size())))];
-    chosen->TransformBody();
-    // The others start later in this frame; with their object's postures gone they do nothing.
+    const int chosen = Random::Range(0, static_cast<int>(neighbors.size()));
+    neighbors[static_cast<std::size_t>(chosen)]->TransformBody();
+    // The others may still start this frame; cleared, they leave the chosen pose alone.
     for (DeadZombieBodyPosture* posture : neighbors) {
         posture->selectRandom = false;
         dh::Destroy(posture);
