@@ -95,3 +95,36 @@ TEST_F(StoreFixture, RemovedWeaponsAreNotSold) {
 
 }  // namespace
 }  // namespace dh::test
+
+namespace dh::test {
+namespace {
+
+TEST_F(StoreFixture, ANewBlinkPutsTheOldBlinkingTextBack) {
+    PlayerPrefsFile::SetInt("roommoney", 1000);
+    LoadStore();
+    dh::Text& other = *Object("Canvas/Lives/Money").GetComponent<dh::Text>();
+    ASSERT_TRUE(store->Buy(100, &other));
+    Step(8);  // mid-blink: hidden after the first tick
+    ASSERT_FALSE(other.IsEnabled());
+    ASSERT_TRUE(store->Buy("shotgun", 500));
+    EXPECT_TRUE(other.IsEnabled());
+    EXPECT_EQ(other.text, "$400");
+    EXPECT_EQ(Text("Canvas/Store/Money"), "-500");
+}
+
+TEST_F(StoreFixture, ResetBuyedForgetsEveryPurchaseOfTheStore) {
+    PlayerPrefsFile::SetInt("roommoney", 1000);
+    PlayerPrefsFile::SetInt("roomrevolver", 1);
+    LoadStore();
+    ASSERT_TRUE(store->Buy("shotgun", 500));
+    store->ResetBuyed();
+    EXPECT_FALSE(store->IsBuyed("shotgun"));
+    EXPECT_FALSE(store->IsBuyed("revolver"));
+    EXPECT_EQ(StoreWeapons::Money(), 0);
+    EXPECT_EQ(Text("Canvas/Store/Money"), "$0");
+    // The free weapon stays free.
+    EXPECT_TRUE(Cell("Pistol").isBuyed);
+}
+
+}  // namespace
+}  // namespace dh::test
