@@ -16,6 +16,7 @@
 #include "publisher/services/PublisherServicesTypes.h"
 #include "publisher/shell/PublisherShellTypes.h"
 #include "run/RunTypes.h"
+#include "screens/ScreensTypes.h"
 #include "weapons/WeaponsTypes.h"
 
 namespace dh {
@@ -32,6 +33,7 @@ void RegisterAllTypes() {
     RegisterFrameworkTypes();
     RegisterHostTypes();
     RegisterRunTypes();
+    RegisterScreensTypes();
     RegisterGoreTypes();
     RegisterCharactersTypes();
     RegisterWeaponsTypes();

@@ -385,9 +385,12 @@ TEST_F(StartScreenTest, MissingStoreIsReportedAndTheRunStillLoads) {
     EXPECT_EQ(Run::numLives, 3);
 }
 
-TEST_F(StartScreenTest, ShippedRoomStartScreenLoadsANewRun) {
-    Application::SetAssetsPath(shippedAssets);
-    ASSERT_TRUE(world->LoadScene("room_start")) << (log->Messages().empty() ? "" : log->Messages().back().text);
+// The room mode's start screen as the game had it before the store stood beside it.
+TEST_F(StartScreenTest, RoomStartScreenLoadsANewRun) {
+    const char* const file = "tests/run/room_start_screen.json";
+    std::ifstream in(file);
+    ASSERT_TRUE(world->LoadSceneFromJson("room_start", nlohmann::json::parse(in), file))
+        << (log->Messages().empty() ? "" : log->Messages().back().text);
     Step();
     auto* shipped = FindObjectOfType<SettingsStartGame>();
     ASSERT_NE(shipped, nullptr);

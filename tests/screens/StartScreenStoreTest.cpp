@@ -1,7 +1,4 @@
-#include <fstream>
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -16,14 +13,10 @@
 namespace dh::test {
 namespace {
 
-// The room mode's start screen with its weapon store beside it.
+// The shipped start screen of the room mode with its weapon store beside it.
 class StartScreenStoreTest : public StoreFixture {
 protected:
-    void LoadStartScreen() const {
-        const char* const file = "tests/screens/store_start_screen.json";
-        std::ifstream in(file);
-        ASSERT_TRUE(world->LoadSceneFromJson("room_start", nlohmann::json::parse(in), file));
-    }
+    void LoadStartScreen() const { ASSERT_TRUE(world->LoadScene("room_start")); }
     static Image& ImageAt(const std::string& path) { return *Object(path).GetComponent<Image>(); }
     static Sprite* IconOf(const std::string& cell) {
         return Object("Canvas/Weapon Store/View/Grid/" + cell).GetComponent<WeaponOfStore>()->icon.Get();
