@@ -22,14 +22,14 @@ float ChunkSeconds(const Mix_Chunk& chunk) {
 // Without a device the samples cannot be decoded for the mixer, but a WAV file still
 // tells its length, so sources keep their timing in silence.
 float WavSeconds(const std::string& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) return 0.0f;
+    if (!SDL_LoadWAV(file.c_str(), &wav, &buffer, &bytes)) return 0.0f;
     SDL_FreeWAV(buffer);
-    const int bytesPerFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (bytesPerFrame <= 0 || spec.freq <= 0) return 0.0f;
-    return static_cast<float>(bytes) / static_cast<float>(bytesPerFrame) / static_cast<float>(spec.freq);
+    const int bytesPerFrame = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+    if (bytesPerFrame <= 0 || wav.freq <= 0) return 0.0f;
+    return static_cast<float>(bytes) / static_cast<float>(bytesPerFrame) / static_cast<float>(wav.freq);
 }
 
 }  // namespace

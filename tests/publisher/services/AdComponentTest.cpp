@@ -23,11 +23,11 @@ using nlohmann::json;
 class AdComponentTest : public PublisherFixture {
 protected:
     void Launch(json buildInfo = json::object(), GamePlatform platform = GamePlatform::Android, int appType = 0) {
-        Root spec;
-        spec.buildInfo = std::move(buildInfo);
-        spec.platform = platform;
-        spec.host.appType = appType;
-        MakeRoot(spec);
+        Root setup;
+        setup.buildInfo = std::move(buildInfo);
+        setup.platform = platform;
+        setup.host.appType = appType;
+        MakeRoot(setup);
         GameEntry::Event().Subscribe<RewardedVideoAdEventArgs>([this](dh::Object*, const RewardedVideoAdEventArgs& e) {
             rewards.push_back((e.IsSuccess ? "success " : "fail ") + e.Args);
         });

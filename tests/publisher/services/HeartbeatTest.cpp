@@ -23,11 +23,11 @@ protected:
     // Switches on (the host's app type 1) unless told otherwise.
     void Launch(int appType = 1, json buildInfo = nullptr) {
         StartService({{"ok", 1}, {"ivc", 1}, {"url", "${SERVICE}region"}});
-        Root spec;
-        spec.buildInfo = buildInfo.is_null() ? ServiceBuildInfo() : buildInfo;
-        if (buildInfo.is_null()) spec.buildInfo["HeartbeatVerifyURL"] = ServiceBase() + "region";
-        spec.host.appType = appType;
-        MakeRoot(spec);
+        Root setup;
+        setup.buildInfo = buildInfo.is_null() ? ServiceBuildInfo() : buildInfo;
+        if (buildInfo.is_null()) setup.buildInfo["HeartbeatVerifyURL"] = ServiceBase() + "region";
+        setup.host.appType = appType;
+        MakeRoot(setup);
         GameEntry::Event().Subscribe<HeartbeatValidEventArgs>(
             [this](dh::Object*, const HeartbeatValidEventArgs& e) { valid.push_back(e.Valid); });
         // Long enough that no timed heartbeat comes between a failure and its verification.

@@ -119,22 +119,22 @@ TextAsset* PublisherFixture::Text(const std::string& name, const std::string& te
     return asset;
 }
 
-void PublisherFixture::MakeRoot(const Root& spec) {
-    host = dh::DesktopHost::Install(spec.host);
+void PublisherFixture::MakeRoot(const Root& setup) {
+    host = dh::DesktopHost::Install(setup.host);
     root = dh::GameObject::Create("App Kernel");
     root->SetActive(false);
     root->AddComponent<GameEntry>();
     auto* data = root->AddComponent<BuiltinDataComponent>();
-    data->m_BuildInfoTextAsset = Text("BuildInfo", spec.buildInfo.dump());
-    data->m_MiniGameInfoTextAsset = Text("MiniGameInfo", spec.miniGameInfo.dump());
+    data->m_BuildInfoTextAsset = Text("BuildInfo", setup.buildInfo.dump());
+    data->m_MiniGameInfoTextAsset = Text("MiniGameInfo", setup.miniGameInfo.dump());
     data->InitBuildInfo();
     data->InitMiniGameInfo();
     heartbeat = root->AddComponent<HeartbeatComponent>();
     switches = root->AddComponent<SwitchComponent>();
-    if (!spec.switchKey.empty())
-        switches->m_SwitchKeyTextAsset = Text("SwitchKey", nlohmann::json{{"KEY", spec.switchKey}}.dump());
+    if (!setup.switchKey.empty())
+        switches->m_SwitchKeyTextAsset = Text("SwitchKey", nlohmann::json{{"KEY", setup.switchKey}}.dump());
     ads = root->AddComponent<AdComponent>();
-    ads->m_CurrentGamePlatformType = spec.platform;
+    ads->m_CurrentGamePlatformType = setup.platform;
     root->SetActive(true);
     dh::Framework::DataTable().LoadDataTable("KorvelGame.DRUIForm", "DataTables/UIForm");
     Step();

@@ -35,16 +35,16 @@ class SwitchFetchTest : public PublisherFixture {
 protected:
     void Fetch(const json& config, GamePlatform platform = GamePlatform::ByteDanceMiniGame, const std::string& switchKey = Key) {
         StartService(config);
-        Root spec;
-        spec.buildInfo = ServiceBuildInfo();
-        spec.miniGameInfo = {{"GameId", "4711"}, {"GameVersion", "1.2.0"}};
-        spec.platform = platform;
-        spec.switchKey = switchKey;
-        Launch(spec);
+        Root setup;
+        setup.buildInfo = ServiceBuildInfo();
+        setup.miniGameInfo = {{"GameId", "4711"}, {"GameVersion", "1.2.0"}};
+        setup.platform = platform;
+        setup.switchKey = switchKey;
+        Launch(setup);
     }
 
-    void Launch(const Root& spec) {
-        MakeRoot(spec);
+    void Launch(const Root& setup) {
+        MakeRoot(setup);
         GameEntry::Event().Subscribe<LoginCompleteEventArgs>(
             [this](dh::Object*, const LoginCompleteEventArgs& e) { logins.push_back(e.Success); });
         switches->Init(*GameEntry::BuiltinData()->GetMiniGameInfo());
@@ -172,10 +172,10 @@ TEST_P(SwitchFaultTest, EndsInOneFailedLoginWithTheSwitchesOff) {
     dh::Framework::WebRequest().SetTimeout(0.5f);
     StartService(RegionModeConfig());
     ArmFault(fault.route, fault.mode, 1, 2000);
-    Root spec;
-    spec.buildInfo = ServiceBuildInfo();
-    spec.miniGameInfo = {{"GameId", "4711"}, {"GameVersion", "1.2.0"}};
-    Launch(spec);
+    Root setup;
+    setup.buildInfo = ServiceBuildInfo();
+    setup.miniGameInfo = {{"GameId", "4711"}, {"GameVersion", "1.2.0"}};
+    Launch(setup);
     ASSERT_TRUE(WaitForLogin());
     Settle();
     EXPECT_EQ(logins, std::vector<bool>{false});
@@ -195,10 +195,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, SwitchFaultTest,
                          [](const ::testing::TestParamInfo<Fault>& param) { return std::string(param.param.name); });
 
 TEST_F(SwitchFetchTest, ConnectionRefusedEndsInAFailedLogin) {
-    Root spec;
-    spec.buildInfo = {{"SwUrl", "http://127.0.0.1:1/"}, {"UseRemoteServer", true}};
-    spec.miniGameInfo = {{"GameId", "4711"}};
-    Launch(spec);
+    Root setup;
+    setup.buildInfo = {{"SwUrl", "http://127.0.0.1:1/"}, {"UseRemoteServer", true}};
+    setup.miniGameInfo = {{"GameId", "4711"}};
+    Launch(setup);
     ASSERT_TRUE(WaitForLogin());
     EXPECT_EQ(logins, std::vector<bool>{false});
     EXPECT_FALSE(switches->Manager().SwitchEnable());
@@ -207,10 +207,10 @@ TEST_F(SwitchFetchTest, ConnectionRefusedEndsInAFailedLogin) {
 
 TEST_F(SwitchFetchTest, RegionAnswerWithoutTheCityPathCountsAsLimited) {
     StartService(RegionModeConfig(), {{"data", {{"country", "中国"}, {"ip", "1"}, {"area", ""}, {"region", {{"province", "广东省"}}}}}});
-    Root spec;
-    spec.buildInfo = ServiceBuildInfo();
-    spec.miniGameInfo = {{"GameId", "4711"}, {"GameVersion", "1.2.0"}};
-    Launch(spec);
+    Root setup;
+    setup.buildInfo = ServiceBuildInfo();
+    setup.miniGameInfo = {{"GameId", "4711"}, {"GameVersion", "1.2.0"}};
+    Launch(setup);
     ASSERT_TRUE(WaitForLogin());
     EXPECT_EQ(logins, std::vector<bool>{false});
     EXPECT_TRUE(Helper().IsAreaLimit());
@@ -220,10 +220,10 @@ TEST_F(SwitchFetchTest, RegionAnswerWithoutTheCityPathCountsAsLimited) {
 
 TEST_F(SwitchFetchTest, LocalBuildsFetchFromTheTestServerButReportToTheRealOne) {
     StartService({{"ok", 1}, {"ivc", 1}, {"swa", 1}, {"tmSw", 1}, {"url", "${SERVICE}region"}});
-    Root spec;
-    spec.buildInfo = {{"SwUrl", "http://127.0.0.1:1/"}, {"UseRemoteServer", false}};
-    spec.miniGameInfo = {{"GameId", "4711"}, {"GameVersion", "1.2.0"}, {"SwUrlTestLocal", ServiceBase()}};
-    Launch(spec);
+    Root setup;
+    setup.buildInfo = {{"SwUrl", "http://127.0.0.1:1/"}, {"UseRemoteServer", false}};
+    setup.miniGameInfo = {{"GameId", "4711"}, {"GameVersion", "1.2.0"}, {"SwUrlTestLocal", ServiceBase()}};
+    Launch(setup);
     ASSERT_TRUE(WaitForLogin());
     Settle();
     EXPECT_EQ(logins, std::vector<bool>{true});
