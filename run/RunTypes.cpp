@@ -5,8 +5,11 @@
 #include "platform/ui/UiTypes.h"
 #include "run/EventSimpleLocalisation.h"
 #include "run/PlayerPrefsFile.h"
+#include "run/RenderDetail.h"
+#include "run/RunSeams.h"
 #include "run/SettingsStartGame.h"
 #include "run/SimpleLocalisation.h"
+#include "run/StatisticsGame.h"
 
 namespace dh {
 
@@ -17,10 +20,16 @@ void RegisterRunTypes() {
     registry.Register<SettingsStartGame, Behaviour>("SettingsStartGame");
     registry.Register<SimpleLocalisation, Behaviour>("SimpleLocalisation");
     registry.Register<EventSimpleLocalisation, Behaviour>("EventSimpleLocalisation");
+    registry.Register<RenderDetail, Behaviour>("RenderDetail");
     registry.AddStaticReset("run", [] {
         PlayerPrefsFile::Reset();
         SettingsStartGame::ResetStatics();
+        StatisticsGame::lastTime = 0;
+        RenderDetail::EnableAll();
     });
+    static StatisticsGame statistics;
+    // A test double set beforehand stays in place.
+    if (!RunSeams::statistics) RunSeams::statistics = &statistics;
 }
 
 }  // namespace dh

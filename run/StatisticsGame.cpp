@@ -1,0 +1,57 @@
+#include "run/StatisticsGame.h"
+
+#include <algorithm>
+
+#include "platform/core/Time.h"
+#include "run/PlayerPrefsFile.h"
+
+namespace dh {
+
+namespace {
+constexpr const char* maxScoresKey = "statisticMaxScores";
+constexpr const char* totalMoneyKey = "statisticTotalMoney";
+constexpr const char* totalKillsKey = "statisticTotalKills";
+constexpr const char* totalTimeKey = "statisticTotalTime";
+constexpr const char* maxRoomKey = "statisticMaxRoom";
+
+std::string FavoriteWeaponKey(const std::string& gameMode) { return gameMode + ".favoriteWeapon"; }
+std::string FavoriteWeaponNumKey(const std::string& gameMode) { return gameMode + ".favoriteWeaponNum"; }
+
+// Real seconds played; a stopped clock (time scale 0) counts the game time as it is.
+int SecondsPlayed() {
+    const float seconds = Time::timeScale > 0.0f ? Time::time / Time::timeScale : Time::time;
+    return static_cast<int>(seconds);
+}
+}  // namespace
+
+int StatisticsGame::lastTime = 0;
+
+void StatisticsGame::UpdateData(int scores, int money, int kills) {
+    PlayerPrefsFile::SetInt(maxScoresKey, std::max(PlayerPrefsFile::GetInt(maxScoresKey), scores));
+    PlayerPrefsFile::SetInt(totalMoneyKey, PlayerPrefsFile::GetInt(totalMoneyKey) + money);
+    PlayerPrefsFile::SetInt(totalKillsKey, PlayerPrefsFile::GetInt(totalKillsKey) + kills);
+    if (lastTime == 0) lastTime = PlayerPrefsFile::GetInt(totalTimeKey);
+    PlayerPrefsFile::SetInt(totalTimeKey, lastTime + SecondsPlayed());
+}
+
+void StatisticsGame::UpdateMaxLevel(const std::string& nameLevel, int currentValue) {
+    const std::string key = "statisticMax." + nameLevel;
+    PlayerPrefsFile::SetInt(key, std::max(PlayerPrefsFile::GetInt(key), currentValue));
+}
+
+int StatisticsGame::GetMaxScores() { return PlayerPrefsFile::GetInt(maxScoresKey); }
+int StatisticsGame::GetTotalMoney() { return PlayerPrefsFile::GetInt(totalMoneyKey); }
+int StatisticsGame::GetTotalKills() { return PlayerPrefsFile::GetInt(totalKillsKey); }
+int StatisticsGame::GetTotalTime() { return PlayerPrefsFile::GetInt(totalTimeKey); }
+int StatisticsGame::GetMaxRoom() { return PlayerPrefsFile::GetInt(maxRoomKey); }
+
+std::string StatisticsGame::GetIdFavoriteWeapon(const std::string& gameMode) {
+    return PlayerPrefsFile::GetString(FavoriteWeaponKey(gameMode));
+}
+
+void StatisticsGame::ResetFavoriteWeapon(const std::string& gameMode) {
+    PlayerPrefsFile::DeleteKey(FavoriteWeaponKey(gameMode));
+    PlayerPrefsFile::DeleteKey(FavoriteWeaponNumKey(gameMode));
+}
+
+}  // namespace dh
