@@ -6,6 +6,11 @@
 #include "gore/areas/ComponentAreaTest.h"
 #include "gore/areas/EventActivationArea.h"
 #include "gore/areas/PlaySoundArea.h"
+#include "gore/blood/Blood.h"
+#include "gore/blood/BloodBase.h"
+#include "gore/blood/Meat.h"
+#include "gore/blood/SourceOfBlood.h"
+#include "gore/blood/WeaponEffectsHits.h"
 #include "gore/sprites/DamageOfRender.h"
 #include "gore/sprites/DamageOfSprite.h"
 #include "gore/sprites/DamageSetting.h"
@@ -53,7 +58,15 @@ void RegisterGoreTypes() {
     registry.Register<ImpulsePhysicBody, ComponentArea>("ImpulsePhysicBody");
     registry.Register<CreateGameObject, ComponentArea>("CreateGameObject");
     registry.Register<DeadZombieBodyPosture, Behaviour>("DeadZombieBodyPosture");
+    registry.Register<BloodBase, Behaviour>("BloodBase");
+    registry.Register<Blood, BloodBase>("Blood");
+    registry.Register<Meat, BloodBase>("Meat");
+    registry.Register<SourceOfBlood, ComponentArea>("SourceOfBlood");
+    registry.Register<WeaponEffectsHits, DataAsset>("WeaponEffectsHits");
     registry.AddStaticReset("gore", [] {
+        Blood::Reset();
+        Meat::Reset();
+        SourceOfBlood::Reset();
         SpriteWithDamage::Reset();
         SpliceBody::Reset();
         SpriteHoles::Reset();
