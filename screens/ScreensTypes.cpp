@@ -1,5 +1,7 @@
 #include "screens/ScreensTypes.h"
 
+#include "characters/CharactersTypes.h"
+#include "gore/GoreTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/CoreTypes.h"
 #include "platform/core/TypeRegistry.h"
@@ -16,6 +18,7 @@
 #include "screens/WeaponElementList.h"
 #include "screens/WeaponGrid.h"
 #include "screens/WeaponOfStore.h"
+#include "screens/options/SettingsGame.h"
 
 namespace dh {
 
@@ -24,6 +27,8 @@ void RegisterScreensTypes() {
     RegisterUiTypes();
     RegisterAudioTypes();
     RegisterRunTypes();
+    RegisterGoreTypes();
+    RegisterCharactersTypes();
     KorvelGame::RegisterPublisherServicesTypes();
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<StoreWeapons, Behaviour>("StoreWeapons");
@@ -34,6 +39,7 @@ void RegisterScreensTypes() {
     registry.Register<DisplayMoney, Behaviour>("DisplayMoney");
     registry.Register<SelectWeapons, Behaviour>("SelectWeapons");
     registry.Register<WeaponElementList, Behaviour>("WeaponElementList");
+    registry.Register<SettingsGame, Behaviour>("SettingsGame");
     registry.AddStaticReset("screens", [] {
         StoreWeapons::ResetStatics();
         BuyingLives::numButtons = 0;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/DataAsset.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
+
+namespace dh {
+
+class Button;
+class Dropdown;
+class Toggle;
+
+// The options screen: six settings that trade detail and gore against speed. The
+// controls' states in the scene are the defaults; the stored options are applied each
+// time the screen's scene loads, and again on every save.
+class SettingsGame : public Behaviour {
+public:
+    Ref<Dropdown> maxRagdollsDropdown;
+    Ref<Toggle> shellWeaponToggle;
+    Ref<Toggle> damageToggle;
+    Ref<Toggle> effectsHitBulletToggle;
+    Ref<Toggle> playSound;
+    Ref<Toggle> renderDetail;
+    // The weapon hit-effect list whose first material is limited by the ragdoll count.
+    Ref<DataAsset> bloodEffectsHits;
+    int bloodRagdoll = 5;
+    Ref<Button> buttonSave;
+
+    static void Reflect(TypeBuilder<SettingsGame>& t);
+
+    // Stores and applies every option, then saves the store.
+    void Save();
+
+    // The selected option's text as a number; 0 when it is not one.
+    int RagdollCount() const;
+
+protected:
+    void Start() override;
+};
+
+}  // namespace dh
