@@ -8,8 +8,11 @@
 #include "gore/areas/PlaySoundArea.h"
 #include "gore/blood/Blood.h"
 #include "gore/blood/BloodBase.h"
+#include "gore/blood/Decals.h"
+#include "gore/blood/DecalsOnFloor.h"
 #include "gore/blood/Meat.h"
 #include "gore/blood/SourceOfBlood.h"
+#include "gore/blood/SplatterBlood.h"
 #include "gore/blood/WeaponEffectsHits.h"
 #include "gore/sprites/DamageOfRender.h"
 #include "gore/sprites/DamageOfSprite.h"
@@ -63,10 +66,14 @@ void RegisterGoreTypes() {
     registry.Register<Meat, BloodBase>("Meat");
     registry.Register<SourceOfBlood, ComponentArea>("SourceOfBlood");
     registry.Register<WeaponEffectsHits, DataAsset>("WeaponEffectsHits");
+    registry.Register<Decals, Behaviour>("Decals");
+    registry.Register<DecalsOnFloor, Behaviour>("DecalsOnFloor");
+    registry.Register<SplatterBlood, Behaviour>("SplatterBlood");
     registry.AddStaticReset("gore", [] {
         Blood::Reset();
         Meat::Reset();
         SourceOfBlood::Reset();
+        SplatterBlood::Reset();
         SpriteWithDamage::Reset();
         SpliceBody::Reset();
         SpriteHoles::Reset();
