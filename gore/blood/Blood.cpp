@@ -109,7 +109,7 @@ void Blood::Update() {
 }
 
 void Blood::Land() {
-    render->SetEnabled(false);
+    if (render) render->SetEnabled(false);
     SetEnabled(false);
     GetTransform().SetLocalRotation(0.0f);
     SpriteRenderer* splat = renderOnFloor.Get();
