@@ -1,5 +1,6 @@
 #include <set>
 
+#include "gore/blood/BloodLimits.h"
 #include "gore/blood/Meat.h"
 #include "gore/blood/SourceOfBlood.h"
 #include "tests/gore/BloodFixture.h"
@@ -78,6 +79,16 @@ TEST_F(BloodPoolTest, DestroyedDropForgetsThePool) {
     Destroy(&second->GetGameObject());
     Step(1);
     EXPECT_TRUE(Blood::listDrops.empty());
+}
+
+TEST_F(BloodPoolTest, HitEffectsOptionSizesThePoolsFromTheRagdollLimit) {
+    BloodLimits::Apply(true, 5);
+    EXPECT_EQ(Blood::max, 20);
+    EXPECT_EQ(Meat::max, 15);
+    BloodLimits::Apply(false, 5);
+    Blood* source = MakeDropTemplate();
+    EXPECT_EQ(SourceOfBlood::GetDropsList(*source), nullptr);
+    EXPECT_EQ(Meat::max, 0);
 }
 
 }  // namespace
