@@ -11,6 +11,7 @@ namespace dh::test {
 namespace {
 
 struct DetailCase {
+    const char* name;
     const char* disabledTag;  // nullptr: everything disabled
     const char* detailTag;
     bool objectStays;
@@ -38,9 +39,12 @@ TEST_P(RenderDetailTest, DetailIsKeptOrDestroyedByTag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, RenderDetailTest,
-                         ::testing::Values(DetailCase{"B", "A", true}, DetailCase{"A", "A", false},
-                                           DetailCase{nullptr, "A", false}, DetailCase{nullptr, "", false},
-                                           DetailCase{"", "", true}));
+                         ::testing::Values(DetailCase{"OtherTagDisabled", "B", "A", true},
+                                           DetailCase{"OwnTagDisabled", "A", "A", false},
+                                           DetailCase{"AllDisabled", nullptr, "A", false},
+                                           DetailCase{"AllDisabledUntagged", nullptr, "", false},
+                                           DetailCase{"NothingDisabled", "", "", true}),
+                         [](const ::testing::TestParamInfo<DetailCase>& param) { return std::string(param.param.name); });
 
 TEST_F(RunFixture, EnableAllClearsTheDisabledTag) {
     RenderDetail::DisableAll();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "run/PlayerPrefsFile.h"
+#include "run/RunTypes.h"
 #include "run/RunSeams.h"
 #include "run/SettingsStartGame.h"
 #include "run/StatisticsGame.h"
@@ -25,6 +26,14 @@ protected:
     StatisticsGame statistics;
     IRunStatistics* previous = nullptr;
 };
+
+TEST_F(RunFixture, RegistrationFillsAnEmptyStatisticsSeam) {
+    IRunStatistics* previous = RunSeams::statistics;
+    RunSeams::statistics = nullptr;
+    RegisterRunTypes();
+    EXPECT_NE(dynamic_cast<StatisticsGame*>(RunSeams::statistics), nullptr);
+    RunSeams::statistics = previous;
+}
 
 TEST_F(StatisticsGameTest, TwoLevelEndsAddTheRunKillsEachTime) {
     SettingsStartGame::gameMode = "room";
