@@ -13,24 +13,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/GeneratorRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using dh::test::ReadBytes;
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs the generator into a fresh directory.
-fs::path Generate(const std::string& dirName) {
-    // CTest runs the tests of this file side by side, each in its own process.
-    const fs::path dir = fs::temp_directory_path() / (dirName + "-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    const std::string command = std::string(DEADHALL_ARTGEN_BINARY) + " " + dir.string() + " > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return dir;
-}
+fs::path Generate(const std::string& dirName) { return dh::test::RunGenerator(DEADHALL_ARTGEN_BINARY, dirName); }
 
 struct Alpha {
     int width = 0, height = 0;

@@ -11,23 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/GeneratorRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using dh::test::ReadBytes;
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-fs::path Generate(const std::string& dirName) {
-    // CTest runs the tests of this file side by side, each in its own process.
-    const fs::path dir = fs::temp_directory_path() / (dirName + "-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    const std::string command = std::string(DEADHALL_SFXGEN_BINARY) + " " + dir.string() + " > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return dir;
-}
+fs::path Generate(const std::string& dirName) { return dh::test::RunGenerator(DEADHALL_SFXGEN_BINARY, dirName); }
 
 std::uint32_t U32(const std::string& b, std::size_t at) {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
