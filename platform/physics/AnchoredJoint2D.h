@@ -27,6 +27,17 @@ protected:
     };
     // Resolves both anchors (filling in the connected one when auto-configured).
     BodyAnchors Anchors(const b2Body& own, const b2Body& other);
+    // Fills what every anchored Box2D joint definition shares: bodies, anchors and
+    // whether the two bodies still collide.
+    template <class Def>
+    void FillAnchored(Def& def, b2Body& own, b2Body& other) {
+        const BodyAnchors anchors = Anchors(own, other);
+        def.bodyA = &own;
+        def.bodyB = &other;
+        def.localAnchorA = {anchors.own.x, anchors.own.y};
+        def.localAnchorB = {anchors.other.x, anchors.other.y};
+        def.collideConnected = EnableCollision();
+    }
 
 private:
     Vector2 anchor{};

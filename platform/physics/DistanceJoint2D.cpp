@@ -24,13 +24,8 @@ void DistanceJoint2D::SetMaxDistanceOnly(bool value) {
 }
 
 b2Joint* DistanceJoint2D::CreateJoint(b2World& world, b2Body& own, b2Body& other) {
-    const BodyAnchors anchors = Anchors(own, other);
     b2DistanceJointDef def;
-    def.bodyA = &own;
-    def.bodyB = &other;
-    def.localAnchorA = ToB2(anchors.own);
-    def.localAnchorB = ToB2(anchors.other);
-    def.collideConnected = EnableCollision();
+    FillAnchored(def, own, other);
     if (autoConfigureDistance)
         distance = b2Distance(own.GetWorldPoint(def.localAnchorA), other.GetWorldPoint(def.localAnchorB));
     def.length = std::max(distance, b2_linearSlop);

@@ -21,14 +21,9 @@ void FixedJoint2D::SetDampingRatio(float value) {
 }
 
 b2Joint* FixedJoint2D::CreateJoint(b2World& world, b2Body& own, b2Body& other) {
-    const BodyAnchors anchors = Anchors(own, other);
     b2WeldJointDef def;
-    def.bodyA = &own;
-    def.bodyB = &other;
-    def.localAnchorA = ToB2(anchors.own);
-    def.localAnchorB = ToB2(anchors.other);
+    FillAnchored(def, own, other);
     def.referenceAngle = other.GetAngle() - own.GetAngle();
-    def.collideConnected = EnableCollision();
     if (frequency > 0.0f) b2AngularStiffness(def.stiffness, def.damping, frequency, dampingRatio, &own, &other);
     return world.CreateJoint(&def);
 }

@@ -25,14 +25,9 @@ void HingeJoint2D::Reflect(TypeBuilder<HingeJoint2D>& t) {
 }
 
 b2Joint* HingeJoint2D::CreateJoint(b2World& world, b2Body& own, b2Body& other) {
-    const BodyAnchors anchors = Anchors(own, other);
     b2RevoluteJointDef def;
-    def.bodyA = &own;
-    def.bodyB = &other;
-    def.localAnchorA = ToB2(anchors.own);
-    def.localAnchorB = ToB2(anchors.other);
+    FillAnchored(def, own, other);
     def.referenceAngle = other.GetAngle() - own.GetAngle();
-    def.collideConnected = EnableCollision();
     def.enableLimit = useLimits;
     std::tie(def.lowerAngle, def.upperAngle) = Radians(limits);
     def.enableMotor = useMotor;
