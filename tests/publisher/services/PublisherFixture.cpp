@@ -1,7 +1,5 @@
 #include "tests/publisher/services/PublisherFixture.h"
 
-#include <sqlite3.h>
-
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -19,34 +17,9 @@
 #include "publisher/shell/BuiltinDataComponent.h"
 #include "publisher/shell/GameEntry.h"
 #include "publisher/shell/TextAsset.h"
+#include "tests/support/ServiceDatabaseRows.h"
 
 namespace KorvelGame::test {
-
-namespace {
-
-std::vector<std::string> Rows(const std::filesystem::path& file, const char* sql) {
-    std::vector<std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 2000);
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-        while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-            std::string row;
-            for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-                if (c) row += "|";
-                const unsigned char* text = sqlite3_column_text(statement, c);
-                row += text ? reinterpret_cast<const char*>(text) : "";
-            }
-            rows.push_back(row);
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return rows;
-}
-
-}  // namespace
 
 void PublisherFixture::SetUp() {
     WorldFixture::SetUp();
@@ -99,12 +72,12 @@ void PublisherFixture::ArmFault(const std::string& route, const std::string& mod
 }
 
 std::vector<std::string> PublisherFixture::Reports() const {
-    return Rows(dataDir / "service" / "service.sqlite",
+    return dh::service::DatabaseRows(dataDir / "service" / "service.sqlite",
                 "SELECT game_id, version, ip, country, province, city, area FROM user_region ORDER BY id");
 }
 
 int PublisherFixture::HeartbeatsReceived() const {
-    return static_cast<int>(Rows(dataDir / "service" / "service.sqlite", "SELECT info FROM heartbeat").size());
+    return static_cast<int>(dh::service::DatabaseRows(dataDir / "service" / "service.sqlite", "SELECT info FROM heartbeat").size());
 }
 
 nlohmann::json PublisherFixture::ServiceBuildInfo() const {

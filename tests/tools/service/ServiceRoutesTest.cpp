@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "ServiceFixture.h"
 #include "tools/service/XorScrambler.h"
+#include "tests/support/ServiceDatabaseRows.h"
 
 namespace dh::service {
 namespace {
@@ -36,28 +36,6 @@ std::string Descramble(std::string_view key, std::string_view data) {
     return plain.value_or("");
 }
 
-// Rows of a table in the service's database, each row's columns joined by "|".
-std::vector<std::string> Rows(const std::filesystem::path& file, const char* sql) {
-    std::vector<std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 2000);
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-        while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-            std::string row;
-            for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-                if (c) row += "|";
-                row += reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
-            }
-            rows.push_back(row);
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return rows;
-}
-
 const char* const ReportJson =
     R"({"opCode":1,"data":{"id":"4711","version":"1.2.0","ip":"10.0.0.8","country":"中国",)"
     R"("province":"广东省","city":"深圳市","area":"南山区"}})";
@@ -65,7 +43,7 @@ const char* const ReportJson =
 class ServiceRoutesTest : public ServiceFixture {
 protected:
     std::vector<std::string> Reports() {
-        return Rows(dir / "data" / "service.sqlite",
+        return dh::service::DatabaseRows(dir / "data" / "service.sqlite",
                     "SELECT game_id, version, ip, country, province, city, area FROM user_region ORDER BY id");
     }
 
@@ -190,7 +168,7 @@ TEST_F(ServiceRoutesTest, HeartbeatIsAnsweredAndRecorded) {
     auto missing = Client().Get("/custom/infoEn");
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->status, 400);
-    EXPECT_THAT(Rows(dir / "data" / "service.sqlite", "SELECT info, peer FROM heartbeat"),
+    EXPECT_THAT(dh::service::DatabaseRows(dir / "data" / "service.sqlite", "SELECT info, peer FROM heartbeat"),
                 ::testing::ElementsAre("0|127.0.0.1"));
 }
 

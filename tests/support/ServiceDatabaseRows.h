@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+#include <string>
+
+namespace dh::service {
+
+// The rows `sql` selects from the service's database, each row's columns joined by "|"
+// (a null column reads as empty); none when the file cannot be opened.
+std::vector<std::string> DatabaseRows(const std::filesystem::path& file, const char* sql);
+
+}  // namespace dh::service
