@@ -7,11 +7,9 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UiTypes.h"
 #include "publisher/services/PublisherServicesTypes.h"
-#include "run/RunSeams.h"
 #include "run/RunTypes.h"
 #include "screens/BuyingLives.h"
 #include "screens/DisplayMoney.h"
-#include "screens/RunWeaponStore.h"
 #include "screens/SelectWeapons.h"
 #include "screens/StoreLives.h"
 #include "screens/StoreWeapons.h"
@@ -44,8 +42,6 @@ void RegisterScreensTypes() {
         StoreWeapons::ResetStatics();
         BuyingLives::numButtons = 0;
     });
-    static RunWeaponStore weaponStore;
-    RunSeams::weaponStore = &weaponStore;
 }
 
 }  // namespace dh

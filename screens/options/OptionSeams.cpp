@@ -2,8 +2,7 @@
 
 namespace dh {
 
-IRagdollPools* OptionSeams::ragdolls = nullptr;
-IBloodLimits* OptionSeams::blood = nullptr;
-IShellsOption* OptionSeams::shells = nullptr;
+Seam<IRagdollPools> OptionSeams::ragdolls("OptionSeams::ragdolls", "the zombie body's ragdoll pool");
+Seam<IShellsOption> OptionSeams::shells("OptionSeams::shells", "the weapons' shells");
 
 }  // namespace dh
