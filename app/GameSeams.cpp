@@ -11,6 +11,7 @@
 #include "run/RunSeams.h"
 #include "screens/PlayerWeaponsSeam.h"
 #include "screens/RunWeaponStore.h"
+#include "screens/menus/MenusRunSeam.h"
 #include "screens/options/OptionSeams.h"
 
 namespace dh {
@@ -42,6 +43,8 @@ void FillSeams() {
     RunSeams::weaponStore.Fill(&weaponStore);
     static HighscoresRunSeam highscores;
     RunSeams::highscores.Fill(&highscores);
+    static MenusRunSeam menus;
+    RunSeams::menus.Fill(&menus);
 }
 
 }  // namespace dh

@@ -3,6 +3,5 @@
 namespace dh {
 
 Seam<IRagdollPools> OptionSeams::ragdolls("OptionSeams::ragdolls", "the zombie body's ragdoll pool");
-Seam<IShellsOption> OptionSeams::shells("OptionSeams::shells", "the weapons' shells");
 
 }  // namespace dh

@@ -13,17 +13,9 @@ public:
     virtual void SetMaxRagdolls(int zombies, int dummies) = 0;
 };
 
-// Whether weapons eject shells.
-class IShellsOption {
-public:
-    virtual ~IShellsOption() = default;
-    virtual void SetShells(bool on) = 0;
-};
-
 // Filled by the game's composition root.
 struct OptionSeams {
     static Seam<IRagdollPools> ragdolls;
-    static Seam<IShellsOption> shells;
 };
 
 }  // namespace dh

@@ -16,6 +16,7 @@
 #include "run/PlayerPrefsFile.h"
 #include "run/RenderDetail.h"
 #include "screens/options/OptionSeams.h"
+#include "weapons/WeaponHands.h"
 
 namespace dh {
 
@@ -97,8 +98,7 @@ void SettingsGame::Save() {
     RenderDetail::EnableAll();
     if (!detail) RenderDetail::DisableAll();
 
-    const bool shells = StoreToggle(shellWeaponToggle.Get(), shellsKey);
-    if (IShellsOption* option = OptionSeams::shells.Get()) option->SetShells(shells);
+    WeaponHands::shells = StoreToggle(shellWeaponToggle.Get(), shellsKey);
 
     PlayerPrefsFile::Save();
 }

@@ -14,16 +14,12 @@ namespace {
 // app/GameSeams.cpp (or implements the interface) and deletes its line here.
 const std::set<std::string> stillEmpty = {
     "IAnimationAreaZombie",        // the zombie body
-    "ICartridgeWeapon",            // the weapon hands
-    "ILoadingScreen",              // the loading screen
+    "LevelPlayer::seam",           // the player
     "IWeaponCartridgeEntity",      // the zombie body, the test dummy
-    "IScreenSwitcher",             // the menus
     "OptionSeams::ragdolls",       // the zombie body's ragdoll pool
-    "OptionSeams::shells",         // the weapons' shells
     "PlayerWeaponsSeam::player",   // the player
     "RunSeams::barricade",         // the barricade
     "RunSeams::decorations",       // the room decoration
-    "RunSeams::menus",             // the menus
     "RunSeams::player",            // the player
     "RunSeams::spawners",          // the room mode's spawners
 };

@@ -20,6 +20,7 @@
 #include "screens/options/OptionSeams.h"
 #include "screens/options/SettingsGame.h"
 #include "tests/support/WorldFixture.h"
+#include "weapons/WeaponHands.h"
 
 namespace dh::test {
 namespace {
@@ -29,23 +30,16 @@ struct PoolsDouble : IRagdollPools {
     void SetMaxRagdolls(int zombies, int dummies) override { calls.emplace_back(zombies, dummies); }
 };
 
-struct ShellsDouble : IShellsOption {
-    std::vector<bool> calls;
-    void SetShells(bool on) override { calls.push_back(on); }
-};
-
 class SettingsGameTest : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
         RegisterScreensTypes();
         OptionSeams::ragdolls.Fill(&pools);
-        OptionSeams::shells.Fill(&shells);
         effectsHits.effectsHitsMaterials.resize(2);
     }
     void TearDown() override {
         OptionSeams::ragdolls.Fill(nullptr);
-        OptionSeams::shells.Fill(nullptr);
         WorldFixture::TearDown();
     }
 
@@ -76,7 +70,6 @@ protected:
     }
 
     PoolsDouble pools;
-    ShellsDouble shells;
     WeaponEffectsHits effectsHits;
     Dropdown* dropdown = nullptr;
     Toggle* shellsToggle = nullptr;
@@ -103,7 +96,7 @@ TEST_F(SettingsGameTest, ControlStatesAreTheDefaultsOfMissingKeys) {
     EXPECT_EQ(pools.calls, (std::vector<std::pair<int, int>>{{4, 4}}));
     EXPECT_FALSE(shellsToggle->IsOn());
     EXPECT_TRUE(damageToggle->IsOn());
-    EXPECT_EQ(shells.calls, std::vector<bool>{false});
+    EXPECT_FALSE(WeaponHands::shells);
 }
 
 TEST_F(SettingsGameTest, NoRagdollsStillLeavesOneTestDummy) {
