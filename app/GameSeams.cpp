@@ -5,6 +5,7 @@
 #include "characters/IWeaponEffectsHits.h"
 #include "gore/areas/IAnimationAreaZombie.h"
 #include "gore/sprites/IScreenLoadingGame.h"
+#include "modes/SpawnersRunSeam.h"
 #include "online/HighscoresRunSeam.h"
 #include "platform/core/Object.h"
 #include "run/IWeaponStore.h"
@@ -45,6 +46,8 @@ void FillSeams() {
     RunSeams::highscores.Fill(&highscores);
     static MenusRunSeam menus;
     RunSeams::menus.Fill(&menus);
+    static SpawnersRunSeam spawners;
+    RunSeams::spawners.Fill(&spawners);
 }
 
 }  // namespace dh

@@ -4,6 +4,7 @@
 #include "app/GameSeams.h"
 #include "characters/CharactersTypes.h"
 #include "gore/GoreTypes.h"
+#include "modes/ModesTypes.h"
 #include "online/OnlineTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioTypes.h"
@@ -38,6 +39,7 @@ void RegisterAllTypes() {
     RegisterGoreTypes();
     RegisterCharactersTypes();
     RegisterWeaponsTypes();
+    RegisterModesTypes();
     RegisterOnlineTypes();
     KorvelGame::RegisterPublisherShellTypes();
     KorvelGame::RegisterPublisherServicesTypes();

@@ -21,7 +21,6 @@ const std::set<std::string> stillEmpty = {
     "RunSeams::barricade",         // the barricade
     "RunSeams::decorations",       // the room decoration
     "RunSeams::player",            // the player
-    "RunSeams::spawners",          // the room mode's spawners
 };
 
 std::set<std::string> EmptySeams() {
