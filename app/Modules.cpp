@@ -3,6 +3,7 @@
 #include "animation/AnimationTypes.h"
 #include "characters/CharactersTypes.h"
 #include "gore/GoreTypes.h"
+#include "modes/ModesTypes.h"
 #include "online/OnlineTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioTypes.h"
@@ -37,6 +38,7 @@ void RegisterAllTypes() {
     RegisterGoreTypes();
     RegisterCharactersTypes();
     RegisterWeaponsTypes();
+    RegisterModesTypes();
     RegisterOnlineTypes();
     KorvelGame::RegisterPublisherShellTypes();
     KorvelGame::RegisterPublisherServicesTypes();
