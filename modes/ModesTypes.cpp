@@ -2,18 +2,15 @@
 
 #include "characters/CharactersTypes.h"
 #include "modes/ManagerZombies.h"
-#include "modes/SpawnersRunSeam.h"
 #include "modes/decoration/BackgroundGenerator.h"
 #include "modes/decoration/BackgroundImage.h"
 #include "modes/decoration/BackgroundRandom.h"
 #include "modes/decoration/BackgroundRepeat.h"
-#include "modes/decoration/DecorationsRunSeam.h"
 #include "modes/decoration/SpriteCorridor.h"
 #include "modes/decoration/SpriteRoom.h"
 #include "modes/decoration/SpriteRoomInfo.h"
 #include "modes/ZombiesInRoom.h"
 #include "platform/core/TypeRegistry.h"
-#include "run/RunSeams.h"
 #include "run/RunTypes.h"
 #include "screens/ScreensTypes.h"
 
@@ -40,10 +37,6 @@ void RegisterModesTypes() {
         SpriteCorridor::ResetStatics();
         BackgroundRandom::ResetStatics();
     });
-    static SpawnersRunSeam spawners;
-    RunSeams::spawners = &spawners;
-    static DecorationsRunSeam decorations;
-    RunSeams::decorations = &decorations;
 }
 
 }  // namespace dh
