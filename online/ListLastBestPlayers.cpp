@@ -3,6 +3,7 @@
 #include "online/Highscores.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Mathf.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace dh {

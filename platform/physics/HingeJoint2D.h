@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/AnchoredJoint2D.h"
 
 namespace dh {

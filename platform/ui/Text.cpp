@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/Fonts.h"
 
 namespace dh {

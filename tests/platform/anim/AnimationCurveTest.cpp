@@ -62,7 +62,8 @@ TEST(AnimationCurveTest, HoldsEndValuesAndRejectsATakenTime) {
 
 TEST(AnimationCurveTest, ReadsAndWritesItsKeysAsData) {
     const AnimationCurve c = Hill();
-    const nlohmann::json data = FieldTraits<AnimationCurve>::Write(c);
+    nlohmann::json data;
+    FieldTraits<AnimationCurve>::Write(c, data);
     ASSERT_EQ(data["keys"].size(), 3u);
     LoadContext ctx("curve.json");
     AnimationCurve back;
