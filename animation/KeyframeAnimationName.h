@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 
@@ -15,13 +15,7 @@ struct KeyframeAnimationName {
     std::string bolt;            // work the bolt after an empty magazine
     std::string onEnable;        // taken in hand
 
-    static void Reflect(RecordFields<KeyframeAnimationName>& f) {
-        f.Field("addBullet", &KeyframeAnimationName::addBullet)
-            .Field("anotherBullet", &KeyframeAnimationName::anotherBullet)
-            .Field("completeBullet", &KeyframeAnimationName::completeBullet)
-            .Field("bolt", &KeyframeAnimationName::bolt)
-            .Field("onEnable", &KeyframeAnimationName::onEnable);
-    }
+    static void Reflect(RecordFields<KeyframeAnimationName>& f);
 };
 
 }  // namespace dh

@@ -17,6 +17,10 @@ void ListLastBestPlayers::ResetStatics() {
     currentGame = 0;
 }
 
+void HighscoresIconGameMode::Reflect(RecordFields<HighscoresIconGameMode>& r) {
+    r.Field("game", &HighscoresIconGameMode::game).Field("icon", &HighscoresIconGameMode::icon);
+}
+
 void ListLastBestPlayers::Reflect(TypeBuilder<ListLastBestPlayers>& t) {
     t.Field("games", &ListLastBestPlayers::games).Field("icon", &ListLastBestPlayers::icon);
 }

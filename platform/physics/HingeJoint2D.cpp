@@ -18,6 +18,14 @@ std::pair<float, float> Radians(const JointAngleLimits2D& limits) {
 
 }  // namespace
 
+void JointMotor2D::Reflect(RecordFields<JointMotor2D>& r) {
+    r.Field("motorSpeed", &JointMotor2D::motorSpeed).Field("maxMotorTorque", &JointMotor2D::maxMotorTorque);
+}
+
+void JointAngleLimits2D::Reflect(RecordFields<JointAngleLimits2D>& r) {
+    r.Field("min", &JointAngleLimits2D::min).Field("max", &JointAngleLimits2D::max);
+}
+
 void HingeJoint2D::Reflect(TypeBuilder<HingeJoint2D>& t) {
     t.Field("useLimits", &HingeJoint2D::useLimits)
         .Field("limits", &HingeJoint2D::limits)

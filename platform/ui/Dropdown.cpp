@@ -35,6 +35,8 @@ void DropQuietly(Ref<GameObject>& ref) {
 
 }  // namespace
 
+void Dropdown::OptionData::Reflect(RecordFields<OptionData>& r) { r.Field("text", &OptionData::text); }
+
 void Dropdown::Reflect(TypeBuilder<Dropdown>& t) {
     t.Field("options", &Dropdown::options)
         .Field("value", &Dropdown::value)

@@ -3,6 +3,7 @@
 
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/LoadContext.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace dh::test {
 namespace {
