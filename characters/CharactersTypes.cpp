@@ -4,6 +4,7 @@
 #include "characters/HitBullet.h"
 #include "characters/ShotBullet.h"
 #include "characters/WeaponCartridge.h"
+#include "characters/ZombieTargets.h"
 #include "gore/GoreTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/core/TypeRegistry.h"
@@ -21,6 +22,9 @@ void RegisterCharactersTypes() {
         HitBullet::numHits = hitCounterStart;
         HitBullet::lastHit = HitBullet();
         WeaponCartridge::ResetRegistry();
+        ZombieTargets::player = nullptr;
+        ZombieTargets::barricade = nullptr;
+        ZombieTargets::rescue = nullptr;
     });
 }
 

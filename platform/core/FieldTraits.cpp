@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AssetStore.h"
+#include "platform/core/JsonNumber.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace dh {
@@ -47,6 +48,7 @@ void MakeNull(nlohmann::json& out) { out = nullptr; }
 
 int ReadWholeNumber(const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_number_integer()) ctx.Fail("expected a whole number");
+    if (!IsWholeNumberOf<int>(j)) ctx.Fail("number " + j.dump() + " out of range");
     return j.get<int>();
 }
 
@@ -68,6 +70,7 @@ void FieldTraits<F, std::enable_if_t<std::is_arithmetic_v<F> && !std::is_same_v<
     if (!j.is_number()) ctx.Fail("expected a number");
     if constexpr (std::is_integral_v<F>) {
         if (!j.is_number_integer()) ctx.Fail("expected a whole number");
+        if (!IsWholeNumberOf<F>(j)) ctx.Fail("number " + j.dump() + " out of range");
     }
     out = j.get<F>();
 }
