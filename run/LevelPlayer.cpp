@@ -1,0 +1,7 @@
+#include "run/LevelPlayer.h"
+
+namespace dh {
+
+ILevelPlayer* LevelPlayer::seam = nullptr;
+
+}  // namespace dh
