@@ -304,6 +304,7 @@ void Player::TakeAdditWeapon() {
 
 void Player::WeaponEnable(bool value) {
     if (WeaponHands* weapon = currentWeapon.Get()) weapon->SetEnabled(value || weapon->stateReload);
+    aimShown = value;
     SetActive(buttonAimShot.Get(), value);
 }
 
@@ -407,8 +408,9 @@ void Player::FollowReload(WeaponHands& weapon) {
 }
 
 bool Player::AimAreaShown() const {
+    // Tracked apart from the area, so a player without on-screen controls raises his weapons too.
     const TouchButton* area = buttonAimShot.Get();
-    return !area || area->GetGameObject().ActiveSelf();
+    return aimShown && (!area || area->GetGameObject().ActiveSelf());
 }
 
 void Player::SetArmAngle(float degrees) {
@@ -507,7 +509,6 @@ void Player::ZombieBeginEath() {
 // Score and money --------------------------------------------------------------------
 
 float Player::AddScoresHits(const GameObject& objectHit, float scaleScoresBullet, float maxScores, float scale) {
-    if (maxScores == 0.0f) return 0.0f;
     float s = scaleScoresBullet;
     // Each pellet of a multi-pellet shot counts double its share.
     if (s < 1.0f) s *= 2.0f;
@@ -521,6 +522,11 @@ float Player::AddScoresHits(const GameObject& objectHit, float scaleScoresBullet
         scoreHit = 2.5f * s;
     }
     money.Set(money.Get() + moneyHit);
+    // A spent budget gives no more score; money is not limited by it.
+    if (maxScores <= 0.0f) {
+        ShowTexts();
+        return 0.0f;
+    }
     addedScore = scoreHit * scale;
     score.Set(score.Get() + addedScore);
     ShowTexts();
@@ -528,7 +534,7 @@ float Player::AddScoresHits(const GameObject& objectHit, float scaleScoresBullet
 }
 
 void Player::ShowTexts() {
-    if (textMoney) textMoney->text = "$" + std::to_string(static_cast<long long>(std::floor(money.Get())));
+    if (textMoney) textMoney->text = std::string("$").append(std::to_string(static_cast<long long>(std::floor(money.Get()))));
     if (textScores) textScores->text = std::to_string(static_cast<long long>(std::floor(score.Get())));
 }
 

@@ -144,6 +144,8 @@ public:
     static void ResetWeapon();
 
     bool IsSwitchingWeapon() const { return timerSwitchWeapon < 1.0f; }
+    // The aiming area is up: not hidden by a weapon raise or a kick.
+    bool AimAreaShown() const;
 
 protected:
     void Awake() override;
@@ -165,12 +167,11 @@ private:
     void SetBodyAngle(float degrees);
     void SetHeadAngle(float degrees);
     void SetArmAngle(float degrees);
-    bool AimAreaShown() const;
     void ShowTexts();
 
     DisguisedFloat money;
     DisguisedFloat score;
-    bool selectedOnce = false;
+    bool aimShown = true;
 };
 
 }  // namespace dh

@@ -6,6 +6,7 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "player/CameraGame.h"
+#include "player/DesktopControls.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
 #include "player/PlayerSkinSwitcher.h"
@@ -29,6 +30,7 @@ void RegisterPlayerTypes() {
     registry.Register<PlayerMove, Behaviour>("PlayerMove");
     registry.Register<PlayerSkinSwitcher, Behaviour>("PlayerSkinSwitcher");
     registry.Register<CameraGame, Behaviour>("CameraGame");
+    registry.Register<DesktopControls, Behaviour>("DesktopControls");
     registry.Register<TouchButton, Behaviour>("TouchButton");
     registry.Register<TouchButtonPointer, Behaviour>("TouchButtonPointer");
     registry.Register<TouchButtonDrag, Behaviour>("TouchButtonDrag");
