@@ -283,7 +283,7 @@ void Highscores::Show() {
             if (ScrollRect* view = content->GetGameObject().GetComponentInParent<ScrollRect>()) view->ScrollToTop();
         }
     } else if (status) {
-        status->text = showTextServer;
+        status->text = status->Fit(showTextServer);
     }
     if (!SameButtons()) {
         SetInteractable(buttonShow.Get(), false);

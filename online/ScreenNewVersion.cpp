@@ -78,7 +78,7 @@ void ScreenNewVersion::OnAnswer(const HttpResult& result) {
     }
     Time::timeScale = 0.0f;
     AudioListener::pause = true;
-    if (text) text->text = apkVersion;
+    if (text) text->text = text->Fit(apkVersion);
     if (GameObject* notice = screenNotice.Get()) {
         OnlineScreens::Show(notice);
         notice->GetTransform().SetAsLastSibling();

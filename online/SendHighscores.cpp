@@ -173,7 +173,7 @@ void SendHighscores::ShowPanel(GameObject* panel) {
 
 void SendHighscores::ShowError(const std::string& message) {
     if (!errorDisplay) return;
-    errorDisplay->text = message;
+    errorDisplay->text = errorDisplay->Fit(message);
     ShowPanel(screenError.Get());
 }
 

@@ -148,7 +148,7 @@ WeaponHands* Player::FindWeapon(const std::string& id) const {
 }
 
 void Player::ChooseStoreWeapons() {
-    const IRunWeaponStore* store = RunSeams::weaponStore;
+    const IRunWeaponStore* store = RunSeams::weaponStore.Get();
     if (!store || store->MainWeapon().empty()) return;
     const std::string idMain = store->MainWeapon();
     const std::string idBackup = store->BackupWeapon();

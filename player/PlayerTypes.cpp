@@ -10,11 +10,9 @@
 #include "player/Player.h"
 #include "player/PlayerMove.h"
 #include "player/PlayerSkinSwitcher.h"
-#include "player/RunPlayer.h"
 #include "player/TouchButton.h"
 #include "player/TouchButtonDrag.h"
 #include "player/TouchButtonPointer.h"
-#include "run/RunSeams.h"
 #include "weapons/WeaponsTypes.h"
 
 namespace dh {
@@ -38,8 +36,6 @@ void RegisterPlayerTypes() {
         Player::ResetStatics();
         PlayerSkinSwitcher::current = 0;
     });
-    static RunPlayer runPlayer;
-    RunSeams::player = &runPlayer;
 }
 
 }  // namespace dh

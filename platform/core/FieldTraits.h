@@ -9,6 +9,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonNumber.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
@@ -28,6 +29,7 @@ struct FieldTraits<F, std::enable_if_t<std::is_arithmetic_v<F> && !std::is_same_
         if (!j.is_number()) ctx.Fail("expected a number");
         if constexpr (std::is_integral_v<F>) {
             if (!j.is_number_integer()) ctx.Fail("expected a whole number");
+            if (!IsWholeNumberOf<F>(j)) ctx.Fail("number " + j.dump() + " out of range");
         }
         out = j.get<F>();
     }
@@ -61,6 +63,7 @@ template <class F>
 struct FieldTraits<F, std::enable_if_t<std::is_enum_v<F>>> {
     static void Read(const nlohmann::json& j, F& out, LoadContext& ctx) {
         if (!j.is_number_integer()) ctx.Fail("expected a whole number");
+        if (!IsWholeNumberOf<int>(j)) ctx.Fail("number " + j.dump() + " out of range");
         out = static_cast<F>(j.get<int>());
     }
     static nlohmann::json Write(const F& v) { return static_cast<int>(v); }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonNumber.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -15,8 +16,8 @@ namespace {
 // Reads one line into `out`; the reason when it is malformed.
 std::string ReadLine(const nlohmann::json& j, int& frame, InputEvent& out) {
     if (!j.is_object()) return "expected a JSON object";
-    if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<int>() < 0)
-        return "\"frame\" must be a whole number of at least 0";
+    if (!j.contains("frame") || !IsWholeNumberIn(j["frame"], 0, std::numeric_limits<int>::max()))
+        return "\"frame\" must be a whole number from 0 to " + std::to_string(std::numeric_limits<int>::max());
     frame = j["frame"].get<int>();
     if (!j.contains("kind") || !j["kind"].is_string())
         return "\"kind\" must be press, release, drag, move, wheel, key or keyup";
@@ -41,7 +42,7 @@ std::string ReadLine(const nlohmann::json& j, int& frame, InputEvent& out) {
         return "a pointer event needs numbers \"x\" and \"y\"";
     out.position = {j["x"].get<float>(), j["y"].get<float>()};
     if (j.contains("id")) {
-        if (!j["id"].is_number_integer()) return "\"id\" must be a whole number";
+        if (!IsWholeNumberOf<int>(j["id"])) return "\"id\" must be a whole number that fits an int";
         out.id = j["id"].get<int>();
     }
     return {};

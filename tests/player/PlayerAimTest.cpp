@@ -4,6 +4,7 @@
 
 #include "platform/ui/PointerEventData.h"
 #include "player/TouchButton.h"
+#include "run/RunSeams.h"
 #include "tests/player/PlayerRig.h"
 
 namespace dh::test {
@@ -86,6 +87,37 @@ TEST_F(PlayerAimTest, WithoutBackupSwitchingKeepsTheMainWeapon) {
     player->SwitchWeapon();
     EXPECT_EQ(player->currentWeapon.Get(), rifle);
     EXPECT_TRUE(pistol->IsDestroying() || pistol->GetGameObject().IsDestroying()) << "weapons not carried are removed";
+}
+
+// The store's choice as an old save may hold it.
+struct StoreChoice final : IRunWeaponStore {
+    std::string main, backup;
+    int Balance() const override { return 0; }
+    void SetBalance(int) override {}
+    std::string MainWeapon() const override { return main; }
+    std::string BackupWeapon() const override { return backup; }
+    void Reset() override {}
+};
+
+TEST_F(PlayerAimTest, StoreChoiceIsTakenAndAnUnknownIdFallsBackWithAWarning) {
+    StoreChoice store;
+    RunSeams::weaponStore.Fill(&store);
+    struct Case { const char* main; const char* backup; const char* expectMain; bool warns; };
+    for (const Case c : {Case{"pistol", "", "pistol", false}, Case{"flamer2019", "pistol", "rifle", true}}) {
+        store.main = c.main;
+        store.backup = c.backup;
+        log->Clear();
+        MakePlayer();
+        Step(1);
+        ASSERT_TRUE(player->mainWeapon);
+        EXPECT_EQ(player->mainWeapon->ID, c.expectMain) << c.main;
+        EXPECT_EQ(player->currentWeapon.Get(), player->mainWeapon.Get());
+        EXPECT_EQ(log->Contains("flamer2019"), c.warns);
+        world->Destroy(root);
+        Step(1);
+        Player::ResetStatics();
+    }
+    RunSeams::weaponStore.Fill(nullptr);
 }
 
 TEST_F(PlayerAimTest, HeldTriggerFiresTheAutomaticUntilReleased) {
