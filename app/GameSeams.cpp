@@ -6,6 +6,7 @@
 #include "gore/areas/IAnimationAreaZombie.h"
 #include "gore/sprites/IScreenLoadingGame.h"
 #include "modes/SpawnersRunSeam.h"
+#include "modes/decoration/DecorationsRunSeam.h"
 #include "online/HighscoresRunSeam.h"
 #include "platform/core/Object.h"
 #include "run/IWeaponStore.h"
@@ -48,6 +49,8 @@ void FillSeams() {
     RunSeams::menus.Fill(&menus);
     static SpawnersRunSeam spawners;
     RunSeams::spawners.Fill(&spawners);
+    static DecorationsRunSeam decorations;
+    RunSeams::decorations.Fill(&decorations);
 }
 
 }  // namespace dh

@@ -19,7 +19,6 @@ const std::set<std::string> stillEmpty = {
     "OptionSeams::ragdolls",       // the zombie body's ragdoll pool
     "PlayerWeaponsSeam::player",   // the player
     "RunSeams::barricade",         // the barricade
-    "RunSeams::decorations",       // the room decoration
     "RunSeams::player",            // the player
 };
 
