@@ -6,6 +6,7 @@
 #include "gore/areas/IAnimationAreaZombie.h"
 #include "gore/sprites/IScreenLoadingGame.h"
 #include "modes/SpawnersRunSeam.h"
+#include "modes/decoration/DecorationsRunSeam.h"
 #include "online/HighscoresRunSeam.h"
 #include "platform/core/Object.h"
 #include "player/Player.h"
@@ -65,6 +66,8 @@ void FillSeams() {
     LevelPlayer::seam.Fill(&stagePlayer);
     static StagePlayerWeapons playerWeapons;
     PlayerWeaponsSeam::player.Fill(&playerWeapons);
+    static DecorationsRunSeam decorations;
+    RunSeams::decorations.Fill(&decorations);
 }
 
 }  // namespace dh

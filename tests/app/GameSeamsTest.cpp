@@ -17,7 +17,6 @@ const std::set<std::string> stillEmpty = {
     "IWeaponCartridgeEntity",      // the zombie body, the test dummy
     "OptionSeams::ragdolls",       // the zombie body's ragdoll pool
     "RunSeams::barricade",         // the barricade
-    "RunSeams::decorations",       // the room decoration
 };
 
 std::set<std::string> EmptySeams() {
