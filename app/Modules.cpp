@@ -1,8 +1,10 @@
 #include "app/Modules.h"
 
 #include "animation/AnimationTypes.h"
+#include "app/GameSeams.h"
 #include "characters/CharactersTypes.h"
 #include "gore/GoreTypes.h"
+#include "modes/ModesTypes.h"
 #include "online/OnlineTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioTypes.h"
@@ -37,9 +39,11 @@ void RegisterAllTypes() {
     RegisterGoreTypes();
     RegisterCharactersTypes();
     RegisterWeaponsTypes();
+    RegisterModesTypes();
     RegisterOnlineTypes();
     KorvelGame::RegisterPublisherShellTypes();
     KorvelGame::RegisterPublisherServicesTypes();
+    FillSeams();
 }
 
 }  // namespace dh

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/AudioClip.h"
+#include "weapons/WeaponSound.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeBuilder.h"
 
@@ -10,7 +10,7 @@ namespace dh {
 // clicking in, a bolt pulled back).
 struct SoundFrameAnimation {
     int frameID = 0;
-    Ref<AudioClip> sound;
+    WeaponSound sound;
 
     static void Reflect(RecordFields<SoundFrameAnimation>& r) {
         r.Field("frameID", &SoundFrameAnimation::frameID).Field("sound", &SoundFrameAnimation::sound);

@@ -7,7 +7,7 @@
 #include "animation/KeyframeAnimationName.h"
 #include "characters/ICartridgeWeapon.h"
 #include "characters/WeaponCartridge.h"
-#include "platform/audio/AudioClip.h"
+#include "weapons/WeaponSound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -50,7 +50,7 @@ public:
     float scaleAngleScatter = 1.0f;
     float delayBullet = 0.0f;
     Ref<WeaponCartridge> cartridge;
-    Ref<AudioClip> audioShot;
+    WeaponSound audioShot;
     std::vector<NameAnimationFire> shotAnimations;
     KeyframeAnimationName keyframe;
     int addBulletsReload = 1;
