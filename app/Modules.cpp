@@ -1,6 +1,7 @@
 #include "app/Modules.h"
 
 #include "animation/AnimationTypes.h"
+#include "app/GameSeams.h"
 #include "characters/CharactersTypes.h"
 #include "gore/GoreTypes.h"
 #include "modes/ModesTypes.h"
@@ -42,6 +43,7 @@ void RegisterAllTypes() {
     RegisterOnlineTypes();
     KorvelGame::RegisterPublisherShellTypes();
     KorvelGame::RegisterPublisherServicesTypes();
+    FillSeams();
 }
 
 }  // namespace dh

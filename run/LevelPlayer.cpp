@@ -2,6 +2,6 @@
 
 namespace dh {
 
-ILevelPlayer* LevelPlayer::seam = nullptr;
+Seam<ILevelPlayer> LevelPlayer::seam("LevelPlayer::seam", "the player of the level");
 
 }  // namespace dh

@@ -2,10 +2,11 @@
 
 #include <functional>
 
+#include "platform/core/Seam.h"
+
 namespace dh {
 
-// The player of the loaded level as the modes and the pause see him. The player fills
-// this seam when his part registers; while it is empty there is no player on stage.
+// The player of the loaded level as the modes and the pause see him.
 class ILevelPlayer {
 public:
     virtual ~ILevelPlayer() = default;
@@ -18,10 +19,14 @@ public:
     virtual float MoneyHits() const = 0;
 };
 
+// Filled by the game's composition root.
 struct LevelPlayer {
-    static ILevelPlayer* seam;
-    // The seam when a player is on stage, else null.
-    static ILevelPlayer* OnStage() { return seam && seam->OnStage() ? seam : nullptr; }
+    static Seam<ILevelPlayer> seam;
+    // The player when he is on stage, else null.
+    static ILevelPlayer* OnStage() {
+        ILevelPlayer* player = seam.Get();
+        return player && player->OnStage() ? player : nullptr;
+    }
 };
 
 }  // namespace dh

@@ -7,11 +7,9 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UiTypes.h"
 #include "publisher/services/PublisherServicesTypes.h"
-#include "run/RunSeams.h"
 #include "run/RunTypes.h"
 #include "screens/BuyingLives.h"
 #include "screens/DisplayMoney.h"
-#include "screens/RunWeaponStore.h"
 #include "screens/SelectWeapons.h"
 #include "screens/StoreLives.h"
 #include "screens/StoreWeapons.h"
@@ -22,9 +20,9 @@
 #include "screens/menus/GamePause.h"
 #include "screens/menus/GameResult.h"
 #include "screens/menus/GameResultVariable.h"
-#include "screens/menus/MenusRunSeam.h"
 #include "screens/menus/ScreenMenu.h"
 #include "screens/options/SettingsGame.h"
+#include "weapons/WeaponsTypes.h"
 #include "screens/transitions/LoadingGameObject.h"
 #include "screens/transitions/ScreenApperance.h"
 #include "screens/transitions/ScreenTitleLevel.h"
@@ -39,6 +37,7 @@ void RegisterScreensTypes() {
     RegisterRunTypes();
     RegisterGoreTypes();
     RegisterCharactersTypes();
+    RegisterWeaponsTypes();
     KorvelGame::RegisterPublisherServicesTypes();
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<StoreWeapons, Behaviour>("StoreWeapons");
@@ -68,10 +67,6 @@ void RegisterScreensTypes() {
         ScreenApperance::ResetStatics();
         SwitchUI::ResetStatics();
     });
-    static RunWeaponStore weaponStore;
-    RunSeams::weaponStore = &weaponStore;
-    static MenusRunSeam menus;
-    RunSeams::menus = &menus;
 }
 
 }  // namespace dh

@@ -76,7 +76,7 @@ void SelectWeapons::Close() {
         AudioListener::pause = lastStateListener;
         lastTimeScale = 0.0f;
     }
-    if (IPlayerWeapons* player = PlayerWeaponsSeam::player) player->SelectWeapon(mainWeapon, backupWeapon);
+    if (IPlayerWeapons* player = PlayerWeaponsSeam::player.Get()) player->SelectWeapon(mainWeapon, backupWeapon);
     GetGameObject().SetActive(false);
 }
 

@@ -27,7 +27,7 @@ void StoreLives::Reflect(TypeBuilder<StoreLives>& t) {
 GameObject& StoreLives::Screen() const { return screen ? *screen : GetGameObject(); }
 
 void StoreLives::Awake() {
-    if (IRunMenus* menus = RunSeams::menus) switcher = menus->AddScreenSwitcher(GetGameObject());
+    if (IRunMenus* menus = RunSeams::menus.Get()) switcher = menus->AddScreenSwitcher(GetGameObject());
     const Ref<StoreLives> self(this);
     if (buttonClose) buttonClose->onClick.AddListener([self] { if (self) self->Close(); });
     if (buttonShow) buttonShow->onClick.AddListener([self] { if (self) self->Show(); });

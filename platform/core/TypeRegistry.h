@@ -26,6 +26,7 @@ public:
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
+    void ForEachType(const std::function<void(const TypeInfo&)>& visit) const;
 
     // Module statics are reset through these between tests.
     // A module adds its reset once under its own key; adding the key again replaces it.

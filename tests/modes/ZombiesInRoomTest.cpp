@@ -37,11 +37,11 @@ class ZombiesInRoomTest : public SpawnFixture {
 protected:
     void SetUp() override {
         SpawnFixture::SetUp();
-        LevelPlayer::seam = &player;
+        LevelPlayer::seam.Fill(&player);
         world->AddSceneLoadedListener([this](const std::string& name) { loaded = name; });
     }
     void TearDown() override {
-        LevelPlayer::seam = nullptr;
+        LevelPlayer::seam.Fill(nullptr);
         SpawnFixture::TearDown();
     }
     // A run of the room mode at `corridor` with `lives`.

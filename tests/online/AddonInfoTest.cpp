@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "online/Highscores.h"
+#include "online/HighscoresRunSeam.h"
 #include "online/PlayerPrefs.h"
 #include "online/SendHighscores.h"
 #include "platform/core/Time.h"
-#include "run/RunSeams.h"
 #include "tests/online/OnlineFixture.h"
 
 namespace dh::test {
@@ -58,10 +58,10 @@ TEST_F(AddonInfoTest, GameOverWithoutATimeMeasuresFromTheLastStart) {
     EXPECT_EQ(SendHighscores::startTime, 5);
 }
 
-TEST_F(AddonInfoTest, TheGameRunReachesTheClientThroughItsSeam) {
-    ASSERT_NE(RunSeams::highscores, nullptr);
-    RunSeams::highscores->AddonInfo("money", "1,5");
-    RunSeams::highscores->GameOver(99, 12, "form");
+TEST_F(AddonInfoTest, TheGameRunsSeamHandsTheRunToTheClient) {
+    HighscoresRunSeam seam;
+    seam.AddonInfo("money", "1,5");
+    seam.GameOver(99, 12, "form");
     EXPECT_EQ(SendHighscores::addonInfo, "money: 1.5,");
     EXPECT_EQ(Highscores::Scores(), 99);
     EXPECT_EQ(SendHighscores::timeGame, 12);

@@ -38,13 +38,6 @@ struct PlayerDouble : IRunPlayer {
     void ResetWeapon() override { ++weaponResets; }
 };
 
-struct StatisticsDouble : IRunStatistics {
-    std::vector<std::vector<int>> updates;  // scores, money, kills
-    std::vector<std::pair<std::string, int>> maxLevels;
-    void UpdateData(int scores, int money, int kills) override { updates.push_back({scores, money, kills}); }
-    void UpdateMaxLevel(const std::string& name, int value) override { maxLevels.emplace_back(name, value); }
-};
-
 struct DecorationsDouble : IRunDecorations {
     int roomInfoResets = 0;
     int skinResets = 0;
@@ -101,7 +94,6 @@ struct RunDoubles {
 
     StoreDouble store;
     PlayerDouble player;
-    StatisticsDouble statistics;
     DecorationsDouble decorations;
     HighscoresDouble highscores;
     MenusDouble menus;
