@@ -199,13 +199,15 @@ Bitmap Flamer() {
 
 // The axe held near the end of its haft, the head up and forward.
 Bitmap Axe() {
-    Bitmap g(120, 56);
-    g.Fill(Shape::Capsule({4, 34}, {104, 24}, 3.5f, 3.0f), Solid(palette::stock.Shade(1.2f)));
-    g.FillInside(Shape::Capsule({4, 32}, {104, 22}, 1.0f, 1.0f), Solid(Rgba::Hex(0xffffff)), 0.15f);
-    g.Fill(Shape::Box({2, 30}, {16, 38}, 2), Solid(palette::ink.Shade(1.8f)));
-    g.Fill(Shape::Polygon({{92, 16}, {104, 14}, {118, 2}, {118, 50}, {106, 34}, {92, 32}}), Solid(Rgba::Hex(0x4e5458)));
-    g.Fill(Shape::Polygon({{112, 6}, {118, 2}, {118, 50}, {112, 44}}), Solid(Rgba::Hex(0xb8bcc0)));
-    g.FillInside(Shape::Box({92, 36}, {118, 50}), Solid(palette::blood), 0.55f);
+    Bitmap g(112, 48);
+    g.Fill(Shape::Capsule({4, 30}, {100, 22}, 3.2f, 2.8f), Solid(palette::stock.Shade(1.2f)));
+    g.FillInside(Shape::Capsule({4, 28}, {100, 20}, 1.0f, 1.0f), Solid(Rgba::Hex(0xffffff)), 0.15f);
+    g.Fill(Shape::Box({2, 26}, {16, 34}, 2), Solid(palette::ink.Shade(1.8f)));
+    // A bearded head: the poll behind the haft, the blade sweeping down in front.
+    g.Fill(Shape::Polygon({{88, 14}, {98, 12}, {104, 10}, {110, 4}, {111, 22}, {108, 40}, {102, 34}, {98, 28}, {88, 28}}), Solid(Rgba::Hex(0x4e5458)));
+    g.Fill(Shape::Polygon({{105, 8}, {110, 4}, {111, 22}, {108, 40}, {104, 36}, {106, 22}}), Solid(Rgba::Hex(0xb8bcc0)));
+    g.FillInside(Shape::Box({100, 26}, {112, 42}), Solid(palette::blood), 0.6f);
+    g.Fill(Shape::Box({90, 16}, {96, 26}, 1), Solid(Rgba::Hex(0x3a3f44)));
     g.Outline(1.5f, palette::ink);
     return g;
 }
@@ -281,6 +283,8 @@ Bitmap Flame(int frame, float size) {
 }  // namespace
 
 void DrawWeaponArt(SpriteWriter& out) {
+    // Rig layers switch to this to hide a part (a magazine out, a bolt fired).
+    out.Write("fx_none", Bitmap(2, 2));
     out.WriteWithPivotPixel("weapon_pm", Makarov(), {15, 20});
     out.WriteWithPivotPixel("weapon_pm_mag", PistolMagazine(8, 12, polymer), {6, 2});
     out.WriteWithPivotPixel("weapon_deagle", Deagle(), {17, 24});
@@ -295,7 +299,7 @@ void DrawWeaponArt(SpriteWriter& out) {
     out.WriteWithPivotPixel("weapon_rpg", Launcher(), {56, 32});
     out.WriteWithPivotPixel("rocket", Rocket(), {32, 11});
     out.WriteWithPivotPixel("weapon_flamer", Flamer(), {42, 26});
-    out.WriteWithPivotPixel("weapon_axe", Axe(), {12, 34});
+    out.WriteWithPivotPixel("weapon_axe", Axe(), {12, 30});
     out.Write("shell_pistol", Shell(7, 4, brassShell, brassShell.Shade(0.8f)));
     out.Write("shell_rifle", Shell(11, 4, brassShell, brassShell.Shade(0.8f)));
     out.Write("shell_shotgun", Shell(14, 7, hullRed, brassShell));
