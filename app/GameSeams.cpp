@@ -9,6 +9,9 @@
 #include "modes/decoration/DecorationsRunSeam.h"
 #include "online/HighscoresRunSeam.h"
 #include "platform/core/Object.h"
+#include "player/Player.h"
+#include "player/RunPlayer.h"
+#include "player/StagePlayer.h"
 #include "run/IWeaponStore.h"
 #include "run/RunSeams.h"
 #include "screens/PlayerWeaponsSeam.h"
@@ -38,6 +41,14 @@ const InterfaceSeam seamsByInterface[] = {
     {"IScreenSwitcher", "the menus' screen switcher", Implements<IScreenSwitcher>},
 };
 
+// The in-level weapon choice hands its weapons to the player on stage.
+class StagePlayerWeapons final : public IPlayerWeapons {
+public:
+    void SelectWeapon(const std::string& idMain, const std::string& idBackup) override {
+        if (Player* player = Player::onStage.Get()) player->SelectWeapon(idMain, idBackup);
+    }
+};
+
 }  // namespace
 
 void FillSeams() {
@@ -49,6 +60,12 @@ void FillSeams() {
     RunSeams::menus.Fill(&menus);
     static SpawnersRunSeam spawners;
     RunSeams::spawners.Fill(&spawners);
+    static RunPlayer runPlayer;
+    RunSeams::player.Fill(&runPlayer);
+    static StagePlayer stagePlayer;
+    LevelPlayer::seam.Fill(&stagePlayer);
+    static StagePlayerWeapons playerWeapons;
+    PlayerWeaponsSeam::player.Fill(&playerWeapons);
     static DecorationsRunSeam decorations;
     RunSeams::decorations.Fill(&decorations);
 }

@@ -15,6 +15,7 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "player/PlayerTypes.h"
 #include "publisher/services/PublisherServicesTypes.h"
 #include "publisher/shell/PublisherShellTypes.h"
 #include "run/RunTypes.h"
@@ -39,6 +40,7 @@ void RegisterAllTypes() {
     RegisterGoreTypes();
     RegisterCharactersTypes();
     RegisterWeaponsTypes();
+    RegisterPlayerTypes();
     RegisterModesTypes();
     RegisterOnlineTypes();
     KorvelGame::RegisterPublisherShellTypes();

@@ -14,12 +14,9 @@ namespace {
 // app/GameSeams.cpp (or implements the interface) and deletes its line here.
 const std::set<std::string> stillEmpty = {
     "IAnimationAreaZombie",        // the zombie body
-    "LevelPlayer::seam",           // the player
     "IWeaponCartridgeEntity",      // the zombie body, the test dummy
     "OptionSeams::ragdolls",       // the zombie body's ragdoll pool
-    "PlayerWeaponsSeam::player",   // the player
     "RunSeams::barricade",         // the barricade
-    "RunSeams::player",            // the player
 };
 
 std::set<std::string> EmptySeams() {

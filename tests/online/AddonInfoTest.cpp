@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "online/Highscores.h"
@@ -48,6 +50,13 @@ TEST_F(AddonInfoTest, GameOverHandsTheDetailsOnAndSumsThePlayingTime) {
     EXPECT_TRUE(SendHighscores::addonInfoTemp.empty());
     EXPECT_EQ(PlayerPrefs::GetInt("highscoresTotalTime"), 130);
     EXPECT_EQ(SendHighscores::timeGame, 130);
+}
+
+TEST_F(AddonInfoTest, ThePlayingTimeStopsAtTheLargestNumberInsteadOfWrapping) {
+    PlayerPrefs::SetInt("highscoresTotalTime", std::numeric_limits<int>::max());
+    SendHighscores::GameOver(450, 90, "afterRooms");
+    EXPECT_EQ(PlayerPrefs::GetInt("highscoresTotalTime"), std::numeric_limits<int>::max());
+    EXPECT_EQ(SendHighscores::timeGame, std::numeric_limits<int>::max());
 }
 
 TEST_F(AddonInfoTest, GameOverWithoutATimeMeasuresFromTheLastStart) {

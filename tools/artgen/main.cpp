@@ -8,6 +8,7 @@
 #include "tools/artgen/DummyArt.h"
 #include "tools/artgen/GoreArt.h"
 #include "tools/artgen/PlayerArt.h"
+#include "tools/artgen/ParticleArt.h"
 #include "tools/artgen/PropArt.h"
 #include "tools/artgen/RagdollArt.h"
 #include "tools/artgen/RoomArt.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     dh::artgen::DrawRagdollArt(out);
     dh::artgen::DrawDummyArt(out);
     dh::artgen::DrawDamageDecalArt(out);
+    dh::artgen::DrawParticleArt(out);
     dh::artgen::DrawPlayerArt(out);
     dh::artgen::DrawGoreArt(out);
     dh::artgen::DrawUiArt(out);

@@ -132,6 +132,32 @@ TEST_F(InputTest, ComponentsSeeTheFramesEventsAndEveryTouch) {
     EXPECT_TRUE(Input::PointerReleasedThisFrame(1));
 }
 
+TEST_F(InputTest, KeysStayHeldUntilReleasedAndTheMouseIsSeenWithoutAButton) {
+    InputReplay replay;
+    replay.Parse(R"({"frame": 1, "kind": "key", "key": "D"}
+{"frame": 1, "kind": "move", "x": 40, "y": 30}
+{"frame": 2, "kind": "wheel", "x": 0, "y": -1}
+{"frame": 3, "kind": "keyup", "key": "D"}
+{"frame": 3, "kind": "keyup"})", "desktop.jsonl");
+    EXPECT_EQ(replay.EventCount(), 4) << "a keyup needs its key";
+    const int source = replay.Attach();
+    EXPECT_FALSE(Input::MouseCursor().has_value()) << "unknown before the mouse moves";
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown("D"));
+    EXPECT_TRUE(Input::GetKey("D"));
+    EXPECT_EQ(Input::MouseCursor(), std::optional<Vector2>(Vector2(40, 30)));
+    EXPECT_FALSE(Input::GetMouseButton()) << "hovering presses nothing";
+    Step();
+    EXPECT_FALSE(Input::GetKeyDown("D"));
+    EXPECT_TRUE(Input::GetKey("D"));
+    EXPECT_FLOAT_EQ(Input::WheelDelta(), -1.0f);
+    Step();
+    EXPECT_TRUE(Input::GetKeyUp("D"));
+    EXPECT_FALSE(Input::GetKey("D"));
+    EXPECT_FLOAT_EQ(Input::WheelDelta(), 0.0f);
+    Input::RemoveSource(source);
+}
+
 TEST_F(InputTest, InstallingTwiceOnOneWorldPollsOnce) {
     Input::Install(*world);
     Input::Enqueue({InputEventKind::Key, 0, {}, "Escape"});
