@@ -7,6 +7,7 @@
 #include "tools/artgen/DamageDecalArt.h"
 #include "tools/artgen/DummyArt.h"
 #include "tools/artgen/GoreArt.h"
+#include "tools/artgen/LevelArt.h"
 #include "tools/artgen/PlayerArt.h"
 #include "tools/artgen/ParticleArt.h"
 #include "tools/artgen/PropArt.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     dh::artgen::DrawPlayerArt(out);
     dh::artgen::DrawGoreArt(out);
     dh::artgen::DrawUiArt(out);
+    dh::artgen::DrawLevelArt(out);
     if (!out.Error().empty()) {
         std::cerr << "deadhall-artgen: " << out.Error() << "\n";
         return 1;

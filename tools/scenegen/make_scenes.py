@@ -6,6 +6,7 @@ import json
 import pathlib
 
 import main_menu
+import rooms
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCENES = ROOT / "assets" / "scenes"
@@ -19,6 +20,9 @@ def write(name, data):
 def main():
     start = json.loads((SCENES / "room_start.json").read_text(encoding="utf-8"))
     write("main_menu", main_menu.scene(start))
+    write("room_level", rooms.loading_scene())
+    for room in rooms.ROOMS:
+        write(room.name, rooms.level_scene(room))
 
 
 if __name__ == "__main__":
