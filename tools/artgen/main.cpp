@@ -15,6 +15,7 @@
 #include "tools/artgen/RoomArt.h"
 #include "tools/artgen/SpriteWriter.h"
 #include "tools/artgen/UiArt.h"
+#include "tools/artgen/WeaponArt.h"
 #include "tools/artgen/ZombieArt.h"
 
 int main(int argc, char** argv) {
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     dh::artgen::DrawPlayerArt(out);
     dh::artgen::DrawGoreArt(out);
     dh::artgen::DrawUiArt(out);
+    dh::artgen::DrawWeaponArt(out);
     dh::artgen::DrawLevelArt(out);
     if (!out.Error().empty()) {
         std::cerr << "deadhall-artgen: " << out.Error() << "\n";
