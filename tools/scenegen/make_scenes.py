@@ -20,7 +20,8 @@ def write(name, data):
 def main():
     start = json.loads((SCENES / "room_start.json").read_text(encoding="utf-8"))
     write("main_menu", main_menu.scene(start))
-    write("room_level", rooms.loading_scene())
+    damage_lists = sorted(f.stem for f in (ROOT / "assets" / "data").glob("damages_*.json"))
+    write("room_level", rooms.loading_scene(damage_lists))
     for room in rooms.ROOMS:
         write(room.name, rooms.level_scene(room))
 
