@@ -25,7 +25,7 @@ def restyle_start_screen(scene):
     canvas = scene["objects"][0]
     names = [c["name"] for c in canvas["children"]]
     if "Backdrop" not in names:
-        canvas["children"][0:0] = backdrop()
+        canvas["children"][0:0] = backdrop(sway=False)
     for screen in canvas["children"]:
         for c in screen.get("components", []):
             if c["type"] == "Image" and c.get("color") == FLAT_SCREEN:
