@@ -23,9 +23,11 @@ struct DeviceState {
     std::vector<std::uint64_t> owners;  // voice per channel, 0 when free
 };
 
+// Never destroyed: clips kept by the asset store halt their chunks at exit, after the
+// statics made later than the store are gone.
 DeviceState& State() {
-    static DeviceState state;
-    return state;
+    static auto* state = new DeviceState();
+    return *state;
 }
 
 bool Owns(int channel, std::uint64_t voice) {
