@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/AnimatorClipData.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/TypeBuilder.h"
 
@@ -25,7 +26,8 @@ struct AnimatorParameter {
 };
 
 // A state of the machine: its motion lasts `length` seconds at speed 1, optionally
-// scaled by a float parameter.
+// scaled by a float parameter; its curves pose the nodes under the animator and its
+// events call methods by name as its clock passes them.
 struct AnimatorStateData {
     std::string name;
     std::string tag;
@@ -33,6 +35,13 @@ struct AnimatorStateData {
     float speed = 1.0f;
     std::string speedParameter;  // empty: speed alone
     bool loop = true;
+    std::vector<AnimatorCurveData> curves;
+    std::vector<AnimatorEventData> events;
+
+    // Computed when the controller is loaded.
+    int shortNameHash = 0;
+    int fullPathHash = 0;
+    int tagHash = 0;
 
     static void Reflect(RecordFields<AnimatorStateData>& f) {
         f.Field("name", &AnimatorStateData::name)
@@ -40,7 +49,9 @@ struct AnimatorStateData {
             .Field("length", &AnimatorStateData::length)
             .Field("speed", &AnimatorStateData::speed)
             .Field("speedParameter", &AnimatorStateData::speedParameter)
-            .Field("loop", &AnimatorStateData::loop);
+            .Field("loop", &AnimatorStateData::loop)
+            .Field("curves", &AnimatorStateData::curves)
+            .Field("events", &AnimatorStateData::events);
     }
 };
 
@@ -90,12 +101,22 @@ public:
     int FindState(const std::string& name) const;
     int FindStateByHash(int hash) const;
 
+    // Checks every name the machine uses (states, parameters, properties, event methods)
+    // and prepares hashes and curves.
+    void Loaded(const LoadContext& ctx) override;
+    // Hashes and curves alone, for a machine built in code; runs once.
+    void Prepare();
+    bool IsPrepared() const { return prepared; }
+
     static void Reflect(TypeBuilder<AnimatorController>& t) {
         t.Field("parameters", &AnimatorController::parameters)
             .Field("states", &AnimatorController::states)
             .Field("transitions", &AnimatorController::transitions)
             .Field("defaultState", &AnimatorController::defaultState);
     }
+
+private:
+    bool prepared = false;
 };
 
 }  // namespace dh

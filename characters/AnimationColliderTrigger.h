@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/physics/Collider2D.h"
+
+namespace dh {
+
+// The hit colliders a zombie exposes while its animator is in the state `nameOrTag`.
+struct AnimationColliderTrigger {
+    std::string nameOrTag;
+    std::vector<Ref<Collider2D>> triggers;
+
+    static void Reflect(RecordFields<AnimationColliderTrigger>& r) {
+        r.Field("nameOrTag", &AnimationColliderTrigger::nameOrTag).Field("triggers", &AnimationColliderTrigger::triggers);
+    }
+};
+
+}  // namespace dh
