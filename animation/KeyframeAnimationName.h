@@ -1,27 +1,20 @@
 #pragma once
 
-#include <string>
-
-#include "platform/core/TypeBuilder.h"
+#include "animation/ClipRangeName.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 
 // The label names a weapon's curve clip uses for its stages; empty when a weapon has no
 // such stage.
 struct KeyframeAnimationName {
-    std::string addBullet;       // begin loading
-    std::string anotherBullet;   // load one more round
-    std::string completeBullet;  // loading finished
-    std::string bolt;            // work the bolt after an empty magazine
-    std::string onEnable;        // taken in hand
+    ClipRangeName addBullet;       // begin loading
+    ClipRangeName anotherBullet;   // load one more round
+    ClipRangeName completeBullet;  // loading finished
+    ClipRangeName bolt;            // work the bolt after an empty magazine
+    ClipRangeName onEnable;        // taken in hand
 
-    static void Reflect(RecordFields<KeyframeAnimationName>& f) {
-        f.Field("addBullet", &KeyframeAnimationName::addBullet)
-            .Field("anotherBullet", &KeyframeAnimationName::anotherBullet)
-            .Field("completeBullet", &KeyframeAnimationName::completeBullet)
-            .Field("bolt", &KeyframeAnimationName::bolt)
-            .Field("onEnable", &KeyframeAnimationName::onEnable);
-    }
+    static void Reflect(RecordFields<KeyframeAnimationName>& f);
 };
 
 }  // namespace dh

@@ -1,8 +1,10 @@
 #include "app/Modules.h"
 
 #include "animation/AnimationTypes.h"
+#include "app/GameSeams.h"
 #include "characters/CharactersTypes.h"
 #include "gore/GoreTypes.h"
+#include "modes/ModesTypes.h"
 #include "online/OnlineTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioTypes.h"
@@ -13,6 +15,7 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "player/PlayerTypes.h"
 #include "publisher/services/PublisherServicesTypes.h"
 #include "publisher/shell/PublisherShellTypes.h"
 #include "run/RunTypes.h"
@@ -37,9 +40,12 @@ void RegisterAllTypes() {
     RegisterGoreTypes();
     RegisterCharactersTypes();
     RegisterWeaponsTypes();
+    RegisterPlayerTypes();
+    RegisterModesTypes();
     RegisterOnlineTypes();
     KorvelGame::RegisterPublisherShellTypes();
     KorvelGame::RegisterPublisherServicesTypes();
+    FillSeams();
 }
 
 }  // namespace dh

@@ -3,6 +3,7 @@
 #include "characters/AlivePersonBehaviour.h"
 #include "characters/ZombieInHome.h"
 #include "gore/splicing/DestroyBodyJoints.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace dh {
 

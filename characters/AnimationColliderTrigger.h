@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/physics/Collider2D.h"
 
 namespace dh {
@@ -14,9 +14,7 @@ struct AnimationColliderTrigger {
     std::string nameOrTag;
     std::vector<Ref<Collider2D>> triggers;
 
-    static void Reflect(RecordFields<AnimationColliderTrigger>& r) {
-        r.Field("nameOrTag", &AnimationColliderTrigger::nameOrTag).Field("triggers", &AnimationColliderTrigger::triggers);
-    }
+    static void Reflect(RecordFields<AnimationColliderTrigger>& r);
 };
 
 }  // namespace dh

@@ -12,7 +12,7 @@ namespace dh {
 std::int32_t HitBullet::numHits = hitCounterStart;
 HitBullet HitBullet::lastHit;
 
-HitBullet::HitBullet(WeaponCartridge* cartridge_, const ShotBullet& bullet_, IWeaponHands* weapon_,
+HitBullet::HitBullet(WeaponCartridge* cartridge_, const ShotBullet& bullet_, ICartridgeWeapon* weapon_,
                      const WeaponSourceBullets& cartridgeRay_, const RaycastHit2D& rayHit)
     : id(++numHits), bullet(bullet_), raycastHit(rayHit), collider(rayHit.collider), cartridgeRay(cartridgeRay_) {
     weapon.Reset(weapon_);

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "characters/IWeaponCartridgeEntity.h"
-#include "characters/IWeaponHands.h"
+#include "characters/ICartridgeWeapon.h"
 #include "characters/ShotBullet.h"
 #include "characters/WeaponSourceBullets.h"
 #include "platform/core/Ref.h"
@@ -32,7 +32,7 @@ struct HitBullet {
     std::int32_t countHits = 0;
     float impulse = 0.0f;
     Vector2 impulseDirection{};
-    Ref<IWeaponHands> weapon;
+    Ref<ICartridgeWeapon> weapon;
     Ref<WeaponCartridge> cartridge;
     WeaponSourceBullets cartridgeRay;
     Ref<IWeaponCartridgeEntity> entity;
@@ -40,7 +40,7 @@ struct HitBullet {
 
     HitBullet() = default;
     // The record of a contact; becomes `lastHit`.
-    HitBullet(WeaponCartridge* cartridge, const ShotBullet& bullet, IWeaponHands* weapon,
+    HitBullet(WeaponCartridge* cartridge, const ShotBullet& bullet, ICartridgeWeapon* weapon,
               const WeaponSourceBullets& cartridgeRay, const RaycastHit2D& rayHit);
 
     // The ray ends here: its last allowed contact, or a material that stops bullets.

@@ -9,7 +9,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/core/Vector.h"
 #include "platform/render/Sprite.h"
 

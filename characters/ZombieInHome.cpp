@@ -23,6 +23,7 @@
 #include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Physics2D.h"
@@ -338,6 +339,12 @@ void ZombieInHome::OnHitBullet(const HitBullet& hitBullet) {
 
     spritiesHit.clear();
     colldersHit.clear();
+}
+
+void ZombieInHome::OnSpawned(IZombieListener& listener, float scaleSpeed, DataAsset* kind) {
+    eventListener.Reset(&listener);
+    SetScaleSpeed(scaleSpeed);
+    if (auto* given = dynamic_cast<ZombieCharacteristic*>(kind)) character = given;
 }
 
 // --- death and rest ------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "characters/AnimationColliderTrigger.h"
 #include "characters/Entity.h"
 #include "characters/EntityBehaviour.h"
+#include "characters/ISpawnedZombie.h"
 #include "characters/IWeaponCartridgeEntity.h"
 #include "gore/areas/AnimationAreaDamage.h"
 #include "gore/areas/IAnimationAreaZombie.h"
@@ -18,7 +19,7 @@
 #include "platform/anim/AnimatorStateInfo.h"
 #include "platform/core/Color.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/core/Vector.h"
 
 namespace dh {
@@ -45,7 +46,7 @@ class ZombieCharacteristic;
 // once the corpse rests. It scores, hurts, holes, pushes and flinches on bullet contacts,
 // answers its damage areas' gore, keeps the newest corpses, and runs the player's kick.
 // Its decisions belong to the behaviour its characteristic hands it.
-class ZombieInHome : public Entity, public IWeaponCartridgeEntity, public IAnimationAreaZombie {
+class ZombieInHome : public Entity, public IWeaponCartridgeEntity, public IAnimationAreaZombie, public ISpawnedZombie {
 public:
     enum class ModeMove { Default = 0, StandBreakLeg = 1 };
     using PlayerStrikeListener = std::function<void()>;
@@ -125,6 +126,9 @@ public:
     void OnHitBullet(const HitBullet& hitBullet) override;
 
     void Death() override;
+
+    // ISpawnedZombie: the spawner that copied this body hears of it and dresses it.
+    void OnSpawned(IZombieListener& listener, float scaleSpeed, DataAsset* kind) override;
 
     // Movement and animation, called by the behaviour, area reactions and clip events.
     void StartMove(float speed);

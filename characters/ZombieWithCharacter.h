@@ -2,28 +2,29 @@
 
 #include <vector>
 
+#include "platform/core/DataAsset.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeBuilder.h"
 
 namespace dh {
 
-class GameObject;
-class ZombieCharacteristic;
-
-// A row of a spawner's table: a body template, the kind it is given, and its weight.
+// A row of a spawner's table: a zombie template, the kind it is given, and its weight.
 struct ZombieWithCharacter {
-    float priority = 0.0f;
+    float priority = 1.0f;
+    // The row's slice of the weight line, recomputed before every pick.
     float rangePriorityMin = 0.0f;
     float rangePriorityMax = 0.0f;
     Ref<GameObject> zombie;
-    Ref<ZombieCharacteristic> characters;
+    Ref<DataAsset> characters;
+    // Weight taken off per pick when the spawner lowers weights.
     float sizeLowerPriority = 0.0f;
 
-    // Each row's share of the total weight per zombie on stage, in hundredths.
-    static void SetLowerPriority(std::vector<ZombieWithCharacter>& rows, float totalOnStage);
-    void LowerPriority();
+    static void Reflect(RecordFields<ZombieWithCharacter>& f);
 
-    static void Reflect(RecordFields<ZombieWithCharacter>& r);
+    // Every row loses (sum of weights ÷ totalOnStage), floored to hundredths, per pick.
+    static void SetLowerPriority(std::vector<ZombieWithCharacter>& rows, int totalOnStage);
+    void LowerPriority();
 };
 
 }  // namespace dh

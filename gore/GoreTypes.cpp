@@ -8,6 +8,9 @@
 #include "gore/areas/PlaySoundArea.h"
 #include "gore/blood/Blood.h"
 #include "gore/blood/BloodBase.h"
+#include "gore/blood/BloodSpray.h"
+#include "gore/blood/CloudBlood.h"
+#include "gore/blood/CloudSmokeHit.h"
 #include "gore/blood/Decals.h"
 #include "gore/blood/DecalsOnFloor.h"
 #include "gore/blood/Meat.h"
@@ -64,6 +67,9 @@ void RegisterGoreTypes() {
     registry.Register<BloodBase, Behaviour>("BloodBase");
     registry.Register<Blood, BloodBase>("Blood");
     registry.Register<Meat, BloodBase>("Meat");
+    registry.Register<BloodSpray, BloodBase>("BloodSpray");
+    registry.Register<CloudBlood, BloodBase>("CloudBlood");
+    registry.Register<CloudSmokeHit, BloodBase>("CloudSmokeHit");
     registry.Register<SourceOfBlood, ComponentArea>("SourceOfBlood");
     registry.Register<WeaponEffectsHits, DataAsset>("WeaponEffectsHits");
     registry.Register<Decals, Behaviour>("Decals");
@@ -72,6 +78,9 @@ void RegisterGoreTypes() {
     registry.AddStaticReset("gore", [] {
         Blood::Reset();
         Meat::Reset();
+        BloodSpray::Reset();
+        CloudBlood::Reset();
+        CloudSmokeHit::Reset();
         SourceOfBlood::Reset();
         SplatterBlood::Reset();
         SpriteWithDamage::Reset();

@@ -1,5 +1,6 @@
 #include "online/ElementHighscores.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 
@@ -25,7 +26,7 @@ void ElementHighscores::Selected(bool value) {
 void ElementHighscores::SetFields(const std::string& positionText, const std::string& name,
                                   const std::string& scoresText, bool styleSelected) {
     if (position) position->text = positionText;
-    if (playerName) playerName->text = name;
+    if (playerName) playerName->text = playerName->Fit(name);
     if (scores) scores->text = scoresText;
     Selected(styleSelected);
 }

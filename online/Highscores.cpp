@@ -10,6 +10,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -283,7 +284,7 @@ void Highscores::Show() {
             if (ScrollRect* view = content->GetGameObject().GetComponentInParent<ScrollRect>()) view->ScrollToTop();
         }
     } else if (status) {
-        status->text = showTextServer;
+        status->text = status->Fit(showTextServer);
     }
     if (!SameButtons()) {
         SetInteractable(buttonShow.Get(), false);

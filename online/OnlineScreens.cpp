@@ -7,8 +7,8 @@ namespace dh {
 
 void OnlineScreens::Show(GameObject* screen) {
     if (!screen) return;
-    if (RunSeams::menus) {
-        if (IScreenSwitcher* switcher = RunSeams::menus->AddScreenSwitcher(*screen)) {
+    if (IRunMenus* menus = RunSeams::menus.Get()) {
+        if (IScreenSwitcher* switcher = menus->AddScreenSwitcher(*screen)) {
             switcher->Show();
             return;
         }
@@ -18,8 +18,8 @@ void OnlineScreens::Show(GameObject* screen) {
 
 void OnlineScreens::Close(GameObject* screen) {
     if (!screen) return;
-    if (RunSeams::menus) {
-        if (IScreenSwitcher* switcher = RunSeams::menus->AddScreenSwitcher(*screen)) {
+    if (IRunMenus* menus = RunSeams::menus.Get()) {
+        if (IScreenSwitcher* switcher = menus->AddScreenSwitcher(*screen)) {
             switcher->Close();
             return;
         }

@@ -3,7 +3,6 @@
 #include "online/ElementHighscores.h"
 #include "online/HighscoreCheck.h"
 #include "online/Highscores.h"
-#include "online/HighscoresRunSeam.h"
 #include "online/ListLastBestPlayers.h"
 #include "online/OnlineRequests.h"
 #include "online/PlayerPrefs.h"
@@ -16,7 +15,6 @@
 #include "platform/core/CoreTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UiTypes.h"
-#include "run/RunSeams.h"
 #include "run/RunTypes.h"
 
 namespace dh {
@@ -34,8 +32,6 @@ void RegisterOnlineTypes() {
     registry.Register<ScreenNewVersion, Behaviour>("ScreenNewVersion");
     registry.Register<SendResultLater, Behaviour>("SendResultLater");
     registry.Register<ListLastBestPlayers, Behaviour>("ListLastBestPlayers");
-    static HighscoresRunSeam seam;
-    RunSeams::highscores = &seam;
     registry.AddStaticReset("online", [] {
         OnlineRequests::Reset();
         PlayerPrefs::Reset();

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -78,7 +79,7 @@ void ScreenNewVersion::OnAnswer(const HttpResult& result) {
     }
     Time::timeScale = 0.0f;
     AudioListener::pause = true;
-    if (text) text->text = apkVersion;
+    if (text) text->text = text->Fit(apkVersion);
     if (GameObject* notice = screenNotice.Get()) {
         OnlineScreens::Show(notice);
         notice->GetTransform().SetAsLastSibling();

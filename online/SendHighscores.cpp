@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "online/Highscores.h"
 #include "online/HighscoreCheck.h"
@@ -12,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/Utf16Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -104,7 +107,10 @@ void SendHighscores::GameOver(int scores, int totalTime, const std::string& form
     Highscores::SetScores(scores);
     addonInfo = addonInfoTemp;
     addonInfoTemp.clear();
-    const int total = PlayerPrefs::GetInt("highscoresTotalTime") + totalTime;
+    // The sum saturates: a counter that has grown huge must not wrap into a negative time.
+    const std::int64_t sum = std::int64_t{PlayerPrefs::GetInt("highscoresTotalTime")} + totalTime;
+    const int total = static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                                std::numeric_limits<int>::max()));
     PlayerPrefs::SetInt("highscoresTotalTime", total);
     timeGame = total;
 }
@@ -173,7 +179,7 @@ void SendHighscores::ShowPanel(GameObject* panel) {
 
 void SendHighscores::ShowError(const std::string& message) {
     if (!errorDisplay) return;
-    errorDisplay->text = message;
+    errorDisplay->text = errorDisplay->Fit(message);
     ShowPanel(screenError.Get());
 }
 

@@ -2,13 +2,12 @@
 
 namespace dh {
 
-IRunWeaponStore* RunSeams::weaponStore = nullptr;
-IRunPlayer* RunSeams::player = nullptr;
-IRunStatistics* RunSeams::statistics = nullptr;
-IRunDecorations* RunSeams::decorations = nullptr;
-IRunHighscores* RunSeams::highscores = nullptr;
-IRunMenus* RunSeams::menus = nullptr;
-IRunBarricade* RunSeams::barricade = nullptr;
-IRunSpawners* RunSeams::spawners = nullptr;
+Seam<IRunWeaponStore> RunSeams::weaponStore("RunSeams::weaponStore", "the weapon store");
+Seam<IRunPlayer> RunSeams::player("RunSeams::player", "the player");
+Seam<IRunDecorations> RunSeams::decorations("RunSeams::decorations", "the room decoration");
+Seam<IRunHighscores> RunSeams::highscores("RunSeams::highscores", "the highscore client");
+Seam<IRunMenus> RunSeams::menus("RunSeams::menus", "the menus");
+Seam<IRunBarricade> RunSeams::barricade("RunSeams::barricade", "the barricade");
+Seam<IRunSpawners> RunSeams::spawners("RunSeams::spawners", "the room spawners");
 
 }  // namespace dh

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "platform/core/Seam.h"
+
 namespace dh {
 
 class GameObject;
 
-// What the game run reads and changes in the parts built on top of it. Each part fills
-// its seam when it registers its types; a seam left empty means that part is not in the
-// game, and the run skips what it would have done there.
+// What the game run reads and changes in the parts built on top of it.
 
 // The weapon store's shared state: the balance in memory and the chosen weapons.
 class IRunWeaponStore {
@@ -35,14 +35,6 @@ public:
     virtual void SwitchSkin() = 0;
     // Forgets the weapons remembered from the last level.
     virtual void ResetWeapon() = 0;
-};
-
-// Lifetime statistics.
-class IRunStatistics {
-public:
-    virtual ~IRunStatistics() = default;
-    virtual void UpdateData(int scores, int money, int kills) = 0;
-    virtual void UpdateMaxLevel(const std::string& nameLevel, int currentValue) = 0;
 };
 
 // Room decorations and backgrounds.
@@ -98,16 +90,15 @@ public:
     virtual void SetCurrentNum(const std::string& text) = 0;
 };
 
-// The filled seams. Not reset between tests: the parts set them once at registration.
+// Filled by the game's composition root; not reset between tests.
 struct RunSeams {
-    static IRunWeaponStore* weaponStore;
-    static IRunPlayer* player;
-    static IRunStatistics* statistics;
-    static IRunDecorations* decorations;
-    static IRunHighscores* highscores;
-    static IRunMenus* menus;
-    static IRunBarricade* barricade;
-    static IRunSpawners* spawners;
+    static Seam<IRunWeaponStore> weaponStore;
+    static Seam<IRunPlayer> player;
+    static Seam<IRunDecorations> decorations;
+    static Seam<IRunHighscores> highscores;
+    static Seam<IRunMenus> menus;
+    static Seam<IRunBarricade> barricade;
+    static Seam<IRunSpawners> spawners;
 };
 
 }  // namespace dh

@@ -6,7 +6,6 @@
 #include "run/EventSimpleLocalisation.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/RenderDetail.h"
-#include "run/RunSeams.h"
 #include "run/SettingsStartGame.h"
 #include "run/SimpleLocalisation.h"
 #include "run/StatisticsGame.h"
@@ -27,9 +26,6 @@ void RegisterRunTypes() {
         StatisticsGame::lastTime = 0;
         RenderDetail::EnableAll();
     });
-    static StatisticsGame statistics;
-    // A test double set beforehand stays in place.
-    if (!RunSeams::statistics) RunSeams::statistics = &statistics;
 }
 
 }  // namespace dh

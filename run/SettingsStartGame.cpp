@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -17,6 +18,7 @@
 #include "run/PlayerPrefsFile.h"
 #include "run/RunSeams.h"
 #include "run/SimpleLocalisation.h"
+#include "run/StatisticsGame.h"
 
 namespace dh {
 
@@ -52,7 +54,7 @@ void SetText(const Ref<Text>& text, const std::string& value) {
 }
 
 void CollectResultDetails(int seconds, int deaths) {
-    IRunHighscores* highscores = RunSeams::highscores;
+    IRunHighscores* highscores = RunSeams::highscores.Get();
     if (!highscores) return;
     using S = SettingsStartGame;
     highscores->AddonInfo("versions", PlayerPrefsFile::GetString(ModeKey("_version"), Application::Version()));
@@ -62,7 +64,7 @@ void CollectResultDetails(int seconds, int deaths) {
     highscores->AddonInfo("money", std::to_string(S::allMoney));
     const std::string corridor = std::to_string(S::startLoadedCorridor) + "/" + std::to_string(S::currentCorridor);
     if (corridor != "0/0") highscores->AddonInfo("corridor", corridor);
-    if (IRunWeaponStore* store = RunSeams::weaponStore)
+    if (IRunWeaponStore* store = RunSeams::weaponStore.Get())
         highscores->AddonInfo("weapons", store->MainWeapon() + "/" + store->BackupWeapon());
     if (deaths != 0) highscores->AddonInfo("deaths", std::to_string(deaths));
     const int countStart = PlayerPrefsFile::GetInt(ModeKey("_countStart"), 1);
@@ -103,21 +105,21 @@ void SettingsStartGame::Reflect(TypeBuilder<SettingsStartGame>& t) {
 // --- run operations -------------------------------------------------------------------
 
 void SettingsStartGame::ResultGame(int killsLevel, float scoresLevel, int money) {
-    if (IRunWeaponStore* store = RunSeams::weaponStore) store->SetBalance(store->Balance() + money);
+    IRunWeaponStore* store = RunSeams::weaponStore.Get();
+    if (store) store->SetBalance(store->Balance() + money);
     allMoney += money;
     kills += killsLevel;
     scores += static_cast<int>(std::floor(scoresLevel));
     scoresBest = std::max(scoresBest, scores);
-    if (IRunStatistics* statistics = RunSeams::statistics)
-        statistics->UpdateData(scores, RunSeams::weaponStore ? RunSeams::weaponStore->Balance() : 0, kills);
+    StatisticsGame::UpdateData(scores, store ? store->Balance() : 0, kills);
 }
 
 int SettingsStartGame::NextCorridor() {
-    IRunDecorations* decorations = RunSeams::decorations;
+    IRunDecorations* decorations = RunSeams::decorations.Get();
     if (decorations) decorations->ResetRoomInfo();
     ++currentCorridor;
     if (decorations) decorations->SetBackgroundCorridor(decorations->BackgroundCorridor() + 1);
-    if (IRunStatistics* statistics = RunSeams::statistics) statistics->UpdateMaxLevel(gameMode, currentCorridor);
+    StatisticsGame::UpdateMaxLevel(gameMode, currentCorridor);
     return currentCorridor;
 }
 
@@ -128,7 +130,7 @@ void SettingsStartGame::GameOver(bool resetWeapon, bool playerDeath) {
     if (playerDeath) {
         --numLives;
         PlayerPrefsFile::SetInt(ModeKey("_deaths"), ++deaths);
-        if (RunSeams::player) RunSeams::player->SwitchSkin();
+        if (IRunPlayer* player = RunSeams::player.Get()) player->SwitchSkin();
     }
     if (gameMode == NONE) return;
     if (playerDeath && numLives > 0) return;
@@ -136,21 +138,23 @@ void SettingsStartGame::GameOver(bool resetWeapon, bool playerDeath) {
     PlayerPrefsFile::SetInt(ModeKey("_scoresBest"), scoresBest);
     const int seconds = PlayerPrefsFile::GetInt(ModeKey("_timeLives"), 0) + UnscaledSeconds() - markStartTime;
     CollectResultDetails(seconds, deaths);
-    if (RunSeams::highscores) RunSeams::highscores->GameOver(scores, seconds, idFormHigscores);
-    if (IRunMenus* menus = RunSeams::menus) {
+    if (IRunHighscores* highscores = RunSeams::highscores.Get()) highscores->GameOver(scores, seconds, idFormHigscores);
+    if (IRunMenus* menus = RunSeams::menus.Get()) {
         menus->SetParametr("scores", std::to_string(scores));
         menus->SetParametr("timeLives", DurationText::FullTime(seconds, SimpleLocalisation::isRussia()));
         menus->SetParametr("kills", std::to_string(kills));
         menus->SetParametr(gameMode, std::to_string(currentCorridor));
     }
-    if (resetWeapon && RunSeams::weaponStore) RunSeams::weaponStore->Reset();
+    if (resetWeapon) {
+        if (IRunWeaponStore* store = RunSeams::weaponStore.Get()) store->Reset();
+    }
     for (const char* suffix : runKeys) PlayerPrefsFile::DeleteKey(ModeKey(suffix));
     PlayerPrefsFile::DeleteKey("version");
     PlayerPrefsFile::Save();
 
     currentCorridor = 0;
     scores = 0;
-    if (IRunDecorations* decorations = RunSeams::decorations) {
+    if (IRunDecorations* decorations = RunSeams::decorations.Get()) {
         decorations->ResetBackgroundSkin();
         decorations->ResetRoomInfo();
     }
@@ -197,7 +201,7 @@ void SettingsStartGame::ResetStatics() {
 
 void SettingsStartGame::Awake() {
     FindStore();
-    if (IRunMenus* menus = RunSeams::menus) screenMenu = menus->AddScreenSwitcher(GetGameObject());
+    if (IRunMenus* menus = RunSeams::menus.Get()) screenMenu = menus->AddScreenSwitcher(GetGameObject());
     if (IWeaponStore* store = storeWeapon.Get()) {
         const Ref<SettingsStartGame> self(this);
         if (Button* show = store->ButtonShow())
@@ -226,7 +230,8 @@ void SettingsStartGame::FindStore() {
 
 void SettingsStartGame::LoadRun(const std::string& history) {
     numLives = std::min(PlayerPrefsFile::GetInt(Key("_numOfLives"), startNumLives), startNumLives);
-    if (RunSeams::player) RunSeams::player->SetCurrentHealth(PlayerPrefsFile::GetInt(Key("_currentHealth"), 0));
+    IRunPlayer* player = RunSeams::player.Get();
+    if (player) player->SetCurrentHealth(PlayerPrefsFile::GetInt(Key("_currentHealth"), 0));
     gameMode = nameGameMode;
     idFormHigscores = formHigscores;
     currentCorridor = PlayerPrefsFile::GetInt(Key("_idGameLevel"), currentGameLevel);
@@ -235,18 +240,20 @@ void SettingsStartGame::LoadRun(const std::string& history) {
     kills = PlayerPrefsFile::GetInt(Key("_kills"), 0);
     allMoney = PlayerPrefsFile::GetInt(Key("_allMoney"), 0);
     scoresBest = PlayerPrefsFile::GetInt(Key("_scoresBest"), 0);
-    if (RunSeams::barricade)
-        RunSeams::barricade->SetCurrentHealth(PlayerPrefsFile::GetFloat(Key("_barricadeHealth"), fullBarricade));
-    if (RunSeams::spawners) RunSeams::spawners->SetCurrentNum(PlayerPrefsFile::GetString(Key("_numZombies"), ""));
-    IRunDecorations* decorations = RunSeams::decorations;
+    if (IRunBarricade* barricade = RunSeams::barricade.Get())
+        barricade->SetCurrentHealth(PlayerPrefsFile::GetFloat(Key("_barricadeHealth"), fullBarricade));
+    if (IRunSpawners* spawners = RunSeams::spawners.Get())
+        spawners->SetCurrentNum(PlayerPrefsFile::GetString(Key("_numZombies"), ""));
+    IRunDecorations* decorations = RunSeams::decorations.Get();
     if (decorations) decorations->SetBackgroundCorridor(std::max(1, currentCorridor));
     const int randomSkin = Random::Range(0, 4);
-    if (RunSeams::player) RunSeams::player->SetSkin(PlayerPrefsFile::GetInt(Key("_playerSkin"), randomSkin));
+    if (player) player->SetSkin(PlayerPrefsFile::GetInt(Key("_playerSkin"), randomSkin));
     if (decorations) decorations->ResetRoomInfo();
     if (VersionIsOld(history)) {
         if (IWeaponStore* store = storeWeapon.Get()) {
             store->Load();
-            const int balance = RunSeams::weaponStore ? RunSeams::weaponStore->Balance() : 0;
+            const IRunWeaponStore* run = RunSeams::weaponStore.Get();
+            const int balance = run ? run->Balance() : 0;
             store->SetMoney(std::min(oldVersionMoneyCap, balance));
         }
         scores = 0;
@@ -256,16 +263,19 @@ void SettingsStartGame::LoadRun(const std::string& history) {
 void SettingsStartGame::WriteRun(const std::string& history) {
     PlayerPrefsFile::SetInt(Key("_idGameLevel"), currentCorridor);
     PlayerPrefsFile::SetInt(Key("_numOfLives"), numLives);
-    if (RunSeams::player) PlayerPrefsFile::SetInt(Key("_currentHealth"), RunSeams::player->CurrentHealth());
-    if (RunSeams::barricade) PlayerPrefsFile::SetFloat(Key("_barricadeHealth"), RunSeams::barricade->CurrentHealth());
-    if (RunSeams::spawners) PlayerPrefsFile::SetString(Key("_numZombies"), RunSeams::spawners->CurrentNum());
+    const IRunPlayer* player = RunSeams::player.Get();
+    if (player) PlayerPrefsFile::SetInt(Key("_currentHealth"), player->CurrentHealth());
+    if (const IRunBarricade* barricade = RunSeams::barricade.Get())
+        PlayerPrefsFile::SetFloat(Key("_barricadeHealth"), barricade->CurrentHealth());
+    if (const IRunSpawners* spawners = RunSeams::spawners.Get())
+        PlayerPrefsFile::SetString(Key("_numZombies"), spawners->CurrentNum());
     PlayerPrefsFile::SetInt(Key("_kills"), kills);
     PlayerPrefsFile::SetInt(Key("_timeLives"),
                             PlayerPrefsFile::GetInt(Key("_timeLives"), 0) + UnscaledSeconds() - markStartTime);
     PlayerPrefsFile::SetInt(Key("_scores"), scores);
     PlayerPrefsFile::SetInt(Key("_scoresBest"), scoresBest);
     PlayerPrefsFile::SetInt(Key("_allMoney"), allMoney);
-    if (RunSeams::player) PlayerPrefsFile::SetInt(Key("_playerSkin"), RunSeams::player->Skin());
+    if (player) PlayerPrefsFile::SetInt(Key("_playerSkin"), player->Skin());
     const std::string& version = Application::Version();
     if (history.empty()) PlayerPrefsFile::SetString(Key("_version"), version);
     else if (history.find(version) == std::string::npos) PlayerPrefsFile::SetString(Key("_version"), history + ";" + version);
@@ -300,11 +310,11 @@ void SettingsStartGame::Display() {
     SetText(gameLevelDisplay, std::to_string(currentCorridor));
     SetText(scoresDisplay, std::to_string(scores));
     SetText(scoresBestText, std::to_string(scoresBest));
-    if (RunSeams::player && RunSeams::player->CurrentHealth() != 0)
-        SetText(healthPlayer, std::to_string(RunSeams::player->CurrentHealth()));
-    if (RunSeams::barricade)
-        SetText(healthBarricade, std::to_string(static_cast<int>(std::floor(RunSeams::barricade->CurrentHealth()))));
-    if (RunSeams::spawners) SetText(numZombies, RunSeams::spawners->CurrentNum());
+    if (const IRunPlayer* player = RunSeams::player.Get(); player && player->CurrentHealth() != 0)
+        SetText(healthPlayer, std::to_string(player->CurrentHealth()));
+    if (const IRunBarricade* barricade = RunSeams::barricade.Get())
+        SetText(healthBarricade, std::to_string(static_cast<int>(std::floor(barricade->CurrentHealth()))));
+    if (const IRunSpawners* spawners = RunSeams::spawners.Get()) SetText(numZombies, spawners->CurrentNum());
     if (store) DisplayWeapons(*store);
 }
 
@@ -329,7 +339,7 @@ void SettingsStartGame::LoadScene() {
 }
 
 void SettingsStartGame::ExitMainMenu() {
-    if (RunSeams::player) RunSeams::player->SetCurrentHealth(0);
+    if (IRunPlayer* player = RunSeams::player.Get()) player->SetCurrentHealth(0);
     gameMode = NONE;
     World::Current().RequestSceneLoad(sceneMainMenu);
 }
@@ -338,7 +348,8 @@ void SettingsStartGame::ExitMainMenu(Object* screenMenuObject) {
     if (screenMenuObject) {
         const auto* component = dynamic_cast<const Component*>(screenMenuObject);
         const auto* object = component ? &component->GetGameObject() : dynamic_cast<const GameObject*>(screenMenuObject);
-        if (object && RunSeams::menus) RunSeams::menus->SetDefaultScreen(object->Name());
+        IRunMenus* menus = object ? RunSeams::menus.Get() : nullptr;
+        if (menus) menus->SetDefaultScreen(object->Name());
     }
     ExitMainMenu();
 }
@@ -374,7 +385,7 @@ void SettingsStartGame::UpdateStatusSave() {
 }
 
 void SettingsStartGame::OnDestroy() {
-    if (RunSeams::player) RunSeams::player->ResetWeapon();
+    if (IRunPlayer* player = RunSeams::player.Get()) player->ResetWeapon();
     PlayerPrefsFile::Save();
 }
 

@@ -2,19 +2,18 @@
 
 #include <string>
 
-#include "run/RunSeams.h"
 
 namespace dh {
 
 // The player's lifetime statistics in the save store, updated at every level end. None
 // of the updates saves; the run's own saves carry them to disk.
-class StatisticsGame final : public IRunStatistics {
+class StatisticsGame final {
 public:
     // Base of the total playing time, read from the store while it is 0.
     static int lastTime;
 
-    void UpdateData(int scores, int money, int kills) override;
-    void UpdateMaxLevel(const std::string& nameLevel, int currentValue) override;
+    static void UpdateData(int scores, int money, int kills);
+    static void UpdateMaxLevel(const std::string& nameLevel, int currentValue);
 
     static int GetMaxScores();
     static int GetTotalMoney();

@@ -2,6 +2,6 @@
 
 namespace dh {
 
-IPlayerWeapons* PlayerWeaponsSeam::player = nullptr;
+Seam<IPlayerWeapons> PlayerWeaponsSeam::player("PlayerWeaponsSeam::player", "the player");
 
 }  // namespace dh

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/core/Seam.h"
+
 namespace dh {
 
 // The player of the level, as the in-level weapon choice hands it the chosen weapons.
@@ -11,9 +13,9 @@ public:
     virtual void SelectWeapon(const std::string& idMain, const std::string& idBackup) = 0;
 };
 
-// Filled by the player's layer when it registers; empty means no player to hand weapons to.
+// Filled by the game's composition root.
 struct PlayerWeaponsSeam {
-    static IPlayerWeapons* player;
+    static Seam<IPlayerWeapons> player;
 };
 
 }  // namespace dh

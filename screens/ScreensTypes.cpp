@@ -7,18 +7,26 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UiTypes.h"
 #include "publisher/services/PublisherServicesTypes.h"
-#include "run/RunSeams.h"
 #include "run/RunTypes.h"
 #include "screens/BuyingLives.h"
 #include "screens/DisplayMoney.h"
-#include "screens/RunWeaponStore.h"
 #include "screens/SelectWeapons.h"
 #include "screens/StoreLives.h"
 #include "screens/StoreWeapons.h"
 #include "screens/WeaponElementList.h"
 #include "screens/WeaponGrid.h"
 #include "screens/WeaponOfStore.h"
+#include "screens/menus/GameMenu.h"
+#include "screens/menus/GamePause.h"
+#include "screens/menus/GameResult.h"
+#include "screens/menus/GameResultVariable.h"
+#include "screens/menus/ScreenMenu.h"
 #include "screens/options/SettingsGame.h"
+#include "weapons/WeaponsTypes.h"
+#include "screens/transitions/LoadingGameObject.h"
+#include "screens/transitions/ScreenApperance.h"
+#include "screens/transitions/ScreenTitleLevel.h"
+#include "screens/transitions/SwitchUI.h"
 
 namespace dh {
 
@@ -29,6 +37,7 @@ void RegisterScreensTypes() {
     RegisterRunTypes();
     RegisterGoreTypes();
     RegisterCharactersTypes();
+    RegisterWeaponsTypes();
     KorvelGame::RegisterPublisherServicesTypes();
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<StoreWeapons, Behaviour>("StoreWeapons");
@@ -40,12 +49,24 @@ void RegisterScreensTypes() {
     registry.Register<SelectWeapons, Behaviour>("SelectWeapons");
     registry.Register<WeaponElementList, Behaviour>("WeaponElementList");
     registry.Register<SettingsGame, Behaviour>("SettingsGame");
+    registry.Register<ScreenMenu, Behaviour>("ScreenMenu");
+    registry.Register<GameMenu, Behaviour>("GameMenu");
+    registry.Register<GamePause, Behaviour>("GamePause");
+    registry.Register<GameResult, Behaviour>("GameResult");
+    registry.Register<GameResultVariable, Behaviour>("GameResultVariable");
+    registry.Register<ScreenApperance, Behaviour>("ScreenApperance");
+    registry.Register<ScreenTitleLevel, Behaviour>("ScreenTitleLevel");
+    registry.Register<SwitchUI, Behaviour>("SwitchUI");
+    registry.Register<LoadingGameObject, Behaviour>("LoadingGameObject");
     registry.AddStaticReset("screens", [] {
         StoreWeapons::ResetStatics();
         BuyingLives::numButtons = 0;
+        ScreenMenu::ResetStatics();
+        GameResult::ResetStatics();
+        GameMenu::restartMainMenu = false;
+        ScreenApperance::ResetStatics();
+        SwitchUI::ResetStatics();
     });
-    static RunWeaponStore weaponStore;
-    RunSeams::weaponStore = &weaponStore;
 }
 
 }  // namespace dh

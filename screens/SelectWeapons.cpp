@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -76,7 +77,7 @@ void SelectWeapons::Close() {
         AudioListener::pause = lastStateListener;
         lastTimeScale = 0.0f;
     }
-    if (IPlayerWeapons* player = PlayerWeaponsSeam::player) player->SelectWeapon(mainWeapon, backupWeapon);
+    if (IPlayerWeapons* player = PlayerWeaponsSeam::player.Get()) player->SelectWeapon(mainWeapon, backupWeapon);
     GetGameObject().SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
@@ -27,7 +28,7 @@ void StoreLives::Reflect(TypeBuilder<StoreLives>& t) {
 GameObject& StoreLives::Screen() const { return screen ? *screen : GetGameObject(); }
 
 void StoreLives::Awake() {
-    if (IRunMenus* menus = RunSeams::menus) switcher = menus->AddScreenSwitcher(GetGameObject());
+    if (IRunMenus* menus = RunSeams::menus.Get()) switcher = menus->AddScreenSwitcher(GetGameObject());
     const Ref<StoreLives> self(this);
     if (buttonClose) buttonClose->onClick.AddListener([self] { if (self) self->Close(); });
     if (buttonShow) buttonShow->onClick.AddListener([self] { if (self) self->Show(); });

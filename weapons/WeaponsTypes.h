@@ -2,7 +2,8 @@
 
 namespace dh {
 
-// Registers the cartridge types and the reset of the hit-effects switch; idempotent.
+// Registers the weapon, cartridge, shell and effect types and the reset of the weapon
+// options; idempotent.
 void RegisterWeaponsTypes();
 
 }  // namespace dh

@@ -5,6 +5,7 @@
 #include "characters/ZombieTargets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace dh {

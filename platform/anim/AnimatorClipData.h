@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/anim/AnimationCurve.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/core/Vector.h"
 
 namespace dh {
@@ -23,11 +23,7 @@ struct AnimatorCurveData {
     AnimatedProperty target = AnimatedProperty::PositionX;
     AnimationCurve curve;
 
-    static void Reflect(RecordFields<AnimatorCurveData>& f) {
-        f.Field("path", &AnimatorCurveData::path)
-            .Field("property", &AnimatorCurveData::property)
-            .Field("keys", &AnimatorCurveData::keys);
-    }
+    static void Reflect(RecordFields<AnimatorCurveData>& f);
 };
 
 // A method called by name on the animator's object when its state's clock passes `time`
@@ -38,12 +34,7 @@ struct AnimatorEventData {
     float floatParameter = 0.0f;
     std::string stringParameter;
 
-    static void Reflect(RecordFields<AnimatorEventData>& f) {
-        f.Field("time", &AnimatorEventData::time)
-            .Field("function", &AnimatorEventData::function)
-            .Field("floatParameter", &AnimatorEventData::floatParameter)
-            .Field("stringParameter", &AnimatorEventData::stringParameter);
-    }
+    static void Reflect(RecordFields<AnimatorEventData>& f);
 };
 
 }  // namespace dh

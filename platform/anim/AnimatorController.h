@@ -5,7 +5,7 @@
 
 #include "platform/anim/AnimatorClipData.h"
 #include "platform/core/DataAsset.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 
@@ -17,12 +17,7 @@ struct AnimatorParameter {
     float defaultFloat = 0.0f;  // also the default of Int parameters
     bool defaultBool = false;
 
-    static void Reflect(RecordFields<AnimatorParameter>& f) {
-        f.Field("name", &AnimatorParameter::name)
-            .Field("type", &AnimatorParameter::type)
-            .Field("defaultFloat", &AnimatorParameter::defaultFloat)
-            .Field("defaultBool", &AnimatorParameter::defaultBool);
-    }
+    static void Reflect(RecordFields<AnimatorParameter>& f);
 };
 
 // A state of the machine: its motion lasts `length` seconds at speed 1, optionally
@@ -43,16 +38,7 @@ struct AnimatorStateData {
     int fullPathHash = 0;
     int tagHash = 0;
 
-    static void Reflect(RecordFields<AnimatorStateData>& f) {
-        f.Field("name", &AnimatorStateData::name)
-            .Field("tag", &AnimatorStateData::tag)
-            .Field("length", &AnimatorStateData::length)
-            .Field("speed", &AnimatorStateData::speed)
-            .Field("speedParameter", &AnimatorStateData::speedParameter)
-            .Field("loop", &AnimatorStateData::loop)
-            .Field("curves", &AnimatorStateData::curves)
-            .Field("events", &AnimatorStateData::events);
-    }
+    static void Reflect(RecordFields<AnimatorStateData>& f);
 };
 
 enum class AnimatorConditionMode { If = 0, IfNot = 1, Greater = 2, Less = 3, Equals = 4, NotEqual = 5 };
@@ -62,11 +48,7 @@ struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     float threshold = 0.0f;
 
-    static void Reflect(RecordFields<AnimatorCondition>& f) {
-        f.Field("parameter", &AnimatorCondition::parameter)
-            .Field("mode", &AnimatorCondition::mode)
-            .Field("threshold", &AnimatorCondition::threshold);
-    }
+    static void Reflect(RecordFields<AnimatorCondition>& f);
 };
 
 // A move from `from` (empty: from any state) to `to` when every condition holds and,
@@ -79,14 +61,7 @@ struct AnimatorTransition {
     float exitTime = 1.0f;
     float duration = 0.0f;  // seconds of cross-fade
 
-    static void Reflect(RecordFields<AnimatorTransition>& f) {
-        f.Field("from", &AnimatorTransition::from)
-            .Field("to", &AnimatorTransition::to)
-            .Field("conditions", &AnimatorTransition::conditions)
-            .Field("hasExitTime", &AnimatorTransition::hasExitTime)
-            .Field("exitTime", &AnimatorTransition::exitTime)
-            .Field("duration", &AnimatorTransition::duration);
-    }
+    static void Reflect(RecordFields<AnimatorTransition>& f);
 };
 
 // A state machine shared by every animator that runs it (assets/data/NAME.json).
@@ -108,12 +83,7 @@ public:
     void Prepare();
     bool IsPrepared() const { return prepared; }
 
-    static void Reflect(TypeBuilder<AnimatorController>& t) {
-        t.Field("parameters", &AnimatorController::parameters)
-            .Field("states", &AnimatorController::states)
-            .Field("transitions", &AnimatorController::transitions)
-            .Field("defaultState", &AnimatorController::defaultState);
-    }
+    static void Reflect(TypeBuilder<AnimatorController>& t);
 
 private:
     bool prepared = false;

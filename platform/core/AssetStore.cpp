@@ -1,8 +1,10 @@
 #include "platform/core/AssetStore.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +28,7 @@ struct Store {
         std::string extension;
     };
     std::map<std::string, FolderLoader, std::less<>> loaders;
+    std::vector<std::string> loading;  // names whose loaders are running, outermost first
 };
 
 Store& TheStore() {
@@ -93,10 +96,21 @@ Object* AssetStore::Load(std::string_view name) {
     if (!loader || slash == std::string_view::npos) {
         Log::Error("No loader for asset '" + key + "'");
     } else {
+        struct Loading {
+            std::vector<std::string>& names;
+            ~Loading() { names.pop_back(); }
+        };
+        store.loading.push_back(key);
         try {
+            const Loading guard{store.loading};
             asset = loader(key, PathOf(key, extension));
         } catch (const DataError& e) {
+            store.assets[key] = nullptr;
+            // An asset loaded on the way to another one hands its error to the outer
+            // load, so the reason is reported once and where the load was asked for.
+            if (!store.loading.empty()) throw;
             Log::Error(e.what());
+            return nullptr;
         }
     }
     // Failures are remembered too, so a missing asset is reported once.
@@ -140,6 +154,15 @@ const std::string* AssetStore::NameOf(const Object* asset) {
     const Store& store = TheStore();
     const auto it = store.names.find(asset);
     return it != store.names.end() ? &it->second : nullptr;
+}
+
+std::string AssetStore::LoadingChain(std::string_view name) {
+    const std::vector<std::string>& loading = TheStore().loading;
+    const auto first = std::find(loading.begin(), loading.end(), name);
+    if (first == loading.end()) return {};
+    std::string chain;
+    for (auto it = first; it != loading.end(); ++it) chain += *it + " -> ";
+    return chain + std::string(name);
 }
 
 void AssetStore::Clear() {

@@ -31,6 +31,9 @@ public:
     static Object* Add(const std::string& name, std::unique_ptr<Object> asset);
     // The name an asset was loaded under, or null for anything else.
     static const std::string* NameOf(const Object* asset);
+    // When `name` is being loaded right now (further up the stack), the chain of loads
+    // that leads back to it ("templates/a -> templates/b -> templates/a"); else empty.
+    static std::string LoadingChain(std::string_view name);
     static void Clear();
 };
 

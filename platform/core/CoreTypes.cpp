@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Random.h"
+#include "platform/core/Seam.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -25,6 +26,7 @@ void RegisterCoreTypes() {
         Application::Reset();
         AssetStore::Clear();
         Layers::Reset();
+        SeamBase::ResetWarnings();
     });
 }
 

@@ -27,10 +27,17 @@ inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
 inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
 inline float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+// Goes from 0 up to `length` and back as t grows.
+inline float PingPong(float t, float length) {
+    const float r = Repeat(t, length * 2.0f);
+    return length - std::fabs(r - length);
+}
 inline float DeltaAngle(float current, float target) {
     float delta = Repeat(target - current, 360.0f);
     if (delta > 180.0f) delta -= 360.0f;
     return delta;
 }
+// Interpolates between two angles in degrees the shorter way round.
+inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
 
 }  // namespace dh::Mathf

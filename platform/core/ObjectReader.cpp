@@ -6,6 +6,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/FieldTraits.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonNumber.h"
 #include "platform/core/Layers.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/TypeRegistry.h"
@@ -27,7 +28,7 @@ std::vector<std::unique_ptr<GameObject>> ObjectReader::ReadScene(const nlohmann:
         if (key != "objects") ctx.Fail("unknown key '" + key + "'");
     std::vector<std::unique_ptr<GameObject>> roots;
     for (const auto& entry : data["objects"]) {
-        roots.push_back(Read(entry, ctx, ""));
+        roots.push_back(Read(entry, ctx, 0));
         ctx.roots.push_back(roots.back().get());
     }
     ctx.ResolveDeferred();
@@ -36,7 +37,7 @@ std::vector<std::unique_ptr<GameObject>> ObjectReader::ReadScene(const nlohmann:
 
 std::unique_ptr<GameObject> ObjectReader::ReadObject(const nlohmann::json& data, const std::string& file) {
     LoadContext ctx(file);
-    auto root = Read(data, ctx, "");
+    auto root = Read(data, ctx, 0);
     ctx.roots.push_back(root.get());
     ctx.ResolveDeferred();
     return root;
@@ -57,7 +58,7 @@ void ObjectReader::ReadHeader(GameObject& object, const nlohmann::json& data, Lo
         ctx.fieldName = "layer";
         const auto& layer = data["layer"];
         int index = -1;
-        if (layer.is_number_integer()) index = layer.get<int>();
+        if (IsWholeNumberIn(layer, 0, Layers::count - 1)) index = layer.get<int>();
         else if (layer.is_string()) index = Layers::NameToLayer(layer.get<std::string>());
         if (index < 0 || index >= Layers::count) ctx.Fail("unknown layer " + layer.dump());
         object.SetLayer(index);
@@ -73,11 +74,14 @@ void ObjectReader::ReadHeader(GameObject& object, const nlohmann::json& data, Lo
     if (read("scale", scale)) object.GetTransform().SetLocalScale(scale);
 }
 
-std::unique_ptr<GameObject> ObjectReader::Read(const nlohmann::json& data, LoadContext& ctx, const std::string& parentPath) {
-    const std::string outerPath = ctx.objectPath;
+std::unique_ptr<GameObject> ObjectReader::Read(const nlohmann::json& data, LoadContext& ctx, int depth) {
+    // The path grows and shrinks in place; each level only remembers where it began.
+    const std::size_t outerLength = ctx.objectPath.size();
     if (!data.is_object()) ctx.Fail("an object must be a JSON object");
     const std::string name = data.contains("name") && data["name"].is_string() ? data["name"].get<std::string>() : "GameObject";
-    ctx.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+    if (depth > 0) ctx.objectPath += '/';
+    ctx.objectPath += name;
+    if (depth >= maxDepth) ctx.Fail("children nested deeper than " + std::to_string(maxDepth) + " levels");
     for (const auto& [key, value] : data.items())
         if (std::find(objectKeys.begin(), objectKeys.end(), key) == objectKeys.end())
             ctx.Fail("unknown key '" + key + "'");
@@ -88,6 +92,8 @@ std::unique_ptr<GameObject> ObjectReader::Read(const nlohmann::json& data, LoadC
         if (data.contains("components") || data.contains("children"))
             ctx.Fail("a template copy takes no components or children of its own");
         const std::string templateName = "templates/" + data["template"].get<std::string>();
+        if (const std::string chain = AssetStore::LoadingChain(templateName); !chain.empty())
+            ctx.Fail("template cycle " + chain);
         auto* original = AssetStore::Load<GameObject>(templateName);
         if (!original) ctx.Fail("no template '" + data["template"].get<std::string>() + "'");
         object = World::Current().CloneHierarchy(*original);
@@ -98,16 +104,15 @@ std::unique_ptr<GameObject> ObjectReader::Read(const nlohmann::json& data, LoadC
         if (data.contains("components")) ReadComponents(*object, data["components"], ctx);
         if (data.contains("children")) {
             if (!data["children"].is_array()) ctx.Fail("\"children\" must be a list");
-            const std::string path = ctx.objectPath;
             for (const auto& childData : data["children"]) {
-                auto child = Read(childData, ctx, path);
+                auto child = Read(childData, ctx, depth + 1);
                 child->parent = object.get();
                 object->children.push_back(std::move(child));
             }
         }
     }
     object->RefreshActiveInHierarchy();
-    ctx.objectPath = outerPath;
+    ctx.objectPath.resize(outerLength);
     return object;
 }
 

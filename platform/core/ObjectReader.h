@@ -17,14 +17,17 @@ class LoadContext;
 //    "children": [...]}
 // or {"template": NAME, ...} for a copy of assets/templates/NAME.json with the same
 // keys (but components and children) overriding the template's root.
-// Nothing is awake yet when these return; unknown keys, types and fields throw DataError.
+// Nothing is awake yet when these return; unknown keys, types and fields throw DataError,
+// and so do a template that leads back to itself and children nested beyond `maxDepth`.
 class ObjectReader {
 public:
+    static constexpr int maxDepth = 256;
+
     static std::vector<std::unique_ptr<GameObject>> ReadScene(const nlohmann::json& data, const std::string& file);
     static std::unique_ptr<GameObject> ReadObject(const nlohmann::json& data, const std::string& file);
 
 private:
-    static std::unique_ptr<GameObject> Read(const nlohmann::json& data, LoadContext& ctx, const std::string& parentPath);
+    static std::unique_ptr<GameObject> Read(const nlohmann::json& data, LoadContext& ctx, int depth);
     static void ReadComponents(GameObject& object, const nlohmann::json& list, LoadContext& ctx);
     static void ReadHeader(GameObject& object, const nlohmann::json& data, LoadContext& ctx);
 };

@@ -47,6 +47,10 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
     return it != byType.end() ? it->second : nullptr;
 }
 
+void TypeRegistry::ForEachType(const std::function<void(const TypeInfo&)>& visit) const {
+    for (const auto& type : types) visit(*type);
+}
+
 void TypeRegistry::AddStaticReset(const std::string& key, std::function<void()> reset) {
     for (auto& [k, fn] : resets)
         if (k == key) { fn = std::move(reset); return; }

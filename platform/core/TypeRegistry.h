@@ -28,6 +28,7 @@ public:
     const TypeInfo* Find(std::type_index type) const;
     // Whether any registered type can be called by name with `method`.
     bool HasMethod(std::string_view method) const;
+    void ForEachType(const std::function<void(const TypeInfo&)>& visit) const;
 
     // Module statics are reset through these between tests.
     // A module adds its reset once under its own key; adding the key again replaces it.

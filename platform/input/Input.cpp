@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "platform/core/World.h"
 
@@ -16,6 +17,9 @@ struct InputState {
     std::vector<Pointer> pointers;
     std::vector<int> pressed;
     std::vector<int> released;
+    std::vector<std::string> heldKeys;
+    float wheel = 0.0f;
+    std::optional<Vector2> mouseCursor;
     Vector2 lastMouse{};
     World* installedOn = nullptr;
     int hookId = 0;
@@ -29,6 +33,25 @@ InputState& State() {
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 void Apply(InputState& s, const InputEvent& e) {
+    auto held = std::find(s.heldKeys.begin(), s.heldKeys.end(), e.key);
+    switch (e.kind) {
+    case InputEventKind::Key:
+        if (held == s.heldKeys.end()) s.heldKeys.push_back(e.key);
+        return;
+    case InputEventKind::KeyUp:
+        if (held != s.heldKeys.end()) s.heldKeys.erase(held);
+        return;
+    case InputEventKind::Wheel:
+        s.wheel += e.position.y;
+        return;
+    case InputEventKind::Hover:
+        s.mouseCursor = e.position;
+        s.lastMouse = e.position;
+        return;
+    default:
+        break;
+    }
+    if (e.id == 0) s.mouseCursor = e.position;
     auto it = std::find_if(s.pointers.begin(), s.pointers.end(), [&](const Pointer& p) { return p.id == e.id; });
     switch (e.kind) {
     case InputEventKind::Press:
@@ -43,7 +66,7 @@ void Apply(InputState& s, const InputEvent& e) {
         if (it != s.pointers.end()) s.pointers.erase(it);
         s.released.push_back(e.id);
         break;
-    case InputEventKind::Key:
+    default:
         return;
     }
     s.lastMouse = e.position;
@@ -82,6 +105,7 @@ void Input::Poll() {
     s.frame.clear();
     s.pressed.clear();
     s.released.clear();
+    s.wheel = 0.0f;
     for (auto& [id, source] : s.sources) source(s.queued);
     s.frame.swap(s.queued);
     for (const InputEvent& e : s.frame) Apply(s, e);
@@ -94,6 +118,21 @@ bool Input::GetKeyDown(std::string_view key) {
         if (e.kind == InputEventKind::Key && e.key == key) return true;
     return false;
 }
+
+bool Input::GetKeyUp(std::string_view key) {
+    for (const InputEvent& e : State().frame)
+        if (e.kind == InputEventKind::KeyUp && e.key == key) return true;
+    return false;
+}
+
+bool Input::GetKey(std::string_view key) {
+    const auto& held = State().heldKeys;
+    return std::find(held.begin(), held.end(), key) != held.end();
+}
+
+float Input::WheelDelta() { return State().wheel; }
+
+std::optional<Vector2> Input::MouseCursor() { return State().mouseCursor; }
 
 const std::vector<Pointer>& Input::Pointers() { return State().pointers; }
 

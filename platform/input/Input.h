@@ -37,6 +37,14 @@ public:
     // This frame's events in arrival order.
     static const std::vector<InputEvent>& FrameEvents();
     static bool GetKeyDown(std::string_view key);
+    static bool GetKeyUp(std::string_view key);
+    // Held since its Key event and until its KeyUp.
+    static bool GetKey(std::string_view key);
+    // Wheel steps of this frame, positive away from the user.
+    static float WheelDelta();
+    // Where the mouse cursor was last seen (hover, press or drag of pointer 0); none
+    // before the mouse has moved, as on a touch screen.
+    static std::optional<Vector2> MouseCursor();
     // Escape, or the back button of a phone.
     static bool BackPressed() { return GetKeyDown("Escape"); }
 

@@ -8,6 +8,9 @@ const char* InputEventKindName(InputEventKind kind) {
     case InputEventKind::Release: return "release";
     case InputEventKind::Drag: return "drag";
     case InputEventKind::Key: return "key";
+    case InputEventKind::KeyUp: return "keyup";
+    case InputEventKind::Hover: return "move";
+    case InputEventKind::Wheel: return "wheel";
     }
     return "?";
 }

@@ -6,7 +6,9 @@
 
 namespace dh {
 
-enum class InputEventKind { Press, Release, Drag, Key };
+// Key is a key going down, KeyUp the same key coming up. Hover is the mouse moving with
+// no button held; Wheel carries the wheel's steps in position.y (positive away from the user).
+enum class InputEventKind { Press, Release, Drag, Key, KeyUp, Hover, Wheel };
 
 // One pointer or key event. Positions are screen pixels with (0, 0) at the lower left
 // corner. The mouse is pointer 0; touches are 1, 2, ... in the order fingers went down.

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonNumber.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -15,20 +16,24 @@ namespace {
 // Reads one line into `out`; the reason when it is malformed.
 std::string ReadLine(const nlohmann::json& j, int& frame, InputEvent& out) {
     if (!j.is_object()) return "expected a JSON object";
-    if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<int>() < 0)
-        return "\"frame\" must be a whole number of at least 0";
+    if (!j.contains("frame") || !IsWholeNumberIn(j["frame"], 0, std::numeric_limits<int>::max()))
+        return "\"frame\" must be a whole number from 0 to " + std::to_string(std::numeric_limits<int>::max());
     frame = j["frame"].get<int>();
-    if (!j.contains("kind") || !j["kind"].is_string()) return "\"kind\" must be press, release, drag or key";
+    if (!j.contains("kind") || !j["kind"].is_string())
+        return "\"kind\" must be press, release, drag, move, wheel, key or keyup";
     const std::string kind = j["kind"].get<std::string>();
-    if (kind == "press") out.kind = InputEventKind::Press;
-    else if (kind == "release") out.kind = InputEventKind::Release;
-    else if (kind == "drag") out.kind = InputEventKind::Drag;
-    else if (kind == "key") out.kind = InputEventKind::Key;
-    else return "unknown kind '" + kind + "'";
+    bool known = false;
+    for (InputEventKind k : {InputEventKind::Press, InputEventKind::Release, InputEventKind::Drag, InputEventKind::Key,
+                             InputEventKind::KeyUp, InputEventKind::Hover, InputEventKind::Wheel})
+        if (kind == InputEventKindName(k)) {
+            out.kind = k;
+            known = true;
+        }
+    if (!known) return "unknown kind '" + kind + "'";
     for (const auto& [key, value] : j.items())
         if (key != "frame" && key != "kind" && key != "x" && key != "y" && key != "id" && key != "key")
             return "unknown key '" + key + "'";
-    if (out.kind == InputEventKind::Key) {
+    if (out.kind == InputEventKind::Key || out.kind == InputEventKind::KeyUp) {
         if (!j.contains("key") || !j["key"].is_string() || j["key"].get<std::string>().empty()) return "a key event needs \"key\"";
         out.key = j["key"].get<std::string>();
         return {};
@@ -37,7 +42,7 @@ std::string ReadLine(const nlohmann::json& j, int& frame, InputEvent& out) {
         return "a pointer event needs numbers \"x\" and \"y\"";
     out.position = {j["x"].get<float>(), j["y"].get<float>()};
     if (j.contains("id")) {
-        if (!j["id"].is_number_integer()) return "\"id\" must be a whole number";
+        if (!IsWholeNumberOf<int>(j["id"])) return "\"id\" must be a whole number that fits an int";
         out.id = j["id"].get<int>();
     }
     return {};

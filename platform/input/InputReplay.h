@@ -9,8 +9,8 @@
 
 namespace dh {
 
-// Recorded input: JSON lines {"frame": N, "kind": "press"|"release"|"drag"|"key",
-// "x": .., "y": .., "id": .., "key": "Escape"}. "frame" is the value Time::frameCount has
+// Recorded input: JSON lines {"frame": N, "kind": "press"|"release"|"drag"|"move"|"wheel"|
+// "key"|"keyup", "x": .., "y": .., "id": .., "key": "Escape"}; a wheel's steps are its "y". "frame" is the value Time::frameCount has
 // in that frame (the first frame is 1). A malformed line is reported with its line number
 // and skipped.
 class InputReplay {

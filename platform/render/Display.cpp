@@ -225,9 +225,16 @@ void Display::State::PollEvents(std::vector<InputEvent>& out) {
                            FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), {}});
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
-            out.push_back({InputEventKind::Drag, 0, FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), {}});
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            out.push_back({(e.motion.state & SDL_BUTTON_LMASK) ? InputEventKind::Drag : InputEventKind::Hover, 0,
+                           FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), {}});
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float steps = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+            out.push_back({InputEventKind::Wheel, 0, {0.0f, steps}, {}});
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
@@ -241,9 +248,11 @@ void Display::State::PollEvents(std::vector<InputEvent>& out) {
             break;
         }
         case SDL_KEYDOWN:
+        case SDL_KEYUP:
             if (e.key.repeat) break;
             // A phone's back button is Escape to the game.
-            out.push_back({InputEventKind::Key, 0, {}, e.key.keysym.sym == SDLK_AC_BACK ? "Escape" : SDL_GetKeyName(e.key.keysym.sym)});
+            out.push_back({e.type == SDL_KEYDOWN ? InputEventKind::Key : InputEventKind::KeyUp, 0, {},
+                           e.key.keysym.sym == SDLK_AC_BACK ? "Escape" : SDL_GetKeyName(e.key.keysym.sym)});
             break;
         default:
             break;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -105,6 +106,82 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
     return cp;
 }
 
+// A text texture is at most this many pixels on either side; lines beyond the height
+// and the ends of lines beyond the width are not drawn.
+constexpr int maxTextureSide = 4096;
+
+struct Line {
+    std::size_t begin = 0, end = 0;  // bytes of the text
+};
+
+// Breaks the text at "\n" and, with a wrap width, before the word (or glyph) that would
+// cross it, in one pass over the glyph advances; trailing breaking spaces are dropped.
+// Stops after `maxLines` lines.
+std::vector<Line> LayOut(TTF_Font* font, std::string_view text, int wrapWidth, int maxLines) {
+    std::vector<Line> lines;
+    std::size_t begin = 0;                       // of the current line
+    int width = 0;                               // of the current line so far
+    std::size_t space = std::string_view::npos;  // last space of the current line
+    int widthAfterSpace = 0;                     // of the line up to and including it
+    char32_t previous = 0;
+    const bool kerning = TTF_GetFontKerning(font) != 0;
+    const int limit = wrapWidth > 0 ? wrapWidth : maxTextureSide;
+    auto finish = [&](std::size_t end, std::size_t next) {
+        lines.push_back({begin, end});
+        begin = next;
+        space = std::string_view::npos;
+    };
+    std::size_t i = 0;
+    while (i < text.size() && static_cast<int>(lines.size()) < maxLines) {
+        const std::size_t at = i;
+        const char32_t cp = NextCodePoint(text, i);
+        if (cp == '\n') {
+            finish(at, i);
+            width = 0;
+            previous = 0;
+            continue;
+        }
+        int glyph = 0;
+        if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), nullptr, nullptr, nullptr, nullptr, &glyph) != 0) glyph = 0;
+        int kern = kerning && previous ? TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(previous), static_cast<Uint32>(cp)) : 0;
+        if (width + kern + glyph > limit && at > begin) {
+            if (wrapWidth == 0) {
+                // An unwrapped line this long is cut at the texture's edge.
+                const std::size_t newline = text.find('\n', at);
+                finish(at, newline == std::string_view::npos ? text.size() : newline + 1);
+                i = begin;
+                width = 0;
+                previous = 0;
+                continue;
+            }
+            if (cp == ' ') {
+                finish(at, i);
+                width = 0;
+                previous = 0;
+                continue;
+            }
+            if (space != std::string_view::npos) {
+                // The word carries over to the next line whole.
+                width -= widthAfterSpace;
+                finish(space, space + 1);
+                if (width == 0) kern = 0;
+            } else {
+                finish(at, at);
+                width = 0;
+                kern = 0;
+            }
+        }
+        width += kern + glyph;
+        if (cp == ' ') {
+            space = at;
+            widthAfterSpace = width;
+        }
+        previous = cp;
+    }
+    if (static_cast<int>(lines.size()) < maxLines && (i > begin || lines.empty())) lines.push_back({begin, i});
+    return lines;
+}
+
 void DropUnused() {
     auto& texts = State().texts;
     if (texts.size() < maxCachedTexts) return;
@@ -137,28 +214,49 @@ const Texture2D* Fonts::RenderText(std::string_view utf8, int pixelSize, int wra
     }
     TTF_Font* font = FontFor(utf8, pixelSize);
     if (!font) return nullptr;
-    const std::string text(utf8);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                           static_cast<Uint32>(std::max(0, wrapWidth)));
-    if (!rendered) {
-        Log::Warning("Fonts: cannot draw '" + text + "': " + TTF_GetError());
+    const int lineSkip = std::max(1, TTF_FontLineSkip(font));
+    const std::vector<Line> lines = LayOut(font, utf8, std::max(0, wrapWidth), maxTextureSide / lineSkip);
+    std::vector<SDL_Surface*> drawn;
+    int width = 0;
+    for (const Line& line : lines) {
+        SDL_Surface* rgba = nullptr;
+        if (line.end > line.begin) {
+            const std::string part(utf8.substr(line.begin, line.end - line.begin));
+            if (SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, part.c_str(), SDL_Color{255, 255, 255, 255})) {
+                rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+                SDL_FreeSurface(rendered);
+            } else {
+                Log::Warning("Fonts: cannot draw '" + part + "': " + TTF_GetError());
+            }
+        }
+        if (rgba) width = std::max(width, std::min(rgba->w, maxTextureSide));
+        drawn.push_back(rgba);
+    }
+    const int height = static_cast<int>(lines.size()) * lineSkip;
+    if (width == 0) {
+        for (SDL_Surface* line : drawn) SDL_FreeSurface(line);
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    if (!rgba) return nullptr;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
-    const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    SDL_LockSurface(rgba);
-    for (int row = 0; row < rgba->h; ++row) {
-        const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch);
-        std::copy_n(src, rowBytes, pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(rgba->h - 1 - row) * rowBytes));
+    // Rows go bottom up, so the first line takes the top rows.
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+        SDL_Surface* rgba = drawn[k];
+        if (!rgba) continue;
+        const auto copyBytes = static_cast<std::size_t>(std::min(rgba->w, width)) * 4;
+        SDL_LockSurface(rgba);
+        for (int row = 0; row < std::min(rgba->h, lineSkip); ++row) {
+            const int y = static_cast<int>(k) * lineSkip + row;
+            const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch);
+            std::copy_n(src, copyBytes, pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height - 1 - y) * rowBytes));
+        }
+        SDL_UnlockSurface(rgba);
+        SDL_FreeSurface(rgba);
     }
-    SDL_UnlockSurface(rgba);
+    const std::string text(utf8.substr(0, std::min<std::size_t>(utf8.size(), 64)));
     auto texture = std::make_unique<Texture2D>();
-    texture->SetRawData(rgba->w, rgba->h, std::move(pixels));
+    texture->SetRawData(width, height, std::move(pixels));
     texture->SetName(text);
-    SDL_FreeSurface(rgba);
     DropUnused();
     CachedText& entry = s.texts[key];
     entry.texture = std::move(texture);

@@ -1,5 +1,8 @@
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/Fonts.h"
 
 namespace dh {
@@ -14,5 +17,27 @@ void Text::Reflect(TypeBuilder<Text>& t) {
 }
 
 Vector2 Text::PreferredSize() const { return Fonts::MeasureText(text, fontSize); }
+
+std::string Text::Fit(std::string_view outside) const {
+    // Bounds from the narrowest glyphs and the tightest lines the fonts have, so the
+    // cut never takes what would have been seen.
+    constexpr float narrowestGlyph = 0.25f, tightestLine = 0.9f;
+    const Rect box = CanvasRect();
+    const float size = static_cast<float>(std::max(1, fontSize));
+    const auto columns = static_cast<std::size_t>(std::max(0.0f, box.width) / (size * narrowestGlyph)) + 1;
+    const auto rows = static_cast<std::size_t>(std::max(0.0f, box.height) / (size * std::max(0.1f, lineSpacing) * tightestLine)) + 1;
+    std::size_t row = 1, column = 0;
+    for (std::size_t i = 0; i < outside.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(outside[i]);
+        if ((byte & 0xC0) == 0x80) continue;  // inside a character
+        if (byte == '\n' || column == columns) {
+            if (++row > rows) return std::string(outside.substr(0, i));
+            column = byte == '\n' ? 0 : 1;
+            continue;
+        }
+        ++column;
+    }
+    return std::string(outside);
+}
 
 }  // namespace dh

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/ui/Graphic.h"
 
@@ -29,6 +30,9 @@ public:
 
     // The size of the text on one line per "\n", in canvas units.
     Vector2 PreferredSize() const override;
+    // The start of `outside` that this text's rectangle can show at its font size, at
+    // most: for texts from outside the game (servers), which may be of any length.
+    std::string Fit(std::string_view outside) const;
 };
 
 }  // namespace dh

@@ -66,6 +66,10 @@ void UiSystem::Deliver(const std::vector<InputEvent>& events) {
             else if (e.key == "Return" || e.key == "Keypad Enter") EventSystem::EditKey(TextEditKey::Submit);
             else if (e.key == "Escape") EventSystem::EditKey(TextEditKey::Cancel);
             break;
+        case InputEventKind::KeyUp:
+        case InputEventKind::Hover:
+        case InputEventKind::Wheel:
+            break;
         }
     }
 }

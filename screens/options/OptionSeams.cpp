@@ -2,8 +2,6 @@
 
 namespace dh {
 
-IRagdollPools* OptionSeams::ragdolls = nullptr;
-IBloodLimits* OptionSeams::blood = nullptr;
-IShellsOption* OptionSeams::shells = nullptr;
+Seam<IRagdollPools> OptionSeams::ragdolls("OptionSeams::ragdolls", "the zombie body's ragdoll pool");
 
 }  // namespace dh

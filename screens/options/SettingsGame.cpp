@@ -5,15 +5,19 @@
 #include <string>
 
 #include "characters/WeaponCartridge.h"
+#include "gore/blood/BloodLimits.h"
+#include "gore/blood/WeaponEffectsHits.h"
 #include "gore/sprites/DamageSetting.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Toggle.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/RenderDetail.h"
 #include "screens/options/OptionSeams.h"
+#include "weapons/WeaponHands.h"
 
 namespace dh {
 
@@ -79,15 +83,14 @@ int SettingsGame::RagdollCount() const {
 void SettingsGame::Save() {
     if (const Dropdown* dropdown = maxRagdollsDropdown.Get()) PlayerPrefsFile::SetInt(maxRagdollsKey, dropdown->Value());
     const int ragdolls = RagdollCount();
-    if (IRagdollPools* pools = OptionSeams::ragdolls) pools->SetMaxRagdolls(ragdolls, std::max(ragdolls, 1));
+    if (IRagdollPools* pools = OptionSeams::ragdolls.Get()) pools->SetMaxRagdolls(ragdolls, std::max(ragdolls, 1));
 
     DamageSetting::Set(StoreToggle(damageToggle.Get(), damageKey));
 
     const bool effects = StoreToggle(effectsHitBulletToggle.Get(), effectsKey);
-    if (IBloodLimits* blood = OptionSeams::blood) {
-        blood->SetLimits(effects ? 4 * ragdolls : 0, effects ? 3 * ragdolls : 0);
-        if (DataAsset* effectsHits = bloodEffectsHits.Get()) blood->SetHitEffectLimit(*effectsHits, ragdolls * bloodRagdoll);
-    }
+    BloodLimits::Apply(effects, ragdolls);
+    if (WeaponEffectsHits* effectsHits = bloodEffectsHits.Get(); effectsHits && !effectsHits->effectsHitsMaterials.empty())
+        effectsHits->effectsHitsMaterials.front().max = ragdolls * bloodRagdoll;
     WeaponCartridge::effectsHitIsEnabled = effects;
 
     AudioListener::pause = !StoreToggle(playSound.Get(), playSoundKey);
@@ -96,8 +99,7 @@ void SettingsGame::Save() {
     RenderDetail::EnableAll();
     if (!detail) RenderDetail::DisableAll();
 
-    const bool shells = StoreToggle(shellWeaponToggle.Get(), shellsKey);
-    if (IShellsOption* option = OptionSeams::shells) option->SetShells(shells);
+    WeaponHands::shells = StoreToggle(shellWeaponToggle.Get(), shellsKey);
 
     PlayerPrefsFile::Save();
 }

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/DataAsset.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 
 class Button;
 class Dropdown;
 class Toggle;
+class WeaponEffectsHits;
 
 // The options screen: six settings that trade detail and gore against speed. The
 // controls' states in the scene are the defaults; the stored options are applied each
@@ -23,7 +23,7 @@ public:
     Ref<Toggle> playSound;
     Ref<Toggle> renderDetail;
     // The weapon hit-effect list whose first material is limited by the ragdoll count.
-    Ref<DataAsset> bloodEffectsHits;
+    Ref<WeaponEffectsHits> bloodEffectsHits;
     int bloodRagdoll = 5;
     Ref<Button> buttonSave;
 

@@ -82,10 +82,15 @@ TEST_F(EntityTest, RayAndHitCountersStartFarBelowZeroAndCountUp) {
     EXPECT_EQ(HitBullet::lastHit.id, hit.id);
 }
 
-class Rifle : public Behaviour, public IWeaponHands {
+class Rifle : public Behaviour, public ICartridgeWeapon {
 public:
     int magazine = 0;
     int CurrentMagazine() const override { return magazine; }
+    Vector2 GetPositionBolt() const override { return {}; }
+    float GetAngleBolt() const override { return 0.0f; }
+    float ScaleAngleScatter() const override { return 1.0f; }
+    AudioSource* WeaponAudioSource() const override { return nullptr; }
+    void SetBulletHitCollider(Collider2D*) override {}
 };
 
 TEST_F(EntityTest, AHitRecordTakesTheShotNumberFromGameTimeAndTheMagazine) {

@@ -1,10 +1,12 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "online/Highscores.h"
+#include "online/HighscoresRunSeam.h"
 #include "online/PlayerPrefs.h"
 #include "online/SendHighscores.h"
 #include "platform/core/Time.h"
-#include "run/RunSeams.h"
 #include "tests/online/OnlineFixture.h"
 
 namespace dh::test {
@@ -50,6 +52,13 @@ TEST_F(AddonInfoTest, GameOverHandsTheDetailsOnAndSumsThePlayingTime) {
     EXPECT_EQ(SendHighscores::timeGame, 130);
 }
 
+TEST_F(AddonInfoTest, ThePlayingTimeStopsAtTheLargestNumberInsteadOfWrapping) {
+    PlayerPrefs::SetInt("highscoresTotalTime", std::numeric_limits<int>::max());
+    SendHighscores::GameOver(450, 90, "afterRooms");
+    EXPECT_EQ(PlayerPrefs::GetInt("highscoresTotalTime"), std::numeric_limits<int>::max());
+    EXPECT_EQ(SendHighscores::timeGame, std::numeric_limits<int>::max());
+}
+
 TEST_F(AddonInfoTest, GameOverWithoutATimeMeasuresFromTheLastStart) {
     SendHighscores::startTime = 3;
     Step(250, 0.02f);  // 5 seconds
@@ -58,10 +67,10 @@ TEST_F(AddonInfoTest, GameOverWithoutATimeMeasuresFromTheLastStart) {
     EXPECT_EQ(SendHighscores::startTime, 5);
 }
 
-TEST_F(AddonInfoTest, TheGameRunReachesTheClientThroughItsSeam) {
-    ASSERT_NE(RunSeams::highscores, nullptr);
-    RunSeams::highscores->AddonInfo("money", "1,5");
-    RunSeams::highscores->GameOver(99, 12, "form");
+TEST_F(AddonInfoTest, TheGameRunsSeamHandsTheRunToTheClient) {
+    HighscoresRunSeam seam;
+    seam.AddonInfo("money", "1,5");
+    seam.GameOver(99, 12, "form");
     EXPECT_EQ(SendHighscores::addonInfo, "money: 1.5,");
     EXPECT_EQ(Highscores::Scores(), 99);
     EXPECT_EQ(SendHighscores::timeGame, 12);

@@ -35,7 +35,7 @@ void OnlineFixture::TearDown() {
 void OnlineFixture::StartService() {
     // No addend file named: the service uses its shipped setting.
     const std::vector<std::string> args = {"--port", "0", "--data-dir", (dataDir / "service").string(),
-                                           "--game-info", "tools/service/game-info.json"};
+                                           "--game-info", "tools/service/game-info.json", "--admin-routes"};
     ASSERT_TRUE(service.Start(args, (dataDir / "service.log").string())) << service.Failure();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/SettingsStartGame.h"
+#include "run/StatisticsGame.h"
 #include "tests/run/RunDoubles.h"
 #include "tests/run/RunFixture.h"
 
@@ -66,7 +67,10 @@ TEST_F(GameRunTest, ResultGameAddsWholeScoresMoneyAndKills) {
     EXPECT_EQ(Run::kills, 5);
     EXPECT_EQ(Run::allMoney, 15);
     EXPECT_EQ(doubles.store.balance, 65);
-    EXPECT_EQ(doubles.statistics.updates, (std::vector<std::vector<int>>{{2, 60, 3}, {4, 65, 5}}));
+    // The lifetime statistics saw the run's totals at both level ends.
+    EXPECT_EQ(StatisticsGame::GetMaxScores(), 4);
+    EXPECT_EQ(StatisticsGame::GetTotalMoney(), 60 + 65);
+    EXPECT_EQ(StatisticsGame::GetTotalKills(), 3 + 5);
 
     Run::scoresBest = 100;
     Run::ResultGame(0, -0.5f, 0);  // negative scores round down too
@@ -82,7 +86,7 @@ TEST_F(GameRunTest, NextCorridorAdvancesBothCountersAndRecordsTheMaximum) {
     EXPECT_EQ(Run::currentCorridor, 5);
     EXPECT_EQ(doubles.decorations.corridor, 5);
     EXPECT_EQ(doubles.decorations.roomInfoResets, 1);
-    EXPECT_EQ(doubles.statistics.maxLevels, (std::vector<std::pair<std::string, int>>{{"room", 5}}));
+    EXPECT_EQ(PlayerPrefsFile::GetInt("statisticMax.room"), 5);
 }
 
 TEST_F(GameRunTest, DeathWithLivesLeftKeepsTheRun) {
@@ -201,11 +205,11 @@ TEST_F(GameRunTest, GameOverOutsideARunOnlyCountsTheDeath) {
 }
 
 TEST_F(GameRunTest, GameOverWorksWithNoLaterPartsInTheGame) {
-    RunSeams::weaponStore = nullptr;
-    RunSeams::player = nullptr;
-    RunSeams::highscores = nullptr;
-    RunSeams::menus = nullptr;
-    RunSeams::decorations = nullptr;
+    RunSeams::weaponStore.Fill(nullptr);
+    RunSeams::player.Fill(nullptr);
+    RunSeams::highscores.Fill(nullptr);
+    RunSeams::menus.Fill(nullptr);
+    RunSeams::decorations.Fill(nullptr);
     StartRun(1);
     Run::GameOver(true, true);
     EXPECT_EQ(Run::gameMode, Run::NONE);

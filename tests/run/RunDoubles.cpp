@@ -1,37 +1,35 @@
 #include "tests/run/RunDoubles.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/TypeRegistry.h"
 #include "run/PlayerPrefsFile.h"
 
 namespace dh::test {
 
 RunDoubles::RunDoubles() {
-    RunSeams::weaponStore = &store;
-    RunSeams::player = &player;
-    RunSeams::statistics = &statistics;
-    RunSeams::decorations = &decorations;
-    RunSeams::highscores = &highscores;
-    RunSeams::menus = &menus;
-    RunSeams::barricade = &barricade;
-    RunSeams::spawners = &spawners;
+    RunSeams::weaponStore.Fill(&store);
+    RunSeams::player.Fill(&player);
+    RunSeams::decorations.Fill(&decorations);
+    RunSeams::highscores.Fill(&highscores);
+    RunSeams::menus.Fill(&menus);
+    RunSeams::barricade.Fill(&barricade);
+    RunSeams::spawners.Fill(&spawners);
 }
 
 RunDoubles::~RunDoubles() {
-    RunSeams::weaponStore = nullptr;
-    RunSeams::player = nullptr;
-    RunSeams::statistics = nullptr;
-    RunSeams::decorations = nullptr;
-    RunSeams::highscores = nullptr;
-    RunSeams::menus = nullptr;
-    RunSeams::barricade = nullptr;
-    RunSeams::spawners = nullptr;
+    RunSeams::weaponStore.Fill(nullptr);
+    RunSeams::player.Fill(nullptr);
+    RunSeams::decorations.Fill(nullptr);
+    RunSeams::highscores.Fill(nullptr);
+    RunSeams::menus.Fill(nullptr);
+    RunSeams::barricade.Fill(nullptr);
+    RunSeams::spawners.Fill(nullptr);
 }
 
 void RunDoubles::Clear() {
     store = {};
     player = {};
-    statistics = {};
     decorations = {};
     highscores = {};
     menus = {};
@@ -62,19 +60,20 @@ void FakeWeaponStore::Reflect(TypeBuilder<FakeWeaponStore>& t) {
 }
 
 void FakeWeaponStore::Load() {
-    if (loads++ > 0 || !RunSeams::weaponStore) return;
-    RunSeams::weaponStore->SetBalance(PlayerPrefsFile::GetInt(idStore + "money", 0));
+    if (loads++ > 0 || !RunSeams::weaponStore.IsFilled()) return;
+    RunSeams::weaponStore.Get()->SetBalance(PlayerPrefsFile::GetInt(idStore + "money", 0));
 }
 
 void FakeWeaponStore::SetMoney(int value) {
-    if (RunSeams::weaponStore) RunSeams::weaponStore->SetBalance(value);
+    if (IRunWeaponStore* store = RunSeams::weaponStore.Get()) store->SetBalance(value);
     PlayerPrefsFile::SetInt(idStore + "money", value);
 }
 
 std::string FakeWeaponStore::GetMoney() {
     Load();
     std::string text = "$";
-    text += std::to_string(RunSeams::weaponStore ? RunSeams::weaponStore->Balance() : 0);
+    const IRunWeaponStore* store = RunSeams::weaponStore.Get();
+    text += std::to_string(store ? store->Balance() : 0);
     return text;
 }
 

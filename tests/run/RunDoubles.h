@@ -6,7 +6,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "run/IWeaponStore.h"
@@ -36,13 +36,6 @@ struct PlayerDouble : IRunPlayer {
     void SetSkin(int value) override { skin = value; }
     void SwitchSkin() override { ++skinSwitches; }
     void ResetWeapon() override { ++weaponResets; }
-};
-
-struct StatisticsDouble : IRunStatistics {
-    std::vector<std::vector<int>> updates;  // scores, money, kills
-    std::vector<std::pair<std::string, int>> maxLevels;
-    void UpdateData(int scores, int money, int kills) override { updates.push_back({scores, money, kills}); }
-    void UpdateMaxLevel(const std::string& name, int value) override { maxLevels.emplace_back(name, value); }
 };
 
 struct DecorationsDouble : IRunDecorations {
@@ -101,7 +94,6 @@ struct RunDoubles {
 
     StoreDouble store;
     PlayerDouble player;
-    StatisticsDouble statistics;
     DecorationsDouble decorations;
     HighscoresDouble highscores;
     MenusDouble menus;

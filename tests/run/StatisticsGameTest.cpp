@@ -2,8 +2,6 @@
 
 #include "platform/core/Time.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/RunTypes.h"
-#include "run/RunSeams.h"
 #include "run/SettingsStartGame.h"
 #include "run/StatisticsGame.h"
 #include "tests/run/RunFixture.h"
@@ -11,29 +9,7 @@
 namespace dh::test {
 namespace {
 
-class StatisticsGameTest : public RunFixture {
-protected:
-    void SetUp() override {
-        RunFixture::SetUp();
-        previous = RunSeams::statistics;
-        RunSeams::statistics = &statistics;
-    }
-    void TearDown() override {
-        RunSeams::statistics = previous;
-        RunFixture::TearDown();
-    }
-
-    StatisticsGame statistics;
-    IRunStatistics* previous = nullptr;
-};
-
-TEST_F(RunFixture, RegistrationFillsAnEmptyStatisticsSeam) {
-    IRunStatistics* previous = RunSeams::statistics;
-    RunSeams::statistics = nullptr;
-    RegisterRunTypes();
-    EXPECT_NE(dynamic_cast<StatisticsGame*>(RunSeams::statistics), nullptr);
-    RunSeams::statistics = previous;
-}
+using StatisticsGameTest = RunFixture;
 
 TEST_F(StatisticsGameTest, TwoLevelEndsAddTheRunKillsEachTime) {
     SettingsStartGame::gameMode = "room";
@@ -47,9 +23,9 @@ TEST_F(StatisticsGameTest, TwoLevelEndsAddTheRunKillsEachTime) {
 TEST_F(StatisticsGameTest, MaxScoresKeepsTheLargerAndMoneyAdds) {
     PlayerPrefsFile::SetInt("statisticMaxScores", 300);
     PlayerPrefsFile::SetInt("statisticTotalMoney", 50);
-    statistics.UpdateData(200, 40, 0);
+    StatisticsGame::UpdateData(200, 40, 0);
     EXPECT_EQ(StatisticsGame::GetMaxScores(), 300);
-    statistics.UpdateData(450, 60, 0);
+    StatisticsGame::UpdateData(450, 60, 0);
     EXPECT_EQ(StatisticsGame::GetMaxScores(), 450);
     EXPECT_EQ(StatisticsGame::GetTotalMoney(), 150);
 }
@@ -58,33 +34,33 @@ TEST_F(StatisticsGameTest, TotalTimeIsTheFirstStoredValuePlusRealSeconds) {
     PlayerPrefsFile::SetInt("statisticTotalTime", 1000);
     Time::time = 30.5f;
     Time::timeScale = 0.5f;
-    statistics.UpdateData(0, 0, 0);
+    StatisticsGame::UpdateData(0, 0, 0);
     EXPECT_EQ(StatisticsGame::lastTime, 1000);
     EXPECT_EQ(StatisticsGame::GetTotalTime(), 1061);
     // The base is not read again once set, so time is not counted twice.
     Time::time = 40.0f;
     Time::timeScale = 1.0f;
-    statistics.UpdateData(0, 0, 0);
+    StatisticsGame::UpdateData(0, 0, 0);
     EXPECT_EQ(StatisticsGame::GetTotalTime(), 1040);
 }
 
 TEST_F(StatisticsGameTest, StoppedClockStillGivesAWholeTime) {
     Time::time = 12.9f;
     Time::timeScale = 0.0f;
-    statistics.UpdateData(0, 0, 0);
+    StatisticsGame::UpdateData(0, 0, 0);
     EXPECT_EQ(StatisticsGame::GetTotalTime(), 12);
 }
 
 TEST_F(StatisticsGameTest, MaxLevelPerModeKeepsTheLarger) {
-    statistics.UpdateMaxLevel("room", 4);
-    statistics.UpdateMaxLevel("room", 2);
-    statistics.UpdateMaxLevel("barricade", 1);
+    StatisticsGame::UpdateMaxLevel("room", 4);
+    StatisticsGame::UpdateMaxLevel("room", 2);
+    StatisticsGame::UpdateMaxLevel("barricade", 1);
     EXPECT_EQ(PlayerPrefsFile::GetInt("statisticMax.room"), 4);
     EXPECT_EQ(PlayerPrefsFile::GetInt("statisticMax.barricade"), 1);
 }
 
 TEST_F(StatisticsGameTest, UpdatesDoNotSave) {
-    statistics.UpdateData(10, 10, 10);
+    StatisticsGame::UpdateData(10, 10, 10);
     Restart();
     EXPECT_EQ(StatisticsGame::GetTotalKills(), 0);
 }

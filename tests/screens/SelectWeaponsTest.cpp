@@ -29,7 +29,7 @@ class SelectWeaponsTest : public StoreFixture {
 protected:
     void SetUp() override {
         StoreFixture::SetUp();
-        PlayerWeaponsSeam::player = &player;
+        PlayerWeaponsSeam::player.Fill(&player);
         std::ifstream in("tests/screens/select_weapons.json");
         ASSERT_TRUE(world->LoadSceneFromJson("select_weapons", nlohmann::json::parse(in), "tests/screens/select_weapons.json"));
         overlay = FindObjectOfType<SelectWeapons>(true);
@@ -37,7 +37,7 @@ protected:
         Step();
     }
     void TearDown() override {
-        PlayerWeaponsSeam::player = nullptr;
+        PlayerWeaponsSeam::player.Fill(nullptr);
         StoreFixture::TearDown();
     }
     static WeaponElementList& Entry(const std::string& name) {

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "characters/WeaponCartridge.h"
+#include "gore/blood/Blood.h"
+#include "gore/blood/Meat.h"
+#include "gore/blood/WeaponEffectsHits.h"
 #include "gore/sprites/DamageSetting.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/core/DataAsset.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -18,6 +20,7 @@
 #include "screens/options/OptionSeams.h"
 #include "screens/options/SettingsGame.h"
 #include "tests/support/WorldFixture.h"
+#include "weapons/WeaponHands.h"
 
 namespace dh::test {
 namespace {
@@ -27,31 +30,16 @@ struct PoolsDouble : IRagdollPools {
     void SetMaxRagdolls(int zombies, int dummies) override { calls.emplace_back(zombies, dummies); }
 };
 
-struct BloodDouble : IBloodLimits {
-    std::vector<std::pair<int, int>> limits;
-    std::vector<std::pair<const DataAsset*, int>> hitEffects;
-    void SetLimits(int bloodDrops, int meat) override { limits.emplace_back(bloodDrops, meat); }
-    void SetHitEffectLimit(DataAsset& effectsHits, int limit) override { hitEffects.emplace_back(&effectsHits, limit); }
-};
-
-struct ShellsDouble : IShellsOption {
-    std::vector<bool> calls;
-    void SetShells(bool on) override { calls.push_back(on); }
-};
-
 class SettingsGameTest : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
         RegisterScreensTypes();
-        OptionSeams::ragdolls = &pools;
-        OptionSeams::blood = &blood;
-        OptionSeams::shells = &shells;
+        OptionSeams::ragdolls.Fill(&pools);
+        effectsHits.effectsHitsMaterials.resize(2);
     }
     void TearDown() override {
-        OptionSeams::ragdolls = nullptr;
-        OptionSeams::blood = nullptr;
-        OptionSeams::shells = nullptr;
+        OptionSeams::ragdolls.Fill(nullptr);
         WorldFixture::TearDown();
     }
 
@@ -82,9 +70,7 @@ protected:
     }
 
     PoolsDouble pools;
-    BloodDouble blood;
-    ShellsDouble shells;
-    DataAsset effectsHits;
+    WeaponEffectsHits effectsHits;
     Dropdown* dropdown = nullptr;
     Toggle* shellsToggle = nullptr;
     Toggle* damageToggle = nullptr;
@@ -110,7 +96,7 @@ TEST_F(SettingsGameTest, ControlStatesAreTheDefaultsOfMissingKeys) {
     EXPECT_EQ(pools.calls, (std::vector<std::pair<int, int>>{{4, 4}}));
     EXPECT_FALSE(shellsToggle->IsOn());
     EXPECT_TRUE(damageToggle->IsOn());
-    EXPECT_EQ(shells.calls, std::vector<bool>{false});
+    EXPECT_FALSE(WeaponHands::shells);
 }
 
 TEST_F(SettingsGameTest, NoRagdollsStillLeavesOneTestDummy) {
@@ -129,8 +115,9 @@ TEST_P(SettingsGameEffectsTest, BloodAndMeatFollowTheToggleButTheHitEffectLimitI
     PlayerPrefsFile::SetInt("maxRagdolls", 2);
     PlayerPrefsFile::SetBool("effectsHitBullet", GetParam().effectsOn);
     CreateScreen();
-    EXPECT_EQ(blood.limits, (std::vector<std::pair<int, int>>{GetParam().bloodAndMeat}));
-    EXPECT_EQ(blood.hitEffects, (std::vector<std::pair<const DataAsset*, int>>{{&effectsHits, 40}}));
+    EXPECT_EQ(std::make_pair(Blood::max, Meat::max), GetParam().bloodAndMeat);
+    EXPECT_EQ(effectsHits.effectsHitsMaterials[0].max, 40);
+    EXPECT_EQ(effectsHits.effectsHitsMaterials[1].max, 1);
     EXPECT_EQ(WeaponCartridge::effectsHitIsEnabled, GetParam().effectsOn);
 }
 

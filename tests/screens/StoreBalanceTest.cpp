@@ -37,9 +37,8 @@ TEST_F(StoreFixture, TheBalanceHidesInMemory) {
 TEST_F(StoreFixture, TheRunReachesTheStoreThroughItsSeam) {
     PlayerPrefsFile::SetInt("roommoney", 100);
     LoadStore();
-    ASSERT_NE(RunSeams::weaponStore, nullptr);
     SettingsStartGame::ResultGame(0, 0.0f, 250);
-    EXPECT_EQ(RunSeams::weaponStore->Balance(), 350);
+    EXPECT_EQ(runStore.Balance(), 350);
     EXPECT_EQ(store->GetMoney(), "$350");
     // The level's money reaches the save store with the next store write.
     EXPECT_EQ(PlayerPrefsFile::GetInt("roommoney"), 100);

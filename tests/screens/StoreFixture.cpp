@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "run/RunSeams.h"
 #include "screens/ScreensTypes.h"
 #include "screens/StoreWeapons.h"
 #include "screens/WeaponOfStore.h"
@@ -20,6 +21,12 @@ const char* const fixtureFile = "tests/screens/store_screen.json";
 void StoreFixture::SetUp() {
     WorldFixture::SetUp();
     RegisterScreensTypes();
+    RunSeams::weaponStore.Fill(&runStore);
+}
+
+void StoreFixture::TearDown() {
+    RunSeams::weaponStore.Fill(nullptr);
+    WorldFixture::TearDown();
 }
 
 void StoreFixture::LoadStore(const std::function<void(nlohmann::json&)>& edit) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "screens/RunWeaponStore.h"
 #include "tests/support/WorldFixture.h"
 
 namespace dh {
@@ -20,7 +21,9 @@ namespace dh::test {
 // lives store with four buttons.
 class StoreFixture : public WorldFixture {
 protected:
+    // The run reaches the store's balance through its seam, as in the game.
     void SetUp() override;
+    void TearDown() override;
 
     // Loads the fixture scene, with `edit` applied to its StoreWeapons data first.
     void LoadStore(const std::function<void(nlohmann::json&)>& edit = {});
@@ -32,6 +35,7 @@ protected:
     void Choose(const std::string& cellName, bool asMain) const;
 
     StoreWeapons* store = nullptr;
+    RunWeaponStore runStore;
 };
 
 }  // namespace dh::test

@@ -3,31 +3,13 @@
 #include <algorithm>
 
 #include "tools/artgen/Palette.h"
+#include "tools/artgen/Surface.h"
 #include "tools/artgen/ValueNoise.h"
 
 namespace dh::artgen {
 namespace {
 
 constexpr float outlineWidth = 1.5f;
-
-// Cloth and skin get a little noise so they do not look like flat vector art.
-Paint Mottled(Rgba base, const ValueNoise& noise, float scale, float amount) {
-    return [=, &noise](Vec p) { return base.Shade(1.0f - amount + 2.0f * amount * noise.Fractal(p.x * scale, p.y * scale, 3)); };
-}
-
-// Light from the upper left, shadow towards the lower right.
-void Light(Bitmap& b) {
-    const float w = static_cast<float>(b.Width()), h = static_cast<float>(b.Height());
-    b.ShadeAll([=](Vec p, const Rgba&) { return 1.15f - 0.35f * (p.x / w) - 0.15f * (p.y / h); });
-}
-
-void Wound(Bitmap& b, Vec at, Vec radii, const ValueNoise& noise) {
-    b.FillInside(Shape::Ellipse(at, radii * 1.4f), [&](Vec p) {
-        return palette::bloodDark.WithAlpha(0.5f * noise.Sample(p.x * 0.5f, p.y * 0.5f));
-    });
-    b.FillInside(Shape::Ellipse(at, radii), Solid(palette::blood));
-    b.FillInside(Shape::Ellipse(at + Vec{0.5f, 0.5f}, radii * 0.55f), Solid(palette::bloodDark));
-}
 
 BodyPart Head(const Skin& skin, const ValueNoise& noise) {
     BodyPart part{Bitmap(40, 46), {18, 44}, {18, 44}};

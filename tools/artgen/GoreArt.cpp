@@ -6,23 +6,11 @@
 #include <string>
 
 #include "tools/artgen/Palette.h"
+#include "tools/artgen/Surface.h"
 #include "tools/artgen/ValueNoise.h"
 
 namespace dh::artgen {
 namespace {
-
-// A ragged disc: the radius wobbles with the angle.
-Shape Ragged(Vec centre, float radius, float wobble, std::uint32_t seed, int lobes) {
-    const ValueNoise noise(seed);
-    return {[=](Vec p) {
-                const Vec d = p - centre;
-                const float angle = std::atan2(d.y, d.x) / (2.0f * std::numbers::pi_v<float>) + 0.5f;
-                const float r = radius * (1.0f - wobble + 2.0f * wobble * noise.Sample(angle * static_cast<float>(lobes), 0.5f));
-                return std::sqrt(d.x * d.x + d.y * d.y) - r;
-            },
-            {centre.x - radius * (1 + wobble), centre.y - radius * (1 + wobble)},
-            {centre.x + radius * (1 + wobble), centre.y + radius * (1 + wobble)}};
-}
 
 // What the hole shader removes from a body part: opaque in the middle.
 Bitmap HoleCut() {

@@ -4,9 +4,13 @@
 
 #include <SDL.h>
 
+#include "tools/artgen/DamageDecalArt.h"
+#include "tools/artgen/DummyArt.h"
 #include "tools/artgen/GoreArt.h"
 #include "tools/artgen/PlayerArt.h"
+#include "tools/artgen/ParticleArt.h"
 #include "tools/artgen/PropArt.h"
+#include "tools/artgen/RagdollArt.h"
 #include "tools/artgen/RoomArt.h"
 #include "tools/artgen/SpriteWriter.h"
 #include "tools/artgen/UiArt.h"
@@ -27,6 +31,10 @@ int main(int argc, char** argv) {
     dh::artgen::DrawRoomArt(out);
     dh::artgen::DrawPropArt(out);
     dh::artgen::DrawZombieArt(out);
+    dh::artgen::DrawRagdollArt(out);
+    dh::artgen::DrawDummyArt(out);
+    dh::artgen::DrawDamageDecalArt(out);
+    dh::artgen::DrawParticleArt(out);
     dh::artgen::DrawPlayerArt(out);
     dh::artgen::DrawGoreArt(out);
     dh::artgen::DrawUiArt(out);

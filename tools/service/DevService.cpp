@@ -9,6 +9,9 @@
 #include <exception>
 #include <utility>
 
+#include "platform/core/Utf16Text.h"
+#include "tools/service/ServiceTaskQueue.h"
+
 namespace dh::service {
 namespace {
 
@@ -82,18 +85,23 @@ std::optional<std::string> TextField(const json& data, const char* key, bool num
 }  // namespace
 
 DevService::DevService(ServiceDatabase& store, XorScrambler keyScrambler, DevServiceContent texts,
-                       int scoreCheckAddend)
+                       int scoreCheckAddend, bool adminRoutes)
     : database(store),
       scrambler(std::move(keyScrambler)),
       content(std::move(texts)),
       highscores(store, scoreCheckAddend) {
-    AddRoutes();
+    AddRoutes(adminRoutes);
 }
 
 int DevService::Bind(int port, std::string& error) {
     const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) {
         error = "cannot listen on 127.0.0.1:" + std::to_string(port);
+        return -1;
+    }
+    // httplib listens with a backlog of 5; listening again only makes the backlog longer.
+    if (::listen(listenSocket, ListenBacklog) != 0) {
+        error = "cannot set the listen backlog on 127.0.0.1:" + std::to_string(bound);
         return -1;
     }
     baseUrl = "http://127.0.0.1:" + std::to_string(bound) + "/";
@@ -112,16 +120,27 @@ int DevService::Bind(int port, std::string& error) {
 bool DevService::Serve() { return server.listen_after_bind(); }
 
 void DevService::Stop() {
+    stopping = true;
     faults.Shutdown();
     server.stop();
 }
 
-void DevService::AddRoutes() {
+void DevService::AddRoutes(bool adminRoutes) {
     // httplib's default SO_REUSEPORT would let a second service share the port unnoticed.
-    server.set_socket_options([](socket_t socket) {
+    server.set_socket_options([this](socket_t socket) {
         int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        listenSocket = socket;
     });
+    // Each connection holds a worker while it is open, so a client that sends nothing or
+    // trickles its request is cut off soon. Without TCP_NODELAY every keep-alive answer
+    // (its head and body are written apart) waits for the client's delayed acknowledgement.
+    server.set_tcp_nodelay(true);
+    server.set_read_timeout(1, 0);
+    server.set_write_timeout(1, 0);
+    server.set_keep_alive_timeout(1);
+    server.set_keep_alive_max_count(1000);
+    server.new_task_queue = [this] { return new ServiceTaskQueue(Workers, MaxWaiting, stopping); };
     server.set_payload_max_length(1 << 20);
     server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
         std::fprintf(stderr, "%s %s %d\n", request.method.c_str(), request.path.c_str(), response.status);
@@ -142,16 +161,29 @@ void DevService::AddRoutes() {
     server.Get("/custom/infoEn", Guarded("heartbeat", bind(&DevService::AnswerHeartbeat)));
     server.Post("/highscores", Guarded("highscores", bind(&DevService::AnswerHighscores)));
     server.Post("/version", Guarded("version", bind(&DevService::AnswerVersion)));
+    if (!adminRoutes) return;
     server.Post("/admin/fault", bind(&DevService::ArmFault));
-    server.Post("/admin/version", bind(&DevService::SetVersion));
+    server.Post("/admin/version", TextChecked(bind(&DevService::SetVersion)));
     server.Delete("/admin/fault", [this](const httplib::Request&, httplib::Response& response) {
         faults.Clear();
         response.set_content(ServerRsp(0, "ok"), "application/json");
     });
 }
 
-DevService::Handler DevService::Guarded(const std::string& route, Handler handler) {
-    return [this, route, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+DevService::Handler DevService::TextChecked(Handler handler) {
+    return [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+        for (const auto& [name, value] : request.params) {
+            if (!Utf16Text::TryFromUtf8(name) || !Utf16Text::TryFromUtf8(value)) {
+                Refuse(response, 400, "text fields must be valid UTF-8");
+                return;
+            }
+        }
+        handler(request, response);
+    };
+}
+
+DevService::Handler DevService::Guarded(const std::string& route, Handler checked) {
+    return [this, route, handler = TextChecked(std::move(checked))](const httplib::Request& request, httplib::Response& response) {
         const Fault fault = faults.Take(route);
         if (fault.mode == FaultMode::Fail) {
             response.status = 500;

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <string>
 
 #include "tools/service/FaultInjector.h"
@@ -20,10 +21,18 @@ struct DevServiceContent {
 };
 
 // The publisher's switch, region and heartbeat services and the game's highscore and
-// version services, for local development, with fault injection for tests.
+// version services, for local development. The admin routes (fault injection for tests,
+// publishing a version) are served only when asked for.
 class DevService {
 public:
-    DevService(ServiceDatabase& database, XorScrambler scrambler, DevServiceContent content, int scoreCheckAddend);
+    // Connections served at once, accepted ones that may wait for a worker, and the
+    // listen backlog behind them.
+    static constexpr std::size_t Workers = 64;
+    static constexpr std::size_t MaxWaiting = 256;
+    static constexpr int ListenBacklog = 1024;
+
+    DevService(ServiceDatabase& database, XorScrambler scrambler, DevServiceContent content, int scoreCheckAddend,
+               bool adminRoutes);
 
     // Binds 127.0.0.1:port (0 picks one) and prepares the answers; the bound port, or
     // -1 with the reason in error.
@@ -37,7 +46,9 @@ private:
     using Handler = httplib::Server::Handler;
     // Applies the route's armed fault around the real handler.
     Handler Guarded(const std::string& route, Handler handler);
-    void AddRoutes();
+    // Refuses a request whose fields are not valid UTF-8 before the handler sees it.
+    static Handler TextChecked(Handler handler);
+    void AddRoutes(bool adminRoutes);
 
     void AnswerConfiguration(const httplib::Request& request, httplib::Response& response) const;
     void AnswerRegion(const httplib::Request& request, httplib::Response& response) const;
@@ -55,6 +66,8 @@ private:
     std::string baseUrl;
     std::string scrambledGameInfo;
     httplib::Server server;
+    std::atomic<int> listenSocket = -1;
+    std::atomic<bool> stopping = false;
     FaultInjector faults;
 };
 

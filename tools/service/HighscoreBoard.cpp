@@ -90,10 +90,18 @@ BoardAnswer HighscoreBoard::Submit(const FormFields& fields, std::string_view pe
     if (!Utf16Text::TryFromUtf8(*data)) return Refusal(russian, "Invalid submission", "Неверный запрос");
 
     ScoreSubmission score{*game, *version, trimmed, *data, *player, *scores, *timeGame, russian};
-    if (!database.AddScore(score, peer))
-        return {500, "<html><head><title>500 Internal Server Error</title></head><body>not stored</body></html>",
-                "text/html"};
-    return {200, "players:added"};
+    switch (database.AddScore(score, peer, MaxSubmissionsPerHour)) {
+    case ServiceDatabase::ScoreAdded::Added:
+        return {200, "players:added"};
+    case ServiceDatabase::ScoreAdded::Repeated:
+        return Refusal(russian, "This result was already sent", "Этот результат уже отправлен");
+    case ServiceDatabase::ScoreAdded::TooMany:
+        return Refusal(russian, "Too many results sent, try again later", "Слишком много результатов, попробуйте позже");
+    case ServiceDatabase::ScoreAdded::Failed:
+        break;
+    }
+    return {500, "<html><head><title>500 Internal Server Error</title></head><body>not stored</body></html>",
+            "text/html"};
 }
 
 BoardAnswer HighscoreBoard::List(const FormFields& fields) const {

@@ -27,6 +27,9 @@ public:
 
     static constexpr int MaxNameLength = 32;
     static constexpr int MaxRows = 100;
+    // The check value proves little (see docs/highscore-check.md), so a player's
+    // results are limited in number and an exact repeat is refused.
+    static constexpr int MaxSubmissionsPerHour = 20;
 
 private:
     BoardAnswer Submit(const FormFields& fields, std::string_view peer) const;

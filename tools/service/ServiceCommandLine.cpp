@@ -16,6 +16,10 @@ std::optional<ServiceOptions> ServiceCommandLine::Parse(const std::vector<std::s
             options.help = true;
             return options;
         }
+        if (name == "--admin-routes") {
+            options.adminRoutes = true;
+            continue;
+        }
         const bool takesValue = name == "--port" || name == "--data-dir" || name == "--game-info" ||
                                 name == "--xor-key-file" || name == "--region-file" ||
                                 name == "--score-addend-file";
@@ -58,10 +62,13 @@ std::optional<ServiceOptions> ServiceCommandLine::Parse(const std::vector<std::s
 
 std::string ServiceCommandLine::Usage() {
     return "usage: deadhall-service --port N --data-dir DIR --game-info FILE [--xor-key-file FILE]\n"
-           "                        [--region-file FILE] [--score-addend-file FILE] [--help]\n"
+           "                        [--region-file FILE] [--score-addend-file FILE] [--admin-routes] [--help]\n"
            "Local development service on 127.0.0.1:N (0 picks a free port): switch configuration,\n"
-           "region, user-region reports, heartbeat, highscores, version check and fault injection.\n"
-           "Data is kept in DIR/service.sqlite.\n";
+           "region, user-region reports, heartbeat, highscores and version check.\n"
+           "Data is kept in DIR/service.sqlite.\n"
+           "  --admin-routes  also serve POST/DELETE /admin/fault (fault injection) and\n"
+           "                  POST /admin/version (publishing a version the game offers);\n"
+           "                  for tests and local scripts, never for a shared machine.\n";
 }
 
 }  // namespace dh::service

@@ -14,6 +14,7 @@ struct ServiceOptions {
     std::filesystem::path xorKeyFile;
     std::filesystem::path regionFile;
     std::filesystem::path scoreAddendFile;
+    bool adminRoutes = false;  // serve the fault-injection and version-publishing routes
     bool help = false;
 };
 

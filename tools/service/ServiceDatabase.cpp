@@ -24,6 +24,7 @@ constexpr const char* Schema[] = {
     " scores INTEGER NOT NULL, time_game INTEGER NOT NULL, russian INTEGER NOT NULL, data TEXT NOT NULL,"
     " peer TEXT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS score_by_game ON score (game, received_at)",
+    "CREATE INDEX IF NOT EXISTS score_by_player ON score (game, player, received_at)",
     "CREATE TABLE IF NOT EXISTS version ("
     " game TEXT PRIMARY KEY, version TEXT NOT NULL, url TEXT NOT NULL)",
 };
@@ -112,14 +113,27 @@ bool ServiceDatabase::AddHeartbeat(std::string_view info, std::string_view peer)
     return Statement(db, "INSERT INTO heartbeat (info, peer) VALUES (?, ?)", {info, peer}).Run();
 }
 
-bool ServiceDatabase::AddScore(const ScoreSubmission& score, std::string_view peer) {
+ServiceDatabase::ScoreAdded ServiceDatabase::AddScore(const ScoreSubmission& score, std::string_view peer,
+                                                      int maxPerHour) {
     std::lock_guard lock(mutex);
-    return Statement(db,
+    Statement same(db,
+                   "SELECT 1 FROM score WHERE game = ? AND version = ? AND player = ? AND name = ? AND scores = ?"
+                   " AND time_game = ? AND data = ? LIMIT 1",
+                   {score.game, score.version, score.player, score.name, score.scores, score.timeGame, score.data});
+    if (same.Next()) return ScoreAdded::Repeated;
+    Statement recent(db,
+                     "SELECT COUNT(*) FROM score WHERE game = ? AND player = ?"
+                     " AND received_at >= strftime('%Y-%m-%dT%H:%M:%fZ', 'now', '-1 hours')",
+                     {score.game, score.player});
+    if (!recent.Next()) return ScoreAdded::Failed;
+    if (recent.Int(0) >= maxPerHour) return ScoreAdded::TooMany;
+    const bool stored = Statement(db,
                      "INSERT INTO score (game, version, player, name, scores, time_game, russian, data, peer)"
                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                      {score.game, score.version, score.player, score.name, score.scores, score.timeGame,
                       std::int64_t{score.russian}, score.data, peer})
         .Run();
+    return stored ? ScoreAdded::Added : ScoreAdded::Failed;
 }
 
 std::vector<ScoreRow> ServiceDatabase::BestScores(std::string_view game, int days, int amount) const {

@@ -27,7 +27,10 @@ public:
     bool AddUserRegion(const UserRegionReport& report, std::string_view peer);
     bool AddHeartbeat(std::string_view info, std::string_view peer);
 
-    bool AddScore(const ScoreSubmission& score, std::string_view peer);
+    enum class ScoreAdded { Added, Repeated, TooMany, Failed };
+    // Stores a submission unless it repeats an earlier one field for field, or its
+    // player already sent `maxPerHour` results of the game within the last hour.
+    ScoreAdded AddScore(const ScoreSubmission& score, std::string_view peer, int maxPerHour);
     // Each name's best score for the game over the last `days` days (all time when
     // days <= 0), best first, at most `amount` rows; ties go to the earlier result.
     std::vector<ScoreRow> BestScores(std::string_view game, int days, int amount) const;

@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    DevService service(*database, std::move(*scrambler), {std::move(*gameInfo), std::move(*region)}, *addend);
+    DevService service(*database, std::move(*scrambler), {std::move(*gameInfo), std::move(*region)}, *addend,
+                       options->adminRoutes);
     const int port = service.Bind(options->port, error);
     if (port < 0) {
         std::cerr << "deadhall-service: " << error << "\n";

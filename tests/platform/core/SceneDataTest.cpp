@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Application.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
+#include "platform/core/ObjectReader.h"
 #include "tests/platform/core/Probe.h"
 #include "tests/support/WorldFixture.h"
 
@@ -81,6 +84,12 @@ TEST_F(SceneDataTest, MistakesNameFileObjectPathAndName) {
         {R"({"objects": [{"name": "A", "layer": "NoSuchLayer"}]})", "test.json: A: field 'layer': unknown layer"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "otherProbe": "A/Missing"}]}]})",
          "test.json: A: field 'otherProbe': no object 'A/Missing'"},
+        {R"({"objects": [{"name": "A", "layer": 4294967296}]})", "test.json: A: field 'layer': unknown layer 4294967296"},
+        {R"({"objects": [{"name": "A", "layer": -1}]})", "test.json: A: field 'layer': unknown layer -1"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 4294967296}]}]})",
+         "test.json: A: field 'count': number 4294967296 out of range"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 18446744073709551615}]}]})",
+         "test.json: A: field 'count': number 18446744073709551615 out of range"},
     };
     for (const auto& c : cases) {
         log->Clear();
@@ -119,6 +128,65 @@ TEST_F(SceneDataTest, ScenesAndTemplatesLoadFromAssetFiles) {
 
     EXPECT_FALSE(world->LoadScene("missing"));
     EXPECT_TRUE(log->Contains(LogLevel::Error, "Scene 'missing' not found"));
+}
+
+// Nested "children" `levels` deep under a root named R; the inner objects are all "C".
+nlohmann::json NestedScene(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "C", "children": [)";
+    text += R"({"name": "Leaf"})";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return nlohmann::json::parse(R"({"objects": [{"name": "R", "children": [)" + text + "]}]}");
+}
+
+TEST_F(SceneDataTest, DeepNestingIsRefusedWithItsDepth) {
+    ASSERT_TRUE(Load(NestedScene(ObjectReader::maxDepth - 2)));
+    const GameObject* leaf = GameObject::Find("R");
+    for (int i = 0; i < ObjectReader::maxDepth - 2; ++i) leaf = &leaf->GetTransform().Find("C")->GetGameObject();
+    EXPECT_NE(leaf->GetTransform().Find("Leaf"), nullptr) << "a deep but allowed scene loads whole";
+
+    for (const int levels : {ObjectReader::maxDepth, 100000}) {
+        log->Clear();
+        EXPECT_FALSE(Load(NestedScene(levels))) << levels;
+        EXPECT_TRUE(log->Contains(LogLevel::Error, "test.json: R/C/C/C")) << levels;
+        EXPECT_TRUE(log->Contains(LogLevel::Error, "children nested deeper than 256 levels")) << levels;
+    }
+}
+
+TEST_F(SceneDataTest, TemplatesThatLeadBackToThemselvesAreRefusedWithTheChain) {
+    const auto assets = dataDir / "assets";
+    std::filesystem::create_directories(assets / "scenes");
+    std::filesystem::create_directories(assets / "templates");
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(assets / "templates" / (name + ".json")) << text;
+    };
+    write("self", R"({"template": "self", "name": "Self"})");
+    write("a", R"({"name": "A", "children": [{"name": "Arm", "children": [{"template": "b"}]}]})");
+    write("b", R"({"name": "B", "children": [{"template": "a", "name": "Back"}]})");
+    write("mirror", R"({"name": "Mirror", "components": [{"type": "Probe", "buddy": "@templates/mirror"}]})");
+    Application::SetAssetsPath(assets.string());
+    struct Case {
+        const char* scene;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"template": "self"}]})",
+         "templates/self.json: Self: template cycle templates/self -> templates/self"},
+        {R"({"objects": [{"template": "a"}]})",
+         "templates/b.json: B/Back: template cycle templates/a -> templates/b -> templates/a"},
+        {R"({"objects": [{"template": "b"}]})",
+         "templates/a.json: A/Arm/GameObject: template cycle templates/b -> templates/a -> templates/b"},
+        {R"({"objects": [{"template": "mirror"}]})",
+         "templates/mirror.json: Mirror: field 'buddy': asset cycle templates/mirror -> templates/mirror"},
+    };
+    for (const auto& c : cases) {
+        log->Clear();
+        AssetStore::Clear();
+        EXPECT_FALSE(Load(nlohmann::json::parse(c.scene))) << c.scene;
+        EXPECT_TRUE(log->Contains(LogLevel::Error, c.message)) << "wanted: " << c.message << "\n got: "
+            << (log->Messages().empty() ? std::string("nothing") : log->Messages().front().text);
+    }
+    EXPECT_EQ(AssetStore::LoadingChain("templates/a"), "") << "nothing is left loading after a refusal";
 }
 
 TEST_F(SceneDataTest, GeneratedAssetsAreFoundBesideShippedOnes) {

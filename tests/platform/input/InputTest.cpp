@@ -50,6 +50,22 @@ not json
     EXPECT_EQ(log->Messages().size(), 5u);
 }
 
+TEST_F(InputTest, ReplayNumbersBeyondAnIntAreRefusedNotWrapped) {
+    InputReplay replay;
+    replay.Parse(R"({"frame": 4294967296, "kind": "key", "key": "Escape"}
+{"frame": 18446744073709551616, "kind": "key", "key": "Escape"}
+{"frame": -1, "kind": "key", "key": "Escape"}
+{"frame": 1, "kind": "press", "x": 1, "y": 2, "id": 4294967297}
+{"frame": 2147483647, "kind": "key", "key": "Escape"})", "big.jsonl");
+    EXPECT_EQ(replay.EventCount(), 1);
+    EXPECT_EQ(replay.LastFrame(), 2147483647);
+    EXPECT_TRUE(replay.EventsAt(0).empty()) << "2^32 must not play at frame 0";
+    EXPECT_TRUE(replay.EventsAt(1).empty());
+    for (const char* expected : {"big.jsonl:1: \"frame\" must be", "big.jsonl:2: \"frame\" must be",
+                                 "big.jsonl:3: \"frame\" must be", "big.jsonl:4: \"id\" must be"})
+        EXPECT_TRUE(log->Contains(LogLevel::Error, expected)) << expected;
+}
+
 TEST_F(InputTest, MissingReplayFileIsReported) {
     InputReplay replay;
     EXPECT_FALSE(replay.Load((dataDir / "none.jsonl").string()));
@@ -114,6 +130,32 @@ TEST_F(InputTest, ComponentsSeeTheFramesEventsAndEveryTouch) {
     ASSERT_EQ(Input::Pointers().size(), 1u);
     EXPECT_EQ(Input::Pointers()[0].id, 2);
     EXPECT_TRUE(Input::PointerReleasedThisFrame(1));
+}
+
+TEST_F(InputTest, KeysStayHeldUntilReleasedAndTheMouseIsSeenWithoutAButton) {
+    InputReplay replay;
+    replay.Parse(R"({"frame": 1, "kind": "key", "key": "D"}
+{"frame": 1, "kind": "move", "x": 40, "y": 30}
+{"frame": 2, "kind": "wheel", "x": 0, "y": -1}
+{"frame": 3, "kind": "keyup", "key": "D"}
+{"frame": 3, "kind": "keyup"})", "desktop.jsonl");
+    EXPECT_EQ(replay.EventCount(), 4) << "a keyup needs its key";
+    const int source = replay.Attach();
+    EXPECT_FALSE(Input::MouseCursor().has_value()) << "unknown before the mouse moves";
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown("D"));
+    EXPECT_TRUE(Input::GetKey("D"));
+    EXPECT_EQ(Input::MouseCursor(), std::optional<Vector2>(Vector2(40, 30)));
+    EXPECT_FALSE(Input::GetMouseButton()) << "hovering presses nothing";
+    Step();
+    EXPECT_FALSE(Input::GetKeyDown("D"));
+    EXPECT_TRUE(Input::GetKey("D"));
+    EXPECT_FLOAT_EQ(Input::WheelDelta(), -1.0f);
+    Step();
+    EXPECT_TRUE(Input::GetKeyUp("D"));
+    EXPECT_FALSE(Input::GetKey("D"));
+    EXPECT_FLOAT_EQ(Input::WheelDelta(), 0.0f);
+    Input::RemoveSource(source);
 }
 
 TEST_F(InputTest, InstallingTwiceOnOneWorldPollsOnce) {

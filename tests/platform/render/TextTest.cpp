@@ -43,6 +43,37 @@ TEST_F(TextTest, SameTextIsRenderedOnceAndWrappingMakesMoreLines) {
     EXPECT_GT(Fonts::LineHeight(20), 10);
 }
 
+TEST_F(TextTest, WrappingBreaksBetweenWordsAndKeepsLongWordsWhole) {
+    const Vector2 word = Fonts::MeasureText("gate", 20);
+    const int line = Fonts::LineHeight(20);
+    const Texture2D* twoWords = Fonts::RenderText("gate gate", 20, static_cast<int>(word.x) + 4);
+    ASSERT_NE(twoWords, nullptr);
+    EXPECT_EQ(twoWords->Height(), 2 * line) << "one word per line";
+    EXPECT_LE(static_cast<float>(twoWords->Width()), word.x + 1.0f) << "the breaking space is dropped";
+    const Texture2D* lines = Fonts::RenderText("a\n\nb", 20);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->Height(), 3 * line) << "an empty line keeps its place";
+    const Texture2D* glyphs = Fonts::RenderText("gategategate", 20, static_cast<int>(word.x) + 2);
+    ASSERT_NE(glyphs, nullptr);
+    EXPECT_GE(glyphs->Height(), 3 * line) << "a word wider than the box breaks between glyphs";
+}
+
+TEST_F(TextTest, AMegabyteOfTextStaysWithinOneTexture) {
+    const std::string words = [] {
+        std::string s;
+        while (s.size() < (1u << 20)) s += "horde at the gate ";
+        return s;
+    }();
+    const std::string line(1 << 20, 'x');
+    for (const int wrap : {300, 0}) {
+        const Texture2D* t = Fonts::RenderText(wrap ? words : line, 14, wrap);
+        ASSERT_NE(t, nullptr) << wrap;
+        EXPECT_LE(t->Width(), 4096) << wrap;
+        EXPECT_LE(t->Height(), 4096) << wrap;
+        EXPECT_GT(OpaquePixels(*t), 1000) << wrap;
+    }
+}
+
 TEST_F(TextTest, EmptyTextDrawsNothing) {
     EXPECT_EQ(Fonts::RenderText("", 20), nullptr);
     Overlay::DrawText("", 20, {0, 0}, Color::White(), 0);

@@ -54,7 +54,7 @@ void PublisherFixture::StartService(const nlohmann::json& gameInfo, const nlohma
     service.Stop();
     std::vector<std::string> args = {"--port", "0", "--data-dir", (dataDir / "service").string(), "--game-info",
                                      WriteFile("game-info.json", gameInfo.dump()).string(), "--xor-key-file",
-                                     WriteFile("key.txt", std::string(Key) + "\n").string()};
+                                     WriteFile("key.txt", std::string(Key) + "\n").string(), "--admin-routes"};
     if (!region.is_null()) {
         args.push_back("--region-file");
         args.push_back(WriteFile("region.json", region.dump()).string());

@@ -75,6 +75,22 @@ TEST_F(GeneratedArtTest, SecondRunWritesTheSameBytes) {
     fs::remove_all(second);
 }
 
+// The ragdoll sets: a name for the overlays, the skin prefixes, the pieces.
+struct RagdollKind {
+    std::string name;
+    std::vector<std::string> skins;
+    std::vector<std::string> parts;
+};
+
+std::vector<RagdollKind> RagdollKinds() {
+    const std::vector<std::string> legs = {"head", "torso", "pelvis", "upperarm", "forearm", "thigh", "shin"};
+    const std::vector<std::string> stumps = {"head", "torso", "pelvis", "upperarm", "forearm", "thigh"};
+    return {{"walker", {"walker1", "walker2", "walker3"}, legs},    {"runner", {"runner1", "runner2", "runner3"}, legs},
+            {"brute", {"brute1", "brute2", "brute3"}, legs},       {"crawler", {"crawler1", "crawler2", "crawler3"}, stumps},
+            {"person", {"person"}, legs},                          {"corpse1", {"corpse1"}, legs},
+            {"corpse2", {"corpse2"}, legs}};
+}
+
 // What the scenes and the first gameplay draw, and what their alpha must look like.
 // Overlays darken what is under them and are never fully opaque.
 enum class Coverage { Opaque, Cutout, Overlay };
@@ -97,7 +113,54 @@ std::vector<Expected> ExpectedSprites() {
         for (const char* part : {"head", "torso", "upperarm", "forearm", "thigh", "shin", "walk_1", "walk_8", "attack_1",
                                  "attack_6", "damage_1", "damage_4"})
             expected.push_back({std::string(skin) + "_" + part, Coverage::Cutout});
+    for (const RagdollKind& kind : RagdollKinds())
+        for (const std::string& part : kind.parts) {
+            for (const std::string& skin : kind.skins) expected.push_back({skin + "_" + part, Coverage::Cutout});
+            for (const char* meat : {"_meat1", "_meat2"}) expected.push_back({kind.name + "_" + part + meat, Coverage::Cutout});
+        }
+    for (const char* name : {"dummy_head", "dummy_torso", "dummy_upperarm", "dummy_forearm", "dummy_stand", "damage_blood_1",
+                             "damage_blood_4", "damage_cut_blood"})
+        expected.push_back({name, Coverage::Cutout});
+    for (const char* name : {"damage_hole_1", "damage_hole_2", "damage_hole_3", "damage_cut_hole"})
+        expected.push_back({name, Coverage::Opaque});
     return expected;
+}
+
+// Damage lists stamp one set of decal positions into every skin of a kind, so the skins
+// must share each part's picture size and pivot.
+TEST_F(GeneratedArtTest, SkinsOfAKindShareEveryPartsLayout) {
+    for (const RagdollKind& kind : RagdollKinds())
+        for (const std::string& part : kind.parts) {
+            SCOPED_TRACE(kind.name + "_" + part);
+            const Alpha base = ReadAlpha(*first / (kind.skins.front() + "_" + part + ".png"));
+            const std::string pivot = ReadBytes(*first / (kind.skins.front() + "_" + part + ".json"));
+            for (const std::string& skin : kind.skins) {
+                const Alpha other = ReadAlpha(*first / (skin + "_" + part + ".png"));
+                EXPECT_EQ(other.width, base.width) << skin;
+                EXPECT_EQ(other.height, base.height) << skin;
+                EXPECT_EQ(ReadBytes(*first / (skin + "_" + part + ".json")), pivot) << skin;
+                const Alpha meat = ReadAlpha(*first / (kind.name + "_" + part + "_meat1.png"));
+                EXPECT_EQ(meat.width, base.width);
+                EXPECT_EQ(meat.height, base.height);
+            }
+        }
+}
+
+// The stamp keeps a pixel's alpha in proportion to the hole decal's red.
+TEST_F(GeneratedArtTest, HoleDecalsAreBlackInTheMiddleAndWhiteAtTheCorners) {
+    for (const char* name : {"damage_hole_1", "damage_hole_2", "damage_hole_3", "damage_cut_hole"}) {
+        SCOPED_TRACE(name);
+        SDL_Surface* loaded = IMG_Load((*first / (std::string(name) + ".png")).string().c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* hole = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_EQ(hole->w, hole->h);  // a square decal keeps its random turn
+        const auto redAt = [&](int x, int y) { return static_cast<const unsigned char*>(hole->pixels)[y * hole->pitch + x * 4]; };
+        EXPECT_EQ(redAt(hole->w / 2, hole->h / 2), 0);
+        EXPECT_EQ(redAt(0, 0), 255);
+        EXPECT_EQ(redAt(hole->w - 1, hole->h - 1), 255);
+        SDL_FreeSurface(hole);
+    }
 }
 
 TEST_F(GeneratedArtTest, EverySpriteTheGameUsesIsThereWithSettingsAndAlpha) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ServiceFixture.h"
+#include "tools/service/HighscoreBoard.h"
 #include "platform/net/Md5.h"
 
 namespace dh::service {
@@ -144,6 +145,43 @@ TEST_F(HighscoreRoutesTest, RefusedSubmissionsSayWhyAndStoreNothing) {
     EXPECT_TRUE(List("room", 0, 10).empty());
 }
 
+TEST_F(HighscoreRoutesTest, AnExactRepeatIsRefusedAndAPlayersResultsAreLimited) {
+    ASSERT_EQ(Submit(Submission{}), "players:added");
+    EXPECT_EQ(Submit(Submission{}), "players:This result was already sent");
+    Submission russian;
+    russian.russian = true;
+    EXPECT_EQ(Submit(russian), "players:Этот результат уже отправлен") << "the language flag is no new result";
+    for (int k = 1; k < HighscoreBoard::MaxSubmissionsPerHour; ++k) {
+        Submission next;
+        next.scores = 500 + k;
+        ASSERT_EQ(Submit(next), "players:added") << k;
+    }
+    Submission onceMore;
+    onceMore.scores = 9000;
+    EXPECT_EQ(Submit(onceMore), "players:Too many results sent, try again later");
+    httplib::Params otherPlayer = onceMore.Fields();
+    otherPlayer.find("player")->second = "4343";
+    EXPECT_EQ(Submit(otherPlayer), "players:added");
+    EXPECT_THAT(List("room", 0, 1), ::testing::ElementsAre("1 Ann 9000"));
+}
+
+TEST_F(HighscoreRoutesTest, TextsThatAreNotUtf8AreRefusedAndNotStored) {
+    const std::string broken[] = {"Ann\xff", "\xc3\x28na", "An\xed\xa0\x80n", "\xe2\x82"};
+    for (const std::string& name : broken) {
+        Submission s;
+        s.name = name;
+        auto answer = Client().Post("/highscores", s.Fields());
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 400) << name;
+    }
+    Submission data;
+    data.data = "kills: \xff,";
+    auto answer = Client().Post("/highscores", data.Fields());
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 400);
+    EXPECT_TRUE(List("room", 0, 10).empty());
+}
+
 TEST_F(HighscoreRoutesTest, BadListRequestHasNoNames) {
     auto answer = Client().Post("/highscores", httplib::Params{{"game", "room"}, {"days", "x"}, {"amount", "5"}});
     ASSERT_TRUE(answer);
@@ -197,6 +235,8 @@ TEST_F(VersionRouteTest, BadVersionSettingsAreRefused) {
         {{"version", "1.0"}, {"url", "u"}},
         {{"game", "room"}, {"url", "u"}},
         {{"game", "room"}, {"version", "1.0;2"}, {"url", "u"}},
+        {{"game", "room"}, {"version", "1.\xff"}, {"url", "u"}},
+        {{"game", "room"}, {"version", "2.0"}, {"url", "http://example/\xff.apk"}},
     };
     for (const httplib::Params& fields : cases) {
         auto answer = Client().Post("/admin/version", fields);

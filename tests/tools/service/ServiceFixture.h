@@ -24,7 +24,8 @@ protected:
     void TearDown() override;
 
     std::filesystem::path WriteFile(const std::string& name, const std::string& text) const;
-    // Starts the service on the files written so far (or the ones named in extra).
+    // Starts the service on the files written so far (or the ones named in extra), with
+    // its admin routes.
     void StartService(const std::vector<std::string>& extra = {});
     httplib::Client Client() const;
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(service.Port()) + "/"; }

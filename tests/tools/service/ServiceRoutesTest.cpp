@@ -172,6 +172,35 @@ TEST_F(ServiceRoutesTest, HeartbeatIsAnsweredAndRecorded) {
                 ::testing::ElementsAre("0|127.0.0.1"));
 }
 
+TEST_F(ServiceRoutesTest, HeartbeatInfoThatIsNotUtf8IsRefusedAndNotStored) {
+    StartService();
+    auto answer = Client().Get("/custom/infoEn?info=%FF%FE");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 400);
+    EXPECT_TRUE(dh::service::DatabaseRows(dir / "data" / "service.sqlite", "SELECT info FROM heartbeat").empty());
+}
+
+TEST_F(ServiceRoutesTest, AdminRoutesAreServedOnlyWhenAskedFor) {
+    const std::vector<std::string> args = {"--port", "0", "--data-dir", (dir / "data").string(), "--game-info",
+                                           gameInfoFile.string(), "--xor-key-file", keyFile.string()};
+    ASSERT_TRUE(service.Start(args, (dir / "service.log").string())) << service.Failure();
+    auto fault = ArmFault("route=config&mode=fail");
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->status, 404);
+    auto version = Client().Post("/admin/version", httplib::Params{{"game", "room"}, {"version", "9.0"}, {"url", "u"}});
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->status, 404);
+    auto disarm = Client().Delete("/admin/fault");
+    ASSERT_TRUE(disarm);
+    EXPECT_EQ(disarm->status, 404);
+    auto config = Client().Get("/dfs/id=4711");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->status, 200) << "nothing was armed";
+    auto check = Client().Post("/version", httplib::Params{{"game", "room"}, {"version", "1.0"}});
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->body, "") << "nothing was published";
+}
+
 // One request per route that faults can be armed on, and what its normal answer is like.
 struct RouteCase {
     const char* route;

@@ -50,7 +50,8 @@ TEST_F(GeneratedSoundsTest, SecondRunWritesTheSameBytes) {
         EXPECT_EQ(ReadBytes(entry.path()), ReadBytes(second / entry.path().filename())) << entry.path().filename();
         ++compared;
     }
-    EXPECT_EQ(compared, 10);
+    EXPECT_EQ(compared, std::distance(fs::directory_iterator(second), fs::directory_iterator()));
+    EXPECT_GT(compared, 0);
     fs::remove_all(second);
 }
 
@@ -67,6 +68,16 @@ TEST_F(GeneratedSoundsTest, EverySoundIsAValidPcmFileWithSomethingToHear) {
         {"sfx_shell_drop", 0.2f, 1.0f},    {"sfx_zombie_groan_1", 0.8f, 3.0f}, {"sfx_zombie_groan_2", 0.8f, 3.0f},
         {"sfx_flesh_impact", 0.1f, 0.6f},  {"sfx_splat", 0.2f, 1.0f},          {"sfx_kick", 0.1f, 0.6f},
         {"sfx_ui_click", 0.01f, 0.2f},
+        {"sfx_zombie_rage_1", 0.5f, 2.0f},  {"sfx_zombie_rage_2", 0.5f, 2.0f},  {"sfx_zombie_rage_3", 0.5f, 2.0f},
+        {"sfx_zombie_pain_1", 0.2f, 1.0f},  {"sfx_zombie_pain_2", 0.2f, 1.0f},  {"sfx_zombie_pain_3", 0.2f, 1.0f},
+        {"sfx_zombie_strike_1", 0.15f, 0.8f}, {"sfx_zombie_strike_2", 0.15f, 0.8f}, {"sfx_zombie_strike_3", 0.15f, 0.8f},
+        {"sfx_zombie_eat_1", 1.0f, 4.0f},   {"sfx_zombie_eat_2", 1.0f, 4.0f},
+        {"sfx_zombie_death_1", 0.8f, 3.0f}, {"sfx_zombie_death_2", 0.8f, 3.0f}, {"sfx_zombie_death_3", 0.8f, 3.0f},
+        {"sfx_sever_1", 0.15f, 1.0f},       {"sfx_sever_2", 0.15f, 1.0f},       {"sfx_sever_3", 0.15f, 1.0f},
+        {"sfx_body_fall_1", 0.2f, 1.2f},    {"sfx_body_fall_2", 0.2f, 1.2f},    {"sfx_body_fall_3", 0.2f, 1.2f},
+        {"sfx_blood_spray_1", 0.2f, 1.0f},  {"sfx_blood_spray_2", 0.2f, 1.0f},
+        {"sfx_blood_splat_1", 0.1f, 0.6f},  {"sfx_blood_splat_2", 0.1f, 0.6f},
+        {"sfx_person_pain_1", 0.2f, 1.0f},  {"sfx_person_pain_2", 0.2f, 1.0f},  {"sfx_person_death", 0.5f, 2.0f},
     };
     for (const ExpectedSound& s : sounds) {
         SCOPED_TRACE(s.name);

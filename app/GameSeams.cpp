@@ -1,0 +1,73 @@
+#include "app/GameSeams.h"
+
+#include "characters/ICartridgeWeapon.h"
+#include "characters/IWeaponCartridgeEntity.h"
+#include "characters/IWeaponEffectsHits.h"
+#include "gore/areas/IAnimationAreaZombie.h"
+#include "gore/sprites/IScreenLoadingGame.h"
+#include "modes/SpawnersRunSeam.h"
+#include "modes/decoration/DecorationsRunSeam.h"
+#include "online/HighscoresRunSeam.h"
+#include "platform/core/Object.h"
+#include "player/Player.h"
+#include "player/RunPlayer.h"
+#include "player/StagePlayer.h"
+#include "run/IWeaponStore.h"
+#include "run/RunSeams.h"
+#include "screens/PlayerWeaponsSeam.h"
+#include "screens/RunWeaponStore.h"
+#include "screens/menus/MenusRunSeam.h"
+#include "screens/options/OptionSeams.h"
+
+namespace dh {
+
+namespace {
+
+template <class I>
+bool Implements(const Object& object) {
+    return dynamic_cast<const I*>(&object) != nullptr;
+}
+
+// Interfaces that lower layers call and components of a part implement; each is filled
+// once a registered type implements it. Made here, they join the list of every seam.
+const InterfaceSeam seamsByInterface[] = {
+    {"IAnimationAreaZombie", "the zombie body", Implements<IAnimationAreaZombie>},
+    {"ICartridgeWeapon", "the weapon in the player's hands", Implements<ICartridgeWeapon>},
+    {"IWeaponCartridgeEntity", "the shootable entity", Implements<IWeaponCartridgeEntity>},
+    {"IWeaponEffectsHits", "the hit-effect table", Implements<IWeaponEffectsHits>},
+    {"IScreenLoadingGame", "a loading step", Implements<IScreenLoadingGame>},
+    {"ILoadingScreen", "the loading screen", Implements<ILoadingScreen>},
+    {"IWeaponStore", "the start screen's weapon store", Implements<IWeaponStore>},
+    {"IScreenSwitcher", "the menus' screen switcher", Implements<IScreenSwitcher>},
+};
+
+// The in-level weapon choice hands its weapons to the player on stage.
+class StagePlayerWeapons final : public IPlayerWeapons {
+public:
+    void SelectWeapon(const std::string& idMain, const std::string& idBackup) override {
+        if (Player* player = Player::onStage.Get()) player->SelectWeapon(idMain, idBackup);
+    }
+};
+
+}  // namespace
+
+void FillSeams() {
+    static RunWeaponStore weaponStore;
+    RunSeams::weaponStore.Fill(&weaponStore);
+    static HighscoresRunSeam highscores;
+    RunSeams::highscores.Fill(&highscores);
+    static MenusRunSeam menus;
+    RunSeams::menus.Fill(&menus);
+    static SpawnersRunSeam spawners;
+    RunSeams::spawners.Fill(&spawners);
+    static RunPlayer runPlayer;
+    RunSeams::player.Fill(&runPlayer);
+    static StagePlayer stagePlayer;
+    LevelPlayer::seam.Fill(&stagePlayer);
+    static StagePlayerWeapons playerWeapons;
+    PlayerWeaponsSeam::player.Fill(&playerWeapons);
+    static DecorationsRunSeam decorations;
+    RunSeams::decorations.Fill(&decorations);
+}
+
+}  // namespace dh

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "characters/IZombieTarget.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/CallbackList.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/core/Vector.h"
+#include "player/DisguisedFloat.h"
+#include "player/WeaponAxe.h"
+
+namespace dh {
+
+class Animator;
+class AreaDamage;
+class AudioClip;
+class AudioSource;
+class Button;
+class Canvas;
+class GameObject;
+class PlayerMove;
+class RectTransform;
+class Text;
+class TouchButton;
+class WeaponHands;
+struct PointerEventData;
+
+// The player's character: holds the main and backup weapon, aims the arm at the touch,
+// feeds the trigger, applies recoil and the weapon's animations to arm, head and torso,
+// takes the zombies' strikes and regenerates, dies once, and turns bullet contacts on
+// zombies into score and money. Weapons, magazines and health cross scene loads in statics.
+class Player final : public Behaviour, public IZombieTarget {
+public:
+    using ListenerDeath = std::function<void()>;
+
+    static constexpr int NONE = -1;
+    // Set by the game mode; one listener, replaced rather than added to.
+    static ListenerDeath listenersDeath;
+    static bool godMode;
+    static std::string idLastWeapon;
+    static std::string idLastWeaponMain;
+    static std::string idLastWeaponBackup;
+    static int magazinMain;
+    static int magazinBackup;
+    // Health for the next scene; 0 starts it with full health.
+    static int currentHealth;
+    static Ref<Player> onStage;
+
+    std::vector<Ref<WeaponHands>> weapons;
+    std::vector<WeaponAxe> rotateBodyShot;
+    Ref<WeaponHands> currentWeapon;
+    Ref<WeaponHands> mainWeapon;
+    Ref<WeaponHands> backupWeapon;
+    bool clearOtherWeapon = true;
+    Ref<Transform> head;
+    float startAngleHead = 0.0f;
+    Ref<Transform> body;
+    int health = 6;
+    int recoveryHealth = 0;
+    int startHealth = 0;
+    float speedHealth = 0.0f;
+    float timeRecoveryHealth = 2.0f;
+    Ref<PlayerMove> mover;
+    Ref<AudioClip> soundDamage;
+    Ref<AudioClip> soundDeath;
+    Ref<AudioClip> soundEathDeath;
+    Ref<Text> textScores;
+    Ref<Text> textMoney;
+    Ref<RectTransform> displayHealth;
+    Ref<TouchButton> buttonAimShot;
+    Ref<Button> buttonMainWeapon;
+    Ref<Button> buttonAddonWeapon;
+    Ref<Button> buttonReload;
+    Callback death;
+    Ref<AudioSource> sound;
+    bool isDead = false;
+    Ref<Animator> animator;
+    float angleMouse = 8.0f;
+    Vector3 targetPoint{0.98f, 0.17f, 0.0f};
+    float distToAim = 0.0f;
+    float angleStrikeAxe = 0.0f;
+    float angleDistStrike = 0.0f;
+    float timerSwitchWeapon = 1.0f;
+    float timeScaleSwitch = 0.0f;
+    float startAngleSwitch = 0.0f;
+    float targetAngleSwitch = 0.0f;
+    Ref<Canvas> canvas;
+    Ref<AreaDamage> areaEathDeath;
+    int oldHealth = -123;
+    bool triggerShotWeapon = false;
+    float recoil = 0.0f;
+    float precnet = 0.0f;
+    float angle = 0.0f;
+    float addedScore = 0.0f;
+    int weaponSwitch = 0;
+    float lastScale = 1.0f;
+
+    static void Reflect(TypeBuilder<Player>& t);
+    static void ResetStatics();
+
+    // Money earned by hits in this scene, and the score; the game mode reads both at the end.
+    float moneyHits() const { return money.Get(); }
+    float scores() const { return score.Get(); }
+
+    void TriggerShot(bool keyDown);
+    void TriggerShotTrue() { TriggerShot(true); }
+    void TriggerShotFalse() { TriggerShot(false); }
+    void ReloadWeapon();
+    void SelectWeapon(WeaponHands& weapon);
+    void SelectWeapon(const std::string& id);
+    void SelectWeapon(const std::string& idMain, const std::string& idBackup);
+    void SwitchWeapon();
+    void TakeMainWeapon();
+    void TakeAdditWeapon();
+    void AimTarget(float angleTarget);
+    // Aims at the pointer; without one, 45 degrees up.
+    void AimToPoint(const PointerEventData* touch);
+    // Aims at a point on the screen, in pixels.
+    void AimToScreenPoint(Vector2 screenPosition);
+
+    // IZombieTarget
+    Transform& TargetTransform() const override { return GetTransform(); }
+    bool IsDead() const override { return isDead; }
+    void StrikeZombie() override;
+    void ZombieBeginEath() override;
+    float AddScoresHits(const GameObject& objectHit, float scaleScoresBullet, float maxScores, float scale) override;
+
+    void OnStartMove();
+    void OnBeginStrikeLeg();
+    void OnStrikeLegComplete();
+    void OnActiveArea(Object* area);
+    void OnInactiveArea(Object* area);
+    void OnScreenPlayExit(const std::string& name);
+    void WeaponEnable(bool value);
+    void EffectSelectWeapon();
+    void UpdateIndicatorHealth();
+    void PlaySound(AudioClip* clip);
+    void Death();
+    // The carried weapons and magazines are forgotten.
+    static void ResetWeapon();
+
+    bool IsSwitchingWeapon() const { return timerSwitchWeapon < 1.0f; }
+    // The aiming area is up: not hidden by a weapon raise or a kick.
+    bool AimAreaShown() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void FindWeapons();
+    WeaponHands* FindWeapon(const std::string& id) const;
+    // The store's choice, or the template's weapon with a warning when the id is unknown.
+    void ChooseStoreWeapons();
+    void RestoreMagazine(WeaponHands* weapon, const std::string& idLast, int& magazine);
+    void BindControls();
+    void FollowReload(WeaponHands& weapon);
+    void UpdateSwitchTween();
+    void StartTorsoSwing(float angleBody);
+    void SetBodyAngle(float degrees);
+    void SetHeadAngle(float degrees);
+    void SetArmAngle(float degrees);
+    void ShowTexts();
+
+    DisguisedFloat money;
+    DisguisedFloat score;
+    bool aimShown = true;
+};
+
+}  // namespace dh

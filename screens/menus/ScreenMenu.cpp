@@ -1,0 +1,74 @@
+#include "screens/menus/ScreenMenu.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "publisher/services/AdMoments.h"
+
+namespace dh {
+
+std::string ScreenMenu::screenNameDefault;
+std::vector<Ref<ScreenMenu>> ScreenMenu::screenList;
+Ref<ScreenMenu> ScreenMenu::screenLast;
+
+void ScreenMenu::Reflect(TypeBuilder<ScreenMenu>& t) {
+    t.Field("group", &ScreenMenu::group)
+        .Field("buttonShow", &ScreenMenu::buttonShow)
+        .Field("buttonsBack", &ScreenMenu::buttonsBack)
+        .Field("screenBack", &ScreenMenu::screenBack)
+        .Method("Show", static_cast<void (ScreenMenu::*)()>(&ScreenMenu::Show))
+        .Method("Close", &ScreenMenu::Close)
+        .Method("CloseBack", &ScreenMenu::CloseBack);
+}
+
+void ScreenMenu::ResetStatics() {
+    screenNameDefault.clear();
+    screenList.clear();
+    screenLast = nullptr;
+}
+
+void ScreenMenu::Start() { StartOnce(); }
+
+void ScreenMenu::StartOnce() {
+    if (started) return;
+    started = true;
+    const Ref<ScreenMenu> self(this);
+    auto show = [self] { if (self) self->Show(); };
+    for (const Ref<Button>& back : buttonsBack)
+        if (back) back->onClick.AddListener(show);
+    if (buttonShow) buttonShow->onClick.AddListener(show);
+}
+
+void ScreenMenu::Show() {
+    KorvelGame::AdMoments::MenuScreenShown(GetGameObject().Name());
+    if (screenLast && screenLast.Get() != this) screenBack = screenLast;
+
+    screenList.clear();
+    const GameObject* root = &GetGameObject();
+    if (Canvas* canvas = RectTransform::RootCanvasOf(GetGameObject())) root = &canvas->GetGameObject();
+    for (ScreenMenu* screen : root->GetComponentsInChildren<ScreenMenu>(true)) screenList.emplace_back(screen);
+
+    for (const Ref<ScreenMenu>& screen : screenList) {
+        if (!screen || screen->group != group) continue;
+        const bool active = screenNameDefault.empty() ? screen.Get() == this
+                                                      : screen->GetGameObject().Name() == screenNameDefault;
+        screen->StartOnce();
+        screen->GetGameObject().SetActive(active);
+        if (active) screenLast = screen;
+    }
+    screenNameDefault.clear();
+}
+
+void ScreenMenu::CloseBack() {
+    if (ScreenMenu* back = screenBack.Get()) back->Show();
+    else Close();
+}
+
+void ScreenMenu::Close() { GetGameObject().SetActive(false); }
+
+bool ScreenMenu::IsActive() const { return GetGameObject().ActiveInHierarchy(); }
+
+void ScreenMenu::OnDestroy() { screenList.clear(); }
+
+}  // namespace dh

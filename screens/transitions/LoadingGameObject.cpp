@@ -1,0 +1,76 @@
+#include "screens/transitions/LoadingGameObject.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace dh {
+
+void LoadingGameObject::Reflect(TypeBuilder<LoadingGameObject>& t) {
+    t.Field("progressBar", &LoadingGameObject::progressBar)
+        .Field("objectComplete", &LoadingGameObject::objectComplete)
+        .Field("textCurrentObject", &LoadingGameObject::textCurrentObject)
+        .Field("openScene", &LoadingGameObject::openScene)
+        .Field("objects", &LoadingGameObject::objects)
+        .Field("timerRunScene", &LoadingGameObject::timerRunScene)
+        .Method("Complete", &LoadingGameObject::Complete);
+}
+
+std::vector<IScreenLoadingGame*> LoadingGameObject::Steps() const {
+    std::vector<IScreenLoadingGame*> steps;
+    for (const Ref<Object>& object : objects) {
+        if (auto* step = dynamic_cast<IScreenLoadingGame*>(object.Get())) steps.push_back(step);
+        else if (auto* component = dynamic_cast<const Component*>(object.Get()))
+            if (auto* own = component->GetGameObject().GetComponent<IScreenLoadingGame>()) steps.push_back(own);
+    }
+    return steps;
+}
+
+void LoadingGameObject::Start() {
+    if (RectTransform* bar = progressBar.Get()) {
+        startSize = bar->sizeDelta.x;
+        bar->sizeDelta.x = 0.0f;
+    }
+    if (objectComplete) objectComplete->SetActive(false);
+    for (IScreenLoadingGame* step : Steps()) step->OnStartLoad(*this);
+}
+
+void LoadingGameObject::Update() {
+    const std::vector<IScreenLoadingGame*> steps = Steps();
+    const int count = static_cast<int>(steps.size());
+    if (currentID < count) {
+        if (steps[static_cast<size_t>(currentID)]->OnStepLoad(*this)) ++currentID;
+        percent = static_cast<float>(currentID) / static_cast<float>(count);
+        if (RectTransform* bar = progressBar.Get()) bar->sizeDelta.x = std::floor(percent * startSize);
+        return;
+    }
+    if (!completeShown) {
+        completeShown = true;
+        if (objectComplete) objectComplete->SetActive(true);
+        if (textCurrentObject) textCurrentObject->GetGameObject().SetActive(false);
+        if (progressBar) progressBar->GetGameObject().SetActive(false);
+    }
+    timerRunScene -= Time::deltaTime;
+    if (timerRunScene > 0.0f) return;
+    SetEnabled(false);
+    World::Current().RequestSceneLoad(openScene);
+}
+
+void LoadingGameObject::SetProgressText(const std::string& text) {
+    if (textCurrentObject) textCurrentObject->text = text;
+}
+
+void LoadingGameObject::Complete() {
+    const RectTransform* bar = progressBar.Get();
+    if (!bar) return;
+    const GameObject* parent = bar->GetGameObject().Parent();
+    if (!parent) return;
+    for (const auto& sibling : parent->Children())
+        if (sibling.get() != &bar->GetGameObject()) sibling->SetActive(!sibling->ActiveSelf());
+}
+
+}  // namespace dh

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/Camera.h"
+#include "player/CameraGame.h"
+#include "tests/player/PlayerRig.h"
+
+namespace dh::test {
+namespace {
+
+class CameraGameTest : public PlayerRig {
+protected:
+    CameraGame* Follow(float leftWall, float rightWall, float width = 5.0f) {
+        auto* follow = camera->GetGameObject().AddComponent<CameraGame>();
+        follow->width = width;
+        follow->leftWall = leftWall;
+        follow->rightWall = rightWall;
+        follow->slide = 1.0f;
+        return follow;
+    }
+};
+
+TEST_F(CameraGameTest, ShowsTheSameWidthOnEveryScreenShape) {
+    MakePlayer();
+    camera->aspect = 2.0f;
+    Follow(-20, 20, 10.0f);
+    Step(1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 5.0f);
+}
+
+TEST_F(CameraGameTest, FollowsThePlayerAndStopsAtTheWalls) {
+    MakePlayer();
+    CameraGame* follow = Follow(-20, 20);
+    struct Case { float player; float camera; float normal; };
+    for (const Case c : {Case{-20, -15, 0}, Case{0, -1, 14.0f / 30.0f}, Case{19, 15, 1}, Case{-16, -15, 0}}) {
+        root->GetTransform().SetPosition({c.player, 0, 0});
+        Step(1);
+        EXPECT_FLOAT_EQ(camera->GetTransform().Position().x, c.camera) << c.player;
+        EXPECT_FLOAT_EQ(camera->GetTransform().Position().z, -10.0f);
+        EXPECT_NEAR(follow->normalDist, c.normal, 1e-5f) << c.player;
+    }
+}
+
+TEST_F(CameraGameTest, RoomNarrowerThanTheViewKeepsItsMiddle) {
+    MakePlayer();
+    CameraGame* follow = Follow(-3, 5);
+    root->GetTransform().SetPosition({4, 0, 0});
+    Step(1);
+    EXPECT_FLOAT_EQ(camera->GetTransform().Position().x, 1.0f);
+    EXPECT_FLOAT_EQ(follow->normalDist, 0.0f);
+}
+
+TEST_F(CameraGameTest, ClampKeepsAZoomedCameraInsideTheWalls) {
+    MakePlayer();
+    CameraGame* follow = Follow(-20, 20);
+    camera->aspect = 2.0f;
+    camera->orthographicSize = 4.0f;
+    camera->GetTransform().SetPosition({-30, 0, -10});
+    follow->ClampPosition(*camera);
+    EXPECT_FLOAT_EQ(camera->GetTransform().Position().x, -12.0f);
+}
+
+}  // namespace
+}  // namespace dh::test
