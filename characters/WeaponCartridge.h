@@ -80,6 +80,8 @@ public:
     void PlaySoundHit(const ICartridgeWeapon& weapon, const std::string& sharedMaterialName);
 
 private:
+    // The hit-effect table while the hit-effects option is on.
+    IWeaponEffectsHits* EnabledEffectsHits() const;
     void OrderContacts(float distToAim);
     void FilterContacts(const HitsBullet& hits);
     int StartIndex(HitsBullet::ModeHit mode) const;
