@@ -665,7 +665,6 @@ def main():
     global ART
     if "--placeholder" in sys.argv:
         ART = "placeholder"
-    write("physics/flesh.json", {"friction": 0.6, "bounciness": 0.0})
     write("materials/holes_skin.json", {"shader": "Sprites/Holes", "textures": {"_HoleTex": "textures/gore_hole",
                                                                          "_BloodTex": "textures/gore_hole_blood"}})
     walker_rig = None
