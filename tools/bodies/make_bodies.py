@@ -53,7 +53,7 @@ PLACEHOLDER = {"head": ((40, 46), (18, 44)), "torso": ((52, 70), (26, 66), (26, 
                "upperarm": ((18, 44), (9, 7), (9, 40)), "forearm": ((16, 56), (8, 6), (8, 52)),
                "thigh": ((22, 52), (11, 7), (11, 48)), "shin": ((36, 62), (11, 6), (11, 58))}
 
-ART = "kinds"  # "placeholder" until the kinds' pictures are drawn
+ART = "kinds"  # "placeholder": the first art, before the kinds were drawn
 
 
 def sprite_names(kind, skin):
@@ -509,48 +509,78 @@ def index_objects(roots, prefix=""):
     return found
 
 
-def gore(root, parts, by_key, kind, index, sounds_sever):
-    """Damage areas and their components: severed head and limbs, the torso cut in two,
-    broken legs; every area keeps the components it fires on its own object."""
+def child(index, path, name, comps, at=(0.0, 0.0)):
+    """A component of an area on its own object under the part, so that the area's list
+    can name it by path."""
+    o = {"name": name, "position": [at[0], at[1], 0], "components": comps}
+    index[path]["children"].append(o)
+    index[path + "/" + name] = o
+    return path + "/" + name
+
+
+def gore(root, parts, by_key, kind, index):
+    """Damage areas and what they fire, in order: the damaged picture, the wound, the torn
+    joint; the head and the arms come off, the legs break, the torso is cut in two."""
     R = root + "/"
     p = by_key
+    torso = p["torso"].path
+
+    def damaged(key, path, number):
+        if ART == "placeholder" or kind == "person":
+            return []
+        part = key.replace("Back", "").replace("Front", "")
+        return [R + child(index, path, "Damage", [{"type": "DamageOfSprite", "idDamage": "%s_%d" % (part, number),
+                                                    "list": [R + path],
+                                                    "sources": ["@data/damages_%s_%s" % (kind, part)]}])]
+
+    def wound(path, name, at, angle):
+        return [R + child(index, path, name, [{
+            "type": "SourceOfBlood", "drops": "@templates/zombies/blood_drop", "localPosition": [0, 0],
+            "angle": angle, "scaleAngleObject": 1, "entity": root, "deviationAngle": 18,
+            "elementsInSeconds": 30, "totalElements": 50, "totalMax": 80, "speedMin": 1.6, "speedMax": 3.4,
+            "spreadSpeed": True, "scale": 1.0, "timePulse": 0.3}], at)]
+
+    def sever(path, body, impulse, torque):
+        return [R + child(index, path, "Sever", [{"type": "DestroyBodyJoints", "body": R + "Ragdoll/" + body,
+                                                   "impulse": impulse, "torque": torque}])]
+
+    def add_area(path, a):
+        index[path]["components"].append(a)
+
     head = p["head"].path
-    comps = {}
-    # The head comes off at the neck.
-    add_components(index, head, [
-        {"type": "DestroyBodyJoints", "body": R + "Ragdoll/ГоловаBody", "impulse": 3, "torque": 40},
-        area("head", 0.22, 4.0, [R + head], position=[0.0, 0.18]),
-    ])
-    # Arms come off at the shoulder.
+    add_area(head, area("head", 0.24, 4.0,
+                        damaged("head", head, 1) + wound(torso, "NeckWound", tuple(mirror(p["head"].at)), 90) +
+                        sever(head, "ГоловаBody", 3, 40), position=[0.0, 0.2]))
     for side in ("Front", "Back"):
         upper = p["upperarm" + side].path
-        add_components(index, upper, [
-            {"type": "DestroyBodyJoints", "body": R + "Ragdoll/Arm" + side + "Body", "impulse": 2, "torque": 25},
-            area("arm" + side, 0.18, 5.0, [R + upper], position=[0.0, -0.2]),
-        ])
-    # A leg shot through breaks: walkers fall and crawl, the thigh stays on.
-    if "thighFront" in p and kind != "crawler":
+        add_area(upper, area("arm" + side, 0.2, 5.0,
+                             damaged("upperarm" + side, upper, 1) +
+                             wound(torso, "ShoulderWound" + side, tuple(mirror(p["upperarm" + side].at)), 150) +
+                             sever(upper, "Arm" + side + "Body", 2, 25), position=[0.0, -0.2]))
+        fore = p["forearm" + side].path
+        add_area(fore, area("forearm" + side, 0.18, 2.5, damaged("forearm" + side, fore, 1), position=[0.0, -0.25],
+                            reuse=False))
+    if "thighFront" in p:
         for side in ("Front", "Back"):
             thigh = p["thigh" + side].path
-            add_components(index, thigh, [
-                {"type": "DestroyBodyJoints", "body": R + "Ragdoll/Thigh" + side + "Body", "impulse": 1, "torque": 15},
-                area("leg" + side, 0.2, 7.0, [R + thigh], events=["Ползти"], position=[0.0, -0.25]),
-            ])
+            events = ["Ползти"] if kind not in ("crawler", "person") else []
+            add_area(thigh, area("leg" + side, 0.2, 6.0,
+                                 damaged("thigh" + side, thigh, 1) +
+                                 wound(thigh, "KneeWound", (0.0, -0.3), 270) +
+                                 sever(thigh, "Thigh" + side + "Body", 1, 15), events=events, position=[0.0, -0.25]))
     # The torso is cut in two above the waist.
-    torso = p["torso"].path
     upper_parts = ["Голова", "ArmFront", "ArmBack"]
     lower_parts = ["Pelvis"] if "pelvis" in p else ["ThighFront", "ThighBack"]
     tsize = p["torso"].size
-    line = round((tsize[1] * 0.45 - (tsize[1] - p["torso"].pivot[1])) / PPU + (tsize[1] - p["torso"].pivot[1]) / PPU, 3)
-    add_components(index, torso, [
-        {"type": "SpliceBody", "body": R + "Ragdoll/ТелоBody", "parentRenders": R + torso, "lineSplice": line,
-         "impulse": 2.0, "angleImpulse": 30, "massBody1": 1.6, "massBody2": 1.4,
-         "jointsBody1": [R + "Ragdoll/" + n + "Body" for n in upper_parts],
-         "jointsBody2": [R + "Ragdoll/" + n + "Body" for n in lower_parts],
-         "blood": cut_sprite("blood"), "hole": cut_sprite("hole"), "groupDamage": kind,
-         "renders": [R + torso]},
-        area("torso", 0.16, 16.0, [R + torso], position=[0.0, line]),
-    ])
+    line = round((p["torso"].pivot[1] - tsize[1] * 0.5) / PPU, 3)
+    splice = R + child(index, torso, "Splice", [{
+        "type": "SpliceBody", "body": R + "Ragdoll/ТелоBody", "parentRenders": R + torso, "lineSplice": line,
+        "impulse": 2.0, "angleImpulse": 30, "massBody1": 1.6, "massBody2": 1.4,
+        "jointsBody1": [R + "Ragdoll/" + n + "Body" for n in upper_parts],
+        "jointsBody2": [R + "Ragdoll/" + n + "Body" for n in lower_parts],
+        "blood": cut_sprite("blood"), "hole": cut_sprite("hole"), "groupDamage": kind, "renders": [R + torso]}])
+    add_area(torso, area("torso", 0.16, 16.0, damaged("torso", torso, 1) + wound(torso, "WaistWound", (0.0, line), 90) +
+                         [splice], position=[0.0, line]))
 
 
 def zombie_template(kind, skin_kind=None, person=False):
@@ -560,7 +590,7 @@ def zombie_template(kind, skin_kind=None, person=False):
             "person": "Person"}[kind]
     roots = nest(parts, by_key)
     index = index_objects(roots)
-    gore(name, parts, by_key, kind, index, [])
+    gore(name, parts, by_key, kind, index)
     bodies = [body_object(p, by_key, name) for p in parts]
     ragdoll = {"name": "Ragdoll", "children": bodies}
     R = name + "/"
@@ -653,6 +683,18 @@ def characteristic(kind):
             "damageSkin": kind != "person"}
 
 
+BLOOD_DROP = {
+    "name": "BloodDrop", "active": False, "layer": "Effects",
+    "components": [
+        {"type": "SpriteRenderer", "sprite": "@sprites/particle_blood_drop_1", "sortingOrder": 60},
+        {"type": "Blood", "gravity": [0, -9.0], "sprites": ["@sprites/particle_blood_drop_%d" % i for i in range(1, 5)],
+         "renderOnFloor": "BloodDrop/Splat"},
+    ],
+    "children": [{"name": "Splat", "active": False, "components": [
+        {"type": "SpriteRenderer", "sprite": "@sprites/particle_blood_drop_floor_1", "sortingOrder": -50}]}],
+}
+
+
 def write(path, data):
     full = os.path.join(ROOT, "assets", path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -667,6 +709,7 @@ def main():
         ART = "placeholder"
     write("materials/holes_skin.json", {"shader": "Sprites/Holes", "textures": {"_HoleTex": "textures/gore_hole",
                                                                          "_BloodTex": "textures/gore_hole_blood"}})
+    write("templates/zombies/blood_drop.json", BLOOD_DROP)
     walker_rig = None
     for kind in ("walker", "runner", "brute", "crawler", "person"):
         if ART == "placeholder" and kind not in ("walker", "runner", "brute", "crawler", "person"):
