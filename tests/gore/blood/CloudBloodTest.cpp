@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "gore/blood/CloudBlood.h"
-#include "tests/gore/ParticleFixture.h"
+#include "tests/gore/blood/ParticleFixture.h"
 
 namespace dh::test {
 namespace {

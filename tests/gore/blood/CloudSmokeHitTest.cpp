@@ -1,5 +1,5 @@
 #include "gore/blood/CloudSmokeHit.h"
-#include "tests/gore/ParticleFixture.h"
+#include "tests/gore/blood/ParticleFixture.h"
 
 namespace dh::test {
 namespace {

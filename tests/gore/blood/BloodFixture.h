@@ -5,6 +5,7 @@
 #include "characters/HitBullet.h"
 #include "characters/IWeaponCartridgeEntity.h"
 #include "gore/blood/Blood.h"
+#include "gore/blood/BloodTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -26,6 +27,11 @@ public:
 
 class BloodFixture : public GoreFixture {
 protected:
+    void SetUp() override {
+        RegisterBloodTypes();
+        GoreFixture::SetUp();
+    }
+
     // An inactive drop template with a renderer and a floor splat child.
     Blood* MakeDropTemplate(const std::string& name = "Drop") {
         GameObject* o = GameObject::Create(name);

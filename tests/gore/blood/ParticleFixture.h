@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "animation/AnimatorSprite.h"
-#include "tests/gore/BloodFixture.h"
+#include "tests/gore/blood/BloodFixture.h"
 
 namespace dh::test {
 

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "gore/blood/Meat.h"
-#include "tests/gore/BloodFixture.h"
+#include "tests/gore/blood/BloodFixture.h"
 
 namespace dh::test {
 namespace {

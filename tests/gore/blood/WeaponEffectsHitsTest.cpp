@@ -3,7 +3,7 @@
 #include "gore/blood/WeaponEffectsHits.h"
 #include "platform/core/AssetStore.h"
 #include "platform/physics/PhysicsMaterial2D.h"
-#include "tests/gore/BloodFixture.h"
+#include "tests/gore/blood/BloodFixture.h"
 
 namespace dh::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "gore/blood/EffectHitMaterial.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/World.h"
-#include "tests/gore/BloodFixture.h"
+#include "tests/gore/blood/BloodFixture.h"
 
 namespace dh::test {
 namespace {

@@ -3,7 +3,7 @@
 #include "gore/blood/BloodLimits.h"
 #include "gore/blood/BloodSpray.h"
 #include "gore/blood/SourceOfBlood.h"
-#include "tests/gore/ParticleFixture.h"
+#include "tests/gore/blood/ParticleFixture.h"
 
 namespace dh::test {
 namespace {

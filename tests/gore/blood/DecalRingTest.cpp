@@ -1,7 +1,7 @@
 #include "gore/blood/Decals.h"
 #include "gore/blood/DecalsOnFloor.h"
 #include "gore/blood/SplatterBlood.h"
-#include "tests/gore/BloodFixture.h"
+#include "tests/gore/blood/BloodFixture.h"
 
 namespace dh::test {
 namespace {

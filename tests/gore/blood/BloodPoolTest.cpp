@@ -3,7 +3,7 @@
 #include "gore/blood/BloodLimits.h"
 #include "gore/blood/Meat.h"
 #include "gore/blood/SourceOfBlood.h"
-#include "tests/gore/BloodFixture.h"
+#include "tests/gore/blood/BloodFixture.h"
 
 namespace dh::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "gore/areas/AreaDamage.h"
 #include "gore/blood/SourceOfBlood.h"
-#include "tests/gore/BloodFixture.h"
+#include "tests/gore/blood/BloodFixture.h"
 
 namespace dh::test {
 namespace {
