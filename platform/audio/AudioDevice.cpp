@@ -23,8 +23,10 @@ struct DeviceState {
     std::vector<std::uint64_t> owners;  // voice per channel, 0 when free
 };
 
+// Never destroyed: clips held by other statics halt their channels here while the
+// process exits, after function statics made later than theirs are gone.
 DeviceState& State() {
-    static DeviceState state;
+    static DeviceState& state = *new DeviceState;
     return state;
 }
 
