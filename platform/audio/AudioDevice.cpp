@@ -23,11 +23,11 @@ struct DeviceState {
     std::vector<std::uint64_t> owners;  // voice per channel, 0 when free
 };
 
-// Never destroyed: clips held by other statics halt their channels here while the
-// process exits, after function statics made later than theirs are gone.
 DeviceState& State() {
-    static DeviceState& state = *new DeviceState;
-    return state;
+    // Never destroyed: clips held by other statics are released at exit after function
+    // statics like this one would be gone, and they still ask which channels play them.
+    static DeviceState* const state = new DeviceState;
+    return *state;
 }
 
 bool Owns(int channel, std::uint64_t voice) {
