@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -75,6 +76,57 @@ TEST(DecalPixelsTest, StampsKeepEveryPixelOfTheirFloatDrawing) {
         EXPECT_NE(Digest(*target), before) << "the stamp must reach the target";
     }
 }
+
+// The byte blends against the same blends called per pixel on floats, for every texture
+// byte, decal byte and decal alpha: unturned and unscaled, texture pixel (x, y) takes decal
+// pixel (x + 1, 256 - y), so texture bytes x meet decal bytes 255 - y.
+class DecalBlendTest : public ::testing::TestWithParam<SpriteWithDamage::MethodOverlayColor> {
+protected:
+    static std::unique_ptr<Texture2D> Target() {
+        auto t = std::make_unique<Texture2D>(256, 256);
+        auto bytes = t->MutableRawData();
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                for (int channel = 0; channel < 4; ++channel) bytes[static_cast<std::size_t>((y * 256 + x) * 4 + channel)] = static_cast<std::uint8_t>(x);
+        return t;
+    }
+    static std::unique_ptr<Texture2D> Decal(int alpha) {
+        auto d = std::make_unique<Texture2D>(257, 257);
+        auto bytes = d->MutableRawData();
+        for (int f = 0; f < 257; ++f)
+            for (int e = 0; e < 257; ++e) {
+                std::uint8_t* p = &bytes[static_cast<std::size_t>((f * 257 + e) * 4)];
+                p[0] = p[1] = p[2] = static_cast<std::uint8_t>(f - 1);
+                p[3] = static_cast<std::uint8_t>(alpha < 0 ? f - 1 : alpha);
+            }
+        return d;
+    }
+    // The same blend, reached through a pointer the stamping does not know.
+    static Color InFloats(Color tex, Color decal) { return floatBlend(tex, decal); }
+    static inline SpriteWithDamage::MethodOverlayColor floatBlend = nullptr;
+};
+
+TEST_P(DecalBlendTest, BytesMatchTheFloatBlendForEveryInput) {
+    floatBlend = GetParam();
+    // Blood mixes by the decal's alpha; the other blends ignore it.
+    const bool byAlpha = GetParam() == SpriteWithDamage::OverlayBlood;
+    for (int alpha = byAlpha ? 0 : -1; alpha < (byAlpha ? 256 : 0); ++alpha) {
+        const auto decal = Decal(alpha);
+        auto bytes = Target();
+        auto floats = Target();
+        SpriteWithDamage::AddDecal(*bytes, *decal, GetParam(), 128, 129, 0, 1, 1);
+        SpriteWithDamage::AddDecal(*floats, *decal, InFloats, 128, 129, 0, 1, 1);
+        ASSERT_TRUE(std::equal(bytes->RawData().begin(), bytes->RawData().end(), floats->RawData().begin()))
+            << "decal alpha " << alpha;
+        if (alpha != 0) {
+            ASSERT_NE(Digest(*bytes), Digest(*Target())) << "decal alpha " << alpha;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Blends, DecalBlendTest,
+                         ::testing::Values(SpriteWithDamage::OverlayBlood, SpriteWithDamage::OverlayHole,
+                                           SpriteWithDamage::OverlayMultiply));
 
 }  // namespace
 }  // namespace dh::test
