@@ -136,31 +136,31 @@ def build_parts(kind, skin, person=False):
 
     heavy = {"walker": 1.0, "runner": 0.8, "brute": 1.6, "crawler": 0.9}.get(kind, 1.0)
     parts.append(Part("torso", "Тело", sprites["torso"], None, (0.0, waist), torso_size, torso_pivot, 12, front,
-                      3.0 * heavy, None))
+                      9.0 * heavy, None))
     hsize, hpivot = lay["head"][0], lay["head"][1]
     parts.append(Part("head", "Голова", sprites["head"], "torso", offset(torso_pivot, neck), hsize, hpivot, 14, front,
-                      0.8 * heavy, (-40, 30)))
+                      2.4 * heavy, (-40, 30)))
     sh = offset(torso_pivot, shoulder)
     usize, upivot, elbow = hang("upperarm")
     fsize, fpivot, _ = hang("forearm")
     for side, order, colour in (("Back", 2, back), ("Front", 20, front)):
         parts.append(Part("upperarm" + side, "Arm" + side, sprites["upperarm"], "torso", (sh[0] + (0.02 if side == "Back" else 0), sh[1]),
-                          usize, upivot, order, colour, 0.4 * heavy, (-150, 150)))
+                          usize, upivot, order, colour, 1.2 * heavy, (-150, 150)))
         parts.append(Part("forearm" + side, "Forearm" + side, sprites["forearm"], "upperarm" + side, elbow, fsize, fpivot,
-                          order + 2, colour, 0.3 * heavy, (0, 140)))
+                          order + 2, colour, 0.9 * heavy, (0, 140)))
     legs_parent = "torso"
     hip = (0.0, 0.0)
     if has_pelvis:
         parts.append(Part("pelvis", "Pelvis", sprites["pelvis"], "torso", (0.0, 0.0), psize, ppivot, 10, front,
-                          2.0 * heavy, (-35, 35), legs=True))
+                          6.0 * heavy, (-35, 35), legs=True))
         legs_parent = "pelvis"
         _, _, hip = hang("pelvis")
     for side, order, colour, dx in (("Back", 4, back, 0.03), ("Front", 16, front, -0.03)):
         parts.append(Part("thigh" + side, "Thigh" + side, sprites["thigh"], legs_parent, (hip[0] + dx, hip[1]), tsize, tpivot,
-                          order, colour, 0.9 * heavy, (-100, 30), legs=True))
+                          order, colour, 2.7 * heavy, (-100, 30), legs=True))
         if has_shin:
             parts.append(Part("shin" + side, "Shin" + side, sprites["shin"], "thigh" + side, knee, ssize, spivot,
-                              order + 2, colour, 0.6 * heavy, (-130, 0), legs=True))
+                              order + 2, colour, 1.8 * heavy, (-130, 0), legs=True))
     by_key = {p.key: p for p in parts}
     for p in parts:
         p.path = p.name if not p.parent else by_key[p.parent].path + "/" + p.name
@@ -579,7 +579,8 @@ def gore(root, parts, by_key, kind, index):
         "jointsBody1": [R + "Ragdoll/" + n + "Body" for n in upper_parts],
         "jointsBody2": [R + "Ragdoll/" + n + "Body" for n in lower_parts],
         "blood": cut_sprite("blood"), "hole": cut_sprite("hole"), "groupDamage": kind, "renders": [R + torso]}])
-    add_area(torso, area("torso", 0.16, 16.0, damaged("torso", torso, 1) + wound(torso, "WaistWound", (0.0, line), 90) +
+    reach = round(max(0.3, tsize[0] / 2 / PPU + 0.05), 2)  # a contact lands on the outline
+    add_area(torso, area("torso", reach, 16.0, damaged("torso", torso, 1) + wound(torso, "WaistWound", (0.0, line), 90) +
                          [splice], position=[0.0, line]))
 
 
