@@ -5,7 +5,7 @@ just ended with its highscore submission."""
 import json
 
 from ui import (BLOOD, BONE, CENTER, LEFT, MONEY, MUTED, RIGHT, backdrop, button, call, canvas, full_rect, image,
-                obj, panel, rect, text, value_text)
+                music, obj, panel, rect, text, value_text)
 
 SERVICE = "http://127.0.0.1:8790/"
 MENU = "Canvas/Menu"
@@ -160,4 +160,4 @@ def scene(start_screen):
                         {"type": "SwitchUI", "showDefault": 3, "list": [SCREENS, RESULT]}],
                [obj("Screens", [full_rect()], [main_screen(), options_screen(), records_screen()]), result_screen()])
     camera = obj("Main Camera", [{"type": "Camera", "orthographicSize": 3.6, "backgroundColor": [0.03, 0.03, 0.04, 1]}])
-    return {"objects": [camera, canvas([*backdrop(), menu, store_from(start_screen)])]}
+    return {"objects": [camera, music("music_menu"), canvas([*backdrop(), menu, store_from(start_screen)])]}

@@ -2,8 +2,8 @@
 dressed at load by the decorations, spawners on the room controller's object, and the
 level's screen (title, zombies left, pause, fade)."""
 
-from ui import (BLOOD, BONE, CENTER, LEFT, MUTED, RIGHT, backdrop, button, call, canvas, full_rect, image, obj,
-                panel, rect, text, value_text)
+from ui import (BLOOD, BONE, CENTER, LEFT, MUTED, RIGHT, backdrop, button, call, canvas, full_rect, image, music,
+                obj, panel, rect, text, value_text)
 
 START_SCREEN = "room_start"
 MAIN_MENU = "main_menu"
@@ -124,7 +124,7 @@ def level_scene(room):
                                                      "backgroundColor": [0.04, 0.035, 0.035, 1]}])
     floor = {"name": "Ragdoll Floor", "layer": "Floor", "position": [0, -20.5, 0],
              "components": [{"type": "BoxCollider2D", "size": [400, 1]}]}
-    return {"objects": [camera, room_root, floor, zombies, level_canvas()]}
+    return {"objects": [camera, music("music_fight", 0.4), room_root, floor, zombies, level_canvas()]}
 
 
 POSTERS = ["decor_poster_1", "decor_poster_2", "decor_poster_3"]
@@ -171,14 +171,16 @@ ROOMS = [
 ]
 
 
-def loading_scene():
+def loading_scene(damage_lists):
+    """`damage_lists`: the shared damage lists whose sprite copies are prepared here."""
     ui = "Canvas/Loading"
     bar_frame = image("Bar", "ui_panel", (0, -140), (520, 34), sliced=True,
                       children=[image("Fill", "ui_slider_fill", rect_component=rect((-250, 0), (500, 18), pivot=(0, 0.5)),
                                       color=(0.75, 0.12, 0.08, 1))])
     loading = obj("Loading", [full_rect(),
                               {"type": "LoadingGameObject", "progressBar": ui + "/Bar/Fill", "objectComplete": ui + "/Done",
-                               "textCurrentObject": ui + "/Current", "openScene": ROOMS[0].name, "objects": []},
+                               "textCurrentObject": ui + "/Current", "openScene": ROOMS[0].name,
+                               "objects": ["@data/" + name for name in damage_lists]},
                               {"type": "CorridorScene", "scenes": [r.name for r in ROOMS], "loader": ui,
                                "errorText": ui + "/Error", "sceneOnError": START_SCREEN}],
                   [image("Logo", "logo", (0, 150), (430, 120), aspect=True),
@@ -190,4 +192,4 @@ def loading_scene():
                    obj("Error", [rect((0, -240), (700, 40)), {"type": "Text", "text": "", "fontSize": 18, "alignment": CENTER,
                                                              "color": BLOOD}], active=False)])
     camera = obj("Main Camera", [{"type": "Camera", "orthographicSize": 3.6, "backgroundColor": [0.03, 0.03, 0.04, 1]}])
-    return {"objects": [camera, canvas([*backdrop(sway=False), loading])]}
+    return {"objects": [camera, music("music_menu", 0.4), canvas([*backdrop(sway=False), loading])]}
