@@ -71,8 +71,10 @@ def background(room):
                    "skins": skins}
 
 
-def spawner(total, limit, period, kinds, start=2.0, side=1, speed=(0.9, 1.2), random_entity=True):
-    x = 8.5 if side > 0 else -8.5
+def spawner(total, limit, period, kinds, start=2.0, side=1, speed=(0.9, 1.2), random_entity=True, far=7.5):
+    """`side` 1 spawns beyond the right end of the view, -1 behind the player's back;
+    `far` is how far right of the room's start the right-hand spawn points are."""
+    x = far if side > 0 else -7.5
     rows = [{"priority": weight, "zombie": "@templates/zombies/" + kind, "characters": "@data/zombies/" + kind}
             for kind, weight in kinds]
     return {"type": "ManagerZombies", "timeStart": start, "quantity": 1, "periodAdd": period, "limitOnStage": limit,
@@ -89,9 +91,9 @@ def level_canvas():
                 [text("Start", " КОМНАТА", " ROOM", (0, 40), (700, 90), 64, BONE, CENTER, 1),
                  text("Complete", "КОМНАТА ЗАЧИЩЕНА", "ROOM CLEARED", (0, 40), (760, 90), 54, BLOOD, CENTER, 1)],
                 active=False)
-    counter = obj("Zombies", [rect((-24, -24), (220, 40), (1, 1), (1, 1), (1, 1))],
-                  [image("Icon", "ui_heart", (-170, 0), (30, 30), (0.5, 0.5, 0.5, 1), aspect=True),
-                   value_text("Count", (10, 0), (160, 40), 26, BONE, RIGHT)])
+    counter = obj("Zombies", [rect((70, -30), (170, 40), (0.5, 1), (0.5, 1))],
+                  [text("Label", "Зомби:", "Zombies:", (-20, 0), (110, 40), 20, MUTED, RIGHT),
+                   value_text("Count", (60, 0), (60, 40), 24, BONE, LEFT)])
     pause_frame = panel("Frame", (0, 0), (420, 330),
                         [text("Title", "Пауза", "Paused", (0, 110), (300, 50), 40),
                          button("Resume", "Продолжить", "Resume", (0, 20), (280, 56)),
@@ -99,14 +101,15 @@ def level_canvas():
     pause_screen = obj("Paused", [full_rect(), {"type": "Image", "color": [0, 0, 0, 0.55]}], [pause_frame],
                        active=False)
     pause_button = button("Pause", "II", None, (0, 0), (64, 56), 24)
-    pause_button["components"][0] = rect((40, -34), (64, 56), (0, 1), (0, 1))
+    pause_button["components"][0] = rect((-60, -34), (64, 56), (0.5, 1), (0.5, 1))
     pause = obj("Pause", [full_rect(), {"type": "GamePause", "resumeButton": ui + "/Pause/Paused/Frame/Resume",
                                         "exitInMenu": ui + "/Pause/Paused/Frame/Menu", "pauseBtn": ui + "/Pause/Pause",
                                         "sceneMenu": START_SCREEN,
                                         "switchingActive": [ui + "/Pause/Paused", ui + "/Pause/Pause"]}],
                 [pause_button, pause_screen])
     fade = obj("Fade", [full_rect(), {"type": "Image", "color": [0, 0, 0, 1]}, {"type": "ScreenApperance", "time": 0.6}])
-    return canvas([obj("Level", [full_rect()], [counter, pause, title, fade])])
+    # Above the player's controls, so the pause button is not taken for an aimed shot.
+    return canvas([obj("Level", [full_rect()], [counter, pause, title, fade])], sorting_order=20)
 
 
 def level_scene(room):
@@ -120,11 +123,16 @@ def level_scene(room):
                   "titleLevel": "Canvas/Level/Title", "numZombies": "Canvas/Level/Zombies/Count",
                   "saveZombiesNum": True}
     zombies = world_obj("Zombies", (0, 0, 0), [*room.zombies, controller])
+    left, right = -6.4, 12.8 * (room.width - 1) + 6.4
     camera = world_obj("Main Camera", (0, 0, -10), [{"type": "Camera", "orthographicSize": 3.6,
-                                                     "backgroundColor": [0.04, 0.035, 0.035, 1]}])
+                                                     "backgroundColor": [0.04, 0.035, 0.035, 1]},
+                                                    {"type": "CameraGame", "width": 6.4, "slide": -3.6,
+                                                     "leftWall": left, "rightWall": right}])
+    camera["tag"] = "MainCamera"
+    player = {"template": "player", "name": "Player", "position": [-3.5, ZOMBIE_Y, 0]}
     floor = {"name": "Ragdoll Floor", "layer": "Floor", "position": [0, -20.5, 0],
              "components": [{"type": "BoxCollider2D", "size": [400, 1]}]}
-    return {"objects": [camera, music("music_fight", 0.4), room_root, floor, zombies, level_canvas()]}
+    return {"objects": [camera, music("music_fight", 0.4), room_root, floor, player, zombies, level_canvas()]}
 
 
 POSTERS = ["decor_poster_1", "decor_poster_2", "decor_poster_3"]
