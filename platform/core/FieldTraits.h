@@ -30,6 +30,8 @@ struct FieldTraits<F, std::enable_if_t<std::is_arithmetic_v<F> && !std::is_same_
         if constexpr (std::is_integral_v<F>) {
             if (!j.is_number_integer()) ctx.Fail("expected a whole number");
             if (!IsWholeNumberOf<F>(j)) ctx.Fail("number " + j.dump() + " out of range");
+        } else if constexpr (std::is_same_v<F, float>) {
+            if (!IsFloatNumber(j)) ctx.Fail("number " + j.dump() + " out of range");
         }
         out = j.get<F>();
     }
@@ -73,6 +75,7 @@ struct FieldTraits<F, std::enable_if_t<std::is_enum_v<F>>> {
 namespace detail {
 inline float ReadFloat(const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_number()) ctx.Fail("expected a number");
+    if (!IsFloatNumber(j)) ctx.Fail("number " + j.dump() + " out of range");
     return j.get<float>();
 }
 }  // namespace detail
