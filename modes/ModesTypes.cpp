@@ -1,6 +1,7 @@
 #include "modes/ModesTypes.h"
 
 #include "characters/CharactersTypes.h"
+#include "modes/CorridorScene.h"
 #include "modes/ManagerZombies.h"
 #include "modes/decoration/BackgroundGenerator.h"
 #include "modes/decoration/BackgroundImage.h"
@@ -23,6 +24,7 @@ void RegisterModesTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<ManagerZombies, Behaviour>("ManagerZombies");
     registry.Register<ZombiesInRoom, Behaviour>("ZombiesInRoom");
+    registry.Register<CorridorScene, Behaviour>("CorridorScene");
     registry.Register<SpriteRoom, Behaviour>("SpriteRoom");
     registry.Register<SpriteCorridor, Behaviour>("SpriteCorridor");
     registry.Register<BackgroundRandom, Behaviour>("BackgroundRandom");

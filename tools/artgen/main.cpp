@@ -7,6 +7,7 @@
 #include "tools/artgen/DamageDecalArt.h"
 #include "tools/artgen/DummyArt.h"
 #include "tools/artgen/GoreArt.h"
+#include "tools/artgen/LevelArt.h"
 #include "tools/artgen/PlayerArt.h"
 #include "tools/artgen/ParticleArt.h"
 #include "tools/artgen/PropArt.h"
@@ -14,6 +15,7 @@
 #include "tools/artgen/RoomArt.h"
 #include "tools/artgen/SpriteWriter.h"
 #include "tools/artgen/UiArt.h"
+#include "tools/artgen/WeaponArt.h"
 #include "tools/artgen/ZombieArt.h"
 
 int main(int argc, char** argv) {
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
     dh::artgen::DrawPlayerArt(out);
     dh::artgen::DrawGoreArt(out);
     dh::artgen::DrawUiArt(out);
+    dh::artgen::DrawWeaponArt(out);
+    dh::artgen::DrawLevelArt(out);
     if (!out.Error().empty()) {
         std::cerr << "deadhall-artgen: " << out.Error() << "\n";
         return 1;

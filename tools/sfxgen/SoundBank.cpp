@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "tools/sfxgen/MusicTracks.h"
 #include "tools/sfxgen/Voice.h"
+#include "tools/sfxgen/WeaponSounds.h"
 #include "tools/sfxgen/ZombieSounds.h"
 
 namespace dh::sfxgen {
@@ -118,7 +120,9 @@ std::vector<Sound> MakeSounds() {
     sounds.push_back(Finished("sfx_splat", Splat()));
     sounds.push_back(Finished("sfx_kick", Kick()));
     sounds.push_back(Finished("sfx_ui_click", UiClick()));
+    for (Sound& sound : MakeWeaponSounds()) sounds.push_back(std::move(sound));
     for (Sound& sound : MakeZombieSounds()) sounds.push_back(Finished(std::move(sound.name), std::move(sound.samples)));
+    for (Sound& sound : MakeMusic()) sounds.push_back(Finished(std::move(sound.name), std::move(sound.samples)));
     return sounds;
 }
 

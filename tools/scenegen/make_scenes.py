@@ -1,0 +1,32 @@
+#!/usr/bin/env python3
+"""Writes the room mode's menu and level scenes into assets/scenes. Run it after changing
+the scene builders here; the scene files it writes are kept in the repository."""
+
+import json
+import pathlib
+
+import main_menu
+import restyle
+import rooms
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+SCENES = ROOT / "assets" / "scenes"
+
+
+def write(name, data):
+    (SCENES / (name + ".json")).write_text(json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    print("wrote", name)
+
+
+def main():
+    start = restyle.restyle_start_screen(json.loads((SCENES / "room_start.json").read_text(encoding="utf-8")))
+    write("room_start", start)
+    write("main_menu", main_menu.scene(start))
+    damage_lists = sorted(f.stem for f in (ROOT / "assets" / "data").glob("damages_*.json"))
+    write("room_level", rooms.loading_scene(damage_lists))
+    for room in rooms.ROOMS:
+        write(room.name, rooms.level_scene(room))
+
+
+if __name__ == "__main__":
+    main()
