@@ -24,8 +24,10 @@ struct DeviceState {
 };
 
 DeviceState& State() {
-    static DeviceState state;
-    return state;
+    // Never destroyed: clips held by other statics are released at exit after function
+    // statics like this one would be gone, and they still ask which channels play them.
+    static DeviceState* const state = new DeviceState;
+    return *state;
 }
 
 bool Owns(int channel, std::uint64_t voice) {
