@@ -23,10 +23,10 @@ struct DeviceState {
     std::vector<std::uint64_t> owners;  // voice per channel, 0 when free
 };
 
-// Never destroyed: clips kept by the asset store halt their chunks at exit, after the
-// statics made later than the store are gone.
 DeviceState& State() {
-    static auto* state = new DeviceState();
+    // Never destroyed: clips held by other statics are released at exit after function
+    // statics like this one would be gone, and they still ask which channels play them.
+    static DeviceState* const state = new DeviceState;
     return *state;
 }
 

@@ -6,6 +6,10 @@ from ui import (BLOOD, BONE, CENTER, LEFT, MUTED, RIGHT, backdrop, button, call,
                 obj, panel, rect, text, value_text)
 
 START_SCREEN = "room_start"
+# The room's left wall stands at x = 0; its pieces of background follow to the right, each
+# 12.8 wide, so the repeating strip measures from its own left end.
+PIECE = 12.8
+SHIFT = PIECE / 2  # the builders below give x from the middle of the first piece
 MAIN_MENU = "main_menu"
 ZOMBIE_Y = -2.9
 
@@ -36,13 +40,13 @@ def decor(name, position, sprites, mode=3, order=-40, slide=(0.0, 0.0), tilt=0, 
     room = {"type": "SpriteRoom", "modeSelect": mode, "sprites": ["@sprites/" + s for s in sprites],
             "slideX": slide[0], "slideY": slide[1], "rotateRandom": tilt, "flipX": flip, "rangeRandom": range_random,
             "showAllOnce": once}
-    return world_obj(name, position, [sprite_renderer(sprites[0], order), room])
+    return world_obj(name, (position[0] + SHIFT, *position[1:]), [sprite_renderer(sprites[0], order), room])
 
 
 def furniture_group(name, position, choices, order=-30):
     """One place with alternative furniture; the generator keeps one of them."""
     members = [world_obj(c, (0, 0), [sprite_renderer(c, order)]) for c in choices]
-    return world_obj(name, position, children=members)
+    return world_obj(name, (position[0] + SHIFT, *position[1:]), children=members)
 
 
 class Room:
@@ -61,7 +65,7 @@ class Room:
 
 
 def background(room):
-    pieces = [world_obj("Piece %d" % i, (12.8 * i, 0, 20), [sprite_renderer("room_background", -100)])
+    pieces = [world_obj("Piece %d" % i, (SHIFT + PIECE * i, 0, 20), [sprite_renderer("room_background", -100)])
               for i in range(room.width)]
     paths = ["Room/Walls/Piece %d" % i for i in range(room.width)]
     skins = [{"name": "rust", "colorCamera": [0.06, 0.04, 0.03, 1], "sprites": ["@sprites/room_background_rust"]},
@@ -71,8 +75,10 @@ def background(room):
                    "skins": skins}
 
 
-def spawner(total, limit, period, kinds, start=2.0, side=1, speed=(0.9, 1.2), random_entity=True):
-    x = 8.5 if side > 0 else -8.5
+def spawner(total, limit, period, kinds, start=2.0, side=1, speed=(0.9, 1.2), random_entity=True, far=7.5):
+    """`side` 1 spawns beyond the right end of the view, -1 behind the player's back;
+    `far` is how far right of the room's start the right-hand spawn points are."""
+    x = far + SHIFT if side > 0 else -1.2
     rows = [{"priority": weight, "zombie": "@templates/zombies/" + kind, "characters": "@data/zombies/" + kind}
             for kind, weight in kinds]
     return {"type": "ManagerZombies", "timeStart": start, "quantity": 1, "periodAdd": period, "limitOnStage": limit,
@@ -89,9 +95,9 @@ def level_canvas():
                 [text("Start", " КОМНАТА", " ROOM", (0, 40), (700, 90), 64, BONE, CENTER, 1),
                  text("Complete", "КОМНАТА ЗАЧИЩЕНА", "ROOM CLEARED", (0, 40), (760, 90), 54, BLOOD, CENTER, 1)],
                 active=False)
-    counter = obj("Zombies", [rect((-24, -24), (220, 40), (1, 1), (1, 1), (1, 1))],
-                  [image("Icon", "ui_heart", (-170, 0), (30, 30), (0.5, 0.5, 0.5, 1), aspect=True),
-                   value_text("Count", (10, 0), (160, 40), 26, BONE, RIGHT)])
+    counter = obj("Zombies", [rect((70, -30), (170, 40), (0.5, 1), (0.5, 1))],
+                  [text("Label", "Зомби:", "Zombies:", (-35, 0), (110, 40), 20, MUTED, RIGHT),
+                   value_text("Count", (58, 0), (60, 40), 24, BONE, LEFT)])
     pause_frame = panel("Frame", (0, 0), (420, 330),
                         [text("Title", "Пауза", "Paused", (0, 110), (300, 50), 40),
                          button("Resume", "Продолжить", "Resume", (0, 20), (280, 56)),
@@ -99,14 +105,15 @@ def level_canvas():
     pause_screen = obj("Paused", [full_rect(), {"type": "Image", "color": [0, 0, 0, 0.55]}], [pause_frame],
                        active=False)
     pause_button = button("Pause", "II", None, (0, 0), (64, 56), 24)
-    pause_button["components"][0] = rect((40, -34), (64, 56), (0, 1), (0, 1))
+    pause_button["components"][0] = rect((-60, -34), (64, 56), (0.5, 1), (0.5, 1))
     pause = obj("Pause", [full_rect(), {"type": "GamePause", "resumeButton": ui + "/Pause/Paused/Frame/Resume",
                                         "exitInMenu": ui + "/Pause/Paused/Frame/Menu", "pauseBtn": ui + "/Pause/Pause",
                                         "sceneMenu": START_SCREEN,
                                         "switchingActive": [ui + "/Pause/Paused", ui + "/Pause/Pause"]}],
                 [pause_button, pause_screen])
     fade = obj("Fade", [full_rect(), {"type": "Image", "color": [0, 0, 0, 1]}, {"type": "ScreenApperance", "time": 0.6}])
-    return canvas([obj("Level", [full_rect()], [counter, pause, title, fade])])
+    # Above the player's controls, so the pause button is not taken for an aimed shot.
+    return canvas([obj("Level", [full_rect()], [counter, pause, title, fade])], sorting_order=20)
 
 
 def level_scene(room):
@@ -120,11 +127,16 @@ def level_scene(room):
                   "titleLevel": "Canvas/Level/Title", "numZombies": "Canvas/Level/Zombies/Count",
                   "saveZombiesNum": True}
     zombies = world_obj("Zombies", (0, 0, 0), [*room.zombies, controller])
+    left, right = 0.0, PIECE * room.width
     camera = world_obj("Main Camera", (0, 0, -10), [{"type": "Camera", "orthographicSize": 3.6,
-                                                     "backgroundColor": [0.04, 0.035, 0.035, 1]}])
+                                                     "backgroundColor": [0.04, 0.035, 0.035, 1]},
+                                                    {"type": "CameraGame", "width": 6.4, "slide": -3.6,
+                                                     "leftWall": left, "rightWall": right}])
+    camera["tag"] = "MainCamera"
+    player = {"template": "player", "name": "Player", "position": [2.9, ZOMBIE_Y, 0]}
     floor = {"name": "Ragdoll Floor", "layer": "Floor", "position": [0, -20.5, 0],
              "components": [{"type": "BoxCollider2D", "size": [400, 1]}]}
-    return {"objects": [camera, music("music_fight", 0.4), room_root, floor, zombies, level_canvas()]}
+    return {"objects": [camera, music("music_fight", 0.4), room_root, floor, player, zombies, level_canvas()]}
 
 
 POSTERS = ["decor_poster_1", "decor_poster_2", "decor_poster_3"]

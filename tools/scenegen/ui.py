@@ -84,8 +84,8 @@ def call(target, method, arg=None):
     return c
 
 
-def canvas(children):
-    return obj("Canvas", [{"type": "RectTransform"}, {"type": "Canvas"},
+def canvas(children, sorting_order=0):
+    return obj("Canvas", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": sorting_order},
                           {"type": "CanvasScaler", "referenceResolution": [800, 600], "matchWidthOrHeight": 1.0}],
                children)
 
