@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/TypeBuilder.h"
+
 namespace dh {
 
 void AnimationCurveClip::Reflect(TypeBuilder<AnimationCurveClip>& t) {

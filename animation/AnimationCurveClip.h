@@ -8,7 +8,7 @@
 #include "animation/LayerTimeline.h"
 #include "animation/LibrarySprites.h"
 #include "platform/core/DataAsset.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 

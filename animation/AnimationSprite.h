@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/render/Sprite.h"
 
 namespace dh {
@@ -16,9 +16,7 @@ struct AnimationSprite {
 
     int FrameCount() const { return static_cast<int>(frames.size()); }
 
-    static void Reflect(RecordFields<AnimationSprite>& f) {
-        f.Field("name", &AnimationSprite::name).Field("frames", &AnimationSprite::frames);
-    }
+    static void Reflect(RecordFields<AnimationSprite>& f);
 };
 
 }  // namespace dh

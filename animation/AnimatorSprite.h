@@ -7,7 +7,7 @@
 #include "animation/AnimationSprite.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace dh {

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/core/TypeBuilder.h"
+
 namespace dh {
+
+void AnimatorSpriteEvents::Reflect(TypeBuilder<AnimatorSpriteEvents>& t) { t.Field("events", &AnimatorSpriteEvents::events); }
 
 void AnimatorSpriteEvents::SetFrame(int frame) {
     AnimatorSprite::SetFrame(frame);

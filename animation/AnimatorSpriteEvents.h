@@ -15,7 +15,7 @@ public:
 
     void SetFrame(int frame) override;
 
-    static void Reflect(TypeBuilder<AnimatorSpriteEvents>& t) { t.Field("events", &AnimatorSpriteEvents::events); }
+    static void Reflect(TypeBuilder<AnimatorSpriteEvents>& t);
 };
 
 }  // namespace dh

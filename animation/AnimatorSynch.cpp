@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/core/TypeBuilder.h"
+
 namespace dh {
+
+void AnimatorSynch::Reflect(TypeBuilder<AnimatorSynch>& t) {
+    t.Field("animator", &AnimatorSynch::animator).Field("animations", &AnimatorSynch::animations);
+}
 
 void AnimatorSynch::Awake() { render = GetComponent<SpriteRenderer>(); }
 

@@ -6,7 +6,7 @@
 #include "animation/AnimatorSprite.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace dh {
@@ -20,9 +20,7 @@ public:
     Ref<SpriteRenderer> render;
     AnimationSprite currentAnimation;
 
-    static void Reflect(TypeBuilder<AnimatorSynch>& t) {
-        t.Field("animator", &AnimatorSynch::animator).Field("animations", &AnimatorSynch::animations);
-    }
+    static void Reflect(TypeBuilder<AnimatorSynch>& t);
 
 protected:
     void Awake() override;

@@ -22,7 +22,7 @@ struct ClipRangeName {
 template <>
 struct FieldTraits<ClipRangeName> {
     static void Read(const nlohmann::json& j, ClipRangeName& out, LoadContext& ctx);
-    static nlohmann::json Write(const ClipRangeName& v) { return v.name; }
+    static void Write(const ClipRangeName& v, nlohmann::json& out) { FieldTraits<std::string>::Write(v.name, out); }
     static void Copy(const ClipRangeName& from, ClipRangeName& to, const CloneMap&) { to = from; }
 };
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/CallbackList.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/render/Sprite.h"
 
 namespace dh {
@@ -12,7 +12,7 @@ struct EventFrame {
     Ref<Sprite> frame;
     Callback show;
 
-    static void Reflect(RecordFields<EventFrame>& f) { f.Field("frame", &EventFrame::frame).Field("show", &EventFrame::show); }
+    static void Reflect(RecordFields<EventFrame>& f);
 };
 
 }  // namespace dh

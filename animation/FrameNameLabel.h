@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 
@@ -17,11 +17,7 @@ struct FrameNameLabel {
     std::int32_t startFrame = 0;
     std::int32_t lastFrame = 0;
 
-    static void Reflect(RecordFields<FrameNameLabel>& f) {
-        f.Field("name", &FrameNameLabel::name)
-            .Field("startFrame", &FrameNameLabel::startFrame)
-            .Field("lastFrame", &FrameNameLabel::lastFrame);
-    }
+    static void Reflect(RecordFields<FrameNameLabel>& f);
 };
 
 }  // namespace dh

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "animation/ClipRangeName.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 
@@ -14,13 +14,7 @@ struct KeyframeAnimationName {
     ClipRangeName bolt;            // work the bolt after an empty magazine
     ClipRangeName onEnable;        // taken in hand
 
-    static void Reflect(RecordFields<KeyframeAnimationName>& f) {
-        f.Field("addBullet", &KeyframeAnimationName::addBullet)
-            .Field("anotherBullet", &KeyframeAnimationName::anotherBullet)
-            .Field("completeBullet", &KeyframeAnimationName::completeBullet)
-            .Field("bolt", &KeyframeAnimationName::bolt)
-            .Field("onEnable", &KeyframeAnimationName::onEnable);
-    }
+    static void Reflect(RecordFields<KeyframeAnimationName>& f);
 };
 
 }  // namespace dh

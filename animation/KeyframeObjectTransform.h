@@ -4,7 +4,7 @@
 #include <string>
 
 #include "animation/ModeLoop.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 
@@ -22,15 +22,7 @@ struct KeyframeObjectTransform {
     std::int32_t frameSprite = 0;
     ModeLoop loop = ModeLoop::SingleFrame;
 
-    static void Reflect(RecordFields<KeyframeObjectTransform>& f) {
-        f.Field("frame", &KeyframeObjectTransform::frame)
-            .Field("rotation", &KeyframeObjectTransform::rotation)
-            .Field("x", &KeyframeObjectTransform::x)
-            .Field("y", &KeyframeObjectTransform::y)
-            .Field("libraryName", &KeyframeObjectTransform::libraryName)
-            .Field("frameSprite", &KeyframeObjectTransform::frameSprite)
-            .Field("loop", &KeyframeObjectTransform::loop);
-    }
+    static void Reflect(RecordFields<KeyframeObjectTransform>& f);
 };
 
 }  // namespace dh

@@ -4,8 +4,18 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace dh {
+
+void LayerTimeline::Reflect(RecordFields<LayerTimeline>& f) {
+    f.Field("name", &LayerTimeline::name)
+        .Field("frames", &LayerTimeline::frames)
+        .Field("curveRotation", &LayerTimeline::curveRotation)
+        .Field("curveX", &LayerTimeline::curveX)
+        .Field("curveY", &LayerTimeline::curveY)
+        .Field("curveSprite", &LayerTimeline::curveSprite);
+}
 
 float LayerTimeline::Round(float value) { return std::nearbyint(value * 1000.0f) / 1000.0f; }
 

@@ -6,7 +6,7 @@
 #include "animation/KeyframeObjectTransform.h"
 #include "animation/LibrarySprites.h"
 #include "platform/anim/AnimationCurve.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 
@@ -31,14 +31,7 @@ struct LayerTimeline {
     // To thousandths, exact halves going to the even neighbour: 0.0625 -> 0.062.
     static float Round(float value);
 
-    static void Reflect(RecordFields<LayerTimeline>& f) {
-        f.Field("name", &LayerTimeline::name)
-            .Field("frames", &LayerTimeline::frames)
-            .Field("curveRotation", &LayerTimeline::curveRotation)
-            .Field("curveX", &LayerTimeline::curveX)
-            .Field("curveY", &LayerTimeline::curveY)
-            .Field("curveSprite", &LayerTimeline::curveSprite);
-    }
+    static void Reflect(RecordFields<LayerTimeline>& f);
 };
 
 }  // namespace dh

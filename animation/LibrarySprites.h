@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/render/Sprite.h"
 
 namespace dh {
@@ -18,9 +18,7 @@ struct LibrarySprites {
     std::string name;
     std::vector<Ref<Sprite>> sprites;
 
-    static void Reflect(RecordFields<LibrarySprites>& f) {
-        f.Field("name", &LibrarySprites::name).Field("sprites", &LibrarySprites::sprites);
-    }
+    static void Reflect(RecordFields<LibrarySprites>& f);
 };
 
 }  // namespace dh

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/render/Sprite.h"
 
 namespace dh {
@@ -15,11 +15,7 @@ struct RandomSpriteName {
     bool resetColor = false;
     std::vector<Ref<Sprite>> sprites;
 
-    static void Reflect(RecordFields<RandomSpriteName>& f) {
-        f.Field("replace", &RandomSpriteName::replace)
-            .Field("resetColor", &RandomSpriteName::resetColor)
-            .Field("sprites", &RandomSpriteName::sprites);
-    }
+    static void Reflect(RecordFields<RandomSpriteName>& f);
 };
 
 }  // namespace dh

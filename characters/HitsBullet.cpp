@@ -4,8 +4,17 @@
 #include <cmath>
 
 #include "platform/core/Random.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace dh {
+
+void HitsBullet::Reflect(RecordFields<HitsBullet>& r) {
+    r.Field("modeHit", &HitsBullet::modeHit)
+        .Field("numsMin", &HitsBullet::numsMin)
+        .Field("numsMax", &HitsBullet::numsMax)
+        .Field("distHitsMin", &HitsBullet::distHitsMin)
+        .Field("distHitsMax", &HitsBullet::distHitsMax);
+}
 
 HitsBullet::HitsBullet(std::int32_t numsMin_, std::int32_t numsMax_, float distHitsMin_, float distHitsMax_,
                        ModeHit modeHit_)

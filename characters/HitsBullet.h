@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 
@@ -27,13 +27,7 @@ struct HitsBullet {
     int GetRandomNumHits();
     bool IsHitRangeDist(float distFirstHit, float distCurrentHit) const;
 
-    static void Reflect(RecordFields<HitsBullet>& r) {
-        r.Field("modeHit", &HitsBullet::modeHit)
-            .Field("numsMin", &HitsBullet::numsMin)
-            .Field("numsMax", &HitsBullet::numsMax)
-            .Field("distHitsMin", &HitsBullet::distHitsMin)
-            .Field("distHitsMax", &HitsBullet::distHitsMax);
-    }
+    static void Reflect(RecordFields<HitsBullet>& r);
 };
 
 }  // namespace dh

@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/physics/PhysicsMaterial2D.h"
 
 namespace dh {
@@ -12,9 +12,7 @@ struct SoundHitBullet {
     Ref<PhysicsMaterial2D> material;
     Ref<AudioClip> sound;
 
-    static void Reflect(RecordFields<SoundHitBullet>& r) {
-        r.Field("material", &SoundHitBullet::material).Field("sound", &SoundHitBullet::sound);
-    }
+    static void Reflect(RecordFields<SoundHitBullet>& r);
 };
 
 }  // namespace dh

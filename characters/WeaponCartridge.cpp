@@ -10,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Physics2D.h"
 
 namespace dh {
@@ -105,8 +106,12 @@ void WeaponCartridge::DeactivateTriggers(int idShot) {
     for (std::size_t i = 0; i < entities.size() && entities[i]; ++i) entities[i]->SetActiveTriggers(false);
 }
 
+IWeaponEffectsHits* WeaponCartridge::EnabledEffectsHits() const {
+    return effectsHitIsEnabled ? effectsHits.Get() : nullptr;
+}
+
 void WeaponCartridge::AwakeWeapon(ICartridgeWeapon&) {
-    if (IWeaponEffectsHits* effects = effectsHits.Get()) effects->AwakeWeapon();
+    if (IWeaponEffectsHits* effects = EnabledEffectsHits()) effects->AwakeWeapon();
 }
 
 void WeaponCartridge::StartWeapon(ICartridgeWeapon&) {}
@@ -163,7 +168,7 @@ void WeaponCartridge::ShotBullet(WeaponSourceBullets bullet, ICartridgeWeapon& w
             if (hitBullet.countHits == 1) weapon.SetBulletHitCollider(collider);
             OnHitBullet(hitBullet);
             PlaySoundHit(weapon, collider->SharedMaterial()->Name());
-            if (IWeaponEffectsHits* effects = effectsHits.Get()) effects->OnHitBullet(hitBullet);
+            if (IWeaponEffectsHits* effects = EnabledEffectsHits()) effects->OnHitBullet(hitBullet);
             if (IWeaponCartridgeEntity* owner = hitBullet.entity.Get())
                 if (bullet.tagEntity.empty() || owner->CompareTag(bullet.tagEntity)) owner->OnHitBullet(hitBullet);
             if (randomMode || hitBullet.StopBullet()) break;

@@ -14,7 +14,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/core/Vector.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/RaycastHit2D.h"
@@ -80,6 +80,8 @@ public:
     void PlaySoundHit(const ICartridgeWeapon& weapon, const std::string& sharedMaterialName);
 
 private:
+    // The hit-effect table while the hit-effects option is on.
+    IWeaponEffectsHits* EnabledEffectsHits() const;
     void OrderContacts(float distToAim);
     void FilterContacts(const HitsBullet& hits);
     int StartIndex(HitsBullet::ModeHit mode) const;

@@ -6,7 +6,7 @@
 
 #include "characters/HitsBullet.h"
 #include "gore/materials/PhysicsMaterialMultiply.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/physics/LayerMask.h"
 
 namespace dh {
@@ -29,18 +29,7 @@ struct WeaponSourceBullets {
     WeaponSourceBullets(int bullets_, float damage_, float impulse_)
         : bullets(std::max(1, bullets_)), damage(damage_), impulse(impulse_) {}
 
-    static void Reflect(RecordFields<WeaponSourceBullets>& r) {
-        r.Field("bullets", &WeaponSourceBullets::bullets)
-            .Field("angleScatter", &WeaponSourceBullets::angleScatter)
-            .Field("evenlySpread", &WeaponSourceBullets::evenlySpread)
-            .Field("damage", &WeaponSourceBullets::damage)
-            .Field("impulse", &WeaponSourceBullets::impulse)
-            .Field("distance", &WeaponSourceBullets::distance)
-            .Field("hitsBullet", &WeaponSourceBullets::hitsBullet)
-            .Field("damageMultiply", &WeaponSourceBullets::damageMultiply)
-            .Field("tagEntity", &WeaponSourceBullets::tagEntity)
-            .Field("layerBodies", &WeaponSourceBullets::layerBodies);
-    }
+    static void Reflect(RecordFields<WeaponSourceBullets>& r);
 };
 
 }  // namespace dh

@@ -1,5 +1,6 @@
 #include "online/ElementHighscores.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 

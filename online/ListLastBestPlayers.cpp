@@ -3,6 +3,7 @@
 #include "online/Highscores.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
 
@@ -14,6 +15,10 @@ int ListLastBestPlayers::currentGame = 0;
 void ListLastBestPlayers::ResetStatics() {
     restart = false;
     currentGame = 0;
+}
+
+void HighscoresIconGameMode::Reflect(RecordFields<HighscoresIconGameMode>& r) {
+    r.Field("game", &HighscoresIconGameMode::game).Field("icon", &HighscoresIconGameMode::icon);
 }
 
 void ListLastBestPlayers::Reflect(TypeBuilder<ListLastBestPlayers>& t) {

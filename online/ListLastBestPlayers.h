@@ -5,7 +5,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/render/Sprite.h"
 
 namespace dh {
@@ -17,9 +17,7 @@ struct HighscoresIconGameMode {
     std::string game;
     Ref<Sprite> icon;
 
-    static void Reflect(RecordFields<HighscoresIconGameMode>& r) {
-        r.Field("game", &HighscoresIconGameMode::game).Field("icon", &HighscoresIconGameMode::icon);
-    }
+    static void Reflect(RecordFields<HighscoresIconGameMode>& r);
 };
 
 // A small widget with the best list of one mode per visit, the next mode each time; it

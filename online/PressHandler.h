@@ -2,7 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/CallbackList.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/ui/PointerHandlers.h"
 
 namespace dh {
@@ -13,7 +13,7 @@ class PressHandler : public Behaviour, public IPointerDownHandler {
 public:
     CallbackList<> onPress;
 
-    static void Reflect(TypeBuilder<PressHandler>& t) { t.Field("onPress", &PressHandler::onPress); }
+    static void Reflect(TypeBuilder<PressHandler>& t);
 
     void OnPointerDown(PointerEventData&) override { onPress.Invoke(); }
 };

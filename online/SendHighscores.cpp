@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/Utf16Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"

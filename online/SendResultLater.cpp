@@ -4,6 +4,7 @@
 #include "online/OnlineScreens.h"
 #include "online/SendHighscores.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Button.h"
 #include "run/PlayerPrefsFile.h"
 

@@ -1,5 +1,6 @@
 #include "run/EventSimpleLocalisation.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "run/SimpleLocalisation.h"
 
 namespace dh {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +23,21 @@ namespace dh {
 bool PlayerPrefsFile::isLoaded = false;
 
 namespace {
+
+// The loaded file had lines that did not read back whole, so it is kept aside before
+// the first save replaces it.
+bool keepBrokenFile = false;
+
+// A character the scrambled line cannot carry: it would scramble into the delimiter (and
+// the line would read as plain text) or into a line break.
+bool Uncarriable(char16_t unit) {
+    const auto scrambled = static_cast<char16_t>(unit ^ PlayerPrefsFile::scramble);
+    return scrambled == static_cast<char16_t>(ParametrFile::delimiter[0]) || scrambled == u'\n' || scrambled == u'\r';
+}
+
+bool HasUncarriable(const std::u16string& units) {
+    return std::any_of(units.begin(), units.end(), Uncarriable);
+}
 
 auto& Table() { return ParametrFile::variables; }
 
@@ -120,18 +136,25 @@ void PlayerPrefsFile::LoadFile() {
     if (isLoaded) return;
     const std::string path = FilePath();
     std::error_code error;
+    // Left by a save that was cut short; the file itself still holds the old table.
+    std::filesystem::remove(path + ".tmp", error);
     if (!std::filesystem::is_regular_file(path, error)) return;
     const auto content = ReadWhole(path);
     if (!content) return;
     DeleteAll();
     const std::vector<std::string> lines = SplitLines(*content);
     auto& table = Table();
+    bool broken = lines.size() > table.size();
     for (size_t i = 0; i < lines.size() && i < table.size(); ++i) {
+        if (lines[i].empty()) continue;
         const bool plain = lines[i].find(ParametrFile::delimiter) != std::string::npos;
         const std::string text = plain ? Normalised(lines[i]) : DeCrypt(lines[i]);
+        // A line that does not decode back into its own bytes lost something on the way.
+        const bool whole = plain ? text == lines[i] : Crypt(text) == lines[i];
         const size_t split = text.find(ParametrFile::delimiter);
-        if (split == std::string::npos) continue;
-        ParametrFile entry{text.substr(0, split), text.substr(split + ParametrFile::delimiter.size())};
+        ParametrFile entry;
+        if (split != std::string::npos) entry = {text.substr(0, split), text.substr(split + ParametrFile::delimiter.size())};
+        if (!whole || entry.IsEmpty()) broken = true;
         if (entry.IsEmpty()) continue;
         bool duplicate = false;
         for (size_t k = 0; k < i && !duplicate; ++k) duplicate = table[k].name == entry.name;
@@ -139,16 +162,29 @@ void PlayerPrefsFile::LoadFile() {
     }
     if (lines.size() >= table.size())
         Log::Warning("Превышение максимального кол-ва строк, которое может вместиться в массив ParametrFile.variables");
+    keepBrokenFile = broken;
     isLoaded = true;
 }
 
 void PlayerPrefsFile::SetString(const std::string& key, const std::string& value) {
+    // The file could not give such a key back whole: it would split or read as garbage.
+    if (key.find(ParametrFile::delimiter) != std::string::npos || HasUncarriable(Utf16Text::FromUtf8(key))) {
+        Log::Warning("PlayerPrefsFile: key '" + key + "' holds '" + std::string(ParametrFile::delimiter) +
+                     "' or a character the save file cannot carry; not stored");
+        return;
+    }
+    std::string carried = value;
+    if (std::u16string units = Utf16Text::FromUtf8(value); HasUncarriable(units)) {
+        std::erase_if(units, Uncarriable);
+        carried = Utf16Text::ToUtf8(units);
+        Log::Warning("PlayerPrefsFile: the value of '" + key + "' holds characters the save file cannot carry; stored without them");
+    }
     LoadFile();
     for (ParametrFile& slot : Table()) {
         if (!slot.IsEmpty() && slot.name != key) continue;
-        if (!ParametrFile::makeSaveFile && (slot.IsEmpty() || slot.value != value)) ParametrFile::makeSaveFile = true;
+        if (!ParametrFile::makeSaveFile && (slot.IsEmpty() || slot.value != carried)) ParametrFile::makeSaveFile = true;
         slot.name = key;
-        slot.value = value;
+        slot.value = std::move(carried);
         return;
     }
 }
@@ -248,6 +284,16 @@ bool PlayerPrefsFile::Save() {
         content += '\n';
     }
     const std::string path = FilePath();
+    if (std::error_code error; keepBrokenFile && std::filesystem::exists(path, error)) {
+        std::filesystem::copy_file(path, path + ".broken", std::filesystem::copy_options::overwrite_existing, error);
+        if (error) {
+            ParametrFile::makeSaveFile = true;
+            Log::Warning("PlayerPrefsFile.Save: cannot keep the damaged file as " + path + ".broken: " + error.message());
+            return false;
+        }
+        Log::Warning("PlayerPrefsFile: " + path + " had damaged lines; kept as it was in " + std::string(fileName) + ".broken");
+        keepBrokenFile = false;
+    }
     if (ReplaceFile(path, content)) return true;
     // Still differs from the file: the next save tries again.
     ParametrFile::makeSaveFile = true;
@@ -267,6 +313,7 @@ void PlayerPrefsFile::Reset() {
     Table().fill(ParametrFile{});
     ParametrFile::makeSaveFile = false;
     isLoaded = false;
+    keepBrokenFile = false;
 }
 
 }  // namespace dh

@@ -1,9 +1,12 @@
 #include "run/RenderDetail.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 
 namespace dh {
+
+void RenderDetail::Reflect(TypeBuilder<RenderDetail>& t) { t.Field("tagRender", &RenderDetail::tagRender); }
 
 std::string RenderDetail::tagDisabled;
 

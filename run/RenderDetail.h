@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 
@@ -17,7 +17,7 @@ public:
 
     std::string tagRender;
 
-    static void Reflect(TypeBuilder<RenderDetail>& t) { t.Field("tagRender", &RenderDetail::tagRender); }
+    static void Reflect(TypeBuilder<RenderDetail>& t);
 
     static void Disable(const std::string& tagRender);
     static void DisableAll();

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/ui/Button.h"
 #include "screens/WeaponOfStore.h"
 
@@ -14,9 +14,7 @@ struct WeaponCategory {
     Ref<Button> tab;
     std::vector<Ref<WeaponOfStore>> list;  // missing entries are skipped
 
-    static void Reflect(RecordFields<WeaponCategory>& r) {
-        r.Field("tab", &WeaponCategory::tab).Field("list", &WeaponCategory::list);
-    }
+    static void Reflect(RecordFields<WeaponCategory>& r);
 };
 
 }  // namespace dh

@@ -1,6 +1,7 @@
 #include "screens/WeaponElementList.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Image.h"
 #include "screens/WeaponProperties.h"
 

@@ -1,6 +1,7 @@
 #include "screens/WeaponOfStore.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/StoreWeapons.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/Camera.h"
 
 namespace dh {

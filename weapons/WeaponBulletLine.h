@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/WeaponCartridge.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 

@@ -1,5 +1,7 @@
 #include "weapons/WeaponSound.h"
 
+#include <nlohmann/json.hpp>
+
 namespace dh {
 
 void FieldTraits<WeaponSound>::Read(const nlohmann::json& j, WeaponSound& out, LoadContext& ctx) {

@@ -16,7 +16,7 @@ struct WeaponSound : Ref<AudioClip> {
 template <>
 struct FieldTraits<WeaponSound> {
     static void Read(const nlohmann::json& j, WeaponSound& out, LoadContext& ctx);
-    static nlohmann::json Write(const WeaponSound& v) { return FieldTraits<Ref<AudioClip>>::Write(v); }
+    static void Write(const WeaponSound& v, nlohmann::json& out) { FieldTraits<Ref<AudioClip>>::Write(v, out); }
     static void Copy(const WeaponSound& from, WeaponSound& to, const CloneMap& map) {
         FieldTraits<Ref<AudioClip>>::Copy(from, to, map);
     }

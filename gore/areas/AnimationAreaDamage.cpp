@@ -1,8 +1,13 @@
 #include "gore/areas/AnimationAreaDamage.h"
 
 #include "gore/areas/IAnimationAreaZombie.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace dh {
+
+void AnimationAreaDamage::Reflect(RecordFields<AnimationAreaDamage>& r) {
+    r.Field("state", &AnimationAreaDamage::state).Field("method", &AnimationAreaDamage::method);
+}
 
 void AnimationAreaDamage::PlayState(IAnimationAreaZombie& zombie) const {
     switch (method) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 
@@ -26,9 +26,7 @@ struct AnimationAreaDamage {
 
     void PlayState(IAnimationAreaZombie& zombie) const;
 
-    static void Reflect(RecordFields<AnimationAreaDamage>& r) {
-        r.Field("state", &AnimationAreaDamage::state).Field("method", &AnimationAreaDamage::method);
-    }
+    static void Reflect(RecordFields<AnimationAreaDamage>& r);
 };
 
 }  // namespace dh

@@ -10,7 +10,7 @@
 #include "gore/areas/EventComponentArea.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/core/Vector.h"
 
 namespace dh {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 
@@ -11,9 +11,7 @@ struct AreaNameEnabled {
     std::string areaName;
     bool enabled = false;
 
-    static void Reflect(RecordFields<AreaNameEnabled>& r) {
-        r.Field("areaName", &AreaNameEnabled::areaName).Field("enabled", &AreaNameEnabled::enabled);
-    }
+    static void Reflect(RecordFields<AreaNameEnabled>& r);
 };
 
 }  // namespace dh

@@ -1,6 +1,7 @@
 #include "gore/areas/EventActivationArea.h"
 
 #include "gore/areas/AreaDamage.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 
 namespace dh {

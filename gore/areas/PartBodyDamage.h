@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/physics/Collider2D.h"
 
 namespace dh {
@@ -13,11 +13,7 @@ struct PartBodyDamage {
     float health = 0.0f;
     float scaleDamage = 0.0f;
 
-    static void Reflect(RecordFields<PartBodyDamage>& r) {
-        r.Field("partBody", &PartBodyDamage::partBody)
-            .Field("health", &PartBodyDamage::health)
-            .Field("scaleDamage", &PartBodyDamage::scaleDamage);
-    }
+    static void Reflect(RecordFields<PartBodyDamage>& r);
 };
 
 }  // namespace dh

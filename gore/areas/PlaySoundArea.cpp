@@ -3,6 +3,7 @@
 #include "gore/areas/AreaDamage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace dh {
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "animation/AnimatorSprite.h"
 #include "characters/HitBullet.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace dh {
 
@@ -40,7 +42,11 @@ Blood::~Blood() {
     dropsScene.clear();
 }
 
-void Blood::Awake() { render = GetComponent<SpriteRenderer>(); }
+void Blood::Awake() {
+    render = GetComponent<SpriteRenderer>();
+    animator = GetComponent<AnimatorSprite>();
+    if (const AnimatorSprite* own = animator.Get()) startSpeedAnimation = own->speed;
+}
 
 void Blood::Start() {
     GetTransform().SetLocalRotation(static_cast<float>(Random::Range(0, 360)));
@@ -56,6 +62,12 @@ BloodBase::Pool& Blood::GetListObjects() { return PoolSlots(listDrops, max); }
 
 void Blood::OnGetDrops() {
     BloodBase::OnGetDrops();
+    if (AnimatorSprite* own = animator.Get()) {
+        own->SetEnabled(true);
+        own->SwitchRandomAnimation();
+        own->GotoAndPlay(1);
+        own->speed = Random::Range(startSpeedAnimation - 10, startSpeedAnimation);
+    }
     if (render) render->SetEnabled(true);
     HideSplat();
     RandomStretch();
@@ -109,13 +121,19 @@ void Blood::Update() {
 }
 
 void Blood::Land() {
+    int frame = 0;
+    if (AnimatorSprite* own = animator.Get()) {
+        frame = own->preSetFrame;
+        own->Stop();
+        own->SetEnabled(false);
+    }
     if (render) render->SetEnabled(false);
     SetEnabled(false);
     GetTransform().SetLocalRotation(0.0f);
     SpriteRenderer* splat = renderOnFloor.Get();
     if (!splat || sprites.empty()) return;
-    // The splat matches the first frame until the drop has its own animator.
-    splat->SetSprite(sprites.front().Get());
+    // Splats are drawn one per frame of the drop's animations; a shorter list repeats its last.
+    splat->SetSprite(sprites[std::min(static_cast<std::size_t>(frame), sprites.size() - 1)].Get());
     splat->flipX = Random::Value() < 0.5f;
     splat->flipY = Random::Value() < 0.5f;
     if (render) {

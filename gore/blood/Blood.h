@@ -4,16 +4,18 @@
 #include <vector>
 
 #include "gore/blood/BloodBase.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace dh {
 
+class AnimatorSprite;
 class Transform;
 
-// A blood drop: flies, falls and leaves a splat on the floor. Repeated hits at one spot
-// spurt faster; splats crowd out beyond two within `maxDistSpeed`.
+// A blood drop: flies with a random animation of its own, falls and leaves on the floor
+// the splat of the frame it last showed. Repeated hits at one spot spurt faster; splats
+// crowd out beyond two within `maxDistSpeed`.
 class Blood : public BloodBase {
 public:
     static std::int32_t max;
@@ -35,6 +37,9 @@ public:
     std::vector<Ref<Sprite>> sprites;
     Ref<SpriteRenderer> renderOnFloor;
     std::int32_t scaleSpeed = 0;
+    Ref<AnimatorSprite> animator;
+    // The animator's authored frame rate; each drop plays a little slower.
+    std::int32_t startSpeedAnimation = 0;
     Ref<SpriteRenderer> render;
     float scaleDeltaTime = 0.0f;
     Ref<Transform> transformMove;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "animation/AnimatorSprite.h"
 #include "characters/HitBullet.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
@@ -47,6 +48,19 @@ Vector2 BloodBase::MoveAlong(float speed, float angle) {
 void BloodBase::RandomStretch() {
     const float v = Random::Value();
     SetScale(std::floor(Mathf::Lerp(60.0f, 140.0f, v)) / 100.0f, std::floor(Mathf::Lerp(140.0f, 60.0f, v)) / 100.0f);
+}
+
+void BloodBase::PlayRandomAnimation(AnimatorSprite& animator, std::int32_t authoredSpeed, std::int32_t slower) {
+    animator.SetEnabled(true);
+    animator.SwitchRandomAnimation();
+    animator.GotoAndPlay(1);
+    animator.speed = Random::Range(authoredSpeed - slower, authoredSpeed);
+}
+
+int BloodBase::StopAnimation(AnimatorSprite& animator) {
+    animator.Stop();
+    animator.SetEnabled(false);
+    return animator.preSetFrame;
 }
 
 }  // namespace dh

@@ -9,6 +9,7 @@
 
 namespace dh {
 
+class AnimatorSprite;
 struct HitBullet;
 
 // Base of every pooled particle. A particle is free while its object is inactive and in use
@@ -36,6 +37,11 @@ protected:
     static Vector2 MoveAlong(float speed, float angle);
     // Stretches the particle randomly along one axis or the other.
     void RandomStretch();
+    // Enables `animator` and plays one of its animations at random from the first frame, at
+    // 1 to `slower` frames a second below `authoredSpeed`.
+    static void PlayRandomAnimation(AnimatorSprite& animator, std::int32_t authoredSpeed, std::int32_t slower);
+    // Stops and disables `animator`; the index of the frame it was showing.
+    static int StopAnimation(AnimatorSprite& animator);
 
 private:
     Pool noPool;

@@ -45,12 +45,7 @@ BloodBase::Pool& BloodSpray::GetListObjects() { return PoolSlots(listDrops, max)
 
 void BloodSpray::OnGetDrops() {
     BloodBase::OnGetDrops();
-    if (AnimatorSprite* a = animator.Get()) {
-        a->SetEnabled(true);
-        a->SwitchRandomAnimation();
-        a->GotoAndPlay(1);
-        a->speed = Random::Range(startSpeedAnimation - 5, startSpeedAnimation);
-    }
+    if (AnimatorSprite* a = animator.Get()) PlayRandomAnimation(*a, startSpeedAnimation, 5);
     if (render) render->SetEnabled(true);
     if (SpriteRenderer* splat = renderOnFloor.Get()) splat->GetGameObject().SetActive(false);
     RandomStretch();
@@ -94,12 +89,7 @@ void BloodSpray::Update() {
 }
 
 void BloodSpray::Land() {
-    int frame = 0;
-    if (AnimatorSprite* a = animator.Get()) {
-        frame = a->preSetFrame;
-        a->Stop();
-        a->SetEnabled(false);
-    }
+    const int frame = animator ? StopAnimation(*animator) : 0;
     if (render) render->SetEnabled(false);
     SetEnabled(false);
     GetTransform().SetLocalRotation(0.0f);

@@ -47,11 +47,7 @@ void CloudBlood::OnEffectHitBullet(const HitBullet& hitBullet) {
     const float v = Random::Value();
     currentSpeed = Vector2{std::cos(randomAngle), std::sin(randomAngle)} * (speed + v * maxSpeed);
     BloodBase::OnEffectHitBullet(hitBullet);
-    if (AnimatorSprite* a = animator.Get()) {
-        a->SwitchRandomAnimation();
-        a->GotoAndPlay(1);
-        a->speed = Random::Range(startSpeedAnimation - 10, startSpeedAnimation);
-    }
+    if (AnimatorSprite* a = animator.Get()) PlayRandomAnimation(*a, startSpeedAnimation, 10);
     if (hitBullet.idShot == lastIdShot) {
         const Vector2 point = hitBullet.raycastHit.point;
         lastPosition = {point.x, point.y, 0.0f};

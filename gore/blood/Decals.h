@@ -5,7 +5,8 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 

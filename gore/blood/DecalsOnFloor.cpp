@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gore/blood/RingPlacement.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace dh {
 

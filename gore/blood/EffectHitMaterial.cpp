@@ -6,6 +6,7 @@
 #include "characters/HitBullet.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 
 namespace dh {

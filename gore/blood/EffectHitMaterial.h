@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gore/blood/BloodBase.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/physics/PhysicsMaterial2D.h"
 
 namespace dh {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gore/blood/BloodBase.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 

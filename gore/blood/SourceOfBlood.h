@@ -5,7 +5,7 @@
 
 #include "gore/areas/EventComponentArea.h"
 #include "gore/blood/BloodBase.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace dh {

@@ -4,6 +4,7 @@
 
 #include "gore/blood/RingPlacement.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace dh {
 

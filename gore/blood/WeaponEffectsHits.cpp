@@ -4,6 +4,7 @@
 
 #include "characters/HitBullet.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 
 namespace dh {

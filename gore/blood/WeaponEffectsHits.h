@@ -6,7 +6,7 @@
 #include "gore/blood/EffectHitMaterial.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 

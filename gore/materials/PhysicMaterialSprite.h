@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/physics/PhysicsMaterial2D.h"
 #include "platform/render/Sprite.h"
 
@@ -18,9 +18,7 @@ struct PhysicMaterialSprite {
     // When `render` shows `sprite`, every collider of its object gets `material`; true then.
     bool ApplyTo(const SpriteRenderer& render) const;
 
-    static void Reflect(RecordFields<PhysicMaterialSprite>& r) {
-        r.Field("sprite", &PhysicMaterialSprite::sprite).Field("material", &PhysicMaterialSprite::material);
-    }
+    static void Reflect(RecordFields<PhysicMaterialSprite>& r);
 };
 
 }  // namespace dh

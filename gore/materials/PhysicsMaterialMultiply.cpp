@@ -1,6 +1,14 @@
 #include "gore/materials/PhysicsMaterialMultiply.h"
 
+#include "platform/core/TypeBuilder.h"
+
 namespace dh {
+
+void PhysicsMaterialMultiply::Reflect(RecordFields<PhysicsMaterialMultiply>& r) {
+    r.Field("material", &PhysicsMaterialMultiply::material)
+        .Field("scaleFirst", &PhysicsMaterialMultiply::scaleFirst)
+        .Field("scaleThrough", &PhysicsMaterialMultiply::scaleThrough);
+}
 
 const PhysicsMaterialMultiply* PhysicsMaterialMultiply::Find(const PhysicsMaterial2D* materialHit,
                                                              const std::vector<PhysicsMaterialMultiply>& list) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsMaterial2D.h"
 
@@ -32,11 +32,7 @@ struct PhysicsMaterialMultiply {
     static float GetScaleDamage(const PhysicsMaterial2D* materialHit, const std::vector<PhysicsMaterialMultiply>& list);
     static bool StopBullet(const PhysicsMaterial2D* materialHit, const std::vector<PhysicsMaterialMultiply>& list);
 
-    static void Reflect(RecordFields<PhysicsMaterialMultiply>& r) {
-        r.Field("material", &PhysicsMaterialMultiply::material)
-            .Field("scaleFirst", &PhysicsMaterialMultiply::scaleFirst)
-            .Field("scaleThrough", &PhysicsMaterialMultiply::scaleThrough);
-    }
+    static void Reflect(RecordFields<PhysicsMaterialMultiply>& r);
 };
 
 template <class Hit, class Bullet>

@@ -4,7 +4,7 @@
 
 #include "gore/splicing/TransformBodyPosture.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 

@@ -3,6 +3,7 @@
 #include "gore/splicing/DetachNow.h"
 #include "gore/splicing/PushFromAnchor.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 
 namespace dh {

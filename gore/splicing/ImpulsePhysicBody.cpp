@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gore/areas/AreaDamage.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace dh {
 

@@ -2,6 +2,7 @@
 
 #include "gore/areas/AreaDamage.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 
 namespace dh {

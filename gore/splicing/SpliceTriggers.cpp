@@ -2,6 +2,7 @@
 
 #include "gore/splicing/DetachNow.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 
 namespace dh {

@@ -3,8 +3,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace dh {
+
+void TransformBodyPosture::Reflect(RecordFields<TransformBodyPosture>& r) {
+    r.Field("name", &TransformBodyPosture::name).Field("transform", &TransformBodyPosture::transform);
+}
 
 void TransformBodyPosture::Record(const Transform& transformBody) {
     name = transformBody.GetGameObject().Name();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/core/Vector.h"
 
 namespace dh {
@@ -17,9 +17,7 @@ struct TransformBodyPosture {
     // Takes the pose of `transformBody` (used while authoring).
     void Record(const Transform& transformBody);
 
-    static void Reflect(RecordFields<TransformBodyPosture>& r) {
-        r.Field("name", &TransformBodyPosture::name).Field("transform", &TransformBodyPosture::transform);
-    }
+    static void Reflect(RecordFields<TransformBodyPosture>& r);
 };
 
 }  // namespace dh

@@ -2,6 +2,7 @@
 
 #include "gore/sprites/DamageOfSprite.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 
 namespace dh {

@@ -1,6 +1,7 @@
 #include "gore/sprites/DamageOfSprite.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 
 namespace dh {

@@ -5,6 +5,7 @@
 #include "gore/areas/DecimalText.h"
 #include "gore/sprites/SpriteWithDamage.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/Texture2D.h"
 
 namespace dh {

@@ -8,7 +8,7 @@
 #include "gore/sprites/ParametersDamageSprites.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/render/Sprite.h"
 
 namespace dh {

@@ -6,10 +6,19 @@
 #include "gore/sprites/SpriteWithDamage.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture2D.h"
 
 namespace dh {
+
+void ParametersDamageSprites::Reflect(RecordFields<ParametersDamageSprites>& r) {
+    r.Field("idDamage", &ParametersDamageSprites::idDamage)
+        .Field("blood", &ParametersDamageSprites::blood)
+        .Field("hole", &ParametersDamageSprites::hole)
+        .Field("slideToEdge", &ParametersDamageSprites::slideToEdge)
+        .Field("positionPixels", &ParametersDamageSprites::positionPixels);
+}
 
 ParametersDamageSprites::ParametersDamageSprites(const AreaDamage& area, const SpriteRenderer& renderer, std::string id)
     : idDamage(std::move(id)) {

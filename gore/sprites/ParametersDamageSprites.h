@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/core/Vector.h"
 #include "platform/render/Sprite.h"
 
@@ -29,13 +29,7 @@ struct ParametersDamageSprites {
     // `positionPixels` carried from one texture to another of the same layout.
     Vector2 GetPosition(const Texture2D& fromTexture, const Texture2D& targetTexture) const;
 
-    static void Reflect(RecordFields<ParametersDamageSprites>& r) {
-        r.Field("idDamage", &ParametersDamageSprites::idDamage)
-            .Field("blood", &ParametersDamageSprites::blood)
-            .Field("hole", &ParametersDamageSprites::hole)
-            .Field("slideToEdge", &ParametersDamageSprites::slideToEdge)
-            .Field("positionPixels", &ParametersDamageSprites::positionPixels);
-    }
+    static void Reflect(RecordFields<ParametersDamageSprites>& r);
 };
 
 }  // namespace dh

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/core/TypeBuilder.h"
+
 namespace dh {
+
+void AnimationCurve::Reflect(RecordFields<AnimationCurve>& f) { f.Field("keys", &AnimationCurve::keys); }
 
 int AnimationCurve::AddKey(float time, float value) {
     const auto at = std::lower_bound(keys.begin(), keys.end(), time,

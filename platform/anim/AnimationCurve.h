@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/anim/Keyframe.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 
@@ -21,7 +21,7 @@ public:
     int Length() const { return static_cast<int>(keys.size()); }
     void ClearKeys() { keys.clear(); }
 
-    static void Reflect(RecordFields<AnimationCurve>& f) { f.Field("keys", &AnimationCurve::keys); }
+    static void Reflect(RecordFields<AnimationCurve>& f);
 
 private:
     void SmoothTangent(int index);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/DataAsset.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 
@@ -16,12 +16,7 @@ struct AnimatorParameter {
     float defaultFloat = 0.0f;  // also the default of Int parameters
     bool defaultBool = false;
 
-    static void Reflect(RecordFields<AnimatorParameter>& f) {
-        f.Field("name", &AnimatorParameter::name)
-            .Field("type", &AnimatorParameter::type)
-            .Field("defaultFloat", &AnimatorParameter::defaultFloat)
-            .Field("defaultBool", &AnimatorParameter::defaultBool);
-    }
+    static void Reflect(RecordFields<AnimatorParameter>& f);
 };
 
 // A state of the machine: its motion lasts `length` seconds at speed 1, optionally
@@ -34,14 +29,7 @@ struct AnimatorStateData {
     std::string speedParameter;  // empty: speed alone
     bool loop = true;
 
-    static void Reflect(RecordFields<AnimatorStateData>& f) {
-        f.Field("name", &AnimatorStateData::name)
-            .Field("tag", &AnimatorStateData::tag)
-            .Field("length", &AnimatorStateData::length)
-            .Field("speed", &AnimatorStateData::speed)
-            .Field("speedParameter", &AnimatorStateData::speedParameter)
-            .Field("loop", &AnimatorStateData::loop);
-    }
+    static void Reflect(RecordFields<AnimatorStateData>& f);
 };
 
 enum class AnimatorConditionMode { If = 0, IfNot = 1, Greater = 2, Less = 3, Equals = 4, NotEqual = 5 };
@@ -51,11 +39,7 @@ struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     float threshold = 0.0f;
 
-    static void Reflect(RecordFields<AnimatorCondition>& f) {
-        f.Field("parameter", &AnimatorCondition::parameter)
-            .Field("mode", &AnimatorCondition::mode)
-            .Field("threshold", &AnimatorCondition::threshold);
-    }
+    static void Reflect(RecordFields<AnimatorCondition>& f);
 };
 
 // A move from `from` (empty: from any state) to `to` when every condition holds and,
@@ -68,14 +52,7 @@ struct AnimatorTransition {
     float exitTime = 1.0f;
     float duration = 0.0f;  // seconds of cross-fade
 
-    static void Reflect(RecordFields<AnimatorTransition>& f) {
-        f.Field("from", &AnimatorTransition::from)
-            .Field("to", &AnimatorTransition::to)
-            .Field("conditions", &AnimatorTransition::conditions)
-            .Field("hasExitTime", &AnimatorTransition::hasExitTime)
-            .Field("exitTime", &AnimatorTransition::exitTime)
-            .Field("duration", &AnimatorTransition::duration);
-    }
+    static void Reflect(RecordFields<AnimatorTransition>& f);
 };
 
 // A state machine shared by every animator that runs it (assets/data/NAME.json).
@@ -90,12 +67,7 @@ public:
     int FindState(const std::string& name) const;
     int FindStateByHash(int hash) const;
 
-    static void Reflect(TypeBuilder<AnimatorController>& t) {
-        t.Field("parameters", &AnimatorController::parameters)
-            .Field("states", &AnimatorController::states)
-            .Field("transitions", &AnimatorController::transitions)
-            .Field("defaultState", &AnimatorController::defaultState);
-    }
+    static void Reflect(TypeBuilder<AnimatorController>& t);
 };
 
 }  // namespace dh

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 
@@ -12,12 +12,7 @@ struct Keyframe {
     float inTangent = 0.0f;
     float outTangent = 0.0f;
 
-    static void Reflect(RecordFields<Keyframe>& f) {
-        f.Field("time", &Keyframe::time)
-            .Field("value", &Keyframe::value)
-            .Field("inTangent", &Keyframe::inTangent)
-            .Field("outTangent", &Keyframe::outTangent);
-    }
+    static void Reflect(RecordFields<Keyframe>& f);
 };
 
 }  // namespace dh

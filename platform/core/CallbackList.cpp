@@ -1,5 +1,7 @@
 #include "platform/core/CallbackList.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
@@ -83,8 +85,8 @@ void ReadPersistentCalls(const nlohmann::json& j, std::vector<PersistentCall>& o
     }
 }
 
-nlohmann::json WritePersistentCalls(const std::vector<PersistentCall>& calls) {
-    nlohmann::json out = nlohmann::json::array();
+void WritePersistentCalls(const std::vector<PersistentCall>& calls, nlohmann::json& out) {
+    out = nlohmann::json::array();
     for (const auto& call : calls) {
         nlohmann::json e;
         const Object* t = call.target.GetObject();
@@ -99,7 +101,6 @@ nlohmann::json WritePersistentCalls(const std::vector<PersistentCall>& calls) {
             }, call.arg);
         out.push_back(std::move(e));
     }
-    return out;
 }
 
 void CopyPersistentCalls(const std::vector<PersistentCall>& from, std::vector<PersistentCall>& to, const CloneMap& map) {

@@ -7,7 +7,6 @@
 #include "platform/core/FieldTraits.h"
 #include "platform/core/MethodArg.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
 
 namespace dh {
 
@@ -62,7 +61,7 @@ using Callback = CallbackList<>;
 
 namespace detail {
 void ReadPersistentCalls(const nlohmann::json& j, std::vector<PersistentCall>& out, LoadContext& ctx);
-nlohmann::json WritePersistentCalls(const std::vector<PersistentCall>& calls);
+void WritePersistentCalls(const std::vector<PersistentCall>& calls, nlohmann::json& out);
 void CopyPersistentCalls(const std::vector<PersistentCall>& from, std::vector<PersistentCall>& to, const CloneMap& map);
 }  // namespace detail
 
@@ -72,7 +71,7 @@ struct FieldTraits<CallbackList<Args...>> {
     static void Read(const nlohmann::json& j, CallbackList<Args...>& out, LoadContext& ctx) {
         detail::ReadPersistentCalls(j, out.calls, ctx);
     }
-    static nlohmann::json Write(const CallbackList<Args...>& c) { return detail::WritePersistentCalls(c.calls); }
+    static void Write(const CallbackList<Args...>& c, nlohmann::json& out) { detail::WritePersistentCalls(c.calls, out); }
     static void Copy(const CallbackList<Args...>& from, CallbackList<Args...>& to, const CloneMap& map) {
         detail::CopyPersistentCalls(from.calls, to.calls, map);
     }

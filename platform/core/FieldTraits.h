@@ -1,15 +1,18 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/JsonNumber.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
@@ -20,41 +23,59 @@ template <class R> class RecordFields;
 
 // How a field of type F is read from scene data, written for debugging and copied when
 // cloning. Specialise it for new field kinds; records with a static Reflect work as is.
+// Only the JSON forward declarations are seen here: every touch of a JSON value goes
+// through a function defined in a .cpp, so a type's reflection compiles without the
+// JSON library.
 template <class F, class Enable = void>
 struct FieldTraits;
 
+namespace detail {
+// Number of elements of a list; fails with `expected` when `j` is no list.
+std::size_t ListSize(const nlohmann::json& j, LoadContext& ctx, const char* expected);
+const nlohmann::json& Element(const nlohmann::json& list, std::size_t i);
+// Calls `visit` with every key and value of an object; fails when `j` is no object.
+void ForEachMember(const nlohmann::json& j, LoadContext& ctx,
+                   const std::function<void(const std::string& key, const nlohmann::json& value)>& visit);
+// Make `out` an empty list or object and add to it; the reference is the new slot.
+void MakeList(nlohmann::json& out);
+nlohmann::json& Append(nlohmann::json& list);
+void MakeObject(nlohmann::json& out);
+nlohmann::json& Member(nlohmann::json& object, const std::string& key);
+void MakeNull(nlohmann::json& out);
+
+int ReadWholeNumber(const nlohmann::json& j, LoadContext& ctx);
+void WriteInt(int v, nlohmann::json& out);
+
+// The text of a reference, or nothing for null; fails on anything else.
+std::optional<std::string> ReadReferenceText(const nlohmann::json& j, LoadContext& ctx);
+void WriteText(const std::string& text, nlohmann::json& out);
+
+// Reads the text of a reference: "Root/Child" is an object of the same file, "@folder/name"
+// a shared asset. Returns the object or fails; the component is looked up by the caller.
+Object* ResolveReference(const std::string& text, LoadContext& ctx);
+std::string ReferenceText(const Object* o);
+std::string TypeName(const std::type_info& type);
+}  // namespace detail
+
+// Numbers; defined for every arithmetic type in FieldTraits.cpp.
 template <class F>
 struct FieldTraits<F, std::enable_if_t<std::is_arithmetic_v<F> && !std::is_same_v<F, bool>>> {
-    static void Read(const nlohmann::json& j, F& out, LoadContext& ctx) {
-        if (!j.is_number()) ctx.Fail("expected a number");
-        if constexpr (std::is_integral_v<F>) {
-            if (!j.is_number_integer()) ctx.Fail("expected a whole number");
-            if (!IsWholeNumberOf<F>(j)) ctx.Fail("number " + j.dump() + " out of range");
-        }
-        out = j.get<F>();
-    }
-    static nlohmann::json Write(const F& v) { return v; }
+    static void Read(const nlohmann::json& j, F& out, LoadContext& ctx);
+    static void Write(const F& v, nlohmann::json& out);
     static void Copy(const F& from, F& to, const CloneMap&) { to = from; }
 };
 
 template <>
 struct FieldTraits<bool> {
-    static void Read(const nlohmann::json& j, bool& out, LoadContext& ctx) {
-        if (!j.is_boolean()) ctx.Fail("expected true or false");
-        out = j.get<bool>();
-    }
-    static nlohmann::json Write(const bool& v) { return v; }
+    static void Read(const nlohmann::json& j, bool& out, LoadContext& ctx);
+    static void Write(const bool& v, nlohmann::json& out);
     static void Copy(const bool& from, bool& to, const CloneMap&) { to = from; }
 };
 
 template <>
 struct FieldTraits<std::string> {
-    static void Read(const nlohmann::json& j, std::string& out, LoadContext& ctx) {
-        if (j.is_null()) { out.clear(); return; }
-        if (!j.is_string()) ctx.Fail("expected a text");
-        out = j.get<std::string>();
-    }
-    static nlohmann::json Write(const std::string& v) { return v; }
+    static void Read(const nlohmann::json& j, std::string& out, LoadContext& ctx);
+    static void Write(const std::string& v, nlohmann::json& out) { detail::WriteText(v, out); }
     static void Copy(const std::string& from, std::string& to, const CloneMap&) { to = from; }
 };
 
@@ -62,39 +83,23 @@ struct FieldTraits<std::string> {
 template <class F>
 struct FieldTraits<F, std::enable_if_t<std::is_enum_v<F>>> {
     static void Read(const nlohmann::json& j, F& out, LoadContext& ctx) {
-        if (!j.is_number_integer()) ctx.Fail("expected a whole number");
-        if (!IsWholeNumberOf<int>(j)) ctx.Fail("number " + j.dump() + " out of range");
-        out = static_cast<F>(j.get<int>());
+        out = static_cast<F>(detail::ReadWholeNumber(j, ctx));
     }
-    static nlohmann::json Write(const F& v) { return static_cast<int>(v); }
+    static void Write(const F& v, nlohmann::json& out) { detail::WriteInt(static_cast<int>(v), out); }
     static void Copy(const F& from, F& to, const CloneMap&) { to = from; }
 };
 
-namespace detail {
-inline float ReadFloat(const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_number()) ctx.Fail("expected a number");
-    return j.get<float>();
-}
-}  // namespace detail
-
 template <>
 struct FieldTraits<Vector2> {
-    static void Read(const nlohmann::json& j, Vector2& out, LoadContext& ctx) {
-        if (!j.is_array() || j.size() != 2) ctx.Fail("expected [x, y]");
-        out = {detail::ReadFloat(j[0], ctx), detail::ReadFloat(j[1], ctx)};
-    }
-    static nlohmann::json Write(const Vector2& v) { return {v.x, v.y}; }
+    static void Read(const nlohmann::json& j, Vector2& out, LoadContext& ctx);
+    static void Write(const Vector2& v, nlohmann::json& out);
     static void Copy(const Vector2& from, Vector2& to, const CloneMap&) { to = from; }
 };
 
 template <>
 struct FieldTraits<Vector3> {
-    static void Read(const nlohmann::json& j, Vector3& out, LoadContext& ctx) {
-        if (!j.is_array() || j.size() < 2 || j.size() > 3) ctx.Fail("expected [x, y] or [x, y, z]");
-        out = {detail::ReadFloat(j[0], ctx), detail::ReadFloat(j[1], ctx),
-               j.size() == 3 ? detail::ReadFloat(j[2], ctx) : 0.0f};
-    }
-    static nlohmann::json Write(const Vector3& v) { return {v.x, v.y, v.z}; }
+    static void Read(const nlohmann::json& j, Vector3& out, LoadContext& ctx);
+    static void Write(const Vector3& v, nlohmann::json& out);
     static void Copy(const Vector3& from, Vector3& to, const CloneMap&) { to = from; }
 };
 
@@ -102,22 +107,21 @@ struct FieldTraits<Vector3> {
 template <>
 struct FieldTraits<Color> {
     static void Read(const nlohmann::json& j, Color& out, LoadContext& ctx);
-    static nlohmann::json Write(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+    static void Write(const Color& c, nlohmann::json& out);
     static void Copy(const Color& from, Color& to, const CloneMap&) { to = from; }
 };
 
 template <class T>
 struct FieldTraits<std::vector<T>> {
     static void Read(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx) {
-        if (!j.is_array()) ctx.Fail("expected a list");
+        const std::size_t size = detail::ListSize(j, ctx, "expected a list");
         out.clear();
-        out.resize(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) FieldTraits<T>::Read(j[i], out[i], ctx);
+        out.resize(size);
+        for (std::size_t i = 0; i < size; ++i) FieldTraits<T>::Read(detail::Element(j, i), out[i], ctx);
     }
-    static nlohmann::json Write(const std::vector<T>& v) {
-        nlohmann::json out = nlohmann::json::array();
-        for (const auto& e : v) out.push_back(FieldTraits<T>::Write(e));
-        return out;
+    static void Write(const std::vector<T>& v, nlohmann::json& out) {
+        detail::MakeList(out);
+        for (const auto& e : v) FieldTraits<T>::Write(e, detail::Append(out));
     }
     static void Copy(const std::vector<T>& from, std::vector<T>& to, const CloneMap& map) {
         to.clear();
@@ -129,14 +133,14 @@ struct FieldTraits<std::vector<T>> {
 template <class T>
 struct FieldTraits<std::map<std::string, T>> {
     static void Read(const nlohmann::json& j, std::map<std::string, T>& out, LoadContext& ctx) {
-        if (!j.is_object()) ctx.Fail("expected a JSON object");
         out.clear();
-        for (const auto& [k, v] : j.items()) FieldTraits<T>::Read(v, out[k], ctx);
+        detail::ForEachMember(j, ctx, [&](const std::string& k, const nlohmann::json& v) {
+            FieldTraits<T>::Read(v, out[k], ctx);
+        });
     }
-    static nlohmann::json Write(const std::map<std::string, T>& m) {
-        nlohmann::json out = nlohmann::json::object();
-        for (const auto& [k, v] : m) out[k] = FieldTraits<T>::Write(v);
-        return out;
+    static void Write(const std::map<std::string, T>& m, nlohmann::json& out) {
+        detail::MakeObject(out);
+        for (const auto& [k, v] : m) FieldTraits<T>::Write(v, detail::Member(out, k));
     }
     static void Copy(const std::map<std::string, T>& from, std::map<std::string, T>& to, const CloneMap& map) {
         to.clear();
@@ -144,23 +148,15 @@ struct FieldTraits<std::map<std::string, T>> {
     }
 };
 
-namespace detail {
-// Reads the text of a reference: "Root/Child" is an object of the same file, "@folder/name"
-// a shared asset. Returns the object or fails; the component is looked up by the caller.
-Object* ResolveReference(const std::string& text, LoadContext& ctx);
-std::string ReferenceText(const Object* o);
-std::string TypeName(const std::type_info& type);
-}  // namespace detail
-
 // A reference to an object, a component of an object (its first of type T), or an asset.
 template <class T>
 struct FieldTraits<Ref<T>> {
     static void Read(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
-        if (j.is_null()) { out.Reset(); return; }
-        if (!j.is_string()) ctx.Fail("expected an object path or @asset name");
         out.Reset();
+        const std::optional<std::string> read = detail::ReadReferenceText(j, ctx);
+        if (!read) return;
         Ref<T>* target = &out;
-        const std::string text = j.get<std::string>();
+        const std::string text = *read;
         const std::string where = ctx.objectPath, field = ctx.fieldName;
         ctx.Defer([target, text, where, field, &ctx] {
             ctx.objectPath = where;
@@ -178,9 +174,10 @@ struct FieldTraits<Ref<T>> {
             ctx.fieldName.clear();
         });
     }
-    static nlohmann::json Write(const Ref<T>& r) {
+    static void Write(const Ref<T>& r, nlohmann::json& out) {
         const Object* o = r.GetObject();
-        return o ? nlohmann::json(detail::ReferenceText(o)) : nlohmann::json();
+        if (o) detail::WriteText(detail::ReferenceText(o), out);
+        else detail::MakeNull(out);
     }
     static void Copy(const Ref<T>& from, Ref<T>& to, const CloneMap& map) {
         Object* o = map.Map(from.GetObject());
@@ -196,7 +193,7 @@ concept ReflectedRecord = requires(RecordFields<R>& fields) { R::Reflect(fields)
 template <ReflectedRecord R>
 struct FieldTraits<R> {
     static void Read(const nlohmann::json& j, R& out, LoadContext& ctx);
-    static nlohmann::json Write(const R& r);
+    static void Write(const R& r, nlohmann::json& out);
     static void Copy(const R& from, R& to, const CloneMap& map);
 };
 

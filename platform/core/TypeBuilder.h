@@ -18,8 +18,8 @@ FieldInfo MakeField(std::string name, F Owner::*member) {
     f.read = [member](void* owner, const nlohmann::json& j, LoadContext& ctx) {
         FieldTraits<F>::Read(j, static_cast<Owner*>(owner)->*member, ctx);
     };
-    f.write = [member](const void* owner) {
-        return FieldTraits<F>::Write(static_cast<const Owner*>(owner)->*member);
+    f.write = [member](const void* owner, nlohmann::json& out) {
+        FieldTraits<F>::Write(static_cast<const Owner*>(owner)->*member, out);
     };
     f.copy = [member](const void* from, void* to, const CloneMap& map) {
         FieldTraits<F>::Copy(static_cast<const Owner*>(from)->*member, static_cast<Owner*>(to)->*member, map);
@@ -123,25 +123,23 @@ public:
 
 template <ReflectedRecord R>
 void FieldTraits<R>::Read(const nlohmann::json& j, R& out, LoadContext& ctx) {
-    if (!j.is_object()) ctx.Fail("expected a JSON object");
     const auto& fields = RecordFields<R>::Get().fields;
     const std::string outer = ctx.fieldName;
-    for (const auto& [key, value] : j.items()) {
+    detail::ForEachMember(j, ctx, [&](const std::string& key, const nlohmann::json& value) {
         const FieldInfo* field = nullptr;
         for (const auto& f : fields)
             if (f.name == key) field = &f;
         if (!field) ctx.Fail("unknown field '" + key + "'");
         ctx.fieldName = outer + "." + key;
         field->read(&out, value, ctx);
-    }
+    });
     ctx.fieldName = outer;
 }
 
 template <ReflectedRecord R>
-nlohmann::json FieldTraits<R>::Write(const R& r) {
-    nlohmann::json out = nlohmann::json::object();
-    for (const auto& f : RecordFields<R>::Get().fields) out[f.name] = f.write(&r);
-    return out;
+void FieldTraits<R>::Write(const R& r, nlohmann::json& out) {
+    detail::MakeObject(out);
+    for (const auto& f : RecordFields<R>::Get().fields) f.write(&r, detail::Member(out, f.name));
 }
 
 template <ReflectedRecord R>

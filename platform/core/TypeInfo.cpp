@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/LoadContext.h"
 #include "platform/core/Object.h"
 
@@ -55,7 +57,7 @@ void TypeInfo::CopyFields(const Object& from, Object& to, const CloneMap& map) c
 nlohmann::json TypeInfo::Write(const Object& object) const {
     nlohmann::json out = nlohmann::json::object();
     for (const TypeInfo* t = this; t; t = t->base)
-        for (const auto& f : t->fields) out[f.name] = f.write(t->Cast(&object));
+        for (const auto& f : t->fields) f.write(t->Cast(&object), out[f.name]);
     return out;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/MethodArg.h"
 
@@ -22,7 +23,7 @@ class Object;
 struct FieldInfo {
     std::string name;
     std::function<void(void* owner, const nlohmann::json& data, LoadContext& ctx)> read;
-    std::function<nlohmann::json(const void* owner)> write;
+    std::function<void(const void* owner, nlohmann::json& out)> write;
     std::function<void(const void* from, void* to, const CloneMap& map)> copy;
 };
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/DataError.h"
 #include "platform/core/TypeBuilder.h"
@@ -34,17 +34,14 @@ public:
     // Null with `error` set when the data is not an array of valid rows with distinct ids.
     static std::unique_ptr<DataTable> Parse(std::string name, const nlohmann::json& data, const std::string& file,
                                             std::string& error) {
-        if (!data.is_array()) {
-            error = file + ": expected an array of rows";
-            return nullptr;
-        }
         auto table = std::unique_ptr<DataTable>(new DataTable(std::move(name)));
         try {
             LoadContext ctx(file);
-            for (std::size_t i = 0; i < data.size(); ++i) {
+            const std::size_t size = detail::ListSize(data, ctx, "expected an array of rows");
+            for (std::size_t i = 0; i < size; ++i) {
                 ctx.objectPath = "row " + std::to_string(i);
                 R row{};
-                FieldTraits<R>::Read(data[i], row, ctx);
+                FieldTraits<R>::Read(detail::Element(data, i), row, ctx);
                 const int id = row.Id;
                 if (!table->rows.emplace(id, std::move(row)).second) ctx.Fail("id " + std::to_string(id) + " given twice");
             }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/framework/BuiltinResources.h"
 #include "platform/framework/WebRequestService.h"
 
@@ -16,10 +16,7 @@ public:
     std::string resourceRoot = BuiltinResources::DefaultRoot;
     float webRequestTimeout = WebRequestService::DefaultTimeoutSeconds;
 
-    static void Reflect(TypeBuilder<FrameworkComponent>& t) {
-        t.Field("resourceRoot", &FrameworkComponent::resourceRoot)
-         .Field("webRequestTimeout", &FrameworkComponent::webRequestTimeout);
-    }
+    static void Reflect(TypeBuilder<FrameworkComponent>& t);
 
 protected:
     void Awake() override;

@@ -6,11 +6,17 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/framework/Framework.h"
 #include "platform/framework/ProcedureManager.h"
 
 namespace dh {
+
+void ProcedureComponent::Reflect(TypeBuilder<ProcedureComponent>& t) {
+    t.Field("availableProcedureTypeNames", &ProcedureComponent::availableProcedureTypeNames)
+     .Field("entranceProcedureTypeName", &ProcedureComponent::entranceProcedureTypeName);
+}
 
 void ProcedureComponent::Awake() { Framework::Start(); }
 

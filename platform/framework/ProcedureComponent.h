@@ -5,7 +5,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 
@@ -17,10 +17,7 @@ public:
     std::vector<std::string> availableProcedureTypeNames;
     std::string entranceProcedureTypeName;
 
-    static void Reflect(TypeBuilder<ProcedureComponent>& t) {
-        t.Field("availableProcedureTypeNames", &ProcedureComponent::availableProcedureTypeNames)
-         .Field("entranceProcedureTypeName", &ProcedureComponent::entranceProcedureTypeName);
-    }
+    static void Reflect(TypeBuilder<ProcedureComponent>& t);
 
 protected:
     void Awake() override;

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 
@@ -27,19 +27,7 @@ struct HostProfile {
     std::vector<std::string> failingCalls;  // methods that raise an error on the host
     std::map<std::string, float> delays;    // seconds before a method's message is sent
 
-    static void Reflect(RecordFields<HostProfile>& f) {
-        f.Field("appType", &HostProfile::appType)
-         .Field("adSdkFirst", &HostProfile::adSdkFirst)
-         .Field("ads", &HostProfile::ads)
-         .Field("language", &HostProfile::language)
-         .Field("allowQuit", &HostProfile::allowQuit)
-         .Field("moreWonderfulAllowed", &HostProfile::moreWonderfulAllowed)
-         .Field("timeEnable", &HostProfile::timeEnable)
-         .Field("loginSuccess", &HostProfile::loginSuccess)
-         .Field("rewardSuccess", &HostProfile::rewardSuccess)
-         .Field("failingCalls", &HostProfile::failingCalls)
-         .Field("delays", &HostProfile::delays);
-    }
+    static void Reflect(RecordFields<HostProfile>& f);
 
     // Null with `error` set when the data is not a profile (unknown keys included).
     static std::optional<HostProfile> FromJson(const nlohmann::json& data, const std::string& file, std::string& error);

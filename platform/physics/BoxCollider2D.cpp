@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/TypeBuilder.h"
+
 namespace dh {
 
 void BoxCollider2D::Reflect(TypeBuilder<BoxCollider2D>& t) {

@@ -4,7 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/core/Vector.h"
 #include "platform/core/Affine2D.h"
 #include "platform/physics/PhysicsMaterial2D.h"

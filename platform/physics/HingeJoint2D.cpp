@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Mathf.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace dh {
@@ -16,6 +17,14 @@ std::pair<float, float> Radians(const JointAngleLimits2D& limits) {
 }
 
 }  // namespace
+
+void JointMotor2D::Reflect(RecordFields<JointMotor2D>& r) {
+    r.Field("motorSpeed", &JointMotor2D::motorSpeed).Field("maxMotorTorque", &JointMotor2D::maxMotorTorque);
+}
+
+void JointAngleLimits2D::Reflect(RecordFields<JointAngleLimits2D>& r) {
+    r.Field("min", &JointAngleLimits2D::min).Field("max", &JointAngleLimits2D::max);
+}
 
 void HingeJoint2D::Reflect(TypeBuilder<HingeJoint2D>& t) {
     t.Field("useLimits", &HingeJoint2D::useLimits)

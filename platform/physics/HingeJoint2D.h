@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/physics/AnchoredJoint2D.h"
 
 namespace dh {
@@ -8,18 +9,14 @@ namespace dh {
 struct JointAngleLimits2D {
     float min = 0.0f;
     float max = 0.0f;
-    static void Reflect(RecordFields<JointAngleLimits2D>& r) {
-        r.Field("min", &JointAngleLimits2D::min).Field("max", &JointAngleLimits2D::max);
-    }
+    static void Reflect(RecordFields<JointAngleLimits2D>& r);
 };
 
 // Motor of a hinge: target speed in degrees per second, torque it may use.
 struct JointMotor2D {
     float motorSpeed = 0.0f;
     float maxMotorTorque = 10000.0f;
-    static void Reflect(RecordFields<JointMotor2D>& r) {
-        r.Field("motorSpeed", &JointMotor2D::motorSpeed).Field("maxMotorTorque", &JointMotor2D::maxMotorTorque);
-    }
+    static void Reflect(RecordFields<JointMotor2D>& r);
 };
 
 // A pin through both anchors about which the bodies turn freely, or within `limits`.

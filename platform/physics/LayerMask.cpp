@@ -1,5 +1,7 @@
 #include "platform/physics/LayerMask.h"
 
+#include <nlohmann/json.hpp>
+
 namespace dh {
 
 void FieldTraits<LayerMask>::Read(const nlohmann::json& j, LayerMask& out, LoadContext& ctx) {
@@ -17,15 +19,18 @@ void FieldTraits<LayerMask>::Read(const nlohmann::json& j, LayerMask& out, LoadC
     }
 }
 
-nlohmann::json FieldTraits<LayerMask>::Write(const LayerMask& m) {
+void FieldTraits<LayerMask>::Write(const LayerMask& m, nlohmann::json& out) {
     nlohmann::json names = nlohmann::json::array();
     for (int layer = 0; layer < Layers::count; ++layer)
         if (m.Contains(layer)) {
             const std::string& name = Layers::LayerToName(layer);
-            if (name.empty()) return m.value;  // an unnamed layer: only the number says it all
+            if (name.empty()) {  // an unnamed layer: only the number says it all
+                out = m.value;
+                return;
+            }
             names.push_back(name);
         }
-    return names;
+    out = std::move(names);
 }
 
 }  // namespace dh

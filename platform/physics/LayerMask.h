@@ -23,7 +23,7 @@ struct LayerMask {
 template <>
 struct FieldTraits<LayerMask> {
     static void Read(const nlohmann::json& j, LayerMask& out, LoadContext& ctx);
-    static nlohmann::json Write(const LayerMask& m);
+    static void Write(const LayerMask& m, nlohmann::json& out);
     static void Copy(const LayerMask& from, LayerMask& to, const CloneMap&) { to = from; }
 };
 

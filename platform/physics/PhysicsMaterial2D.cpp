@@ -7,6 +7,7 @@
 #include "platform/core/AssetStore.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace dh {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/DataAsset.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 

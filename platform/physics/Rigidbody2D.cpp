@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace dh {
@@ -29,7 +32,9 @@ void FieldTraits<RigidbodyType2D>::Read(const nlohmann::json& j, RigidbodyType2D
     ctx.Fail("expected \"Dynamic\", \"Kinematic\" or \"Static\"");
 }
 
-nlohmann::json FieldTraits<RigidbodyType2D>::Write(const RigidbodyType2D& v) { return typeNames[static_cast<int>(v)]; }
+void FieldTraits<RigidbodyType2D>::Write(const RigidbodyType2D& v, nlohmann::json& out) {
+    out = typeNames[static_cast<int>(v)];
+}
 
 void Rigidbody2D::Reflect(TypeBuilder<Rigidbody2D>& t) {
     t.Field("bodyType", &Rigidbody2D::bodyType)

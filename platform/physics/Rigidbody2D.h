@@ -4,7 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/FieldTraits.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/core/Vector.h"
 #include "platform/core/Affine2D.h"
 
@@ -104,7 +104,7 @@ private:
 template <>
 struct FieldTraits<RigidbodyType2D> {
     static void Read(const nlohmann::json& j, RigidbodyType2D& out, LoadContext& ctx);
-    static nlohmann::json Write(const RigidbodyType2D& v);
+    static void Write(const RigidbodyType2D& v, nlohmann::json& out);
     static void Copy(const RigidbodyType2D& from, RigidbodyType2D& to, const CloneMap&) { to = from; }
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/TypeBuilder.h"
+
 namespace dh {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "platform/render/SortingGroup.h"
 
+#include "platform/core/TypeBuilder.h"
+
 namespace dh {
 
 void SortingGroup::Reflect(TypeBuilder<SortingGroup>& t) {

@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include "platform/core/TypeBuilder.h"
+
 namespace dh {
 
 void Button::Reflect(TypeBuilder<Button>& t) { t.Field("onClick", &Button::onClick).Method("Press", &Button::Press); }

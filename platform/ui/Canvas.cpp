@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Mathf.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace dh {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Color.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 
@@ -12,12 +12,7 @@ struct ColorBlock {
     Color disabledColor{0.784f, 0.784f, 0.784f, 0.502f};
     float colorMultiplier = 1.0f;
 
-    static void Reflect(RecordFields<ColorBlock>& r) {
-        r.Field("normalColor", &ColorBlock::normalColor)
-            .Field("pressedColor", &ColorBlock::pressedColor)
-            .Field("disabledColor", &ColorBlock::disabledColor)
-            .Field("colorMultiplier", &ColorBlock::colorMultiplier);
-    }
+    static void Reflect(RecordFields<ColorBlock>& r);
 };
 
 }  // namespace dh

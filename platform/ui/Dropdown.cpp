@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DropdownItem.h"
@@ -33,6 +34,8 @@ void DropQuietly(Ref<GameObject>& ref) {
 }
 
 }  // namespace
+
+void Dropdown::OptionData::Reflect(RecordFields<OptionData>& r) { r.Field("text", &OptionData::text); }
 
 void Dropdown::Reflect(TypeBuilder<Dropdown>& t) {
     t.Field("options", &Dropdown::options)

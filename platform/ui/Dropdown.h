@@ -18,7 +18,7 @@ class Dropdown final : public Selectable, public IPointerClickHandler {
 public:
     struct OptionData {
         std::string text;
-        static void Reflect(RecordFields<OptionData>& r) { r.Field("text", &OptionData::text); }
+        static void Reflect(RecordFields<OptionData>& r);
     };
 
     std::vector<OptionData> options;

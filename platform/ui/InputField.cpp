@@ -1,5 +1,6 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Utf8.h"
 

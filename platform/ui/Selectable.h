@@ -2,7 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/ui/ColorBlock.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandlers.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/Fonts.h"
 
 namespace dh {

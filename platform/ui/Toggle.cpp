@@ -1,5 +1,7 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/core/TypeBuilder.h"
+
 namespace dh {
 
 void Toggle::Reflect(TypeBuilder<Toggle>& t) {

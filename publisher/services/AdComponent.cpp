@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "publisher/shell/AppMsgReceiver.h"
 #include "publisher/shell/BuildInfo.h"
@@ -12,6 +13,12 @@
 #include "publisher/shell/PlatformAndroid.h"
 
 namespace KorvelGame {
+
+void AdComponent::Reflect(dh::TypeBuilder<AdComponent>& t) {
+    t.Field("m_CurrentGamePlatformType", &AdComponent::m_CurrentGamePlatformType)
+     .Field("m_RewardIconEnable", &AdComponent::m_RewardIconEnable)
+     .Field("m_IsLoopAd", &AdComponent::m_IsLoopAd);
+}
 
 AdComponent::AdComponent() = default;
 AdComponent::~AdComponent() = default;

@@ -6,7 +6,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/framework/Language.h"
 #include "platform/framework/UserData.h"
 #include "publisher/services/AdLoopType.h"
@@ -31,11 +31,7 @@ public:
     bool m_RewardIconEnable = false;
     bool m_IsLoopAd = false;
 
-    static void Reflect(dh::TypeBuilder<AdComponent>& t) {
-        t.Field("m_CurrentGamePlatformType", &AdComponent::m_CurrentGamePlatformType)
-         .Field("m_RewardIconEnable", &AdComponent::m_RewardIconEnable)
-         .Field("m_IsLoopAd", &AdComponent::m_IsLoopAd);
-    }
+    static void Reflect(dh::TypeBuilder<AdComponent>& t);
 
     AdComponent();
     ~AdComponent() override;

@@ -1,11 +1,16 @@
 #include "publisher/services/DefaultHeartbeatHelper.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "publisher/services/HeartbeatComponent.h"
 #include "publisher/services/PublisherComponent.h"
 #include "publisher/services/SwitchComponent.h"
 
 namespace KorvelGame {
+
+void DefaultHeartbeatHelper::Reflect(dh::TypeBuilder<DefaultHeartbeatHelper>& t) {
+    t.Field("_cdTime", &DefaultHeartbeatHelper::_cdTime).Method("ExecuteLogic", &DefaultHeartbeatHelper::ExecuteLogic);
+}
 
 void DefaultHeartbeatHelper::SetHeartbeatTime(float time) {
     if (time <= 0.0f) {

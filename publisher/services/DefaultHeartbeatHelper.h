@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "publisher/services/HeartbeatHelperBase.h"
 
 namespace KorvelGame {
@@ -13,9 +13,7 @@ public:
 
     float _cdTime = DefaultCdTime;
 
-    static void Reflect(dh::TypeBuilder<DefaultHeartbeatHelper>& t) {
-        t.Field("_cdTime", &DefaultHeartbeatHelper::_cdTime).Method("ExecuteLogic", &DefaultHeartbeatHelper::ExecuteLogic);
-    }
+    static void Reflect(dh::TypeBuilder<DefaultHeartbeatHelper>& t);
 
     // Intervals of 0 or less are refused: they would send a heartbeat every frame.
     void SetHeartbeatTime(float time) override;

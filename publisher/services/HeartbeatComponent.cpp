@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/framework/EventPool.h"
 #include "platform/framework/ReferencePool.h"
 #include "platform/framework/WebRequestEventArgs.h"
@@ -16,6 +17,14 @@
 #include "publisher/shell/UIExtension.h"
 
 namespace KorvelGame {
+
+void HeartbeatComponent::Reflect(dh::TypeBuilder<HeartbeatComponent>& t) {
+    t.Field("_heartbeatCmd", &HeartbeatComponent::_heartbeatCmd)
+     .Field("_helperTypeName", &HeartbeatComponent::_helperTypeName)
+     .Field("_heartbeatHelper", &HeartbeatComponent::_heartbeatHelper)
+     .Method("SendHeartbeat", &HeartbeatComponent::SendHeartbeat)
+     .Method("StartHeartbeat", &HeartbeatComponent::StartHeartbeat);
+}
 
 void HeartbeatComponent::Awake() {
     HeartbeatHelperBase* helper =

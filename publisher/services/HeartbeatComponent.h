@@ -4,7 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "publisher/services/HeartbeatHelperBase.h"
 #include "publisher/services/HeartbeatManager.h"
 
@@ -27,13 +27,7 @@ public:
     std::string _helperTypeName = "KorvelGame.DefaultHeartbeatHelper";
     dh::Ref<HeartbeatHelperBase> _heartbeatHelper;
 
-    static void Reflect(dh::TypeBuilder<HeartbeatComponent>& t) {
-        t.Field("_heartbeatCmd", &HeartbeatComponent::_heartbeatCmd)
-         .Field("_helperTypeName", &HeartbeatComponent::_helperTypeName)
-         .Field("_heartbeatHelper", &HeartbeatComponent::_heartbeatHelper)
-         .Method("SendHeartbeat", &HeartbeatComponent::SendHeartbeat)
-         .Method("StartHeartbeat", &HeartbeatComponent::StartHeartbeat);
-    }
+    static void Reflect(dh::TypeBuilder<HeartbeatComponent>& t);
 
     void InitHeartbeatSetting(float seconds) { SetHeartbeatTime(seconds); }
     void SetHeartbeatTime(float seconds) { _manager.SetHeartbeatTime(seconds); }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "publisher/services/AdComponent.h"
 #include "publisher/services/PublisherComponent.h"
 #include "publisher/services/ServiceHelper.h"
@@ -12,6 +13,12 @@
 #include "publisher/shell/MiniGameInfo.h"
 
 namespace KorvelGame {
+
+void SwitchComponent::Reflect(dh::TypeBuilder<SwitchComponent>& t) {
+    t.Field("m_CustomSwitchHelper", &SwitchComponent::m_CustomSwitchHelper)
+     .Field("_helperTypeName", &SwitchComponent::_helperTypeName)
+     .Field("m_SwitchKeyTextAsset", &SwitchComponent::m_SwitchKeyTextAsset);
+}
 
 void SwitchComponent::Awake() {
     SwitchHelperBase* helper =

@@ -5,7 +5,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "publisher/services/SwitchHelperBase.h"
 #include "publisher/services/SwitchManager.h"
 #include "publisher/shell/TextAsset.h"
@@ -26,11 +26,7 @@ public:
     // shared with the switch service.
     dh::Ref<TextAsset> m_SwitchKeyTextAsset;
 
-    static void Reflect(dh::TypeBuilder<SwitchComponent>& t) {
-        t.Field("m_CustomSwitchHelper", &SwitchComponent::m_CustomSwitchHelper)
-         .Field("_helperTypeName", &SwitchComponent::_helperTypeName)
-         .Field("m_SwitchKeyTextAsset", &SwitchComponent::m_SwitchKeyTextAsset);
-    }
+    static void Reflect(dh::TypeBuilder<SwitchComponent>& t);
 
     bool SwitchEnable() const;
     // Applies the scramble key and starts the fetch.

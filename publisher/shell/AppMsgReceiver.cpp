@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/framework/EventPool.h"
 #include "platform/framework/Framework.h"
@@ -26,6 +27,16 @@ bool IsTrue(std::string text) {
 }
 
 }  // namespace
+
+void AppMsgReceiver::Reflect(dh::TypeBuilder<AppMsgReceiver>& t) {
+    t.Method("OnLogin", &AppMsgReceiver::OnLogin)
+     .Method("OnPrivacyAgreed", &AppMsgReceiver::OnPrivacyAgreed)
+     .Method("OnSplashAdFinish", &AppMsgReceiver::OnSplashAdFinish)
+     .Method("OnRewardedVideoAdSuccess", &AppMsgReceiver::OnRewardedVideoAdSuccess)
+     .Method("OnRewardedVideoAdFail", &AppMsgReceiver::OnRewardedVideoAdFail)
+     .Method("OnBannerAdSuccess", &AppMsgReceiver::OnBannerAdSuccess)
+     .Method("OnFullScreeAdSuccess", &AppMsgReceiver::OnFullScreeAdSuccess);
+}
 
 AppMsgReceiver* AppMsgReceiver::Current() {
     if (dh::GameObject* root = KorvelGlobal::Root())

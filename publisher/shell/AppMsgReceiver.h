@@ -4,7 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace KorvelGame {
 
@@ -24,15 +24,7 @@ public:
     void OnBannerAdSuccess(std::string) {}
     void OnFullScreeAdSuccess(std::string) {}
 
-    static void Reflect(dh::TypeBuilder<AppMsgReceiver>& t) {
-        t.Method("OnLogin", &AppMsgReceiver::OnLogin)
-         .Method("OnPrivacyAgreed", &AppMsgReceiver::OnPrivacyAgreed)
-         .Method("OnSplashAdFinish", &AppMsgReceiver::OnSplashAdFinish)
-         .Method("OnRewardedVideoAdSuccess", &AppMsgReceiver::OnRewardedVideoAdSuccess)
-         .Method("OnRewardedVideoAdFail", &AppMsgReceiver::OnRewardedVideoAdFail)
-         .Method("OnBannerAdSuccess", &AppMsgReceiver::OnBannerAdSuccess)
-         .Method("OnFullScreeAdSuccess", &AppMsgReceiver::OnFullScreeAdSuccess);
-    }
+    static void Reflect(dh::TypeBuilder<AppMsgReceiver>& t);
 
 private:
     void RewardLater(std::string rewardItem, bool success);

@@ -1,6 +1,7 @@
 #include "publisher/shell/BuiltinDataComponent.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace KorvelGame {
 
@@ -17,6 +18,12 @@ std::optional<Record> ParseAsset(const TextAsset* asset, const char* what) {
 }
 
 }  // namespace
+
+void BuiltinDataComponent::Reflect(dh::TypeBuilder<BuiltinDataComponent>& t) {
+    t.Field("m_BuildInfoTextAsset", &BuiltinDataComponent::m_BuildInfoTextAsset)
+     .Field("m_DefaultDictionaryTextAsset", &BuiltinDataComponent::m_DefaultDictionaryTextAsset)
+     .Field("m_MiniGameInfoTextAsset", &BuiltinDataComponent::m_MiniGameInfoTextAsset);
+}
 
 void BuiltinDataComponent::InitBuildInfo() {
     if (auto parsed = ParseAsset<BuildInfo>(m_BuildInfoTextAsset.Get(), "Build info")) buildInfo = std::move(parsed);

@@ -5,7 +5,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "publisher/shell/BuildInfo.h"
 #include "publisher/shell/MiniGameInfo.h"
 #include "publisher/shell/TextAsset.h"
@@ -19,11 +19,7 @@ public:
     dh::Ref<TextAsset> m_DefaultDictionaryTextAsset;
     dh::Ref<TextAsset> m_MiniGameInfoTextAsset;
 
-    static void Reflect(dh::TypeBuilder<BuiltinDataComponent>& t) {
-        t.Field("m_BuildInfoTextAsset", &BuiltinDataComponent::m_BuildInfoTextAsset)
-         .Field("m_DefaultDictionaryTextAsset", &BuiltinDataComponent::m_DefaultDictionaryTextAsset)
-         .Field("m_MiniGameInfoTextAsset", &BuiltinDataComponent::m_MiniGameInfoTextAsset);
-    }
+    static void Reflect(dh::TypeBuilder<BuiltinDataComponent>& t);
 
     // Each is skipped when its asset is missing or empty; unreadable text is reported
     // and leaves the record unset.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace KorvelGame {
 
@@ -14,13 +14,7 @@ struct DRUIForm {
     bool AllowMultiInstance = false;
     bool PauseCoveredUIForm = false;
 
-    static void Reflect(dh::RecordFields<DRUIForm>& f) {
-        f.Field("Id", &DRUIForm::Id)
-         .Field("AssetName", &DRUIForm::AssetName)
-         .Field("UIGroupName", &DRUIForm::UIGroupName)
-         .Field("AllowMultiInstance", &DRUIForm::AllowMultiInstance)
-         .Field("PauseCoveredUIForm", &DRUIForm::PauseCoveredUIForm);
-    }
+    static void Reflect(dh::RecordFields<DRUIForm>& f);
 };
 
 }  // namespace KorvelGame

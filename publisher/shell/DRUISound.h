@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace KorvelGame {
 
@@ -13,12 +13,7 @@ struct DRUISound {
     int Priority = 0;
     float Volume = 1.0f;
 
-    static void Reflect(dh::RecordFields<DRUISound>& f) {
-        f.Field("Id", &DRUISound::Id)
-         .Field("AssetName", &DRUISound::AssetName)
-         .Field("Priority", &DRUISound::Priority)
-         .Field("Volume", &DRUISound::Volume);
-    }
+    static void Reflect(dh::RecordFields<DRUISound>& f);
 };
 
 }  // namespace KorvelGame

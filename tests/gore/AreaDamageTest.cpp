@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "gore/areas/ComponentAreaTest.h"
 #include "gore/areas/EventActivationArea.h"
 #include "platform/core/Mathf.h"

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "gore/splicing/ImpulsePhysicBody.h"
 #include "platform/physics/Physics2D.h"
 #include "tests/gore/SplicingFixture.h"

@@ -1,6 +1,7 @@
 #include "tests/run/RunDoubles.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/TypeRegistry.h"
 #include "run/PlayerPrefsFile.h"
 

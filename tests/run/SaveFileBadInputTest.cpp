@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,90 @@ TEST_F(SaveFileBadInputTest, DamagedFilesLoadWhatTheyCan) {
         Restart();
         for (const auto& [key, value] : c.expected) EXPECT_EQ(PlayerPrefsFile::GetString(key, "?"), value);
     }
+}
+
+// U+009D scrambles into the delimiter, U+00AD and U+00AA into line breaks.
+TEST_F(SaveFileBadInputTest, KeysAndValuesThatTheLineCannotCarryNeverSplitOrAddKeys) {
+    struct Case {
+        std::string key, value;
+        const char* storedKey;  // null: refused
+        std::string storedValue;
+    };
+    const Case cases[] = {
+        {"a:b", "1", nullptr, ""},
+        {"a\u009Db", "1", nullptr, ""},
+        {"a\u00AAb", "1", nullptr, ""},
+        {"name", "x\u009Dy", "name", "xy"},
+        {"name", "\u00ADsoft\u00AAhyphen\u009D", "name", "softhyphen"},
+        {"name", "a:b:c and \u00E9\u4E2D\n", "name", "a:b:c and \u00E9\u4E2D\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + " = " + c.value);
+        Restart();
+        std::filesystem::remove(SavePath());
+        log->Clear();
+        PlayerPrefsFile::SetString("before", "1");
+        PlayerPrefsFile::SetString(c.key, c.value);
+        PlayerPrefsFile::SetString("after", "2");
+        EXPECT_EQ(log->Contains(LogLevel::Warning, "PlayerPrefsFile:"), !c.storedKey || c.storedValue != c.value);
+        PlayerPrefsFile::Save();
+        Restart();
+        PlayerPrefsFile::LoadFile();
+        std::vector<std::pair<std::string, std::string>> loaded;
+        for (const ParametrFile& slot : ParametrFile::variables)
+            if (!slot.IsEmpty()) loaded.emplace_back(slot.name, slot.value);
+        std::vector<std::pair<std::string, std::string>> expected = {{"before", "1"}};
+        if (c.storedKey) expected.emplace_back(c.storedKey, c.storedValue);
+        expected.emplace_back("after", "2");
+        EXPECT_EQ(loaded, expected);
+    }
+}
+
+// Damage is kept aside once, before the first save rewrites the file.
+TEST_F(SaveFileBadInputTest, ADamagedFileIsKeptAsBrokenBeforeItIsRewritten) {
+    const std::filesystem::path broken = SavePath().string() + ".broken";
+    struct Case {
+        const char* what;
+        std::string file;
+        bool kept;
+    };
+    std::string tooMany;
+    for (int i = 0; i <= ParametrFile::capacity; ++i) tooMany += S(NumberedKey("k", i) + ":1") + "\n";
+    const Case cases[] = {
+        {"a line without delimiter", S("a:1") + "\n" + S("nodelimiter") + "\n", true},
+        {"an empty name", ":lost\n" + S("a:1") + "\n", true},
+        {"invalid utf-8", std::string("\xC3\x28\xA0\xA1\x80") + "\n" + S("a:1") + "\n", true},
+        {"more lines than slots", tooMany, true},
+        {"a sound file", S("a:1") + "\n" + S("b:2") + "\n", false},
+        {"a sound hand-written plain line", "a:1\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        std::filesystem::remove(broken);
+        WriteSaveFile(c.file);
+        PlayerPrefsFile::SetString("new", "value");
+        EXPECT_FALSE(std::filesystem::exists(broken)) << "nothing is copied before a save";
+        ASSERT_TRUE(PlayerPrefsFile::Save());
+        EXPECT_EQ(std::filesystem::exists(broken), c.kept);
+        if (c.kept) {
+            std::ifstream in(broken, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.file);
+        }
+        std::filesystem::remove(broken);
+        PlayerPrefsFile::DeleteAll();
+        PlayerPrefsFile::SetString("new", "other");
+        ASSERT_TRUE(PlayerPrefsFile::Save());
+        EXPECT_FALSE(std::filesystem::exists(broken)) << "only the first save keeps a copy";
+    }
+}
+
+TEST_F(SaveFileBadInputTest, ATemporaryFileLeftByAKilledSaveIsRemovedAtTheNextLoad) {
+    const std::filesystem::path temporary = SavePath().string() + ".tmp";
+    WriteSaveFile(S("a:1") + "\n");
+    std::ofstream(temporary, std::ios::binary) << S("a:half");
+    EXPECT_EQ(PlayerPrefsFile::GetInt("a"), 1);
+    EXPECT_FALSE(std::filesystem::exists(temporary));
 }
 
 TEST_F(SaveFileBadInputTest, RandomBytesLoadAndRoundTrip) {

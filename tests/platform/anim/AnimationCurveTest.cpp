@@ -3,6 +3,7 @@
 
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/LoadContext.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace dh::test {
 namespace {
@@ -62,7 +63,8 @@ TEST(AnimationCurveTest, HoldsEndValuesAndRejectsATakenTime) {
 
 TEST(AnimationCurveTest, ReadsAndWritesItsKeysAsData) {
     const AnimationCurve c = Hill();
-    const nlohmann::json data = FieldTraits<AnimationCurve>::Write(c);
+    nlohmann::json data;
+    FieldTraits<AnimationCurve>::Write(c, data);
     ASSERT_EQ(data["keys"].size(), 3u);
     LoadContext ctx("curve.json");
     AnimationCurve back;

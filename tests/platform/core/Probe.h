@@ -6,6 +6,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/CallbackList.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace dh::test {

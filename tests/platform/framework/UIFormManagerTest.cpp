@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "FrameworkFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Mathf.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics2D.h"

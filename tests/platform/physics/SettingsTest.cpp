@@ -161,7 +161,9 @@ TEST_F(SettingsTest, LayerMasksReadLayerNamesFromSceneData) {
     LayerMask mask;
     FieldTraits<LayerMask>::Read(nlohmann::json::parse(R"(["Bodies", "Walls"])"), mask, ctx);
     EXPECT_EQ(mask.value, (1u << 8) | (1u << 9));
-    EXPECT_EQ(FieldTraits<LayerMask>::Write(mask), nlohmann::json::parse(R"(["Bodies", "Walls"])"));
+    nlohmann::json written;
+    FieldTraits<LayerMask>::Write(mask, written);
+    EXPECT_EQ(written, nlohmann::json::parse(R"(["Bodies", "Walls"])"));
     FieldTraits<LayerMask>::Read(nlohmann::json(5), mask, ctx);
     EXPECT_EQ(mask.value, 5u);
     EXPECT_THROW(FieldTraits<LayerMask>::Read(nlohmann::json::parse(R"(["Clouds"])"), mask, ctx), std::exception);

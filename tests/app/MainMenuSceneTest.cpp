@@ -1,0 +1,142 @@
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "app/Modules.h"
+#include "online/ElementHighscores.h"
+#include "online/Highscores.h"
+#include "online/SendHighscores.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "run/SettingsStartGame.h"
+#include "screens/menus/GameResult.h"
+#include "tests/support/ServiceProcess.h"
+#include "tests/support/WorldFixture.h"
+
+namespace dh::test {
+namespace {
+
+constexpr const char* mainScreen = "Canvas/Menu/Screens/Главное меню";
+constexpr const char* resultFrame = "Canvas/Menu/Результат/Frame";
+
+class MainMenuSceneTest : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        RegisterAllTypes();
+        Application::SetVersion("1.4");
+        Application::SetSystemLanguage("English");
+    }
+    void TearDown() override {
+        WorldFixture::TearDown();
+        service.Stop();
+    }
+    void LoadMenu() {
+        ASSERT_TRUE(world->LoadScene("main_menu"));
+        Step(2);
+    }
+    static GameObject* Find(const std::string& path) {
+        GameObject* found = nullptr;
+        World::Current().ForEachObject([&](GameObject& o) { if (!found && o.Path() == path) found = &o; }, true);
+        return found;
+    }
+    static bool Shown(const std::string& path) {
+        GameObject* o = Find(path);
+        return o && o->ActiveInHierarchy();
+    }
+    static std::string TextOf(const std::string& path) { return Find(path)->GetComponent<Text>()->text; }
+    static Button& ButtonAt(const std::string& path) { return *Find(path)->GetComponent<Button>(); }
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    // The local service, and the menu's online forms pointed at it.
+    void UseLocalService() {
+        const std::vector<std::string> args = {"--port", "0", "--data-dir", (dataDir / "service").string(),
+                                               "--game-info", "tools/service/game-info.json"};
+        ASSERT_TRUE(service.Start(args, (dataDir / "service.log").string())) << service.Failure();
+        const std::string url = "http://127.0.0.1:" + std::to_string(service.Port()) + "/highscores";
+        World::Current().ForEachObject([&](GameObject& o) {
+            if (auto* list = o.GetComponent<Highscores>()) list->URL = url;
+            if (auto* form = o.GetComponent<SendHighscores>()) form->URL = url;
+        }, true);
+    }
+    service::ServiceProcess service;
+};
+
+TEST_F(MainMenuSceneTest, OpensOnTheMainScreenWithOnlyTheRoomModePlayable) {
+    LoadMenu();
+    EXPECT_TRUE(Shown(mainScreen));
+    EXPECT_FALSE(Shown("Canvas/Menu/Результат"));
+    EXPECT_FALSE(Shown("Canvas/Weapon Store"));
+    EXPECT_EQ(TextOf(std::string(mainScreen) + "/Version"), "Deadhall 1.4");
+    for (const char* mode : {"Barricade", "Crowd", "Rescue", "Training"})
+        EXPECT_FALSE(ButtonAt(std::string(mainScreen) + "/" + mode).interactable) << mode;
+
+    ButtonAt(std::string(mainScreen) + "/Options").Press();
+    Step();
+    EXPECT_TRUE(Shown("Canvas/Menu/Screens/Настройки"));
+    EXPECT_FALSE(Shown(mainScreen));
+    ButtonAt("Canvas/Menu/Screens/Настройки/Frame/Back").Press();
+    Step();
+    EXPECT_TRUE(Shown(mainScreen));
+
+    ButtonAt(std::string(mainScreen) + "/Weapons").Press();
+    Step();
+    EXPECT_TRUE(Shown("Canvas/Weapon Store"));
+    ButtonAt("Canvas/Weapon Store/Close").Press();
+    Step();
+
+    ButtonAt(std::string(mainScreen) + "/Rooms").Press();
+    Step(2);
+    EXPECT_EQ(World::Current().ActiveScene().Name(), "room_start");
+}
+
+TEST_F(MainMenuSceneTest, AFinishedRunShowsItsResultAndItsSubmissionReachesTheBestList) {
+    UseLocalService();
+    SettingsStartGame::gameMode = "room";
+    SettingsStartGame::currentCorridor = 4;
+    SettingsStartGame::scores = 870;
+    SettingsStartGame::kills = 23;
+    SettingsStartGame::markStartTime = 0;
+    SettingsStartGame::idFormHigscores = "room";
+    SettingsStartGame::GameOver(true);
+    LoadMenu();
+    UseLocalService();
+
+    ASSERT_TRUE(Shown("Canvas/Menu/Результат"));
+    EXPECT_FALSE(Shown(mainScreen));
+    EXPECT_EQ(TextOf(std::string(resultFrame) + "/Scores"), "Очки: 870");
+    EXPECT_EQ(TextOf(std::string(resultFrame) + "/Kills"), "Убито: 23");
+    EXPECT_EQ(TextOf(std::string(resultFrame) + "/Room"), "Комната: 4");
+
+    Find(std::string(resultFrame) + "/Form/Fill/Name")->GetComponent<InputField>()->SetText("Ostap");
+    ButtonAt(std::string(resultFrame) + "/Form/Fill/Send").Press();
+    ASSERT_TRUE(StepUntil([] { return Shown(std::string(resultFrame) + "/Best/List/Row"); }));
+    bool listed = false;
+    ASSERT_TRUE(StepUntil([&] {
+        for (auto* row : Find(std::string(resultFrame) + "/Best/List")->GetComponentsInChildren<ElementHighscores>())
+            listed = listed || (row->playerName && row->playerName->text == "Ostap" && row->scores->text == "870");
+        return listed;
+    }));
+
+    ButtonAt(std::string(resultFrame) + "/Close").Press();
+    Step(2);
+    EXPECT_FALSE(Shown("Canvas/Menu/Результат"));
+    EXPECT_TRUE(Shown(mainScreen));
+    EXPECT_EQ(GameResult::Find("scores"), nullptr);
+}
+
+}  // namespace
+}  // namespace dh::test

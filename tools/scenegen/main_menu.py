@@ -1,0 +1,163 @@
+"""The main menu: the room mode's entry, the other modes (greyed until they are built),
+the weapon store, the highscore list, the options, and the result of the run that has
+just ended with its highscore submission."""
+
+import json
+
+from ui import (BLOOD, BONE, CENTER, LEFT, MONEY, MUTED, RIGHT, backdrop, button, call, canvas, full_rect, image,
+                obj, panel, rect, text, value_text)
+
+SERVICE = "http://127.0.0.1:8790/"
+MENU = "Canvas/Menu"
+SCREENS = "Canvas/Menu/Screens"
+MAIN = SCREENS + "/Главное меню"
+OPTIONS = SCREENS + "/Настройки"
+RECORDS = SCREENS + "/Рекорды"
+RESULT = "Canvas/Menu/Результат"
+
+
+def back_button(screen, pos=(0, -250)):
+    return button("Back", "Назад", "Back", pos, (200, 50), calls=[call(screen, "ScreenMenu.CloseBack")])
+
+
+def main_screen():
+    modes = [("Rooms", "Комнаты", "Rooms", True), ("Barricade", "Баррикада", "Barricade", False),
+             ("Crowd", "Толпа", "Crowd", False), ("Rescue", "Спасение", "Rescue", False),
+             ("Training", "Тренировка", "Training", False)]
+    children = [image("Logo", "logo", (0, 215), (430, 120), aspect=True),
+                text("Modes Title", "Режимы", "Game modes", (-170, 128), (300, 30), 20, MUTED)]
+    for i, (name, russian, english, enabled) in enumerate(modes):
+        calls = [call(MENU, "GameMenu.LoadScene", "room_start")] if enabled else []
+        b = button(name, russian, english, (-170, 80 - i * 64), (290, 56), 24, enabled, calls)
+        if not enabled:
+            b["children"].append(text("Soon", "скоро", "soon", (98, -16), (80, 20), 12, BLOOD))
+        children.append(b)
+    children += [
+        button("Weapons", "Оружие", "Weapons", (170, 80), (250, 56), 22),
+        button("Records", "Рекорды", "Highscores", (170, 16), (250, 56), 22,
+               calls=[call(RECORDS, "ScreenMenu.Show"), call(RECORDS + "/Frame/Best", "Highscores.LoadList")]),
+        button("Options", "Настройки", "Options", (170, -48), (250, 56), 22,
+               calls=[call(OPTIONS, "ScreenMenu.Show")]),
+        button("Quit", "Выход", "Quit", (170, -112), (250, 56), 22),
+        image("Coin", "ui_coin", (118, -190), (34, 34), aspect=True),
+        obj("Money", [rect((196, -190), (130, 34)), {"type": "Text", "text": "$0", "fontSize": 24, "alignment": LEFT,
+                                                     "color": MONEY}, {"type": "DisplayMoney"}]),
+        value_text("Version", (0, -278), (760, 24), 14, MUTED, RIGHT),
+    ]
+    return obj("Главное меню", [full_rect(), {"type": "ScreenMenu", "group": "menu"}], children)
+
+
+def toggle(name, russian, english, y):
+    check = image("Check", "ui_heart", (0, 0), (26, 26), aspect=True)
+    box = image("Box", "ui_panel", (-150, 0), (40, 40), (1, 1, 1, 1), sliced=True, children=[check])
+    label = text("Label", russian, english, (40, 0), (300, 40), 20, BONE, LEFT)
+    return obj(name, [rect((0, y), (380, 44)), {"type": "Toggle", "isOn": True, "graphic": OPTIONS + "/Frame/" + name + "/Box/Check"}],
+               [box, label])
+
+
+def options_screen():
+    rows = [("Shells", "Гильзы", "Shells"), ("Damage", "Повреждения тел", "Body damage"),
+            ("Effects", "Эффекты попаданий", "Hit effects"), ("Sound", "Звук", "Sound"),
+            ("Details", "Детали обстановки", "Room details")]
+    frame_children = [text("Title", "Настройки", "Options", (0, 200), (400, 44), 32)]
+    for i, (name, russian, english) in enumerate(rows):
+        frame_children.append(toggle(name, russian, english, 140 - i * 50))
+    caption = value_text("Caption", (0, 0), (120, 40), 20, BONE, CENTER, "10")
+    caption["components"][0] = full_rect()
+    dropdown = image("Ragdolls", "ui_button", (120, -120), (150, 44), sliced=True,
+                     components=[{"type": "Dropdown", "options": [{"text": t} for t in ("5", "10", "15", "20")],
+                                  "captionText": OPTIONS + "/Frame/Ragdolls/Caption"}], children=[caption])
+    frame_children += [text("Ragdolls Label", "Тела на полу", "Bodies on the floor", (-80, -120), (240, 40), 20, BONE, LEFT),
+                       dropdown,
+                       button("Save", "Сохранить", "Save", (-110, -200), (200, 50)),
+                       back_button(OPTIONS, (110, -200))]
+    settings = {"type": "SettingsGame", "maxRagdollsDropdown": OPTIONS + "/Frame/Ragdolls",
+                "shellWeaponToggle": OPTIONS + "/Frame/Shells", "damageToggle": OPTIONS + "/Frame/Damage",
+                "effectsHitBulletToggle": OPTIONS + "/Frame/Effects", "playSound": OPTIONS + "/Frame/Sound",
+                "renderDetail": OPTIONS + "/Frame/Details", "buttonSave": OPTIONS + "/Frame/Save"}
+    return obj("Настройки", [full_rect(), {"type": "ScreenMenu", "group": "menu"}, settings],
+               [panel("Frame", (0, 0), (520, 500), frame_children)], active=False)
+
+
+def highscore_list(root, name, y, rows=8):
+    """A best list filled by the highscore client; `root` is the list's own path."""
+    row = obj("Row", [rect((0, 0), (420, 30)), {"type": "ElementHighscores", "position": root + "/List/Row/Position",
+                                                "name": root + "/List/Row/Name", "scores": root + "/List/Row/Scores",
+                                                "mark": root + "/List/Row/Mark"}],
+              [image("Mark", "ui_panel", (0, 0), (420, 30), (0.6, 0.12, 0.1, 0.55), sliced=True),
+               value_text("Position", (-180, 0), (50, 30), 18, MUTED, RIGHT),
+               value_text("Name", (-20, 0), (250, 30), 18, BONE, LEFT),
+               value_text("Scores", (165, 0), (100, 30), 18, MONEY, RIGHT)])
+    return obj(name, [rect((0, y), (440, 40 + rows * 32)),
+                      {"type": "Highscores", "ID": "room", "URL": SERVICE + "highscores", "game": "deadhall-room",
+                       "days": 100000, "amount": rows, "status": root + "/Status", "elementOfList": root + "/List/Row",
+                       "containerList": root + "/List", "showOnLoad": True}],
+               [value_text("Status", (0, 0), (420, 60), 18, MUTED),
+                obj("List", [rect((0, (rows * 32) / 2 - 16), (420, 30))], [row])])
+
+
+def records_screen():
+    return obj("Рекорды", [full_rect(), {"type": "ScreenMenu", "group": "menu"}],
+               [panel("Frame", (0, 0), (540, 520),
+                      [text("Title", "Лучшие игроки", "Best players", (0, 215), (460, 44), 30),
+                       text("Mode", "Комнаты", "Rooms", (0, 180), (300, 26), 18, BLOOD),
+                       highscore_list(RECORDS + "/Frame/Best", "Best", 10),
+                       back_button(RECORDS, (0, -215))])],
+               active=False)
+
+
+def result_screen():
+    rows = [("Scores", "Очки: ", "Score: ", "scores"), ("Time", "Время: ", "Time: ", "timeLives"),
+            ("Kills", "Убито: ", "Kills: ", "kills"), ("Room", "Комната: ", "Room: ", "room")]
+    frame = RESULT + "/Frame"
+    children = [text("Title", "Игра окончена", "Game over", (0, 235), (520, 50), 36, BLOOD)]
+    for i, (name, russian, english, _) in enumerate(rows):
+        children.append(text(name, russian, english, (0, 180 - i * 34), (420, 32), 22, BONE))
+    form = RESULT + "/Frame/Form"
+    name_text = value_text("Text", (0, 0), (270, 40), 20, BONE, LEFT)
+    placeholder = text("Placeholder", "Ваше имя", "Your name", (0, 0), (270, 40), 20, MUTED, LEFT)
+    field = image("Name", "ui_panel", (-60, 0), (300, 46), sliced=True,
+                  components=[{"type": "InputField", "characterLimit": 20, "textComponent": form + "/Fill/Name/Text",
+                               "placeholder": form + "/Fill/Name/Placeholder"}],
+                  children=[name_text, placeholder])
+    fill = obj("Fill", [rect((0, 0), (520, 60))],
+               [field, button("Send", "Отправить", "Submit", (170, 0), (170, 50), 20)])
+    sending = obj("Sending", [rect((0, 0), (520, 60))],
+                  [text("Label", "Отправка...", "Sending...", (0, 0), (400, 40), 20, MUTED)], active=False)
+    error = obj("Error", [rect((0, 0), (520, 90))],
+                [value_text("Message", (0, 14), (500, 56), 16, BLOOD),
+                 button("Retry", "Назад", "Back", (0, -30), (160, 36), 16)], active=False)
+    send = {"type": "SendHighscores", "id": "room", "URL": SERVICE + "highscores", "game": "deadhall-room",
+            "playerName": form + "/Fill/Name", "buttonSend": form + "/Fill/Send",
+            "screenFrom": form + "/Fill", "screenSending": form + "/Sending", "screenError": form + "/Error",
+            "errorDisplay": form + "/Error/Message", "highscores": frame + "/Best", "showHighscores": "room",
+            "screenHighscores": frame + "/Best"}
+    children += [obj("Form", [rect((0, -10), (520, 90)), send], [fill, sending, error]),
+                 highscore_list(frame + "/Best", "Best", -150, 5),
+                 button("Close", "В меню", "Menu", (0, -262), (220, 50), 20,
+                        calls=[call(MENU, "SwitchUI.Show", 0)])]
+    children[-2]["active"] = False
+    return obj("Результат", [full_rect()], [panel("Frame", (0, 0), (600, 590), children)], active=False)
+
+
+def result_parameters():
+    rows = [("Scores", "scores"), ("Time", "timeLives"), ("Kills", "kills"), ("Room", "room")]
+    return [{"name": key, "title": True, "text": RESULT + "/Frame/" + name} for name, key in rows]
+
+
+def store_from(start_screen):
+    """The weapon store of the start screen, opened here by the menu's Weapons button."""
+    store = next(c for c in start_screen["objects"][0]["children"] if c["name"] == "Weapon Store")
+    return json.loads(json.dumps(store).replace("Canvas/Start Screen/Store", MAIN + "/Weapons"))
+
+
+def scene(start_screen):
+    menu = obj("Menu", [full_rect(),
+                        {"type": "GameMenu", "screenMainMenu": MAIN, "gameResult": MENU,
+                         "textVersionGame": MAIN + "/Version", "quitGameButton": MAIN + "/Quit"},
+                        {"type": "GameResult", "container": RESULT, "buttonClose": RESULT + "/Frame/Close",
+                         "displayParameters": result_parameters()},
+                        {"type": "SwitchUI", "showDefault": 3, "list": [SCREENS, RESULT]}],
+               [obj("Screens", [full_rect()], [main_screen(), options_screen(), records_screen()]), result_screen()])
+    camera = obj("Main Camera", [{"type": "Camera", "orthographicSize": 3.6, "backgroundColor": [0.03, 0.03, 0.04, 1]}])
+    return {"objects": [camera, canvas([*backdrop(), menu, store_from(start_screen)])]}
