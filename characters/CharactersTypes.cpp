@@ -1,10 +1,17 @@
 #include "characters/CharactersTypes.h"
 
+#include "characters/AlivePerson.h"
+#include "characters/AlivePersonCharacter.h"
 #include "characters/Entity.h"
 #include "characters/HitBullet.h"
 #include "characters/ShotBullet.h"
 #include "characters/WeaponCartridge.h"
+#include "characters/ZombieCharacteristic.h"
+#include "characters/ZombieInHome.h"
 #include "characters/ZombieTargets.h"
+#include "characters/lab/ScriptedTurret.h"
+#include "characters/lab/StandInTarget.h"
+#include "animation/AnimationTypes.h"
 #include "gore/GoreTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/core/TypeRegistry.h"
@@ -13,10 +20,17 @@ namespace dh {
 
 void RegisterCharactersTypes() {
     RegisterGoreTypes();
+    RegisterAnimationTypes();
     RegisterAnimTypes();
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<Entity, Behaviour>("Entity");
     registry.Register<WeaponCartridge, DataAsset>("WeaponCartridge");
+    registry.Register<ZombieInHome, Entity>("ZombieInHome");
+    registry.Register<AlivePerson, ZombieInHome>("AlivePerson");
+    registry.Register<ZombieCharacteristic, DataAsset>("ZombieCharacteristic");
+    registry.Register<AlivePersonCharacter, ZombieCharacteristic>("AlivePersonCharacter");
+    registry.Register<StandInTarget, Behaviour>("StandInTarget");
+    registry.Register<ScriptedTurret, Behaviour>("ScriptedTurret");
     registry.AddStaticReset("characters", [] {
         ShotBullet::numCreatedBullets = hitCounterStart;
         HitBullet::numHits = hitCounterStart;
@@ -25,6 +39,8 @@ void RegisterCharactersTypes() {
         ZombieTargets::player = nullptr;
         ZombieTargets::barricade = nullptr;
         ZombieTargets::rescue = nullptr;
+        ZombieInHome::ResetStatics();
+        ZombieCharacteristic::randomSkin = 0;
     });
 }
 

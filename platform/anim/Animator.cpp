@@ -1,18 +1,16 @@
 #include "platform/anim/Animator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeBuilder.h"
 
 namespace dh {
-namespace {
-
-constexpr const char* layerName = "Base Layer.";
-
-}  // namespace
 
 int Animator::StringToHash(const std::string& name) {
     std::uint32_t hash = 2166136261u;  // FNV-1a
@@ -37,14 +35,40 @@ void Animator::Update() {
     if (!manualUpdate) Update(Time::deltaTime);
 }
 
+void Animator::OnDestroy() {
+    // Events of a frame still running must find no machine.
+    ++generation;
+}
+
 void Animator::SetController(AnimatorController* newController) {
+    if (newController) newController->Prepare();
     controller = newController;
     ResetParameters();
     current = next = -1;
-    currentTime = nextTime = fadeLeft = 0.0f;
+    currentTime = nextTime = fadeLeft = fadeTotal = 0.0f;
+    ++generation;
+    Bind();
     if (!controller || controller->states.empty()) return;
     const int start = controller->FindState(controller->defaultState);
     Begin(start >= 0 ? start : 0, 0.0f, 0.0f);
+    ApplyPose();
+}
+
+void Animator::Bind() {
+    bound.clear();
+    firstBound.clear();
+    if (!controller) return;
+    const Transform& root = GetTransform();
+    for (const AnimatorStateData& s : controller->states) {
+        firstBound.push_back(static_cast<int>(bound.size()));
+        for (const AnimatorCurveData& c : s.curves) {
+            Transform* node = c.path.empty() ? &GetTransform() : root.Find(c.path);
+            if (!node)
+                Log::Error("Animator " + GetGameObject().Path() + ": state \"" + s.name + "\" of " +
+                           controller->Name() + " animates a missing node '" + c.path + "'");
+            bound.emplace_back(node);
+        }
+    }
 }
 
 void Animator::ResetParameters() {
@@ -61,6 +85,7 @@ void Animator::Play(const std::string& state, int, float normalizedTime) {
         return;
     }
     Begin(index, normalizedTime, 0.0f);
+    ApplyPose();
 }
 
 void Animator::CrossFade(const std::string& state, float duration, int) {
@@ -72,6 +97,7 @@ void Animator::CrossFade(const std::string& state, float duration, int) {
     // The duration is a fraction of the state being left, as the engine counts it.
     const float length = current >= 0 ? controller->states[current].length : 0.0f;
     Begin(index, 0.0f, duration * length);
+    ApplyPose();
 }
 
 Animator::Value* Animator::Find(const std::string& name, AnimatorParameterType type) {
@@ -116,12 +142,13 @@ AnimatorStateInfo Animator::Info(int state, float time) const {
     AnimatorStateInfo info;
     if (!controller || state < 0) return info;
     const AnimatorStateData& s = controller->states[state];
-    info.shortNameHash = StringToHash(s.name);
-    info.fullPathHash = StringToHash(layerName + s.name);
-    info.tagHash = StringToHash(s.tag);
+    info.shortNameHash = s.shortNameHash;
+    info.fullPathHash = s.fullPathHash;
+    info.tagHash = s.tagHash;
     info.normalizedTime = time;
     info.length = s.length;
     info.speed = s.speed;
+    info.speedMultiplier = s.speedParameter.empty() ? 1.0f : GetFloat(s.speedParameter);
     info.loop = s.loop;
     return info;
 }
@@ -139,13 +166,79 @@ float Animator::StateSpeed(int state) const {
 void Animator::Update(float dt) {
     if (!controller || current < 0) return;
     const float step = dt * speed;
+    const float before = currentTime;
     currentTime += step * StateSpeed(current);
+    if (!FireEvents(current, before, currentTime)) return;
     if (next >= 0) {
+        const float nextBefore = nextTime;
         nextTime += step * StateSpeed(next);
+        if (!FireEvents(next, nextBefore, nextTime)) return;
         fadeLeft -= step;
         if (fadeLeft <= 0.0f) Begin(next, nextTime, 0.0f);
     }
     TakeTransitions();
+    ApplyPose();
+}
+
+float Animator::LocalSeconds(int state, float time) const {
+    const AnimatorStateData& s = controller->states[state];
+    if (s.loop) return (time - std::floor(time)) * s.length;
+    return std::clamp(time, 0.0f, 1.0f) * s.length;
+}
+
+bool Animator::FireEvents(int state, float from, float to) {
+    const AnimatorStateData& s = controller->states[state];
+    if (s.events.empty() || to <= from || s.length <= 0.0f) return true;
+    const int started = generation;
+    // Each pass of the clock over an event's time calls it once; a state that does not
+    // loop passes its events once.
+    const float end = s.loop ? to : std::min(to, 1.0f);
+    for (float loop = std::floor(from); loop <= end; loop += 1.0f) {
+        for (const AnimatorEventData& e : s.events) {
+            const float at = loop + e.time / s.length;
+            if (at <= from || at > end) continue;
+            if (e.stringParameter.empty()) GetGameObject().SendMessage(e.function, e.floatParameter);
+            else GetGameObject().SendMessage(e.function, e.stringParameter);
+            if (generation != started || IsDestroying()) return false;
+        }
+        if (!s.loop) break;
+    }
+    return true;
+}
+
+void Animator::ApplyPose() {
+    if (!controller || current < 0) return;
+    ApplyCurves(current, currentTime, 1.0f);
+    if (next >= 0 && fadeTotal > 0.0f) ApplyCurves(next, nextTime, std::clamp(1.0f - fadeLeft / fadeTotal, 0.0f, 1.0f));
+}
+
+void Animator::ApplyCurves(int state, float time, float weight) {
+    const AnimatorStateData& s = controller->states[state];
+    if (s.curves.empty() || state >= static_cast<int>(firstBound.size())) return;
+    const float seconds = LocalSeconds(state, time);
+    const int first = firstBound[state];
+    for (std::size_t i = 0; i < s.curves.size(); ++i) {
+        Transform* node = bound[first + i].Get();
+        if (!node) continue;
+        const AnimatorCurveData& c = s.curves[i];
+        const float value = c.curve.Evaluate(seconds);
+        Vector3 local = node->LocalPosition();
+        switch (c.target) {
+            case AnimatedProperty::PositionX:
+                local.x = local.x + (value - local.x) * weight;
+                node->SetLocalPosition(local);
+                break;
+            case AnimatedProperty::PositionY:
+                local.y = local.y + (value - local.y) * weight;
+                node->SetLocalPosition(local);
+                break;
+            case AnimatedProperty::Rotation: {
+                const float from = node->LocalRotation();
+                node->SetLocalRotation(from + Mathf::DeltaAngle(from, value) * weight);
+                break;
+            }
+        }
+    }
 }
 
 bool Animator::Holds(const AnimatorTransition& t) const {
@@ -186,16 +279,17 @@ void Animator::TakeTransitions() {
 }
 
 void Animator::Begin(int state, float normalizedTime, float fade) {
+    ++generation;
     if (fade <= 0.0f || current < 0) {
         current = state;
         currentTime = normalizedTime;
         next = -1;
-        fadeLeft = 0.0f;
+        fadeLeft = fadeTotal = 0.0f;
         return;
     }
     next = state;
     nextTime = normalizedTime;
-    fadeLeft = fade;
+    fadeLeft = fadeTotal = fade;
 }
 
 }  // namespace dh

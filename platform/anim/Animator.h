@@ -2,24 +2,30 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/AnimatorStateInfo.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TypeBuilderFwd.h"
 
 namespace dh {
 
 // Runs an AnimatorController: the current state's clock, parameters, transitions and
 // cross-fades. It advances every frame by the game's frame time × speed, or only through
-// Update(dt) when manualUpdate is set.
+// Update(dt) when manualUpdate is set; each advance poses the nodes its states' curves
+// name (blending into the next state during a cross-fade) and calls the events the
+// clocks passed. One layer: the layer arguments are accepted for the callers' sake.
 class Animator : public Behaviour {
 public:
     Ref<AnimatorController> controller;
     float speed = 1.0f;
     bool manualUpdate = false;
 
+    // Full path hashes are of this prefix and the state's name.
+    static constexpr const char* layerName = "Base Layer.";
     static int StringToHash(const std::string& name);
 
     // Swaps the machine; parameters go back to their defaults and the default state starts.
@@ -50,6 +56,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     struct Value {
@@ -66,6 +73,14 @@ private:
     bool Holds(const AnimatorTransition& t) const;
     void Begin(int state, float normalizedTime, float fade);
     void TakeTransitions();
+    void Bind();
+    // Local seconds of `state` at normalized time `time`.
+    float LocalSeconds(int state, float time) const;
+    // Calls the events of `state` between the normalized times; false when one of them
+    // changed the machine, which ends this advance.
+    bool FireEvents(int state, float from, float to);
+    void ApplyPose();
+    void ApplyCurves(int state, float time, float weight);
 
     std::map<std::string, Value, std::less<>> values;
     int current = -1;
@@ -73,6 +88,11 @@ private:
     int next = -1;
     float nextTime = 0.0f;
     float fadeLeft = 0.0f;
+    float fadeTotal = 0.0f;
+    int generation = 0;  // grows whenever the machine jumps, so events stop firing
+    // The node of every curve, state by state: curves of state i start at firstBound[i].
+    std::vector<Ref<Transform>> bound;
+    std::vector<int> firstBound;
 };
 
 }  // namespace dh

@@ -1,6 +1,10 @@
 #include "platform/anim/AnimatorController.h"
 
+#include <algorithm>
+
 #include "platform/anim/Animator.h"
+#include "platform/core/LoadContext.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/TypeBuilder.h"
 
 namespace dh {
@@ -33,7 +37,22 @@ void AnimatorStateData::Reflect(RecordFields<AnimatorStateData>& f) {
         .Field("length", &AnimatorStateData::length)
         .Field("speed", &AnimatorStateData::speed)
         .Field("speedParameter", &AnimatorStateData::speedParameter)
-        .Field("loop", &AnimatorStateData::loop);
+        .Field("loop", &AnimatorStateData::loop)
+        .Field("curves", &AnimatorStateData::curves)
+        .Field("events", &AnimatorStateData::events);
+}
+
+void AnimatorCurveData::Reflect(RecordFields<AnimatorCurveData>& f) {
+    f.Field("path", &AnimatorCurveData::path)
+        .Field("property", &AnimatorCurveData::property)
+        .Field("keys", &AnimatorCurveData::keys);
+}
+
+void AnimatorEventData::Reflect(RecordFields<AnimatorEventData>& f) {
+    f.Field("time", &AnimatorEventData::time)
+        .Field("function", &AnimatorEventData::function)
+        .Field("floatParameter", &AnimatorEventData::floatParameter)
+        .Field("stringParameter", &AnimatorEventData::stringParameter);
 }
 
 void AnimatorParameter::Reflect(RecordFields<AnimatorParameter>& f) {
@@ -53,6 +72,68 @@ int AnimatorController::FindStateByHash(int hash) const {
     for (int i = 0; i < static_cast<int>(states.size()); ++i)
         if (Animator::StringToHash(states[i].name) == hash) return i;
     return -1;
+}
+
+namespace {
+
+bool ReadProperty(const std::string& name, AnimatedProperty& out) {
+    if (name == "x") out = AnimatedProperty::PositionX;
+    else if (name == "y") out = AnimatedProperty::PositionY;
+    else if (name == "rotation") out = AnimatedProperty::Rotation;
+    else return false;
+    return true;
+}
+
+}  // namespace
+
+void AnimatorController::Prepare() {
+    if (prepared) return;
+    prepared = true;
+    for (AnimatorStateData& s : states) {
+        s.shortNameHash = Animator::StringToHash(s.name);
+        s.fullPathHash = Animator::StringToHash(Animator::layerName + s.name);
+        s.tagHash = Animator::StringToHash(s.tag);
+        for (AnimatorCurveData& c : s.curves) {
+            ReadProperty(c.property, c.target);
+            c.curve.ClearKeys();
+            for (const Vector2& key : c.keys) c.curve.AddKey(key.x, key.y);
+        }
+        std::stable_sort(s.events.begin(), s.events.end(),
+                         [](const AnimatorEventData& a, const AnimatorEventData& b) { return a.time < b.time; });
+    }
+}
+
+void AnimatorController::Loaded(const LoadContext& ctx) {
+    const auto hasParameter = [this](const std::string& name) {
+        return std::any_of(parameters.begin(), parameters.end(),
+                           [&name](const AnimatorParameter& p) { return p.name == name; });
+    };
+    const auto fail = [&ctx](const std::string& where, const std::string& what) {
+        LoadContext at(ctx.File());
+        at.objectPath = ctx.objectPath + "/" + where;
+        at.Fail(what);
+    };
+    if (!defaultState.empty() && FindState(defaultState) < 0) fail("defaultState", "unknown state '" + defaultState + "'");
+    for (const AnimatorStateData& s : states) {
+        const std::string where = "states/" + s.name;
+        if (!s.speedParameter.empty() && !hasParameter(s.speedParameter))
+            fail(where, "unknown parameter '" + s.speedParameter + "'");
+        AnimatedProperty property;
+        for (const AnimatorCurveData& c : s.curves) {
+            if (!ReadProperty(c.property, property)) fail(where, "unknown property '" + c.property + "' of '" + c.path + "'");
+            if (c.keys.empty()) fail(where, "a curve of '" + c.path + "' has no keys");
+        }
+        for (const AnimatorEventData& e : s.events)
+            if (!TypeRegistry::Instance().HasMethod(e.function)) fail(where, "unknown method '" + e.function + "'");
+    }
+    for (const AnimatorTransition& t : transitions) {
+        const std::string where = "transitions/" + (t.from.empty() ? std::string("any") : t.from) + "->" + t.to;
+        if (!t.from.empty() && FindState(t.from) < 0) fail(where, "unknown state '" + t.from + "'");
+        if (FindState(t.to) < 0) fail(where, "unknown state '" + t.to + "'");
+        for (const AnimatorCondition& c : t.conditions)
+            if (!hasParameter(c.parameter)) fail(where, "unknown parameter '" + c.parameter + "'");
+    }
+    Prepare();
 }
 
 }  // namespace dh

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/AnimatorClipData.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/TypeBuilderFwd.h"
 
@@ -20,7 +21,8 @@ struct AnimatorParameter {
 };
 
 // A state of the machine: its motion lasts `length` seconds at speed 1, optionally
-// scaled by a float parameter.
+// scaled by a float parameter; its curves pose the nodes under the animator and its
+// events call methods by name as its clock passes them.
 struct AnimatorStateData {
     std::string name;
     std::string tag;
@@ -28,6 +30,13 @@ struct AnimatorStateData {
     float speed = 1.0f;
     std::string speedParameter;  // empty: speed alone
     bool loop = true;
+    std::vector<AnimatorCurveData> curves;
+    std::vector<AnimatorEventData> events;
+
+    // Computed when the controller is loaded.
+    int shortNameHash = 0;
+    int fullPathHash = 0;
+    int tagHash = 0;
 
     static void Reflect(RecordFields<AnimatorStateData>& f);
 };
@@ -67,7 +76,17 @@ public:
     int FindState(const std::string& name) const;
     int FindStateByHash(int hash) const;
 
+    // Checks every name the machine uses (states, parameters, properties, event methods)
+    // and prepares hashes and curves.
+    void Loaded(const LoadContext& ctx) override;
+    // Hashes and curves alone, for a machine built in code; runs once.
+    void Prepare();
+    bool IsPrepared() const { return prepared; }
+
     static void Reflect(TypeBuilder<AnimatorController>& t);
+
+private:
+    bool prepared = false;
 };
 
 }  // namespace dh

@@ -12,6 +12,7 @@ struct AnimatorStateInfo {
     float normalizedTime = 0.0f;  // whole loops plus the fraction of the current one
     float length = 0.0f;
     float speed = 1.0f;
+    float speedMultiplier = 1.0f;  // the state's speed parameter, 1 without one
     bool loop = false;
 
     bool IsName(const std::string& name) const;

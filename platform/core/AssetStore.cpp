@@ -71,6 +71,7 @@ std::unique_ptr<Object> LoadDataAsset(const std::string& name, const std::string
     if (!dynamic_cast<DataAsset*>(asset.get())) ctx.Fail("'" + typeName + "' is not a data asset");
     type->Read(*asset, data, ctx, {"type"});
     ctx.ResolveDeferred();
+    static_cast<DataAsset*>(asset.get())->Loaded(ctx);
     return asset;
 }
 

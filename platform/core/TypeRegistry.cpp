@@ -36,6 +36,12 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) const {
     return it != byName.end() ? it->second : nullptr;
 }
 
+bool TypeRegistry::HasMethod(std::string_view method) const {
+    for (const auto& type : types)
+        if (type->FindMethod(method)) return true;
+    return false;
+}
+
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
     const auto it = byType.find(type);
     return it != byType.end() ? it->second : nullptr;

@@ -26,6 +26,8 @@ public:
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
+    // Whether any registered type can be called by name with `method`.
+    bool HasMethod(std::string_view method) const;
     void ForEachType(const std::function<void(const TypeInfo&)>& visit) const;
 
     // Module statics are reset through these between tests.

@@ -16,6 +16,16 @@ AnimatorCondition When(const char* parameter, AnimatorConditionMode mode, float 
     return AnimatorCondition{parameter, mode, threshold};
 }
 
+AnimatorStateData State(const char* name, const char* tag, float length, const char* speedParameter, bool loop) {
+    AnimatorStateData s;
+    s.name = name;
+    s.tag = tag;
+    s.length = length;
+    s.speedParameter = speedParameter;
+    s.loop = loop;
+    return s;
+}
+
 // "Стоит" (idle) -> "Бег" (move) while speedMove > 0.5; any state -> "Удар" on "attack";
 // "Удар" back to "Стоит" once it has played through.
 std::unique_ptr<AnimatorController> Zombie() {
@@ -23,9 +33,8 @@ std::unique_ptr<AnimatorController> Zombie() {
     c->parameters = {{"speedMove", AnimatorParameterType::Float, 0.0f, false},
                      {"move", AnimatorParameterType::Bool, 0.0f, false},
                      {"attack", AnimatorParameterType::Trigger, 0.0f, false}};
-    c->states = {{"Стоит", "idle", 1.0f, 1.0f, "", true},
-                 {"Бег", "move", 0.5f, 1.0f, "speedMove", true},
-                 {"Удар", "attack", 0.25f, 1.0f, "", false}};
+    c->states = {State("Стоит", "idle", 1.0f, "", true), State("Бег", "move", 0.5f, "speedMove", true),
+                 State("Удар", "attack", 0.25f, "", false)};
     c->transitions = {{"Стоит", "Бег", {When("speedMove", AnimatorConditionMode::Greater, 0.5f)}, false, 1.0f, 0.0f},
                       {"", "Удар", {When("attack", AnimatorConditionMode::If)}, false, 1.0f, 0.0f},
                       {"Удар", "Стоит", {}, true, 1.0f, 0.1f}};
@@ -102,7 +111,7 @@ TEST_F(AnimatorTest, ControllerSwapResetsParametersAndState) {
     animator->Play("Бег");
     auto legs = std::make_unique<AnimatorController>();
     legs->parameters = {{"move", AnimatorParameterType::Bool, 0.0f, false}};
-    legs->states = {{"Ползёт", "move", 1.0f, 1.0f, "", true}};
+    legs->states = {State("Ползёт", "move", 1.0f, "", true)};
     animator->SetController(static_cast<AnimatorController*>(AssetStore::Add("data/legs", std::move(legs))));
     EXPECT_FALSE(animator->GetBool("move"));
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Ползёт"));
