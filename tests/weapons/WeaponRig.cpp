@@ -28,7 +28,7 @@ void WeaponRigFixture::SetUp() {
 bool WeaponRigFixture::Frame(bool trigger) {
     if (trigger != held) Press(trigger);
     Step(1);
-    if (!weapon->IsReady(trigger)) return false;
+    if (!weapon->IsReady(firing)) return false;
     weapon->Shot(10.0f);
     return true;
 }
@@ -36,6 +36,8 @@ bool WeaponRigFixture::Frame(bool trigger) {
 void WeaponRigFixture::Press(bool down) {
     held = down;
     weapon->OnKeyShot(down);
+    // The player's trigger: pulled with rounds in the magazine and no reload running.
+    firing = down && weapon->Magazine() > 0 && !weapon->stateReload;
 }
 
 int WeaponRigFixture::RunReload(int limit) {

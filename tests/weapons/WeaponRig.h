@@ -57,6 +57,7 @@ protected:
     AnimatorCurve* animator = nullptr;
     WeaponHands* weapon = nullptr;
     bool held = false;
+    bool firing = false;
 };
 
 }  // namespace dh::test

@@ -44,7 +44,9 @@ void Rip(Bitmap& b, Vec at, Vec radii, const Look& look, const ValueNoise& noise
     const Shape squashed{[=](Vec p) { return hole.distance({p.x, at.y + (p.y - at.y) * radii.x / radii.y}); },
                          {at.x - radii.x * 1.4f, at.y - radii.y * 1.4f}, {at.x + radii.x * 1.4f, at.y + radii.y * 1.4f}};
     b.FillInside(squashed.Grown(1.2f), Solid(palette::ink.WithAlpha(0.55f)));
-    b.FillInside(squashed, Mottled(look.flesh.Shade(0.82f), noise, 0.3f, 0.15f));
+    b.FillInside(squashed, Mottled(look.flesh.Shade(0.7f), noise, 0.3f, 0.2f));
+    b.FillInside(Shape::Capsule(at + Vec{-radii.x * 0.5f, radii.y * 0.5f}, at + Vec{radii.x * 0.4f, radii.y * 0.6f}, 0.8f, 0.6f),
+                 Solid(palette::blood.WithAlpha(0.8f)));
 }
 
 // Blood soaked into cloth from a wound downwards.
@@ -396,8 +398,9 @@ BodyPart UpperLimb(float radius, float length, Rgba cloth, float covered, const 
         Soak(b, {cx, top + reach}, {cx, top + reach * 0.4f}, radius * 0.6f, noise);
     }
     if (Undead(look) && !stump) {
-        Rip(b, {cx + radius * 0.2f, top + reach * 0.55f}, {radius * 0.4f, radius * 0.55f}, look, noise, look.seed + 31);
-        Wound(b, {cx + radius * 0.3f, top + reach * 0.6f}, {radius * 0.22f, radius * 0.3f}, noise);
+        // Not every limb is torn, so the body does not read as spotted.
+        if (look.seed % 2 == 0) Rip(b, {cx + radius * 0.2f, top + reach * 0.55f}, {radius * 0.4f, radius * 0.55f}, look, noise, look.seed + 31);
+        else Wound(b, {cx + radius * 0.3f, top + reach * 0.45f}, {radius * 0.22f, radius * 0.3f}, noise);
     }
     Finish(b);
     return part;
@@ -429,7 +432,7 @@ BodyPart Forearm(const Build& build, const Look& look, const ValueNoise& noise) 
         // Dark veins under grey skin, and a bite.
         b.FillInside(Shape::Capsule({cx - r * 0.3f, top + build.forearm * 0.6f}, {cx + r * 0.2f, wrist.y}, 0.6f, 0.5f),
                      Solid(look.flesh.Shade(0.55f)));
-        Wound(b, {cx - r * 0.2f, top + build.forearm * (LongSleeves(look.top) ? 0.3f : 0.45f)}, {r * 0.4f, r * 0.55f}, noise);
+        if (look.seed % 3 != 1) Wound(b, {cx - r * 0.2f, top + build.forearm * (LongSleeves(look.top) ? 0.3f : 0.45f)}, {r * 0.4f, r * 0.55f}, noise);
     }
     Finish(b);
     return part;
@@ -462,7 +465,7 @@ BodyPart Shin(const Build& build, const Look& look, const ValueNoise& noise) {
     if (Undead(look)) {
         if (look.bareLegs)
             Wound(b, {cx + r * 0.2f, top + build.shin * 0.45f}, {r * 0.3f, r * 0.45f}, noise);
-        else
+        else if (look.seed % 2 == 1)
             Rip(b, {cx + r * 0.2f, top + build.shin * 0.5f}, {r * 0.42f, r * 0.6f}, look, noise, look.seed + 41);
     }
     Finish(b);

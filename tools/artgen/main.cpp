@@ -15,6 +15,7 @@
 #include "tools/artgen/RoomArt.h"
 #include "tools/artgen/SpriteWriter.h"
 #include "tools/artgen/UiArt.h"
+#include "tools/artgen/WeaponArt.h"
 #include "tools/artgen/ZombieArt.h"
 
 int main(int argc, char** argv) {
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     dh::artgen::DrawGoreArt(out);
     dh::artgen::DrawUiArt(out);
     dh::artgen::DrawControlsArt(out);
+    dh::artgen::DrawWeaponArt(out);
     if (!out.Error().empty()) {
         std::cerr << "deadhall-artgen: " << out.Error() << "\n";
         return 1;

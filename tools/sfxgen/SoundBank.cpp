@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/sfxgen/Voice.h"
+#include "tools/sfxgen/WeaponSounds.h"
 #include "tools/sfxgen/ZombieSounds.h"
 
 namespace dh::sfxgen {
@@ -118,6 +119,7 @@ std::vector<Sound> MakeSounds() {
     sounds.push_back(Finished("sfx_splat", Splat()));
     sounds.push_back(Finished("sfx_kick", Kick()));
     sounds.push_back(Finished("sfx_ui_click", UiClick()));
+    for (Sound& sound : MakeWeaponSounds()) sounds.push_back(std::move(sound));
     for (Sound& sound : MakeZombieSounds()) sounds.push_back(Finished(std::move(sound.name), std::move(sound.samples)));
     return sounds;
 }
