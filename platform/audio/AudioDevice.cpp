@@ -23,9 +23,11 @@ struct DeviceState {
     std::vector<std::uint64_t> owners;  // voice per channel, 0 when free
 };
 
+// Never destroyed: clips held by the asset store are freed at exit after every other
+// static, and they still ask the device to halt their channels.
 DeviceState& State() {
-    static DeviceState state;
-    return state;
+    static DeviceState* state = new DeviceState;
+    return *state;
 }
 
 bool Owns(int channel, std::uint64_t voice) {
