@@ -3,13 +3,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/Modules.h"
 #include "platform/core/Application.h"
+#include "platform/core/JsonFile.h"
 #include "platform/host/DesktopHost.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/InputReplay.h"
 #include "platform/render/Display.h"
 #include "platform/ui/UiSystem.h"
@@ -22,10 +22,10 @@ namespace {
 
 // The scene a plain start opens, from assets/settings/app.json.
 std::string StartScene() {
-    std::ifstream in(Application::AssetsPath() + "/settings/app.json");
-    const auto data = nlohmann::json::parse(in, nullptr, false);
-    if (!data.is_discarded() && data.contains("startScene") && data["startScene"].is_string())
-        return data["startScene"].get<std::string>();
+    JsonFile settings = JsonFile::Read(Application::AssetsPath() + "/settings/app.json");
+    if (settings.Missing()) return "sandbox";
+    if (std::optional<std::string> scene = settings.Text("/startScene")) return *scene;
+    Log::Error(settings.Error() + "; starting the sandbox");
     return "sandbox";
 }
 
@@ -40,8 +40,20 @@ int GameApp::Run() {
     Application::SetHeadless(options.headless);
     if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound device either
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+    InputReplay replay;
+    if (!options.input.empty() && !replay.Load(options.input)) {
+        std::fprintf(stderr, "deadhall: cannot read the input file '%s'\n", options.input.c_str());
+        return 2;
+    }
+    // A recorded run replays with the seed it was played with unless another is asked for.
     const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    Random::InitState(options.seedGiven ? options.seed : now);
+    const std::uint64_t seed = options.seedGiven ? options.seed : replay.Seed().value_or(now);
+    Random::InitState(seed);
+    InputRecorder recorder;
+    if (!options.record.empty() && !recorder.Open(options.record, seed)) {
+        std::fprintf(stderr, "deadhall: cannot write the input file '%s'\n", options.record.c_str());
+        return 2;
+    }
 
     World world;
     Display display;
@@ -49,20 +61,16 @@ int GameApp::Run() {
     UiSystem::Install(world);
     // On the desktop the Android host is simulated; its profile says how it answers.
     DesktopHost::InstallProfile();
-    InputReplay replay;
-    if (!options.input.empty()) {
-        if (!replay.Load(options.input)) {
-            std::fprintf(stderr, "deadhall: cannot read the input file '%s'\n", options.input.c_str());
-            return 2;
-        }
-        replay.Attach();
-    }
+    if (!options.input.empty()) replay.Attach();
+    if (!options.record.empty()) recorder.Attach(world);
 
     const std::string scene = options.scene.empty() ? StartScene() : options.scene;
     if (!world.LoadScene(scene)) return 1;
 
     const float fixedDt = options.fixedDt.value_or(1.0f / 60.0f);
-    const bool realTime = !options.headless && !options.fixedDt;
+    // A recorded run keeps a fixed frame time too, so that its replay is the same frame
+    // for frame.
+    const bool realTime = !options.headless && !options.fixedDt && options.record.empty();
     // A headless run without a frame count still ends, after ten seconds of game.
     const int frames = options.frames >= 0 ? options.frames : options.headless ? 600 : -1;
     auto last = std::chrono::steady_clock::now();

@@ -3,6 +3,8 @@
 #include "characters/ICartridgeWeapon.h"
 #include "characters/IWeaponCartridgeEntity.h"
 #include "characters/IWeaponEffectsHits.h"
+#include "characters/TestDummy.h"
+#include "characters/ZombieInHome.h"
 #include "gore/areas/IAnimationAreaZombie.h"
 #include "gore/sprites/IScreenLoadingGame.h"
 #include "modes/SpawnersRunSeam.h"
@@ -49,9 +51,20 @@ public:
     }
 };
 
+// The options set the corpse limit of the zombies.
+class RagdollPools final : public IRagdollPools {
+public:
+    void SetMaxRagdolls(int zombies, int dummies) override {
+        ZombieInHome::SetMaxRagdolls(zombies);
+        TestDummy::SetMaxRagdolls(dummies);
+    }
+};
+
 }  // namespace
 
 void FillSeams() {
+    static RagdollPools ragdolls;
+    OptionSeams::ragdolls.Fill(&ragdolls);
     static RunWeaponStore weaponStore;
     RunSeams::weaponStore.Fill(&weaponStore);
     static HighscoresRunSeam highscores;

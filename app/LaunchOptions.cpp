@@ -17,7 +17,8 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* LaunchUsage() {
     return "usage: deadhall [--scene NAME] [--headless] [--frames N] [--fixed-dt S] [--seed N]\n"
-           "                [--screenshot FILE] [--data-dir DIR] [--input FILE] [--list-scenes] [--help]\n"
+           "                [--screenshot FILE] [--data-dir DIR] [--input FILE] [--record FILE]\n"
+           "                [--list-scenes] [--help]\n"
            "\n"
            "  --scene NAME       start in assets/scenes/NAME.json instead of the launcher\n"
            "  --headless         no window and no sound device (offscreen drawing)\n"
@@ -27,6 +28,7 @@ const char* LaunchUsage() {
            "  --screenshot FILE  write the last frame to FILE (PNG)\n"
            "  --data-dir DIR     where the save file and settings live\n"
            "  --input FILE       replay pointer and key events from FILE (JSON lines)\n"
+           "  --record FILE      write the input played, with the seed, to FILE for --input\n"
            "  --list-scenes      print the scenes that can be started and exit\n"
            "  --help             print this text and exit\n";
 }
@@ -85,6 +87,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
             const auto* v = value("a file name");
             if (!v) return std::nullopt;
             o.input = *v;
+        } else if (arg == "--record") {
+            const auto* v = value("a file name");
+            if (!v) return std::nullopt;
+            o.record = *v;
         } else {
             error = "unknown option '" + arg + "' (try --help)";
             return std::nullopt;

@@ -18,6 +18,7 @@ struct LaunchOptions {
     std::string screenshot;
     std::string dataDir;
     std::string input;
+    std::string record;            // where the played input goes, for a later --input
     bool listScenes = false;
     bool help = false;
 };

@@ -4,6 +4,7 @@
 #include "app/GameSeams.h"
 #include "characters/CharactersTypes.h"
 #include "gore/GoreTypes.h"
+#include "gore/blood/BloodTypes.h"
 #include "modes/ModesTypes.h"
 #include "online/OnlineTypes.h"
 #include "platform/anim/AnimTypes.h"
@@ -39,6 +40,7 @@ void RegisterAllTypes() {
     RegisterScreensTypes();
     RegisterGoreTypes();
     RegisterCharactersTypes();
+    RegisterBloodTypes();
     RegisterWeaponsTypes();
     RegisterPlayerTypes();
     RegisterModesTypes();

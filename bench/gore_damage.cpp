@@ -1,6 +1,8 @@
-// Cost of preparing damaged sprite copies and of stamping decals, each against a plain
-// copy of the same pixels measured in the same run.
+// Cost of preparing damaged sprite copies and of stamping decals, each against plain
+// copies of the same pixels measured in the same run: for the preparation, copies into as
+// many newly allocated buffers as it makes textures; for a stamp, a copy of the decal.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstring>
@@ -40,6 +42,24 @@ double CopySeconds(const std::vector<std::uint8_t>& block, std::vector<std::uint
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// Seconds to copy each source's pixels into `perSource` new buffers, after freeing the
+// buffers of the last round, as the cache frees its copies before it prepares again.
+double FreshCopySeconds(const std::vector<const dh::Texture2D*>& sources, std::size_t perSource,
+                        std::vector<std::vector<std::uint8_t>>& kept) {
+    kept.clear();
+    kept.reserve(sources.size() * perSource);
+    const auto start = Clock::now();
+    for (const dh::Texture2D* source : sources) {
+        const auto pixels = source->RawData();
+        for (std::size_t i = 0; i < perSource; ++i) {
+            kept.emplace_back(pixels.begin(), pixels.end());
+            benchmark::DoNotOptimize(kept.back().data());
+        }
+    }
+    benchmark::ClobberMemory();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 // Every combination of 4 damages over a 128x256 sprite and its 3 skins: 15 copies each.
 void BM_PrepareDamageCombinations(benchmark::State& state) {
     std::vector<std::unique_ptr<dh::Texture2D>> textures;
@@ -63,9 +83,11 @@ void BM_PrepareDamageCombinations(benchmark::State& state) {
         d.positionPixels = {20.0f + 25.0f * static_cast<float>(i), 40.0f + 50.0f * static_cast<float>(i)};
         list.damages.push_back(d);
     }
-    const std::size_t copies = 15 * 4;
-    const std::vector<std::uint8_t> block(128 * 256 * 4, 7);
-    std::vector<std::uint8_t> into(block.size());
+    const std::size_t combinations = 15;
+    const std::size_t copies = combinations * (1 + list.skins.size());
+    std::vector<const dh::Texture2D*> sources{list.spriteSource->GetTexture()};
+    for (const auto& skin : list.skins) sources.push_back(skin->GetTexture());
+    std::vector<std::vector<std::uint8_t>> fresh;
     double prepare = 0, copy = 0;
     Quiet loader;
     for (auto _ : state) {
@@ -77,11 +99,12 @@ void BM_PrepareDamageCombinations(benchmark::State& state) {
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
         prepare += seconds;
-        copy += CopySeconds(block, into, copies);
+        copy += FreshCopySeconds(sources, combinations, fresh);
         if (dh::SpriteWithDamage::sprites.size() != copies) state.SkipWithError("wrong number of copies");
     }
     state.counters["ratio_vs_copy"] = copy > 0 ? prepare / copy : 0;
     state.counters["copies"] = static_cast<double>(copies);
+    state.counters["floor_ms"] = copy * 1e3 / static_cast<double>(state.iterations());
     dh::SpriteWithDamage::Reset();
 }
 BENCHMARK(BM_PrepareDamageCombinations)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -111,4 +134,12 @@ BENCHMARK(BM_AddDecal)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Buffers of a texture's size come fresh from the system for the preparation's copies
+    // and for the floor's alike, as on a level's first load. A fixed threshold keeps the
+    // allocator from adapting to one side's pattern of frees and not the other's.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

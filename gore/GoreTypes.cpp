@@ -6,17 +6,6 @@
 #include "gore/areas/ComponentAreaTest.h"
 #include "gore/areas/EventActivationArea.h"
 #include "gore/areas/PlaySoundArea.h"
-#include "gore/blood/Blood.h"
-#include "gore/blood/BloodBase.h"
-#include "gore/blood/BloodSpray.h"
-#include "gore/blood/CloudBlood.h"
-#include "gore/blood/CloudSmokeHit.h"
-#include "gore/blood/Decals.h"
-#include "gore/blood/DecalsOnFloor.h"
-#include "gore/blood/Meat.h"
-#include "gore/blood/SourceOfBlood.h"
-#include "gore/blood/SplatterBlood.h"
-#include "gore/blood/WeaponEffectsHits.h"
 #include "gore/sprites/DamageOfRender.h"
 #include "gore/sprites/DamageOfSprite.h"
 #include "gore/sprites/DamageSetting.h"
@@ -64,25 +53,7 @@ void RegisterGoreTypes() {
     registry.Register<ImpulsePhysicBody, ComponentArea>("ImpulsePhysicBody");
     registry.Register<CreateGameObject, ComponentArea>("CreateGameObject");
     registry.Register<DeadZombieBodyPosture, Behaviour>("DeadZombieBodyPosture");
-    registry.Register<BloodBase, Behaviour>("BloodBase");
-    registry.Register<Blood, BloodBase>("Blood");
-    registry.Register<Meat, BloodBase>("Meat");
-    registry.Register<BloodSpray, BloodBase>("BloodSpray");
-    registry.Register<CloudBlood, BloodBase>("CloudBlood");
-    registry.Register<CloudSmokeHit, BloodBase>("CloudSmokeHit");
-    registry.Register<SourceOfBlood, ComponentArea>("SourceOfBlood");
-    registry.Register<WeaponEffectsHits, DataAsset>("WeaponEffectsHits");
-    registry.Register<Decals, Behaviour>("Decals");
-    registry.Register<DecalsOnFloor, Behaviour>("DecalsOnFloor");
-    registry.Register<SplatterBlood, Behaviour>("SplatterBlood");
     registry.AddStaticReset("gore", [] {
-        Blood::Reset();
-        Meat::Reset();
-        BloodSpray::Reset();
-        CloudBlood::Reset();
-        CloudSmokeHit::Reset();
-        SourceOfBlood::Reset();
-        SplatterBlood::Reset();
         SpriteWithDamage::Reset();
         SpliceBody::Reset();
         SpriteHoles::Reset();

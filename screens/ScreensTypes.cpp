@@ -2,6 +2,7 @@
 
 #include "characters/CharactersTypes.h"
 #include "gore/GoreTypes.h"
+#include "gore/blood/BloodTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/CoreTypes.h"
 #include "platform/core/TypeRegistry.h"
@@ -36,6 +37,7 @@ void RegisterScreensTypes() {
     RegisterAudioTypes();
     RegisterRunTypes();
     RegisterGoreTypes();
+    RegisterBloodTypes();
     RegisterCharactersTypes();
     RegisterWeaponsTypes();
     KorvelGame::RegisterPublisherServicesTypes();

@@ -3,6 +3,7 @@
 #include "animation/AnimationTypes.h"
 #include "characters/CharactersTypes.h"
 #include "characters/WeaponCartridge.h"
+#include "gore/blood/BloodTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -22,6 +23,7 @@ namespace dh {
 void RegisterWeaponsTypes() {
     RegisterAnimationTypes();
     RegisterCharactersTypes();
+    RegisterBloodTypes();
     RegisterPhysicsTypes();
     RegisterRenderTypes();
     RegisterAudioTypes();

@@ -46,14 +46,6 @@ std::string DamageTextureMaterial::IdDamage(const AreaDamage& of) const {
 
 std::string DamageTextureMaterial::IdDamage() const { return area ? IdDamage(*area) : nameDamage + ":0;0"; }
 
-Color DamageTextureMaterial::OverlayDecal(Color tex, Color decalColor) {
-    return SpriteWithDamage::OverlayBlood(tex, decalColor);
-}
-
-Color DamageTextureMaterial::MultiplyColor(Color tex, Color decalColor) {
-    return {tex.r * decalColor.r, tex.g * decalColor.g, tex.b * decalColor.b, tex.a};
-}
-
 void DamageTextureMaterial::AddDecal(Texture2D& target, Vector2 position) const {
     const float rotate = 15.0f * static_cast<float>(Random::Range(0, 10));
     const Texture2D* stamp = decal.Get();

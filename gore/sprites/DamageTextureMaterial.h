@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gore/areas/EventComponentArea.h"
+#include "gore/sprites/SpriteWithDamage.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
 #include "platform/render/Material.h"
@@ -45,8 +46,9 @@ public:
     void OnStartArea(AreaDamage& startingArea) override;
     void Activation(AreaDamage& firingArea) override;
 
-    static Color OverlayDecal(Color tex, Color decalColor);
-    static Color MultiplyColor(Color tex, Color decalColor);
+    // The blends of `Default` and `Multiply`: the stamping's own blood and multiply blends.
+    static constexpr SpriteWithDamage::MethodOverlayColor OverlayDecal = SpriteWithDamage::OverlayBlood;
+    static constexpr SpriteWithDamage::MethodOverlayColor MultiplyColor = SpriteWithDamage::OverlayMultiply;
 
 protected:
     void Awake() override;

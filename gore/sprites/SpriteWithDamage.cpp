@@ -1,10 +1,11 @@
 #include "gore/sprites/SpriteWithDamage.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "gore/sprites/DecalStamp.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
 #include "platform/render/Sprite.h"
@@ -30,39 +31,6 @@ std::unique_ptr<Texture2D> CopyTexture(const Texture2D& source) {
     auto copy = source.Clone();
     copy->SetMipMapped(SpriteWithDamage::generateMipMaps);
     return copy;
-}
-
-const std::array<float, 256>& ByteToFloat() {
-    static const std::array<float, 256> table = [] {
-        std::array<float, 256> t{};
-        for (int i = 0; i < 256; ++i) t[static_cast<std::size_t>(i)] = static_cast<float>(i) / 255.0f;
-        return t;
-    }();
-    return table;
-}
-
-// Rounds half away from zero, as lround does for these non-negative values.
-std::uint8_t FloatToByte(float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
-// floor() without a library call for the values the decal loop usually meets.
-float FloorSmall(float v) {
-    if (!(std::fabs(v) < 1e9f)) return std::floor(v);
-    const float t = static_cast<float>(static_cast<int>(v));
-    return t > v ? t - 1.0f : t;
-}
-
-Color ReadPixel(const std::uint8_t* p) {
-    const auto& f = ByteToFloat();
-    return {f[p[0]], f[p[1]], f[p[2]], f[p[3]]};
-}
-
-void WritePixel(std::uint8_t* p, Color c) {
-    p[0] = FloatToByte(c.r);
-    p[1] = FloatToByte(c.g);
-    p[2] = FloatToByte(c.b);
-    p[3] = FloatToByte(c.a);
 }
 
 }  // namespace
@@ -228,56 +196,7 @@ void SpriteWithDamage::AddHoleTexture(Texture2D& texture, const Texture2D& hole,
 
 void SpriteWithDamage::AddDecal(Texture2D& texture, const Texture2D& decal, MethodOverlayColor overlay, float cx,
                                 float cy, float rotate, float sx, float sy) {
-    const int decalW = decal.Width(), decalH = decal.Height();
-    const int texW = texture.Width(), texH = texture.Height();
-    if (!overlay || decalW <= 0 || decalH <= 0 || texW <= 0 || texH <= 0) return;
-    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rotate) || !std::isfinite(sx) ||
-        !std::isfinite(sy) || !(sx > 0.0f) || !(sy > 0.0f))
-        return;
-
-    const float dw = std::ceil(static_cast<float>(decalW) * sx);
-    const float dh = std::ceil(static_cast<float>(decalH) * sy);
-    const float reach = std::ceil(std::sqrt(dw * dw + dh * dh) * 0.5f);
-    const float hw = std::ceil(static_cast<float>(decalW) * 0.5f);
-    const float hh = std::ceil(static_cast<float>(decalH) * 0.5f);
-
-    // The scanned square, clamped while still in floating point so far-off centres
-    // cannot overflow the integer bounds.
-    const double jFrom = std::max(0.0, std::floor(static_cast<double>(cx) - reach));
-    const double jTo = std::min(std::floor(static_cast<double>(cx) + reach), static_cast<double>(texW));
-    const double iFrom = std::max(0.0, std::floor(static_cast<double>(cy) - reach));
-    const double iTo = std::min(std::floor(static_cast<double>(cy) + reach), static_cast<double>(texH));
-    if (jFrom > jTo || iFrom > iTo) return;
-
-    const float ox = std::floor(cx - hw);
-    const float oy = std::floor(cy - hh);
-    const float theta = rotate * 0.017453292f;
-    const float c = std::cos(theta);
-    const float s = std::sin(theta);
-
-    const std::span<const std::uint8_t> decalPixels = decal.RawData();
-    const std::span<std::uint8_t> pixels = texture.MutableRawData();
-    const std::size_t rowBytes = static_cast<std::size_t>(texW) * 4;
-    const std::size_t decalRowBytes = static_cast<std::size_t>(decalW) * 4;
-
-    for (int i = static_cast<int>(iFrom); i <= static_cast<int>(iTo); ++i) {
-        const int y = texH - i;
-        if (y < 0 || y >= texH) continue;
-        const float b = hh - (static_cast<float>(i) - oy);
-        for (int j = static_cast<int>(jFrom); j <= static_cast<int>(jTo) && j < texW; ++j) {
-            const float a = static_cast<float>(j) - ox - hw;
-            const float u = FloorSmall(c * a + s * b);
-            const float v = FloorSmall(s * a - c * b);
-            const float e = FloorSmall(u / sx + hw);
-            const float f = FloorSmall(v / sy + hh);
-            if (!(e >= 1.0f && f >= 1.0f && e < static_cast<float>(decalW) && f < static_cast<float>(decalH))) continue;
-            const std::size_t decalAt =
-                static_cast<std::size_t>(f) * decalRowBytes + static_cast<std::size_t>(e) * 4;
-            const std::size_t at = static_cast<std::size_t>(y) * rowBytes + static_cast<std::size_t>(j) * 4;
-            if (decalAt + 4 > decalPixels.size() || at + 4 > pixels.size()) continue;
-            WritePixel(&pixels[at], overlay(ReadPixel(&pixels[at]), ReadPixel(&decalPixels[decalAt])));
-        }
-    }
+    DecalStamp::Stamp(texture, decal, overlay, cx, cy, rotate, sx, sy);
 }
 
 Color SpriteWithDamage::OverlayBlood(Color tex, Color decal) {
@@ -286,6 +205,10 @@ Color SpriteWithDamage::OverlayBlood(Color tex, Color decal) {
 }
 
 Color SpriteWithDamage::OverlayHole(Color tex, Color decal) { return {tex.r, tex.g, tex.b, tex.a * decal.r}; }
+
+Color SpriteWithDamage::OverlayMultiply(Color tex, Color decal) {
+    return {tex.r * decal.r, tex.g * decal.g, tex.b * decal.b, tex.a};
+}
 
 Vector2 SpriteWithDamage::SlideOnEdge(Vector2 position, const Texture2D& texture, float step) {
     const float w = static_cast<float>(texture.Width());

@@ -69,8 +69,10 @@ public:
     static void AddDecal(Texture2D& texture, const Texture2D& decal, MethodOverlayColor overlay, float centerX,
                          float centerY, float rotate, float scaleX, float scaleY);
 
+    // The blends stamps use; AddDecal blends these three on bytes, any other per pixel in floats.
     static Color OverlayBlood(Color tex, Color decal);
     static Color OverlayHole(Color tex, Color decal);
+    static Color OverlayMultiply(Color tex, Color decal);
 
     // Moves a pixel position outward from the texture's centre to the outermost opaque
     // pixel on that line.

@@ -23,10 +23,10 @@ struct DeviceState {
     std::vector<std::uint64_t> owners;  // voice per channel, 0 when free
 };
 
-// Never destroyed: clips held by the asset store are freed at exit after every other
-// static, and they still ask the device to halt their channels.
 DeviceState& State() {
-    static DeviceState* state = new DeviceState;
+    // Never destroyed: clips held by other statics are released at exit after function
+    // statics like this one would be gone, and they still ask which channels play them.
+    static DeviceState* const state = new DeviceState;
     return *state;
 }
 

@@ -38,7 +38,7 @@ std::string ReadLine(const nlohmann::json& j, int& frame, InputEvent& out) {
         out.key = j["key"].get<std::string>();
         return {};
     }
-    if (!j.contains("x") || !j["x"].is_number() || !j.contains("y") || !j["y"].is_number())
+    if (!j.contains("x") || !IsFloatNumber(j["x"]) || !j.contains("y") || !IsFloatNumber(j["y"]))
         return "a pointer event needs numbers \"x\" and \"y\"";
     out.position = {j["x"].get<float>(), j["y"].get<float>()};
     if (j.contains("id")) {
@@ -75,6 +75,12 @@ void InputReplay::Parse(std::string_view text, const std::string& source) {
             continue;
         }
         const auto j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_object() && j.size() == 1 && j.contains("seed")) {
+            if (IsWholeNumberOf<std::uint64_t>(j["seed"])) seed = j["seed"].get<std::uint64_t>();
+            else Log::Error(source + ":" + std::to_string(lineNumber) + ": \"seed\" must be a whole number; line skipped");
+            if (end == text.size()) break;
+            continue;
+        }
         int frame = 0;
         InputEvent event;
         const std::string error = j.is_discarded() ? "not valid JSON" : ReadLine(j, frame, event);

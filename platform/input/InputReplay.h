@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +13,8 @@ namespace dh {
 
 // Recorded input: JSON lines {"frame": N, "kind": "press"|"release"|"drag"|"move"|"wheel"|
 // "key"|"keyup", "x": .., "y": .., "id": .., "key": "Escape"}; a wheel's steps are its "y". "frame" is the value Time::frameCount has
-// in that frame (the first frame is 1). A malformed line is reported with its line number
-// and skipped.
+// in that frame (the first frame is 1). A line {"seed": N} gives the seed of the recorded
+// run. A malformed line is reported with its line number and skipped.
 class InputReplay {
 public:
     // False when the file cannot be read.
@@ -26,8 +28,11 @@ public:
     int LastFrame() const;
     // Feeds the events to Input at their frames; returns the source id.
     int Attach() const;
+    // The recorded run's seed, when the file gave one.
+    std::optional<std::uint64_t> Seed() const { return seed; }
 
 private:
+    std::optional<std::uint64_t> seed;
     std::map<int, std::vector<InputEvent>> byFrame;
 };
 

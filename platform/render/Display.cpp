@@ -208,6 +208,20 @@ int Display::State::FingerId(SDL_FingerID finger) {
     return id;
 }
 
+namespace {
+
+// The application's focus and background changes reach every object of the scene as the
+// messages "OnApplicationFocus" and "OnApplicationPause".
+void Broadcast(std::string_view message, bool value) {
+    if (!World::Exists()) return;
+    std::vector<Ref<GameObject>> objects;
+    World::Current().ForEachObject([&](GameObject& o) { objects.emplace_back(&o); });
+    for (const Ref<GameObject>& o : objects)
+        if (o) o->SendMessage(message, value);
+}
+
+}  // namespace
+
 void Display::State::PollEvents(std::vector<InputEvent>& out) {
     SDL_Event e;
     int drawW = 1, drawH = 1;
@@ -217,6 +231,14 @@ void Display::State::PollEvents(std::vector<InputEvent>& out) {
         case SDL_QUIT:
             quit = true;
             Application::Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                Broadcast("OnApplicationFocus", e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            Broadcast("OnApplicationPause", e.type == SDL_APP_WILLENTERBACKGROUND);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

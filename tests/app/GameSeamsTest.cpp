@@ -13,7 +13,6 @@ namespace {
 // The seams whose parts are still to come. A part that lands fills its seam in
 // app/GameSeams.cpp (or implements the interface) and deletes its line here.
 const std::set<std::string> stillEmpty = {
-    "OptionSeams::ragdolls",       // the zombie body's ragdoll pool
     "RunSeams::barricade",         // the barricade
 };
 

@@ -166,3 +166,22 @@ TEST_F(ZombiesInRoomTest, TheSpawnWaitShrinksWithTimeAndWithTheWayTravelled) {
 
 }  // namespace
 }  // namespace dh::test
+
+namespace dh::test {
+namespace {
+
+TEST_F(ZombiesInRoomTest, LosingFocusOrGoingToTheBackgroundHoldsALifeUntilThePlayerIsBack) {
+    StartRun(1, 3);
+    Load({SpawnerData(6)}, RoomData());
+    GameObject& room = *GameObject::Find("Room");
+    room.SendMessage("OnApplicationFocus", false);
+    EXPECT_EQ(SettingsStartGame::numLives, 2);
+    room.SendMessage("OnApplicationPause", true);
+    EXPECT_EQ(SettingsStartGame::numLives, 2);
+    room.SendMessage("OnApplicationFocus", true);
+    EXPECT_EQ(SettingsStartGame::numLives, 3);
+    EXPECT_FALSE(SettingsStartGame::pauseGame);
+}
+
+}  // namespace
+}  // namespace dh::test

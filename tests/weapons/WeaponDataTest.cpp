@@ -17,6 +17,7 @@ class WeaponDataTest : public WeaponRigFixture {
 protected:
     void SetUp() override {
         WeaponRigFixture::SetUp();
+        shipped = Application::AssetsPath();
         Application::SetAssetsPath(dataDir.string());
         for (const char* folder : {"templates", "data"}) std::filesystem::create_directories(dataDir / folder);
         Write("data/clip_gun.json", {{"type", "AnimationCurveClip"},
@@ -25,6 +26,8 @@ protected:
                                                       {{"name", "reload"}, {"startFrame", 6}, {"lastFrame", 20}}}}});
         Write("data/cartridge_gun.json", {{"type", "WeaponBulletLine"}});
     }
+
+    std::string shipped;
 
     void Write(const std::string& file, const nlohmann::json& data) { std::ofstream(dataDir / file) << data.dump(); }
 
@@ -67,6 +70,24 @@ TEST_F(WeaponDataTest, UnknownNamesRefuseTheLoadNamingFileObjectAndName) {
         EXPECT_NE(message.find(".json"), std::string::npos) << message;
         EXPECT_NE(message.find("Gun"), std::string::npos) << message;
     }
+}
+
+TEST_F(WeaponDataTest, ProjectileNamingAMissingSoundIsRefused) {
+    Write("templates/rocket_bad.json", {{"name", "Rocket"},
+                                        {"components", {{{"type", "WeaponRocket"}, {"soundHit", "@sounds/no_blast"}}}}});
+    log->Clear();
+    EXPECT_EQ(AssetStore::Load<GameObject>("templates/rocket_bad"), nullptr);
+    EXPECT_TRUE(log->Contains("no_blast"));
+    EXPECT_TRUE(log->Contains("rocket_bad.json"));
+}
+
+TEST_F(WeaponDataTest, ShippedWeaponsAndProjectilesLoad) {
+    Application::SetAssetsPath(shipped);
+    for (const char* name : {"weapon_pistol", "weapon_deagle", "weapon_ak12", "weapon_shotgun", "weapon_crossbow",
+                             "weapon_rpg", "weapon_flamer", "weapon_axe", "projectile_bolt", "projectile_rocket",
+                             "projectile_fire"})
+        EXPECT_NE(AssetStore::Load<GameObject>(std::string("templates/") + name), nullptr) << name;
+    for (const auto& m : log->Messages()) EXPECT_EQ(m.level, LogLevel::Info) << m.text;
 }
 
 }  // namespace

@@ -56,9 +56,9 @@ Bitmap CutBlood() {
 }  // namespace
 
 void DrawDamageDecalArt(SpriteWriter& out) {
-    const int bloodSizes[] = {24, 30, 36, 44};
+    const int bloodSizes[] = {14, 18, 22, 28};
     for (int v = 0; v < 4; ++v) out.Write("damage_blood_" + std::to_string(v + 1), WoundBlood(bloodSizes[v], 120 + static_cast<std::uint32_t>(v)));
-    const float holeRadii[] = {3.5f, 5.5f, 9.0f};
+    const float holeRadii[] = {2.2f, 3.2f, 5.0f};
     for (int v = 0; v < 3; ++v)
         out.Write("damage_hole_" + std::to_string(v + 1), Hole(static_cast<int>(holeRadii[v] * 3.0f) + 4, holeRadii[v], 130 + static_cast<std::uint32_t>(v)));
     out.Write("damage_cut_blood", CutBlood());

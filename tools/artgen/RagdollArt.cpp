@@ -76,8 +76,11 @@
 //   dummy_forearm 22x46 pivot (11, 8), mitten at (11, 37); dummy_stand 76x118 pivot (38, 4),
 //   where the torso's pivot sits.
 // Damage decals (DamageDecalArt), stamped into copies of the parts: damage_blood_1..4
-//   (24, 30, 36, 44 square, colour laid over), damage_hole_1..3 (14, 20, 31 square, white keeps,
+//   (14, 18, 22, 28 square, colour laid over), damage_hole_1..3 (10, 13, 19 square, white keeps,
 //   black clears), damage_cut_blood 56x28 and damage_cut_hole 20x20 for the edges of a cut.
+// The damage lists that stamp them are assets/data/damages_KIND_PART.json (skin 1 the source,
+//   skins 2 and 3 its skins, group PART): ids head_1, head_2, torso_1..3, pelvis_1,
+//   upperarm_1, forearm_1, thigh_1 and shin_1.
 #include "tools/artgen/RagdollArt.h"
 
 #include <string>

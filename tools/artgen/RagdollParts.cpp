@@ -492,12 +492,19 @@ RagdollParts RagdollParts::Draw(const Build& build, const Look& look) {
 Bitmap MeatOverlay(const Bitmap& part, Vec at, float radius, std::uint32_t seed, bool bone) {
     const ValueNoise noise(seed);
     Bitmap meat(part.Width(), part.Height());
-    meat.Fill(Ragged(at, radius * 1.35f, 0.35f, seed, 7), [&](Vec p) {
-        return palette::bloodDark.WithAlpha(0.55f + 0.4f * noise.Sample(p.x * 0.4f, p.y * 0.4f));
+    // A bruised halo, then torn flesh in two lobes so the wound is not a neat circle.
+    meat.Fill(Ragged(at, radius * 1.5f, 0.4f, seed, 7), [&](Vec p) {
+        return palette::bloodDark.WithAlpha(0.3f + 0.35f * noise.Sample(p.x * 0.4f, p.y * 0.4f));
     });
-    meat.Fill(Ragged(at, radius, 0.3f, seed + 1, 6), [&](Vec p) {
-        return Mix(palette::meat, palette::bloodDark, 0.6f * noise.Fractal(p.x * 0.3f, p.y * 0.3f, 2));
-    });
+    const Paint torn = [&](Vec p) { return Mix(palette::meat, palette::bloodDark, 0.65f * noise.Fractal(p.x * 0.3f, p.y * 0.3f, 2)); };
+    meat.Fill(Ragged(at + Vec{-radius * 0.25f, -radius * 0.1f}, radius * 0.85f, 0.35f, seed + 1, 6), torn);
+    meat.Fill(Ragged(at + Vec{radius * 0.3f, radius * 0.2f}, radius * 0.7f, 0.35f, seed + 2, 5), torn);
+    for (int k = 0; k < 3; ++k) {
+        const float t = static_cast<float>(k) - 1.0f;
+        const Vec from = at + Vec{-radius * 0.6f, radius * (0.35f * t - 0.1f)};
+        meat.Fill(Shape::Capsule(from, from + Vec{radius * (0.9f + 0.3f * noise.Lattice(k, 9)), radius * 0.15f}, std::max(0.6f, radius * 0.1f), 0.5f),
+                  Solid(Rgba::Hex(0xb25a50).WithAlpha(0.7f)));
+    }
     if (bone) {
         for (int k = 0; k < 2; ++k) {
             const float y = at.y - radius * 0.35f + radius * 0.6f * static_cast<float>(k);
@@ -505,10 +512,21 @@ Bitmap MeatOverlay(const Bitmap& part, Vec at, float radius, std::uint32_t seed,
                       Solid(palette::bone.Shade(0.85f)));
         }
     }
-    meat.Fill(Ragged(at + Vec{radius * 0.1f, radius * 0.1f}, radius * 0.45f, 0.3f, seed + 2, 5), Solid(palette::bloodDark.Shade(0.55f)));
-    meat.Fill(Shape::Circle(at - Vec{radius * 0.35f, radius * 0.35f}, std::max(0.8f, radius * 0.16f)), Solid(palette::bloodBright.Shade(1.35f).WithAlpha(0.8f)));
-    // A trickle down from the wound.
-    meat.Fill(Shape::Capsule(at, at + Vec{0.5f, radius * 2.2f}, std::max(1.0f, radius * 0.22f), 0.6f), Solid(palette::blood.WithAlpha(0.9f)));
+    meat.Fill(Ragged(at + Vec{radius * 0.15f, radius * 0.2f}, radius * 0.38f, 0.35f, seed + 3, 5), Solid(palette::bloodDark.Shade(0.45f)));
+    meat.Fill(Shape::Circle(at - Vec{radius * 0.4f, radius * 0.3f}, std::max(0.7f, radius * 0.13f)), Solid(palette::bloodBright.Shade(1.4f).WithAlpha(0.85f)));
+    meat.Fill(Shape::Circle(at + Vec{radius * 0.35f, -radius * 0.25f}, std::max(0.5f, radius * 0.08f)), Solid(palette::bloodBright.Shade(1.4f).WithAlpha(0.7f)));
+    // A trickle that wanders down from the wound and ends in a drop.
+    Vec drip = at + Vec{radius * 0.1f, radius * 0.5f};
+    const float length = radius * (1.4f + 0.8f * noise.Lattice(1, 1));
+    const int steps = 6;
+    for (int i = 0; i < steps; ++i) {
+        const float t = static_cast<float>(i + 1) / static_cast<float>(steps);
+        const Vec next = at + Vec{radius * 0.1f + (noise.Lattice(i, 2) - 0.5f) * radius * 0.35f, radius * 0.5f + length * t};
+        const float w = std::max(0.5f, radius * 0.2f * (1.0f - 0.6f * t));
+        meat.Fill(Shape::Capsule(drip, next, w, w * 0.85f), Solid(palette::blood.WithAlpha(0.9f)));
+        drip = next;
+    }
+    meat.Fill(Shape::Circle(drip, std::max(0.8f, radius * 0.17f)), Solid(palette::blood));
     for (int y = 0; y < meat.Height(); ++y)
         for (int x = 0; x < meat.Width(); ++x) {
             // Kept inside the part, clear of its outline.

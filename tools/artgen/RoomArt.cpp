@@ -190,6 +190,8 @@ Bitmap Vignette() {
 
 }  // namespace
 
+Bitmap RoomPicture() { return Room(); }
+
 void DrawRoomArt(SpriteWriter& out) {
     out.Write("room_background", Room());
     out.WriteWithPivotPixel("room_door", Door(), {60, 222});

@@ -1,5 +1,6 @@
 #include "tools/artgen/WeaponArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -247,22 +248,26 @@ Bitmap SmokePuff(int frame, std::uint32_t seed) {
     return s;
 }
 
-// A fireball that swells, then turns to smoke; frame 0..7.
+// A fireball that swells, then turns to smoke; frame 0..7. Hot frames are white-yellow at
+// the heart with ragged orange tongues; later ones char to brown smoke.
 Bitmap Explosion(int frame) {
     Bitmap e(160, 160);
     const ValueNoise noise(900 + static_cast<std::uint32_t>(frame));
     const float t = F(frame) / 7.0f;
-    const float radius = 30.0f + 45.0f * std::sqrt(t);
-    const float heat = std::max(0.0f, 1.0f - 1.4f * t);
-    e.Fill(Shape::Circle({80, 80}, radius + 6.0f), [&](Vec p) {
-        const float d = std::hypot(p.x - 80.0f, p.y - 80.0f) / (radius + 6.0f);
-        const float n = noise.Fractal(p.x * 0.06f, p.y * 0.06f, 4);
-        const float edge = d + 0.35f * (n - 0.5f);
+    const float radius = 28.0f + 48.0f * std::sqrt(t);
+    const float heat = std::clamp(1.15f - 1.5f * t, 0.0f, 1.0f);
+    const Rgba soot = Rgba::Hex(0x2a2522);
+    e.Fill(Shape::Circle({80, 80}, radius + 8.0f), [&](Vec p) {
+        const float d = std::hypot(p.x - 80.0f, p.y - 80.0f) / (radius + 8.0f);
+        const float n = noise.Fractal(p.x * 0.07f, p.y * 0.07f, 4);
+        const float edge = d + 0.45f * (n - 0.5f);
         if (edge > 1.0f) return Rgba{0, 0, 0, 0};
-        Rgba fire = edge < 0.45f ? Mix(flameCore, flameMid, edge / 0.45f) : Mix(flameMid, flameEdge, (edge - 0.45f) / 0.55f);
-        const Rgba ash = smoke.Shade(0.5f + 0.5f * n);
-        Rgba c = Mix(ash, fire, heat * (1.0f - 0.5f * edge));
-        c.a = (1.0f - t * 0.85f) * std::clamp((1.0f - edge) * 4.0f, 0.0f, 1.0f);
+        const float core = std::clamp(edge / 0.75f, 0.0f, 1.0f);
+        const Rgba fire = core < 0.4f ? Mix(flameCore, flameMid, core / 0.4f) : Mix(flameMid, flameEdge, (core - 0.4f) / 0.6f);
+        const Rgba ash = Mix(smoke.Shade(0.6f + 0.5f * n), soot, std::clamp(edge, 0.0f, 1.0f) * 0.6f);
+        const float burn = std::clamp(heat * 1.6f - edge * 0.9f + 0.3f * (n - 0.5f), 0.0f, 1.0f);
+        Rgba c = Mix(ash, fire, burn);
+        c.a = (1.0f - t * 0.8f) * std::clamp((1.0f - edge) * 5.0f, 0.0f, 1.0f);
         return c;
     });
     return e;

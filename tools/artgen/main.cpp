@@ -8,6 +8,7 @@
 #include "tools/artgen/DamageDecalArt.h"
 #include "tools/artgen/DummyArt.h"
 #include "tools/artgen/GoreArt.h"
+#include "tools/artgen/LevelArt.h"
 #include "tools/artgen/PlayerArt.h"
 #include "tools/artgen/ParticleArt.h"
 #include "tools/artgen/PropArt.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     dh::artgen::DrawUiArt(out);
     dh::artgen::DrawControlsArt(out);
     dh::artgen::DrawWeaponArt(out);
+    dh::artgen::DrawLevelArt(out);
     if (!out.Error().empty()) {
         std::cerr << "deadhall-artgen: " << out.Error() << "\n";
         return 1;

@@ -53,7 +53,7 @@ PLACEHOLDER = {"head": ((40, 46), (18, 44)), "torso": ((52, 70), (26, 66), (26, 
                "upperarm": ((18, 44), (9, 7), (9, 40)), "forearm": ((16, 56), (8, 6), (8, 52)),
                "thigh": ((22, 52), (11, 7), (11, 48)), "shin": ((36, 62), (11, 6), (11, 58))}
 
-ART = "kinds"  # "placeholder" until the kinds' pictures are drawn
+ART = "kinds"  # "placeholder": the first art, before the kinds were drawn
 
 
 def sprite_names(kind, skin):
@@ -136,31 +136,31 @@ def build_parts(kind, skin, person=False):
 
     heavy = {"walker": 1.0, "runner": 0.8, "brute": 1.6, "crawler": 0.9}.get(kind, 1.0)
     parts.append(Part("torso", "Тело", sprites["torso"], None, (0.0, waist), torso_size, torso_pivot, 12, front,
-                      3.0 * heavy, None))
+                      9.0 * heavy, None))
     hsize, hpivot = lay["head"][0], lay["head"][1]
     parts.append(Part("head", "Голова", sprites["head"], "torso", offset(torso_pivot, neck), hsize, hpivot, 14, front,
-                      0.8 * heavy, (-40, 30)))
+                      2.4 * heavy, (-40, 30)))
     sh = offset(torso_pivot, shoulder)
     usize, upivot, elbow = hang("upperarm")
     fsize, fpivot, _ = hang("forearm")
     for side, order, colour in (("Back", 2, back), ("Front", 20, front)):
         parts.append(Part("upperarm" + side, "Arm" + side, sprites["upperarm"], "torso", (sh[0] + (0.02 if side == "Back" else 0), sh[1]),
-                          usize, upivot, order, colour, 0.4 * heavy, (-150, 150)))
+                          usize, upivot, order, colour, 1.2 * heavy, (-150, 150)))
         parts.append(Part("forearm" + side, "Forearm" + side, sprites["forearm"], "upperarm" + side, elbow, fsize, fpivot,
-                          order + 2, colour, 0.3 * heavy, (0, 140)))
+                          order + 2, colour, 0.9 * heavy, (0, 140)))
     legs_parent = "torso"
     hip = (0.0, 0.0)
     if has_pelvis:
         parts.append(Part("pelvis", "Pelvis", sprites["pelvis"], "torso", (0.0, 0.0), psize, ppivot, 10, front,
-                          2.0 * heavy, (-35, 35), legs=True))
+                          6.0 * heavy, (-35, 35), legs=True))
         legs_parent = "pelvis"
         _, _, hip = hang("pelvis")
     for side, order, colour, dx in (("Back", 4, back, 0.03), ("Front", 16, front, -0.03)):
         parts.append(Part("thigh" + side, "Thigh" + side, sprites["thigh"], legs_parent, (hip[0] + dx, hip[1]), tsize, tpivot,
-                          order, colour, 0.9 * heavy, (-100, 30), legs=True))
+                          order, colour, 2.7 * heavy, (-100, 30), legs=True))
         if has_shin:
             parts.append(Part("shin" + side, "Shin" + side, sprites["shin"], "thigh" + side, knee, ssize, spivot,
-                              order + 2, colour, 0.6 * heavy, (-130, 0), legs=True))
+                              order + 2, colour, 1.8 * heavy, (-130, 0), legs=True))
     by_key = {p.key: p for p in parts}
     for p in parts:
         p.path = p.name if not p.parent else by_key[p.parent].path + "/" + p.name
@@ -509,48 +509,79 @@ def index_objects(roots, prefix=""):
     return found
 
 
-def gore(root, parts, by_key, kind, index, sounds_sever):
-    """Damage areas and their components: severed head and limbs, the torso cut in two,
-    broken legs; every area keeps the components it fires on its own object."""
+def child(index, path, name, comps, at=(0.0, 0.0)):
+    """A component of an area on its own object under the part, so that the area's list
+    can name it by path."""
+    o = {"name": name, "position": [at[0], at[1], 0], "components": comps}
+    index[path]["children"].append(o)
+    index[path + "/" + name] = o
+    return path + "/" + name
+
+
+def gore(root, parts, by_key, kind, index):
+    """Damage areas and what they fire, in order: the damaged picture, the wound, the torn
+    joint; the head and the arms come off, the legs break, the torso is cut in two."""
     R = root + "/"
     p = by_key
+    torso = p["torso"].path
+
+    def damaged(key, path, number):
+        if ART == "placeholder" or kind == "person":
+            return []
+        part = key.replace("Back", "").replace("Front", "")
+        return [R + child(index, path, "Damage", [{"type": "DamageOfSprite", "idDamage": "%s_%d" % (part, number),
+                                                    "list": [R + path],
+                                                    "sources": ["@data/damages_%s_%s" % (kind, part)]}])]
+
+    def wound(path, name, at, angle):
+        return [R + child(index, path, name, [{
+            "type": "SourceOfBlood", "drops": "@templates/zombies/blood_drop", "localPosition": [0, 0],
+            "angle": angle, "scaleAngleObject": 1, "entity": root, "deviationAngle": 18,
+            "elementsInSeconds": 30, "totalElements": 50, "totalMax": 80, "speedMin": 1.6, "speedMax": 3.4,
+            "spreadSpeed": True, "scale": 1.0, "timePulse": 0.3}], at)]
+
+    def sever(path, body, impulse, torque):
+        return [R + child(index, path, "Sever", [{"type": "DestroyBodyJoints", "body": R + "Ragdoll/" + body,
+                                                   "impulse": impulse, "torque": torque}])]
+
+    def add_area(path, a):
+        index[path]["components"].append(a)
+
     head = p["head"].path
-    comps = {}
-    # The head comes off at the neck.
-    add_components(index, head, [
-        {"type": "DestroyBodyJoints", "body": R + "Ragdoll/ГоловаBody", "impulse": 3, "torque": 40},
-        area("head", 0.22, 4.0, [R + head], position=[0.0, 0.18]),
-    ])
-    # Arms come off at the shoulder.
+    add_area(head, area("head", 0.24, 4.0,
+                        damaged("head", head, 1) + wound(torso, "NeckWound", tuple(mirror(p["head"].at)), 90) +
+                        sever(head, "ГоловаBody", 3, 40), position=[0.0, 0.2]))
     for side in ("Front", "Back"):
         upper = p["upperarm" + side].path
-        add_components(index, upper, [
-            {"type": "DestroyBodyJoints", "body": R + "Ragdoll/Arm" + side + "Body", "impulse": 2, "torque": 25},
-            area("arm" + side, 0.18, 5.0, [R + upper], position=[0.0, -0.2]),
-        ])
-    # A leg shot through breaks: walkers fall and crawl, the thigh stays on.
-    if "thighFront" in p and kind != "crawler":
+        add_area(upper, area("arm" + side, 0.2, 5.0,
+                             damaged("upperarm" + side, upper, 1) +
+                             wound(torso, "ShoulderWound" + side, tuple(mirror(p["upperarm" + side].at)), 150) +
+                             sever(upper, "Arm" + side + "Body", 2, 25), position=[0.0, -0.2]))
+        fore = p["forearm" + side].path
+        add_area(fore, area("forearm" + side, 0.18, 2.5, damaged("forearm" + side, fore, 1), position=[0.0, -0.25],
+                            reuse=False))
+    if "thighFront" in p:
         for side in ("Front", "Back"):
             thigh = p["thigh" + side].path
-            add_components(index, thigh, [
-                {"type": "DestroyBodyJoints", "body": R + "Ragdoll/Thigh" + side + "Body", "impulse": 1, "torque": 15},
-                area("leg" + side, 0.2, 7.0, [R + thigh], events=["Ползти"], position=[0.0, -0.25]),
-            ])
+            events = ["Ползти"] if kind not in ("crawler", "person") else []
+            add_area(thigh, area("leg" + side, 0.2, 6.0,
+                                 damaged("thigh" + side, thigh, 1) +
+                                 wound(thigh, "KneeWound", (0.0, -0.3), 270) +
+                                 sever(thigh, "Thigh" + side + "Body", 1, 15), events=events, position=[0.0, -0.25]))
     # The torso is cut in two above the waist.
-    torso = p["torso"].path
     upper_parts = ["Голова", "ArmFront", "ArmBack"]
     lower_parts = ["Pelvis"] if "pelvis" in p else ["ThighFront", "ThighBack"]
     tsize = p["torso"].size
-    line = round((tsize[1] * 0.45 - (tsize[1] - p["torso"].pivot[1])) / PPU + (tsize[1] - p["torso"].pivot[1]) / PPU, 3)
-    add_components(index, torso, [
-        {"type": "SpliceBody", "body": R + "Ragdoll/ТелоBody", "parentRenders": R + torso, "lineSplice": line,
-         "impulse": 2.0, "angleImpulse": 30, "massBody1": 1.6, "massBody2": 1.4,
-         "jointsBody1": [R + "Ragdoll/" + n + "Body" for n in upper_parts],
-         "jointsBody2": [R + "Ragdoll/" + n + "Body" for n in lower_parts],
-         "blood": cut_sprite("blood"), "hole": cut_sprite("hole"), "groupDamage": kind,
-         "renders": [R + torso]},
-        area("torso", 0.16, 16.0, [R + torso], position=[0.0, line]),
-    ])
+    line = round((p["torso"].pivot[1] - tsize[1] * 0.5) / PPU, 3)
+    splice = R + child(index, torso, "Splice", [{
+        "type": "SpliceBody", "body": R + "Ragdoll/ТелоBody", "parentRenders": R + torso, "lineSplice": line,
+        "impulse": 2.0, "angleImpulse": 30, "massBody1": 1.6, "massBody2": 1.4,
+        "jointsBody1": [R + "Ragdoll/" + n + "Body" for n in upper_parts],
+        "jointsBody2": [R + "Ragdoll/" + n + "Body" for n in lower_parts],
+        "blood": cut_sprite("blood"), "hole": cut_sprite("hole"), "groupDamage": kind, "renders": [R + torso]}])
+    reach = round(max(0.3, tsize[0] / 2 / PPU + 0.05), 2)  # a contact lands on the outline
+    add_area(torso, area("torso", reach, 16.0, damaged("torso", torso, 1) + wound(torso, "WaistWound", (0.0, line), 90) +
+                         [splice], position=[0.0, line]))
 
 
 def zombie_template(kind, skin_kind=None, person=False):
@@ -560,7 +591,7 @@ def zombie_template(kind, skin_kind=None, person=False):
             "person": "Person"}[kind]
     roots = nest(parts, by_key)
     index = index_objects(roots)
-    gore(name, parts, by_key, kind, index, [])
+    gore(name, parts, by_key, kind, index)
     bodies = [body_object(p, by_key, name) for p in parts]
     ragdoll = {"name": "Ragdoll", "children": bodies}
     R = name + "/"
@@ -653,6 +684,77 @@ def characteristic(kind):
             "damageSkin": kind != "person"}
 
 
+BLOOD_DROP = {
+    "name": "BloodDrop", "active": False, "layer": "Effects",
+    "components": [
+        {"type": "SpriteRenderer", "sprite": "@sprites/particle_blood_drop_1", "sortingOrder": 60},
+        {"type": "Blood", "gravity": [0, -9.0], "sprites": ["@sprites/particle_blood_drop_%d" % i for i in range(1, 5)],
+         "renderOnFloor": "BloodDrop/Splat"},
+    ],
+    "children": [{"name": "Splat", "active": False, "components": [
+        {"type": "SpriteRenderer", "sprite": "@sprites/particle_blood_drop_floor_1", "sortingOrder": -50}]}],
+}
+
+
+def corpse_template(kind, name, pose):
+    """Scenery: a body lying where it fell, dressed and holed once by DeadZombie."""
+    parts, by_key, waist = build_parts(kind, 0)
+    roots = nest(parts, by_key)
+    index = index_objects(roots)
+    for key, angle in pose.items():
+        if key in by_key:
+            index[by_key[key].path]["rotation"] = -angle
+    torso = index[by_key["torso"].path]
+    torso["position"] = [0.0, 0.12, 0]
+    for o in index.values():
+        for c in o["components"]:
+            if c["type"] == "BoxCollider2D":
+                o["components"].remove(c)
+                break
+    R = name + "/"
+    return {"name": name, "components": [{
+        "type": "DeadZombie", "materialHolesSkin": "@materials/holes_skin",
+        "spritesOfBody": [R + p.path for p in parts if not p.legs],
+        "spritesOfLegs": [R + p.path for p in parts if p.legs]}, {"type": "SortingGroup", "sortingOrder": -5}],
+        "children": roots}
+
+
+def dummy_template():
+    """The practice target: a padded body on a post, its parts still until a kick."""
+    def part(name, sprite, at, size, pivot, order, joint=None, children=()):
+        w, h = size
+        box = [round(w / PPU * 0.85, 3), round(h / PPU * 0.9, 3)]
+        off = [round((w / 2 - pivot[0]) / PPU, 3), round(-(h / 2 - pivot[1]) / PPU, 3)]
+        comps = [{"type": "SpriteRenderer", "sprite": "@sprites/dummy_" + sprite, "sortingOrder": order},
+                 {"type": "Rigidbody2D", "bodyType": 1, "mass": 2.0, "angularDrag": 2.0},
+                 {"type": "BoxCollider2D", "isTrigger": True, "sharedMaterial": "@physics/flesh", "size": box, "offset": off},
+                 {"type": "BoxCollider2D", "size": box, "offset": off}]
+        if joint:
+            comps.append({"type": "HingeJoint2D", "connectedBody": joint[0], "anchor": [0, 0],
+                          "connectedAnchor": joint[1], "autoConfigureConnectedAnchor": False, "useLimits": True,
+                          "limits": {"min": joint[2][0], "max": joint[2][1]}})
+        return {"name": name, "tag": "Dummy", "layer": "BodyTriggers", "position": [at[0], at[1], 0], "components": comps,
+                "children": list(children)}
+    top = 1.14
+    torso = part("Torso", "torso", (0, top), (58, 76), (29, 72), 10)
+    head = part("Head", "head", (0, top + 0.66), (40, 44), (20, 41), 12, ("Dummy/Torso", [0, 0.66], (-30, 30)))
+    arms = []
+    for side, order, dx in (("Back", 4, 0.03), ("Front", 16, -0.03)):
+        upper = part("Arm" + side, "upperarm", (dx, top + 0.56), (22, 48), (11, 8), order,
+                     ("Dummy/Torso", [dx, 0.56], (-120, 120)))
+        fore = part("Forearm" + side, "forearm", (dx, top + 0.28), (22, 46), (11, 8), order + 1,
+                    ("Dummy/Arm" + side, [0, -0.28], (-10, 130)))
+        arms += [upper, fore]
+    parts = [torso, head] + arms
+    return {"name": "Dummy", "tag": "Dummy", "components": [
+        {"type": "TestDummy", "materialHolesSkin": "@materials/holes_skin",
+         "spritesRigidbodies": ["Dummy/" + p["name"] for p in parts],
+         "rigidbodies": ["Dummy/" + p["name"] for p in parts]},
+        {"type": "SortingGroup"}],
+        "children": [{"name": "Stand", "position": [0, top, 0],
+                      "components": [{"type": "SpriteRenderer", "sprite": "@sprites/dummy_stand", "sortingOrder": 1}]}] + parts}
+
+
 def write(path, data):
     full = os.path.join(ROOT, "assets", path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -665,9 +767,9 @@ def main():
     global ART
     if "--placeholder" in sys.argv:
         ART = "placeholder"
-    write("physics/flesh.json", {"friction": 0.6, "bounciness": 0.0})
     write("materials/holes_skin.json", {"shader": "Sprites/Holes", "textures": {"_HoleTex": "textures/gore_hole",
                                                                          "_BloodTex": "textures/gore_hole_blood"}})
+    write("templates/zombies/blood_drop.json", BLOOD_DROP)
     walker_rig = None
     for kind in ("walker", "runner", "brute", "crawler", "person"):
         if ART == "placeholder" and kind not in ("walker", "runner", "brute", "crawler", "person"):
@@ -679,6 +781,14 @@ def main():
         write("data/zombies/controller_%s.json" % kind, machine)
         write("data/zombies/%s.json" % kind, characteristic(kind))
     write("data/zombies/controller_breaklegs.json", crawler_controller(walker_rig, -0.4))
+    if ART != "placeholder":
+        write("templates/zombies/corpse1.json", corpse_template("corpse1", "Corpse1", {
+            "torso": 92, "head": 20, "upperarmFront": 150, "forearmFront": 30, "upperarmBack": 60, "forearmBack": 70,
+            "pelvis": 0, "thighFront": 10, "shinFront": -30, "thighBack": 40, "shinBack": -70}))
+        write("templates/zombies/corpse2.json", corpse_template("corpse2", "Corpse2", {
+            "torso": -88, "head": -25, "upperarmFront": -40, "forearmFront": -60, "upperarmBack": -150,
+            "forearmBack": -20, "pelvis": 5, "thighFront": -20, "shinFront": 40, "thighBack": 15, "shinBack": 10}))
+        write("templates/zombies/dummy.json", dummy_template())
 
 
 if __name__ == "__main__":

@@ -6,6 +6,8 @@ import json
 import pathlib
 
 import main_menu
+import restyle
+import rooms
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCENES = ROOT / "assets" / "scenes"
@@ -17,8 +19,13 @@ def write(name, data):
 
 
 def main():
-    start = json.loads((SCENES / "room_start.json").read_text(encoding="utf-8"))
+    start = restyle.restyle_start_screen(json.loads((SCENES / "room_start.json").read_text(encoding="utf-8")))
+    write("room_start", start)
     write("main_menu", main_menu.scene(start))
+    damage_lists = sorted(f.stem for f in (ROOT / "assets" / "data").glob("damages_*.json"))
+    write("room_level", rooms.loading_scene(damage_lists))
+    for room in rooms.ROOMS:
+        write(room.name, rooms.level_scene(room))
 
 
 if __name__ == "__main__":

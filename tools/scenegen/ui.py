@@ -84,8 +84,8 @@ def call(target, method, arg=None):
     return c
 
 
-def canvas(children):
-    return obj("Canvas", [{"type": "RectTransform"}, {"type": "Canvas"},
+def canvas(children, sorting_order=0):
+    return obj("Canvas", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": sorting_order},
                           {"type": "CanvasScaler", "referenceResolution": [800, 600], "matchWidthOrHeight": 1.0}],
                children)
 
@@ -96,3 +96,9 @@ def backdrop(sprite="room_background", tint=(0.42, 0.42, 0.46, 1), sway=True):
     back = image("Backdrop", sprite, rect_component=rect((0, 0), (1160, 652)), color=tint, components=comps)
     vignette = image("Vignette", "room_vignette", rect_component=full_rect(), color=(1, 1, 1, 0.9))
     return [back, vignette]
+
+
+def music(clip, volume=0.55):
+    """The scene's music loop, in the "Music" sound group the options mute."""
+    return {"name": "Music", "components": [{"type": "AudioSource", "clip": "@sounds/" + clip, "loop": True,
+                                             "playOnAwake": True, "group": "Music", "volume": volume}]}

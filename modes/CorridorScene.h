@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
+
+namespace dh {
+
+class LoadingGameObject;
+class Text;
+
+// On the loading screen of a mode: opens the level scene of the run's corridor, the last
+// one for every corridor beyond the list. When that scene cannot be loaded it says so and
+// goes back to the start screen, the run kept as it is.
+class CorridorScene final : public Behaviour {
+public:
+    std::vector<std::string> scenes;
+    Ref<LoadingGameObject> loader;
+    Ref<Text> errorText;
+    std::string sceneOnError;
+    float timeShowError = 3.0f;
+
+    static void Reflect(TypeBuilder<CorridorScene>& t);
+
+    // The level scene for `corridor`.
+    std::string SceneFor(int corridor) const;
+    void ReturnOnError();
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    int framesSinceRequest = -1;
+};
+
+}  // namespace dh
