@@ -27,6 +27,8 @@
 #include "publisher/shell/BuiltinDataComponent.h"
 #include "publisher/shell/GameEntry.h"
 #include "publisher/shell/TextAsset.h"
+#include "publisher/test/HiddenSceneEntry.h"
+#include "publisher/test/UselessScene.h"
 #include "tests/support/ServiceDatabaseRows.h"
 #include "tests/support/ServiceProcess.h"
 #include "tests/support/WorldFixture.h"
@@ -201,6 +203,49 @@ TEST_F(StartupChainTest, BrokenBuildRecordsEndTheChainWithAnErrorOnScreen) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsOpen());
     EXPECT_EQ(dialog->m_TitleText->text, "启动失败");
+}
+
+TEST_F(StartupChainTest, TheAdTestSceneIsBehindFiveTapsOnTheVersionAndSendsOneRequestPerButton) {
+    ASSERT_TRUE(world->LoadScene("launcher_android"));
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
+    auto* entry = FindObjectOfType<KorvelGame::HiddenSceneEntry>();
+    ASSERT_NE(entry, nullptr);
+    Button& version = *entry->GetComponent<Button>();
+    for (int i = 0; i < 4; ++i) version.Press();
+    Step();
+    EXPECT_EQ(Scene(), "main_menu") << "four taps are not enough";
+    version.Press();
+    Step();
+    ASSERT_EQ(Scene(), "ad_test");
+
+    auto* test = FindObjectOfType<KorvelGame::UselessScene>();
+    ASSERT_NE(test, nullptr);
+    const auto host = DesktopHost::InstallProfile();  // a fresh record of the host's calls
+    test->OnBtnNativeAdShowClick();
+    test->OnBtnNativeAdShowClick();
+    test->OnBtnInterstitialAdShowClick();
+    test->OnBtnNativeAdShowClick();
+    test->OnBtnBannerAdHideClick();
+    std::vector<std::string> calls;
+    for (const auto& call : host->Calls()) {
+        std::string line = call.method;
+        for (const auto& arg : call.args) line += " " + arg;
+        calls.push_back(line);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"ShowNativeAd false false", "ShowNativeAd false true", "ShowInterstitialAd false",
+                                               "ShowNativeAd false true", "HideBannerAd true"}))
+        << "the interstitial press shifts the banner pattern by one";
+
+    // The desktop host shows no advertisements: the test reward fails, and says so.
+    test->OnBtnRewardAdShowClick();
+    ASSERT_TRUE(Run([] {
+        auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
+        return dialog && dialog->IsOpen();
+    }, 60));
+    auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
+    EXPECT_EQ(dialog->m_TitleText->text, "激励失败");
+    EXPECT_EQ(dialog->m_MessageText->text, "激励奖励的【Korvel888】获取失败。");
+    EXPECT_EQ(dialog->m_ConfirmTexts[0]->text, "好的");
 }
 
 }  // namespace
