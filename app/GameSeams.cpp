@@ -3,6 +3,7 @@
 #include "characters/ICartridgeWeapon.h"
 #include "characters/IWeaponCartridgeEntity.h"
 #include "characters/IWeaponEffectsHits.h"
+#include "characters/TestDummy.h"
 #include "characters/ZombieInHome.h"
 #include "gore/areas/IAnimationAreaZombie.h"
 #include "gore/sprites/IScreenLoadingGame.h"
@@ -53,7 +54,10 @@ public:
 // The options set the corpse limit of the zombies.
 class RagdollPools final : public IRagdollPools {
 public:
-    void SetMaxRagdolls(int zombies, int) override { ZombieInHome::SetMaxRagdolls(zombies); }
+    void SetMaxRagdolls(int zombies, int dummies) override {
+        ZombieInHome::SetMaxRagdolls(zombies);
+        TestDummy::SetMaxRagdolls(dummies);
+    }
 };
 
 }  // namespace

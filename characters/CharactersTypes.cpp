@@ -2,7 +2,12 @@
 
 #include "characters/AlivePerson.h"
 #include "characters/AlivePersonCharacter.h"
+#include "characters/CudgelZombie.h"
+#include "characters/DeadZombie.h"
 #include "characters/Entity.h"
+#include "characters/ManagerTestDummy.h"
+#include "characters/TestDummy.h"
+#include "characters/ZombieStage.h"
 #include "characters/HitBullet.h"
 #include "characters/ShotBullet.h"
 #include "characters/WeaponCartridge.h"
@@ -29,6 +34,11 @@ void RegisterCharactersTypes() {
     registry.Register<AlivePerson, ZombieInHome>("AlivePerson");
     registry.Register<ZombieCharacteristic, DataAsset>("ZombieCharacteristic");
     registry.Register<AlivePersonCharacter, ZombieCharacteristic>("AlivePersonCharacter");
+    registry.Register<DeadZombie, Behaviour>("DeadZombie");
+    registry.Register<TestDummy, Entity>("TestDummy");
+    registry.Register<ManagerTestDummy, Behaviour>("ManagerTestDummy");
+    registry.Register<CudgelZombie, Behaviour>("CudgelZombie");
+    registry.Register<ZombieStage, Behaviour>("ZombieStage");
     registry.Register<StandInTarget, Behaviour>("StandInTarget");
     registry.Register<ScriptedTurret, Behaviour>("ScriptedTurret");
     registry.AddStaticReset("characters", [] {
@@ -41,6 +51,9 @@ void RegisterCharactersTypes() {
         ZombieTargets::rescue = nullptr;
         ZombieInHome::ResetStatics();
         ZombieCharacteristic::randomSkin = 0;
+        TestDummy::ResetStatics();
+        ZombieStage::details = {};
+        ZombieStage::saved = false;
     });
 }
 

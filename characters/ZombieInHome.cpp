@@ -5,6 +5,7 @@
 
 #include "characters/HitBullet.h"
 #include "characters/IZombieListener.h"
+#include "characters/TestDummy.h"
 #include "characters/WeaponCartridge.h"
 #include "characters/ZombieCharacteristic.h"
 #include "characters/ZombieTargets.h"
@@ -684,6 +685,8 @@ bool ZombieInHome::PlayerStrike(const Transform& player, int numHits, const Play
         }
     }
     const bool allUsed = numHits <= 0;
+    // Kicks knock practice dummies down too, with what is left of the kick.
+    if (numHits > 0 && TestDummy::PlayerStrike(player, numHits) && onHit) onHit();
 
     int k = numHits;
     const Vector2 at = player.Position().XY();

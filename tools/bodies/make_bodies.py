@@ -696,6 +696,65 @@ BLOOD_DROP = {
 }
 
 
+def corpse_template(kind, name, pose):
+    """Scenery: a body lying where it fell, dressed and holed once by DeadZombie."""
+    parts, by_key, waist = build_parts(kind, 0)
+    roots = nest(parts, by_key)
+    index = index_objects(roots)
+    for key, angle in pose.items():
+        if key in by_key:
+            index[by_key[key].path]["rotation"] = -angle
+    torso = index[by_key["torso"].path]
+    torso["position"] = [0.0, 0.12, 0]
+    for o in index.values():
+        for c in o["components"]:
+            if c["type"] == "BoxCollider2D":
+                o["components"].remove(c)
+                break
+    R = name + "/"
+    return {"name": name, "components": [{
+        "type": "DeadZombie", "materialHolesSkin": "@materials/holes_skin",
+        "spritesOfBody": [R + p.path for p in parts if not p.legs],
+        "spritesOfLegs": [R + p.path for p in parts if p.legs]}, {"type": "SortingGroup", "sortingOrder": -5}],
+        "children": roots}
+
+
+def dummy_template():
+    """The practice target: a padded body on a post, its parts still until a kick."""
+    def part(name, sprite, at, size, pivot, order, joint=None, children=()):
+        w, h = size
+        box = [round(w / PPU * 0.85, 3), round(h / PPU * 0.9, 3)]
+        off = [round((w / 2 - pivot[0]) / PPU, 3), round(-(h / 2 - pivot[1]) / PPU, 3)]
+        comps = [{"type": "SpriteRenderer", "sprite": "@sprites/dummy_" + sprite, "sortingOrder": order},
+                 {"type": "Rigidbody2D", "bodyType": 1, "mass": 2.0, "angularDrag": 2.0},
+                 {"type": "BoxCollider2D", "isTrigger": True, "sharedMaterial": "@physics/flesh", "size": box, "offset": off},
+                 {"type": "BoxCollider2D", "size": box, "offset": off}]
+        if joint:
+            comps.append({"type": "HingeJoint2D", "connectedBody": joint[0], "anchor": [0, 0],
+                          "connectedAnchor": joint[1], "autoConfigureConnectedAnchor": False, "useLimits": True,
+                          "limits": {"min": joint[2][0], "max": joint[2][1]}})
+        return {"name": name, "tag": "Dummy", "layer": "BodyTriggers", "position": [at[0], at[1], 0], "components": comps,
+                "children": list(children)}
+    top = 1.14
+    torso = part("Torso", "torso", (0, top), (58, 76), (29, 72), 10)
+    head = part("Head", "head", (0, top + 0.66), (40, 44), (20, 41), 12, ("Dummy/Torso", [0, 0.66], (-30, 30)))
+    arms = []
+    for side, order, dx in (("Back", 4, 0.03), ("Front", 16, -0.03)):
+        upper = part("Arm" + side, "upperarm", (dx, top + 0.56), (22, 48), (11, 8), order,
+                     ("Dummy/Torso", [dx, 0.56], (-120, 120)))
+        fore = part("Forearm" + side, "forearm", (dx, top + 0.28), (22, 46), (11, 8), order + 1,
+                    ("Dummy/Arm" + side, [0, -0.28], (-10, 130)))
+        arms += [upper, fore]
+    parts = [torso, head] + arms
+    return {"name": "Dummy", "tag": "Dummy", "components": [
+        {"type": "TestDummy", "materialHolesSkin": "@materials/holes_skin",
+         "spritesRigidbodies": ["Dummy/" + p["name"] for p in parts],
+         "rigidbodies": ["Dummy/" + p["name"] for p in parts]},
+        {"type": "SortingGroup"}],
+        "children": [{"name": "Stand", "position": [0, top, 0],
+                      "components": [{"type": "SpriteRenderer", "sprite": "@sprites/dummy_stand", "sortingOrder": 1}]}] + parts}
+
+
 def write(path, data):
     full = os.path.join(ROOT, "assets", path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -722,6 +781,14 @@ def main():
         write("data/zombies/controller_%s.json" % kind, machine)
         write("data/zombies/%s.json" % kind, characteristic(kind))
     write("data/zombies/controller_breaklegs.json", crawler_controller(walker_rig, -0.4))
+    if ART != "placeholder":
+        write("templates/zombies/corpse1.json", corpse_template("corpse1", "Corpse1", {
+            "torso": 92, "head": 20, "upperarmFront": 150, "forearmFront": 30, "upperarmBack": 60, "forearmBack": 70,
+            "pelvis": 0, "thighFront": 10, "shinFront": -30, "thighBack": 40, "shinBack": -70}))
+        write("templates/zombies/corpse2.json", corpse_template("corpse2", "Corpse2", {
+            "torso": -88, "head": -25, "upperarmFront": -40, "forearmFront": -60, "upperarmBack": -150,
+            "forearmBack": -20, "pelvis": 5, "thighFront": -20, "shinFront": 40, "thighBack": 15, "shinBack": 10}))
+        write("templates/zombies/dummy.json", dummy_template())
 
 
 if __name__ == "__main__":

@@ -6,6 +6,10 @@ from ui import (BLOOD, BONE, CENTER, LEFT, MUTED, RIGHT, backdrop, button, call,
                 obj, panel, rect, text, value_text)
 
 START_SCREEN = "room_start"
+# The room's left wall stands at x = 0; its pieces of background follow to the right, each
+# 12.8 wide, so the repeating strip measures from its own left end.
+PIECE = 12.8
+SHIFT = PIECE / 2  # the builders below give x from the middle of the first piece
 MAIN_MENU = "main_menu"
 ZOMBIE_Y = -2.9
 
@@ -36,13 +40,13 @@ def decor(name, position, sprites, mode=3, order=-40, slide=(0.0, 0.0), tilt=0, 
     room = {"type": "SpriteRoom", "modeSelect": mode, "sprites": ["@sprites/" + s for s in sprites],
             "slideX": slide[0], "slideY": slide[1], "rotateRandom": tilt, "flipX": flip, "rangeRandom": range_random,
             "showAllOnce": once}
-    return world_obj(name, position, [sprite_renderer(sprites[0], order), room])
+    return world_obj(name, (position[0] + SHIFT, *position[1:]), [sprite_renderer(sprites[0], order), room])
 
 
 def furniture_group(name, position, choices, order=-30):
     """One place with alternative furniture; the generator keeps one of them."""
     members = [world_obj(c, (0, 0), [sprite_renderer(c, order)]) for c in choices]
-    return world_obj(name, position, children=members)
+    return world_obj(name, (position[0] + SHIFT, *position[1:]), children=members)
 
 
 class Room:
@@ -61,7 +65,7 @@ class Room:
 
 
 def background(room):
-    pieces = [world_obj("Piece %d" % i, (12.8 * i, 0, 20), [sprite_renderer("room_background", -100)])
+    pieces = [world_obj("Piece %d" % i, (SHIFT + PIECE * i, 0, 20), [sprite_renderer("room_background", -100)])
               for i in range(room.width)]
     paths = ["Room/Walls/Piece %d" % i for i in range(room.width)]
     skins = [{"name": "rust", "colorCamera": [0.06, 0.04, 0.03, 1], "sprites": ["@sprites/room_background_rust"]},
@@ -74,7 +78,7 @@ def background(room):
 def spawner(total, limit, period, kinds, start=2.0, side=1, speed=(0.9, 1.2), random_entity=True, far=7.5):
     """`side` 1 spawns beyond the right end of the view, -1 behind the player's back;
     `far` is how far right of the room's start the right-hand spawn points are."""
-    x = far if side > 0 else -7.5
+    x = far + SHIFT if side > 0 else -1.2
     rows = [{"priority": weight, "zombie": "@templates/zombies/" + kind, "characters": "@data/zombies/" + kind}
             for kind, weight in kinds]
     return {"type": "ManagerZombies", "timeStart": start, "quantity": 1, "periodAdd": period, "limitOnStage": limit,
@@ -92,8 +96,8 @@ def level_canvas():
                  text("Complete", "КОМНАТА ЗАЧИЩЕНА", "ROOM CLEARED", (0, 40), (760, 90), 54, BLOOD, CENTER, 1)],
                 active=False)
     counter = obj("Zombies", [rect((70, -30), (170, 40), (0.5, 1), (0.5, 1))],
-                  [text("Label", "Зомби:", "Zombies:", (-20, 0), (110, 40), 20, MUTED, RIGHT),
-                   value_text("Count", (60, 0), (60, 40), 24, BONE, LEFT)])
+                  [text("Label", "Зомби:", "Zombies:", (-35, 0), (110, 40), 20, MUTED, RIGHT),
+                   value_text("Count", (58, 0), (60, 40), 24, BONE, LEFT)])
     pause_frame = panel("Frame", (0, 0), (420, 330),
                         [text("Title", "Пауза", "Paused", (0, 110), (300, 50), 40),
                          button("Resume", "Продолжить", "Resume", (0, 20), (280, 56)),
@@ -123,13 +127,13 @@ def level_scene(room):
                   "titleLevel": "Canvas/Level/Title", "numZombies": "Canvas/Level/Zombies/Count",
                   "saveZombiesNum": True}
     zombies = world_obj("Zombies", (0, 0, 0), [*room.zombies, controller])
-    left, right = -6.4, 12.8 * (room.width - 1) + 6.4
+    left, right = 0.0, PIECE * room.width
     camera = world_obj("Main Camera", (0, 0, -10), [{"type": "Camera", "orthographicSize": 3.6,
                                                      "backgroundColor": [0.04, 0.035, 0.035, 1]},
                                                     {"type": "CameraGame", "width": 6.4, "slide": -3.6,
                                                      "leftWall": left, "rightWall": right}])
     camera["tag"] = "MainCamera"
-    player = {"template": "player", "name": "Player", "position": [-3.5, ZOMBIE_Y, 0]}
+    player = {"template": "player", "name": "Player", "position": [2.9, ZOMBIE_Y, 0]}
     floor = {"name": "Ragdoll Floor", "layer": "Floor", "position": [0, -20.5, 0],
              "components": [{"type": "BoxCollider2D", "size": [400, 1]}]}
     return {"objects": [camera, music("music_fight", 0.4), room_root, floor, player, zombies, level_canvas()]}
