@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/core/Mathf.h"
 #include "platform/render/Texture2D.h"
 
 namespace dh {
@@ -286,9 +287,9 @@ void DecalStamp::Stamp(Texture2D& texture, const Texture2D& decal, SpriteWithDam
         !std::isfinite(sy) || !(sx > 0.0f) || !(sy > 0.0f))
         return;
 
-    const float dw = std::ceil(static_cast<float>(decalW) * sx);
-    const float dh = std::ceil(static_cast<float>(decalH) * sy);
-    const float reach = std::ceil(std::sqrt(dw * dw + dh * dh) * 0.5f);
+    const float scaledW = std::ceil(static_cast<float>(decalW) * sx);
+    const float scaledH = std::ceil(static_cast<float>(decalH) * sy);
+    const float reach = std::ceil(std::sqrt(scaledW * scaledW + scaledH * scaledH) * 0.5f);
     const float hw = std::ceil(static_cast<float>(decalW) * 0.5f);
     const float hh = std::ceil(static_cast<float>(decalH) * 0.5f);
 
@@ -300,7 +301,7 @@ void DecalStamp::Stamp(Texture2D& texture, const Texture2D& decal, SpriteWithDam
     const double iTo = std::min(std::floor(static_cast<double>(cy) + reach), static_cast<double>(texH));
     if (jFrom > jTo || iFrom > iTo) return;
 
-    const float theta = rotate * 0.017453292f;
+    const float theta = rotate * Mathf::Deg2Rad;
     StampRows stamp;
     stamp.c = std::cos(theta);
     stamp.s = std::sin(theta);
