@@ -3,12 +3,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/Modules.h"
 #include "platform/core/Application.h"
+#include "platform/core/JsonFile.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputReplay.h"
@@ -23,10 +22,10 @@ namespace {
 
 // The scene a plain start opens, from assets/settings/app.json.
 std::string StartScene() {
-    std::ifstream in(Application::AssetsPath() + "/settings/app.json");
-    const auto data = nlohmann::json::parse(in, nullptr, false);
-    if (!data.is_discarded() && data.contains("startScene") && data["startScene"].is_string())
-        return data["startScene"].get<std::string>();
+    JsonFile settings = JsonFile::Read(Application::AssetsPath() + "/settings/app.json");
+    if (settings.Missing()) return "sandbox";
+    if (std::optional<std::string> scene = settings.Text("/startScene")) return *scene;
+    Log::Error(settings.Error() + "; starting the sandbox");
     return "sandbox";
 }
 

@@ -132,7 +132,7 @@ float WeaponCartridge::GetAngle(float globalAngleWeapon, float angleScatter, flo
     const float randomAngle = s - 2.0f * s * Random::Value();
     const float evenAngle = s - 2.0f * s * k / n - s / n;
     const float spread = randomAngle + Mathf::DeltaAngle(randomAngle, evenAngle) * Mathf::Clamp01(evenlySpread);
-    return (spread + globalAngleWeapon) * 0.017453292f;
+    return (spread + globalAngleWeapon) * Mathf::Deg2Rad;
 }
 
 void WeaponCartridge::ShotBullet(WeaponSourceBullets bullet, ICartridgeWeapon& weapon, float distToAim) {
@@ -154,9 +154,9 @@ void WeaponCartridge::ShotBullet(WeaponSourceBullets bullet, ICartridgeWeapon& w
     const HitsBullet::ModeHit mode = bullet.hitsBullet.modeHit;
     const bool randomMode = mode == HitsBullet::ModeHit::RANDOM_ONCE || mode == HitsBullet::ModeHit::RANDOM_FIRST;
     for (int k = 0; k < bullet.bullets; ++k) {
-        shotBullet = dh::ShotBullet(bullet.hitsBullet.GetRandomNumHits(), rayPosition,
-                                    GetAngle(globalAngle, bullet.angleScatter, bullet.evenlySpread, k, bullet.bullets));
-        Physics2D::RaycastAll(rayPosition, shotBullet.rayDirection, bullet.distance, bullet.layerBodies, rayHits);
+        pelletRay = dh::ShotBullet(bullet.hitsBullet.GetRandomNumHits(), rayPosition,
+                                   GetAngle(globalAngle, bullet.angleScatter, bullet.evenlySpread, k, bullet.bullets));
+        Physics2D::RaycastAll(rayPosition, pelletRay.rayDirection, bullet.distance, bullet.layerBodies, rayHits);
         OrderContacts(distToAim);
         FilterContacts(bullet.hitsBullet);
 
@@ -164,7 +164,7 @@ void WeaponCartridge::ShotBullet(WeaponSourceBullets bullet, ICartridgeWeapon& w
             const RaycastHit2D contact = rayHits[i];  // a hit may start another shot
             Collider2D* collider = contact.collider.Get();
             if (!collider || !collider->SharedMaterial()) continue;
-            hitBullet = HitBullet(this, shotBullet, &weapon, bullet, contact);
+            hitBullet = HitBullet(this, pelletRay, &weapon, bullet, contact);
             if (hitBullet.countHits == 1) weapon.SetBulletHitCollider(collider);
             OnHitBullet(hitBullet);
             PlaySoundHit(weapon, collider->SharedMaterial()->Name());

@@ -52,7 +52,7 @@ public:
     std::vector<SoundHitBullet> soundsHit;
     Ref<IWeaponEffectsHits> effectsHits;
     float distLastAim = 0.0f;
-    dh::ShotBullet shotBullet;
+    dh::ShotBullet pelletRay;  // the pellet being resolved
     HitBullet hitBullet;
     std::vector<RaycastHit2D> rayHits;
     std::vector<Collider2D*> collidersOverlap;

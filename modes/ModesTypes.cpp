@@ -1,10 +1,12 @@
 #include "modes/ModesTypes.h"
 
 #include "characters/CharactersTypes.h"
+#include "player/PlayerTypes.h"
 #include "modes/CorridorScene.h"
 #include "modes/ManagerZombies.h"
 #include "modes/decoration/BackgroundGenerator.h"
 #include "modes/decoration/BackgroundImage.h"
+#include "modes/decoration/BackgroundMoveSky.h"
 #include "modes/decoration/BackgroundRandom.h"
 #include "modes/decoration/BackgroundRepeat.h"
 #include "modes/decoration/SpriteCorridor.h"
@@ -20,6 +22,7 @@ namespace dh {
 void RegisterModesTypes() {
     RegisterRunTypes();
     RegisterCharactersTypes();
+    RegisterPlayerTypes();
     RegisterScreensTypes();
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<ManagerZombies, Behaviour>("ManagerZombies");
@@ -31,6 +34,7 @@ void RegisterModesTypes() {
     registry.Register<BackgroundGenerator, Behaviour>("BackgroundGenerator");
     registry.Register<BackgroundRepeat, Behaviour>("BackgroundRepeat");
     registry.Register<BackgroundImage, Behaviour>("BackgroundImage");
+    registry.Register<BackgroundMoveSky, Behaviour>("BackgroundMoveSky");
     registry.AddStaticReset("modes", [] {
         ManagerZombies::ResetStatics();
         ZombiesInRoom::ResetStatics();
@@ -38,6 +42,7 @@ void RegisterModesTypes() {
         SpriteRoomInfo::Reset();
         SpriteCorridor::ResetStatics();
         BackgroundRandom::ResetStatics();
+        BackgroundMoveSky::ResetStatics();
     });
 }
 

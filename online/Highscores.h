@@ -66,6 +66,8 @@ public:
 
     // The rows under the template's parent, the template first among them.
     std::vector<ElementHighscores*> Rows() const;
+    // What the service's answer to a list request does to the list.
+    void OnAnswer(const HttpResult& result);
 
 protected:
     void Awake() override;
@@ -74,7 +76,6 @@ protected:
 
 private:
     std::vector<Highscores*> OnSameObject() const;
-    void OnAnswer(const HttpResult& result);
     void AddRows();
     bool SameButtons() const;
 

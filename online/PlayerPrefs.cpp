@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Application.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 
 namespace dh {
@@ -21,13 +21,10 @@ nlohmann::json& Values() {
     if (loaded) return values;
     loaded = true;
     values = nlohmann::json::object();
-    std::ifstream in(FilePath(), std::ios::binary);
-    if (!in) return values;
-    std::ostringstream text;
-    text << in.rdbuf();
-    nlohmann::json read = nlohmann::json::parse(text.str(), nullptr, false);
-    if (read.is_object())
-        values = std::move(read);
+    const JsonFile file = JsonFile::Read(FilePath().string());
+    if (file.Missing()) return values;
+    if (file.Root().is_object())
+        values = file.Root();
     else
         Log::Warning("Preferences file " + FilePath().string() + " is not a JSON object; starting empty");
     return values;

@@ -39,14 +39,14 @@ public:
     void Close();
     void OpenURL();
     void OpenGooglePlay();
+    // What the version service's answer does: shows the notice for a newer build.
+    void OnAnswer(const HttpResult& result);
 
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
-    void OnAnswer(const HttpResult& result);
-
     HttpRequestId connect = 0;
 };
 

@@ -56,6 +56,8 @@ public:
     void OnEnterName(const std::string& value);
     void SendResult();
     void ShowForm();
+    // What the service's answer to the submission of `name` does to the form.
+    void OnAnswer(const HttpResult& result, const std::string& name);
 
 protected:
     void Awake() override;
@@ -67,7 +69,6 @@ private:
     bool IsCurrentForm() const { return id == idForm; }
     void ShowPanel(GameObject* panel);
     void ShowError(const std::string& message);
-    void OnAnswer(const HttpResult& result, const std::string& name);
 
     bool started = false;
     HttpRequestId connect = 0;

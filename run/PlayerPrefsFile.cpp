@@ -150,10 +150,17 @@ void PlayerPrefsFile::LoadFile() {
         const bool plain = lines[i].find(ParametrFile::delimiter) != std::string::npos;
         const std::string text = plain ? Normalised(lines[i]) : DeCrypt(lines[i]);
         // A line that does not decode back into its own bytes lost something on the way.
-        const bool whole = plain ? text == lines[i] : Crypt(text) == lines[i];
+        bool whole = plain ? text == lines[i] : Crypt(text) == lines[i];
         const size_t split = text.find(ParametrFile::delimiter);
         ParametrFile entry;
         if (split != std::string::npos) entry = {text.substr(0, split), text.substr(split + ParametrFile::delimiter.size())};
+        // A hand-written plain line may hold what a scrambled one cannot carry.
+        if (!entry.IsEmpty() && HasUncarriable(Utf16Text::FromUtf8(entry.name))) entry = {};
+        if (std::u16string units = Utf16Text::FromUtf8(entry.value); HasUncarriable(units)) {
+            std::erase_if(units, Uncarriable);
+            entry.value = Utf16Text::ToUtf8(units);
+            whole = false;
+        }
         if (!whole || entry.IsEmpty()) broken = true;
         if (entry.IsEmpty()) continue;
         bool duplicate = false;

@@ -61,7 +61,7 @@ bool AreaDamage::HitTestPoint(Vector2 point, float damage, float testRadius) {
     hit = Vector2::Distance(position, local) <= testRadius;
     if (!hit) return false;
     if (angle != 0.0f || limitAngle != 0.0f) {
-        const float a = std::atan2(local.y - position.y, local.x - position.x) * 57.29578f;
+        const float a = std::atan2(local.y - position.y, local.x - position.x) * Mathf::Rad2Deg;
         const float r = Mathf::Repeat(a + 360.0f, 360.0f);
         const bool inside = (angle <= r && r <= angle + limitAngle) ||
                             (angle <= r + 360.0f && r + 360.0f <= angle + limitAngle);

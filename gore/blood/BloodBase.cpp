@@ -41,7 +41,7 @@ BloodBase::Pool& BloodBase::PoolSlots(Pool& list, std::int32_t max) {
 }
 
 Vector2 BloodBase::MoveAlong(float speed, float angle) {
-    const float a = angle * 0.017453292f;
+    const float a = angle * Mathf::Deg2Rad;
     return {std::floor(std::cos(a) * speed * 100.0f) / 100.0f, std::floor(std::sin(a) * speed * 100.0f) / 100.0f};
 }
 

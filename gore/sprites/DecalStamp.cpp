@@ -7,6 +7,11 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/core/Mathf.h"
 #include "platform/render/Texture2D.h"
 
 namespace dh {
@@ -94,10 +99,67 @@ void BlendPair(std::uint8_t* pixels, const std::uint8_t* decal) {
     std::memcpy(pixels, &bytes, 8);
 }
 
+#if defined(__SSE2__)
+// Four pixels of a known blend at once in SSE2 registers: the same 16-bit lane formulas.
+template <BlendTwo blend>
+void BlendFour(std::uint8_t* pixels, const std::uint8_t* decal);
+
+__m128i Divide255(__m128i n) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(n, _mm_set1_epi16(1)), _mm_srli_epi16(n, 8)), 8);
+}
+
+// Red, green and blue from `mixed`, alpha from `tex`.
+__m128i KeepAlpha(__m128i mixed, __m128i tex) {
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    return _mm_or_si128(_mm_andnot_si128(alpha, mixed), _mm_and_si128(alpha, tex));
+}
+
+template <>
+void BlendFour<BlendBlood>(std::uint8_t* pixels, const std::uint8_t* decal) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tex = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+    const __m128i stamp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(decal));
+    const auto half = [&](__m128i t, __m128i d) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(d, 0xFF), 0xFF);
+        const __m128i n = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(t, _mm_sub_epi16(_mm_set1_epi16(255), a)),
+                                                      _mm_mullo_epi16(d, a)),
+                                        _mm_set1_epi16(127));
+        return Divide255(n);
+    };
+    const __m128i low = half(_mm_unpacklo_epi8(tex, zero), _mm_unpacklo_epi8(stamp, zero));
+    const __m128i high = half(_mm_unpackhi_epi8(tex, zero), _mm_unpackhi_epi8(stamp, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), KeepAlpha(_mm_packus_epi16(low, high), tex));
+}
+
+template <>
+void BlendFour<BlendHole>(std::uint8_t* pixels, const std::uint8_t* decal) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tex = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+    const __m128i stamp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(decal));
+    const auto half = [&](__m128i t, __m128i d) {
+        const __m128i red = _mm_shufflehi_epi16(_mm_shufflelo_epi16(d, 0x00), 0x00);
+        return Divide255(_mm_add_epi16(_mm_mullo_epi16(t, red), _mm_set1_epi16(127)));
+    };
+    const __m128i low = half(_mm_unpacklo_epi8(tex, zero), _mm_unpacklo_epi8(stamp, zero));
+    const __m128i high = half(_mm_unpackhi_epi8(tex, zero), _mm_unpackhi_epi8(stamp, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), KeepAlpha(tex, _mm_packus_epi16(low, high)));
+}
+
+template <BlendTwo blend>
+constexpr bool hasFour = blend == BlendBlood || blend == BlendHole;
+#else
+template <BlendTwo blend>
+constexpr bool hasFour = false;
+#endif
+
 // Blends `count` decal pixels into as many texture pixels.
 template <BlendTwo blend>
 void BlendRow(std::uint8_t* pixels, const std::uint8_t* decal, int count) {
     int k = 0;
+#if defined(__SSE2__)
+    if constexpr (hasFour<blend>)
+        for (; k + 4 <= count; k += 4) BlendFour<blend>(pixels + 4 * k, decal + 4 * k);
+#endif
     for (; k + 2 <= count; k += 2) BlendPair<blend>(pixels + 4 * k, decal + 4 * k);
     if (k == count) return;
     // The last pixel of an odd row, alone beside a pixel that stays out of the texture.
@@ -193,8 +255,10 @@ private:
     void Map(float sb, float cb, int jLo, int count, std::int32_t* offsets) const {
         const float w = static_cast<float>(decalW), h = static_cast<float>(decalH);
         const auto floor = [](float v) { return small ? FloorSmall(v) : FloorWhole(v); };
+        // Small values are whole and exact, so the two subtractions may be one.
+        const float shift = ox + hw;
         for (int k = 0; k < count; ++k) {
-            const float a = static_cast<float>(jLo + k) - ox - hw;
+            const float a = small ? static_cast<float>(jLo + k) - shift : static_cast<float>(jLo + k) - ox - hw;
             const float u = floor(c * a + sb);
             const float v = floor(s * a - cb);
             // Dividing by a scale of 1 changes nothing, and the sums stay whole.
@@ -223,9 +287,9 @@ void DecalStamp::Stamp(Texture2D& texture, const Texture2D& decal, SpriteWithDam
         !std::isfinite(sy) || !(sx > 0.0f) || !(sy > 0.0f))
         return;
 
-    const float dw = std::ceil(static_cast<float>(decalW) * sx);
-    const float dh = std::ceil(static_cast<float>(decalH) * sy);
-    const float reach = std::ceil(std::sqrt(dw * dw + dh * dh) * 0.5f);
+    const float scaledW = std::ceil(static_cast<float>(decalW) * sx);
+    const float scaledH = std::ceil(static_cast<float>(decalH) * sy);
+    const float reach = std::ceil(std::sqrt(scaledW * scaledW + scaledH * scaledH) * 0.5f);
     const float hw = std::ceil(static_cast<float>(decalW) * 0.5f);
     const float hh = std::ceil(static_cast<float>(decalH) * 0.5f);
 
@@ -237,7 +301,7 @@ void DecalStamp::Stamp(Texture2D& texture, const Texture2D& decal, SpriteWithDam
     const double iTo = std::min(std::floor(static_cast<double>(cy) + reach), static_cast<double>(texH));
     if (jFrom > jTo || iFrom > iTo) return;
 
-    const float theta = rotate * 0.017453292f;
+    const float theta = rotate * Mathf::Deg2Rad;
     StampRows stamp;
     stamp.c = std::cos(theta);
     stamp.s = std::sin(theta);

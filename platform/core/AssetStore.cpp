@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +12,7 @@
 #include "platform/core/DataAsset.h"
 #include "platform/core/DataError.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/ObjectReader.h"
@@ -36,31 +37,32 @@ Store& TheStore() {
     return store;
 }
 
-bool ReadJson(const std::string& file, nlohmann::json& out) {
-    std::ifstream in(file);
-    if (!in) {
+// The file's document, or null after logging why it cannot be read.
+std::optional<JsonFile> ReadJson(const std::string& file) {
+    JsonFile read = JsonFile::Read(file);
+    if (read.Missing()) {
         Log::Error("Asset file not found: " + file);
-        return false;
+        return std::nullopt;
     }
-    out = nlohmann::json::parse(in, nullptr, false);
-    if (out.is_discarded()) {
-        Log::Error(file + ": not valid JSON");
-        return false;
+    if (!read.Ok()) {
+        Log::Error(read.Error());
+        return std::nullopt;
     }
-    return true;
+    return read;
 }
 
 std::unique_ptr<Object> LoadTemplate(const std::string&, const std::string& path) {
-    nlohmann::json data;
     const std::string file = path + ".json";
-    if (!ReadJson(file, data)) return nullptr;
-    return ObjectReader::ReadObject(data, file);
+    const std::optional<JsonFile> read = ReadJson(file);
+    if (!read) return nullptr;
+    return ObjectReader::ReadObject(read->Root(), file);
 }
 
 std::unique_ptr<Object> LoadDataAsset(const std::string& name, const std::string& path) {
-    nlohmann::json data;
     const std::string file = path + ".json";
-    if (!ReadJson(file, data)) return nullptr;
+    const std::optional<JsonFile> read = ReadJson(file);
+    if (!read) return nullptr;
+    const nlohmann::json& data = read->Root();
     LoadContext ctx(file);
     ctx.objectPath = name;
     if (!data.is_object() || !data.contains("type") || !data["type"].is_string()) ctx.Fail("a data asset needs a \"type\"");

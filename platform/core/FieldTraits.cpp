@@ -15,6 +15,7 @@ namespace {
 
 float ReadFloat(const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_number()) ctx.Fail("expected a number");
+    if (!IsFloatNumber(j)) ctx.Fail("number " + j.dump() + " out of range");
     return j.get<float>();
 }
 
@@ -71,6 +72,8 @@ void FieldTraits<F, std::enable_if_t<std::is_arithmetic_v<F> && !std::is_same_v<
     if constexpr (std::is_integral_v<F>) {
         if (!j.is_number_integer()) ctx.Fail("expected a whole number");
         if (!IsWholeNumberOf<F>(j)) ctx.Fail("number " + j.dump() + " out of range");
+    } else if constexpr (std::is_same_v<F, float>) {
+        if (!IsFloatNumber(j)) ctx.Fail("number " + j.dump() + " out of range");
     }
     out = j.get<F>();
 }

@@ -1,5 +1,7 @@
 #include "platform/core/JsonNumber.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 namespace dh {
@@ -12,6 +14,11 @@ bool IsWholeNumberIn(const nlohmann::json& j, std::int64_t lo, std::uint64_t hi)
     if (!j.is_number_integer()) return false;
     const auto v = j.get<std::int64_t>();
     return v >= lo && (v < 0 || static_cast<std::uint64_t>(v) <= hi);
+}
+
+bool IsFloatNumber(const nlohmann::json& j) {
+    if (!j.is_number()) return false;
+    return !j.is_number_float() || std::abs(j.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
 }  // namespace dh

@@ -1,11 +1,11 @@
 #include "platform/core/Layers.h"
 
 #include <array>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
 
 #include "platform/core/Application.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 
 namespace dh {
@@ -23,17 +23,14 @@ void EnsureLoaded() {
     names[2] = "Ignore Raycast";
     names[4] = "Water";
     names[5] = "UI";
-    const std::string file = Application::AssetsPath() + "/settings/layers.json";
-    std::ifstream in(file);
-    if (!in) return;
-    const auto data = nlohmann::json::parse(in, nullptr, false);
-    if (data.is_discarded() || !data.contains("layers") || !data["layers"].is_array()) {
-        Log::Error(file + ": expected {\"layers\": [names]}");
+    JsonFile settings = JsonFile::Read(Application::AssetsPath() + "/settings/layers.json");
+    if (settings.Missing()) return;
+    const std::optional<std::vector<std::string>> read = settings.Texts("/layers");
+    if (!read) {
+        Log::Error(settings.Error());
         return;
     }
-    const auto& list = data["layers"];
-    for (std::size_t i = 0; i < list.size() && i < names.size(); ++i)
-        if (list[i].is_string()) names[i] = list[i].get<std::string>();
+    for (std::size_t i = 0; i < read->size() && i < names.size(); ++i) names[i] = (*read)[i];
 }
 
 }  // namespace

@@ -7,7 +7,9 @@ namespace dh::Mathf {
 
 inline constexpr float Pi = 3.14159265358979f;
 inline constexpr float Deg2Rad = Pi / 180.0f;
-inline constexpr float Rad2Deg = 180.0f / Pi;
+// 1 / Deg2Rad (57.29578) rather than 180 / Pi, which is one float step lower: a hit
+// straight behind, at atan2's 180 degrees, stays on the edge of a 90 +- 90 sector.
+inline constexpr float Rad2Deg = 1.0f / Deg2Rad;
 
 inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
 inline int Clamp(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }

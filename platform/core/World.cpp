@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Application.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/DataError.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/ObjectReader.h"
@@ -71,18 +71,16 @@ std::vector<std::string> World::SceneNames() {
 }
 
 bool World::LoadScene(std::string_view name) {
-    const std::string file = Application::AssetsPath() + "/scenes/" + std::string(name) + ".json";
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("Scene '" + std::string(name) + "' not found: " + file);
+    const JsonFile file = JsonFile::Read(Application::AssetsPath() + "/scenes/" + std::string(name) + ".json");
+    if (file.Missing()) {
+        Log::Error("Scene '" + std::string(name) + "' not found: " + file.Name());
         return false;
     }
-    nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-    if (data.is_discarded()) {
-        Log::Error(file + ": not valid JSON");
+    if (!file.Ok()) {
+        Log::Error(file.Error());
         return false;
     }
-    return LoadSceneFromJson(name, data, file);
+    return LoadSceneFromJson(name, file.Root(), file.Name());
 }
 
 bool World::LoadSceneFromJson(std::string_view name, const nlohmann::json& data, const std::string& file) {

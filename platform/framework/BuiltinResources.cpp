@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/Application.h"
+#include "platform/core/JsonFile.h"
 
 namespace dh {
 
@@ -45,12 +46,12 @@ std::optional<std::string> BuiltinResources::ReadText(std::string_view name, std
 std::optional<nlohmann::json> BuiltinResources::ReadJson(std::string_view name, std::string& error) const {
     std::optional<std::string> text = ReadText(name, error);
     if (!text) return std::nullopt;
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_discarded()) {
+    const JsonFile parsed = JsonFile::Parse(PathOf(name), *text);
+    if (!parsed.Ok()) {
         error = "resource '" + std::string(name) + "' is not valid JSON (" + PathOf(name) + ")";
         return std::nullopt;
     }
-    return parsed;
+    return parsed.Root();
 }
 
 }  // namespace dh

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Application.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 
 namespace dh {
@@ -18,12 +19,13 @@ Language LocalizationManager::GetLanguage() const {
 }
 
 bool LocalizationManager::ParseDictionary(std::string_view text) {
-    const auto data = nlohmann::json::parse(text, nullptr, false);
-    if (data.is_discarded() || !data.is_object()) {
+    JsonFile parsed = JsonFile::Parse("the dictionary", text);
+    const nlohmann::json* data = parsed.Object();
+    if (!data) {
         Log::Warning("Localization: the dictionary is not a JSON object of texts");
         return false;
     }
-    for (const auto& [key, value] : data.items())
+    for (const auto& [key, value] : data->items())
         if (value.is_string()) dictionary[key] = value.get<std::string>();
     return true;
 }

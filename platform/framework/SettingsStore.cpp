@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/core/Application.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 
 namespace dh {
@@ -18,13 +18,10 @@ void SettingsStore::Load() {
     loaded = true;
     values = nlohmann::json::object();
     const std::string path = FilePath();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
-    if (parsed.is_object()) {
-        values = std::move(parsed);
+    const JsonFile file = JsonFile::Read(path);
+    if (file.Missing()) return;
+    if (file.Root().is_object()) {
+        values = file.Root();
         return;
     }
     // Keep the unreadable file for inspection rather than overwrite it on the next save.

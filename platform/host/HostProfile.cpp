@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Application.h"
 #include "platform/core/DataError.h"
 #include "platform/core/FieldTraits.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/TypeBuilder.h"
 
 namespace dh {
@@ -46,19 +45,16 @@ std::optional<HostProfile> HostProfile::Load(const std::string& name, std::strin
         error = "host profile name '" + name + "' is not a plain name";
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const JsonFile file = JsonFile::Read(path.string());
+    if (file.Missing()) {
         error = "host profile " + path.string() + " not found";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json data = nlohmann::json::parse(text.str(), nullptr, false);
-    if (data.is_discarded()) {
-        error = path.string() + ": not valid JSON";
+    if (!file.Ok()) {
+        error = file.Error();
         return std::nullopt;
     }
-    return FromJson(data, path.string(), error);
+    return FromJson(file.Root(), path.string(), error);
 }
 
 float HostProfile::DelayOf(const std::string& method) const {

@@ -38,7 +38,7 @@ std::string ReadLine(const nlohmann::json& j, int& frame, InputEvent& out) {
         out.key = j["key"].get<std::string>();
         return {};
     }
-    if (!j.contains("x") || !j["x"].is_number() || !j.contains("y") || !j["y"].is_number())
+    if (!j.contains("x") || !IsFloatNumber(j["x"]) || !j.contains("y") || !IsFloatNumber(j["y"]))
         return "a pointer event needs numbers \"x\" and \"y\"";
     out.position = {j["x"].get<float>(), j["y"].get<float>()};
     if (j.contains("id")) {

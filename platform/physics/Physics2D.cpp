@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -44,15 +44,14 @@ struct Settings {
 Settings settings;
 
 void ReadSettings() {
-    const std::string file = Application::AssetsPath() + "/settings/physics.json";
-    std::ifstream in(file);
-    if (!in) return;
-    const auto data = nlohmann::json::parse(in, nullptr, false);
-    if (data.is_discarded() || !data.is_object()) {
-        Log::Error(file + ": not valid JSON; physics keeps its defaults");
+    JsonFile file = JsonFile::Read(Application::AssetsPath() + "/settings/physics.json");
+    if (file.Missing()) return;
+    const nlohmann::json* data = file.Object();
+    if (!data) {
+        Log::Error(file.Error() + "; physics keeps its defaults");
         return;
     }
-    for (const auto& [key, value] : data.items()) {
+    for (const auto& [key, value] : data->items()) {
         if (key == "gravity" && value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
             settings.gravity = {value[0].get<float>(), value[1].get<float>()};
         } else if (key == "queriesHitTriggers" && value.is_boolean()) {
@@ -65,14 +64,14 @@ void ReadSettings() {
                 const int a = named ? Layers::NameToLayer(pair[0].get<std::string>()) : -1;
                 const int b = named ? Layers::NameToLayer(pair[1].get<std::string>()) : -1;
                 if (a < 0 || b < 0) {
-                    Log::Error(file + ": ignoreLayerCollisions entry " + pair.dump() + " does not name two layers");
+                    Log::Error(file.Message("/ignoreLayerCollisions", "entry " + pair.dump() + " does not name two layers"));
                     continue;
                 }
                 settings.collides[static_cast<std::size_t>(a)] &= ~(1u << b);
                 settings.collides[static_cast<std::size_t>(b)] &= ~(1u << a);
             }
         } else {
-            Log::Error(file + ": unknown or malformed setting '" + key + "'");
+            Log::Error(file.Message("/" + key, "unknown or malformed setting"));
         }
     }
 }

@@ -1,10 +1,10 @@
 #include "platform/physics/PhysicsMaterial2D.h"
 
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AssetStore.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeBuilder.h"
@@ -18,19 +18,17 @@ void PhysicsMaterial2D::Reflect(TypeBuilder<PhysicsMaterial2D>& t) {
 
 void PhysicsMaterial2D::RegisterLoader() {
     AssetStore::RegisterLoader("physics", [](const std::string& name, const std::string& path) -> std::unique_ptr<Object> {
-        const std::string file = path + ".json";
-        std::ifstream in(file);
-        if (!in) {
-            Log::Error("Physics material not found: " + file);
+        const JsonFile file = JsonFile::Read(path + ".json");
+        if (file.Missing()) {
+            Log::Error("Physics material not found: " + file.Name());
             return nullptr;
         }
-        const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-        LoadContext ctx(file);
+        LoadContext ctx(file.Name());
         ctx.objectPath = name;
-        if (data.is_discarded() || !data.is_object()) ctx.Fail("expected {\"friction\": f, \"bounciness\": b}");
+        if (!file.Root().is_object()) ctx.Fail("expected {\"friction\": f, \"bounciness\": b}");
         auto material = std::make_unique<PhysicsMaterial2D>();
         const TypeInfo* type = TypeRegistry::Instance().Find(typeid(PhysicsMaterial2D));
-        type->Read(*material, data, ctx, {"type"});
+        type->Read(*material, file.Root(), ctx, {"type"});
         return material;
     });
 }

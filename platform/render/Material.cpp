@@ -1,10 +1,9 @@
 #include "platform/render/Material.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AssetStore.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 
 namespace dh {
@@ -68,44 +67,47 @@ std::unique_ptr<Material> Material::Clone() const {
 }
 
 std::unique_ptr<Object> Material::LoadAsset(const std::string& assetName, const std::string& path) {
-    const std::string file = path + ".json";
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("Material: cannot read '" + file + "'");
+    JsonFile file = JsonFile::Read(path + ".json");
+    if (file.Missing()) {
+        Log::Error("Material: cannot read '" + file.Name() + "'");
         return nullptr;
     }
-    const auto data = nlohmann::json::parse(in, nullptr, false);
-    auto fail = [&](const std::string& why) -> std::unique_ptr<Object> {
-        Log::Error(file + ": " + why);
+    auto fail = [&](const std::string& at, const std::string& why) -> std::unique_ptr<Object> {
+        Log::Error(file.Message(at, why));
         return nullptr;
     };
-    if (!data.is_object()) return fail("expected a JSON object");
+    const nlohmann::json* data = file.Object();
+    if (!data) {
+        Log::Error(file.Error());
+        return nullptr;
+    }
     auto material = std::make_unique<Material>();
     material->name = assetName.substr(assetName.find('/') + 1);
-    for (const auto& [key, value] : data.items()) {
+    for (const auto& [key, value] : data->items()) {
+        const std::string at = "/" + key;
         if (key == "shader") {
-            if (!value.is_string()) return fail("\"shader\" must be a shader name");
+            if (!value.is_string()) return fail(at, "expected a shader name");
             material->SetShader(value.get<std::string>());
             continue;
         }
         if (key != "floats" && key != "ints" && key != "colors" && key != "vectors" && key != "textures")
-            return fail("unknown key '" + key + "'");
-        if (!value.is_object()) return fail("\"" + key + "\" must be a JSON object");
+            return fail(at, "unknown key");
+        if (!value.is_object()) return fail(at, "expected a JSON object");
         for (const auto& [prop, v] : value.items()) {
             if (key == "floats" && v.is_number()) material->SetFloat(prop, v.get<float>());
             else if (key == "ints" && v.is_number_integer()) material->SetInt(prop, v.get<int>());
             else if (key == "colors") {
                 float c[4] = {1, 1, 1, 1};
-                if (!ReadFloats(v, 4, c)) return fail("colour '" + prop + "' must be [r, g, b] or [r, g, b, a]");
+                if (!ReadFloats(v, 4, c)) return fail(at + "/" + prop, "expected [r, g, b] or [r, g, b, a]");
                 material->SetColor(prop, {c[0], c[1], c[2], c[3]});
             } else if (key == "vectors") {
                 float f[4] = {0, 0, 0, 0};
-                if (!ReadFloats(v, 4, f)) return fail("vector '" + prop + "' must be [x, y, z] or [x, y, z, w]");
+                if (!ReadFloats(v, 4, f)) return fail(at + "/" + prop, "expected [x, y, z] or [x, y, z, w]");
                 material->SetVector(prop, {f[0], f[1], f[2], f[3]});
             } else if (key == "textures" && v.is_string()) {
                 material->SetTexture(prop, AssetStore::Load<Texture2D>(v.get<std::string>()));
             } else {
-                return fail("wrong value for '" + key + "." + prop + "'");
+                return fail(at + "/" + prop, "wrong value");
             }
         }
     }

@@ -1,10 +1,10 @@
 #include "platform/render/SortingLayers.h"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <optional>
 
 #include "platform/core/Application.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 
 namespace dh {
@@ -17,26 +17,15 @@ void EnsureLoaded() {
     if (loaded) return;
     loaded = true;
     names = {"Default"};
-    const std::string file = Application::AssetsPath() + "/settings/sorting_layers.json";
-    std::ifstream in(file);
-    if (!in) return;
-    const auto data = nlohmann::json::parse(in, nullptr, false);
-    if (data.is_discarded() || !data.contains("layers") || !data["layers"].is_array()) {
-        Log::Error(file + ": expected {\"layers\": [names]}");
+    JsonFile settings = JsonFile::Read(Application::AssetsPath() + "/settings/sorting_layers.json");
+    if (settings.Missing()) return;
+    std::optional<std::vector<std::string>> read = settings.Texts("/layers");
+    if (!read) {
+        Log::Error(settings.Error());
         return;
     }
-    std::vector<std::string> read;
-    for (const auto& n : data["layers"]) {
-        if (!n.is_string()) {
-            Log::Error(file + ": layer names must be texts");
-            return;
-        }
-        read.push_back(n.get<std::string>());
-    }
-    bool hasDefault = false;
-    for (const auto& n : read) hasDefault = hasDefault || n == "Default";
-    if (!hasDefault) read.insert(read.begin(), "Default");
-    names = std::move(read);
+    if (std::find(read->begin(), read->end(), "Default") == read->end()) read->insert(read->begin(), "Default");
+    names = std::move(*read);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include "platform/render/Sprite.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AssetStore.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 
 namespace dh {
@@ -47,8 +46,8 @@ std::unique_ptr<Object> Sprite::LoadAsset(const std::string& assetName, const st
     Vector4 border{};
     // The settings sit beside the texture, in whichever asset root holds it.
     const std::string settingsFile = AssetStore::PathOf("textures/" + base, ".png") + ".json";
-    if (std::ifstream in(settingsFile); in) {
-        const auto data = nlohmann::json::parse(in, nullptr, false);
+    if (const JsonFile file = JsonFile::Read(settingsFile); !file.Missing()) {
+        const nlohmann::json& data = file.Root();
         bool ok = data.is_object();
         if (ok && data.contains("pivot")) ok = ReadPair(data["pivot"], pivot);
         if (ok && data.contains("pixelsPerUnit")) {
@@ -61,7 +60,7 @@ std::unique_ptr<Object> Sprite::LoadAsset(const std::string& assetName, const st
             for (std::size_t i = 0; ok && i < 4; ++i) ok = b[i].is_number();
             if (ok) border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
         }
-        if (!ok) Log::Error(settingsFile + ": expected {\"pivot\": [x, y], \"pixelsPerUnit\": n, \"border\": [l, b, r, t]}");
+        if (!ok) Log::Error(file.Message("", "expected {\"pivot\": [x, y], \"pixelsPerUnit\": n, \"border\": [l, b, r, t]}"));
     }
     auto sprite = std::make_unique<Sprite>(texture, pivot, ppu);
     sprite->name = base.substr(base.find_last_of('/') + 1);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,46 +9,27 @@
 #include "app/Modules.h"
 #include "gore/blood/Blood.h"
 #include "gore/blood/SourceOfBlood.h"
+#include "platform/core/AssetStore.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/Texture2D.h"
 #include "tests/support/WorldFixture.h"
 
 namespace dh::test {
 namespace {
 
-// A blood-drop template as the game builds one: its renderer, its flip-book of two
-// four-frame animations at 30 frames per second, and four floor splats, one per frame.
+// The game's blood-drop template: its flip-book of two four-frame animations and its four
+// floor splats, one per frame.
 class BloodDropAnimationTest : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
         RegisterAllTypes();
-        texture = std::make_unique<Texture2D>(8, 8);
-        GameObject* drop = GameObject::Create("Drop");
-        drop->SetActive(false);
-        drop->AddComponent<SpriteRenderer>();
-        auto* animator = drop->AddComponent<AnimatorSprite>();
-        animator->animations = {Animation("tumble"), Animation("spin")};
-        animator->initialAnimation = "tumble";
-        dropTemplate = drop->AddComponent<Blood>();
-        for (int i = 0; i < 4; ++i) dropTemplate->sprites.emplace_back(MakeSprite("splat" + std::to_string(i)));
-        dropTemplate->renderOnFloor = GameObject::Create("Splat", &drop->GetTransform())->AddComponent<SpriteRenderer>();
-        dropTemplate->gravity = {0, -10};
-        dropTemplate->maxDistSpeed = 0.1f;
-    }
-
-    Sprite* MakeSprite(const std::string& name) {
-        sprites.push_back(std::make_unique<Sprite>(texture.get(), Vector2{0.5f, 0.5f}, 100.0f));
-        sprites.back()->SetName(name);
-        return sprites.back().get();
-    }
-
-    AnimationSprite Animation(const std::string& name) {
-        AnimationSprite a;
-        a.name = name;
-        for (int i = 0; i < 4; ++i) a.frames.emplace_back(MakeSprite(name + std::to_string(i)));
-        return a;
+        const auto* original = AssetStore::Load<GameObject>("templates/particle_blood_drop");
+        ASSERT_NE(original, nullptr);
+        dropTemplate = Instantiate(*original)->GetComponent<Blood>();
+        ASSERT_NE(dropTemplate, nullptr);
+        ASSERT_EQ(dropTemplate->sprites.size(), 4u);
     }
 
     // The index of `sprite` in the frames of `animation`, -1 when it is none of them.
@@ -59,8 +39,6 @@ protected:
         return -1;
     }
 
-    std::unique_ptr<Texture2D> texture;
-    std::vector<std::unique_ptr<Sprite>> sprites;
     Blood* dropTemplate = nullptr;
 };
 
@@ -72,6 +50,7 @@ TEST_F(BloodDropAnimationTest, EachDropPlaysARandomAnimationAtARandomSpeedAndLan
         auto* drop = dynamic_cast<Blood*>(SourceOfBlood::GetDropsList(*dropTemplate));
         ASSERT_NE(drop, nullptr);
         drop->GetTransform().SetPosition({static_cast<float>(i), 1.0f});
+        drop->SetFloor(0.0f);
         drop->SetMove(static_cast<float>(i % 4), 90.0f);
         const auto* animator = drop->GetComponent<AnimatorSprite>();
         ASSERT_NE(animator, nullptr);
@@ -84,7 +63,7 @@ TEST_F(BloodDropAnimationTest, EachDropPlaysARandomAnimationAtARandomSpeedAndLan
         speedsSeen.insert(animator->speed);
         drops.push_back(drop);
     }
-    EXPECT_EQ(animationsSeen, (std::set<std::string>{"tumble", "spin"}));
+    EXPECT_EQ(animationsSeen, (std::set<std::string>{"tumble", "stretch"}));
     EXPECT_GT(speedsSeen.size(), 1u);
 
     Step(100, 0.02f);
@@ -111,6 +90,7 @@ TEST_F(BloodDropAnimationTest, AFrameBeyondTheSplatsShowsTheLastSplat) {
     auto* animator = drop->GetComponent<AnimatorSprite>();
     animator->GotoAndPlay(4);
     drop->GetTransform().SetPosition({0, 0.01f});
+    drop->SetFloor(0.0f);
     Step(2, 0.02f);
     ASSERT_TRUE(drop->ShowsSplat());
     EXPECT_EQ(drop->renderOnFloor->GetSprite(), drop->sprites[1].Get());

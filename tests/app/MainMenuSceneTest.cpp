@@ -10,12 +10,14 @@
 #include "online/SendHighscores.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "run/SettingsStartGame.h"
 #include "screens/menus/GameResult.h"
+#include "tests/support/ServiceDatabaseRows.h"
 #include "tests/support/ServiceProcess.h"
 #include "tests/support/WorldFixture.h"
 
@@ -136,6 +138,51 @@ TEST_F(MainMenuSceneTest, AFinishedRunShowsItsResultAndItsSubmissionReachesTheBe
     EXPECT_FALSE(Shown("Canvas/Menu/Результат"));
     EXPECT_TRUE(Shown(mainScreen));
     EXPECT_EQ(GameResult::Find("scores"), nullptr);
+}
+
+}  // namespace
+}  // namespace dh::test
+
+namespace dh::test {
+namespace {
+
+TEST_F(MainMenuSceneTest, WithTheServiceDownTheResultIsKeptAndSubmittedLater) {
+    SettingsStartGame::gameMode = "room";
+    SettingsStartGame::scores = 410;
+    SettingsStartGame::kills = 9;
+    SettingsStartGame::idFormHigscores = "room";
+    SettingsStartGame::GameOver(true);
+    LoadMenu();
+    World::Current().ForEachObject([](GameObject& o) {
+        if (auto* form = o.GetComponent<SendHighscores>()) form->URL = "http://127.0.0.1:1/highscores";
+    }, true);
+    Find(std::string(resultFrame) + "/Form/Fill/Name")->GetComponent<InputField>()->SetText("Ostap");
+    ButtonAt(std::string(resultFrame) + "/Form/Fill/Send").Press();
+    ASSERT_TRUE(StepUntil([] { return Shown(std::string(resultFrame) + "/Form/Error"); }));
+    EXPECT_EQ(TextOf(std::string(resultFrame) + "/Form/Error/Message"),
+              "Error. Server is not available.\nCheck Internet connection");
+    ButtonAt(std::string(resultFrame) + "/Form/Error/Keep").Press();
+    ButtonAt(std::string(resultFrame) + "/Close").Press();
+    Step(2);
+    ASSERT_TRUE(Shown(std::string(mainScreen) + "/Send Kept"));
+
+    // Another day, the service answers.
+    TypeRegistry::Instance().ResetStatics();
+    world = std::make_unique<World>();
+    LoadMenu();
+    UseLocalService();
+    ASSERT_TRUE(Shown(std::string(mainScreen) + "/Send Kept"));
+    ButtonAt(std::string(mainScreen) + "/Send Kept").Press();
+    Step();
+    const std::string later = "Canvas/Menu/Screens/Отправка/Frame";
+    ASSERT_TRUE(Shown(later + "/Form/Fill"));
+    EXPECT_EQ(TextOf(later + "/Score"), "410");
+    Find(later + "/Form/Fill/Name")->GetComponent<InputField>()->SetText("Ostap");
+    ButtonAt(later + "/Form/Fill/Send").Press();
+    ASSERT_TRUE(StepUntil([&] { return Shown(later + "/Best/List/Row"); }));
+    const auto rows = service::DatabaseRows(dataDir / "service" / "service.sqlite", "SELECT name, scores FROM score");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], "Ostap|410");
 }
 
 }  // namespace

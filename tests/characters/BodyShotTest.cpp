@@ -1,7 +1,8 @@
 #include "gore/sprites/SpriteHoles.h"
 #include "gore/sprites/SpriteWithDamage.h"
+#include "platform/core/Mathf.h"
 #include "platform/physics/Physics2D.h"
-#include "tests/characters/TestBody.h"
+#include "tests/support/TestBody.h"
 
 namespace dh::test {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(BodyShotTest, TheChestSectorFiresItsListenersAndComponentsInOrder) {
 TEST_F(BodyShotTest, AHitFromBehindMissesTheSector) {
     WeaponCartridge::ActivateTriggers(2);
     const auto contacts = Physics2D::RaycastAll({8, 0}, {-1, 0}, 20.0f);
-    const ShotBullet ray(5, {8, 0}, 3.14159265f);
+    const ShotBullet ray(5, {8, 0}, Mathf::Pi);
     for (const RaycastHit2D& c : contacts)
         if (c.collider.Get() == chestCollider) entity->OnHitBullet(HitBullet(nullptr, ray, nullptr, rifle, c));
     WeaponCartridge::DeactivateTriggers(2);

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "platform/core/Time.h"
-#include "tests/characters/TestBody.h"
+#include "tests/support/TestBody.h"
 
 namespace dh::test {
 namespace {

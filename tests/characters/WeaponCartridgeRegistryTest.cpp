@@ -1,4 +1,4 @@
-#include "tests/characters/TestBody.h"
+#include "tests/support/TestBody.h"
 
 namespace dh::test {
 namespace {

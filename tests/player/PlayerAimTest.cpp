@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/PointerEventData.h"
+#include "platform/core/Mathf.h"
 #include "player/TouchButton.h"
 #include "run/RunSeams.h"
 #include "tests/player/PlayerRig.h"
@@ -14,7 +15,7 @@ class PlayerAimTest : public PlayerRig {
 protected:
     // A touch at `degrees` from the muzzle line, 3 units away.
     PointerEventData TouchAt(float degrees) const {
-        const float r = degrees * 3.14159265f / 180.0f;
+        const float r = degrees * Mathf::Deg2Rad;
         PointerEventData touch;
         touch.position = ScreenOf({0.2f + 3.0f * std::cos(r), 1.0f + 3.0f * std::sin(r)});
         return touch;
@@ -42,7 +43,7 @@ TEST_F(PlayerAimTest, FacingLeftMirrorsTheAim) {
     PointerEventData touch;
     touch.position = ScreenOf({-0.2f - 3.0f, 1.0f + 1.0f});
     player->AimToPoint(&touch);
-    EXPECT_NEAR(player->angleMouse, std::atan2(1.0f, 3.0f) * 180.0f / 3.14159265f, 0.05f);
+    EXPECT_NEAR(player->angleMouse, std::atan2(1.0f, 3.0f) * Mathf::Rad2Deg, 0.05f);
 }
 
 TEST_F(PlayerAimTest, ArmHeadAndWeaponFollowTheAimEachFrame) {

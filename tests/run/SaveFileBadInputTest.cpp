@@ -39,6 +39,8 @@ TEST_F(SaveFileBadInputTest, DamagedFilesLoadWhatTheyCan) {
         {"invalid utf-8 in a plain line", "x:\xFF\xFE ok\n" + S("a:1") + "\n", {{"x", "\xEF\xBF\xBD\xEF\xBF\xBD ok"}, {"a", "1"}}},
         {"invalid utf-8 scrambled", std::string("\xC3\x28\xA0\xA1\x80") + "\n" + S("a:1") + "\n", {{"a", "1"}}},
         {"nul bytes", std::string("a:x\0y", 5) + "\n", {{"a", std::string("x\0y", 3)}}},
+        {"plain line with what a scrambled one cannot carry",
+         "k\u009Dey:1\nv:a\u009Db\u00AAc\u00ADd\n" + S("a:1") + "\n", {{"v", "abcd"}, {"a", "1"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,20 +8,19 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/AssetStore.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
-#include "tests/characters/TestBody.h"
+#include "tests/support/TestBody.h"
 #include "tests/weapons/TestWeapon.h"
 #include "weapons/WeaponBulletLine.h"
 #include "weapons/WeaponsTypes.h"
 
 namespace dh::test {
 namespace {
-
-constexpr float degree = 0.017453292f;
 
 // The fixture body (vest at 1.5, chest at 3.5 along +x) shot by a test weapon at the
 // origin, inside a material-less box that bullets pass.
@@ -277,8 +276,8 @@ TEST_F(CartridgeShotTest, EvenPelletsSplitTheFanScaledByTheWeapon) {
     weapon->scaleAngleScatter = 0.5f;
     cartridge.Shot(*weapon, 20.0f);
     ASSERT_EQ(effects.hits.size(), 2u);
-    EXPECT_NEAR(effects.hits[0].bullet.angle, 5.0f * degree, 1e-5f);
-    EXPECT_NEAR(effects.hits[1].bullet.angle, -5.0f * degree, 1e-5f);
+    EXPECT_NEAR(effects.hits[0].bullet.angle, 5.0f * Mathf::Deg2Rad, 1e-5f);
+    EXPECT_NEAR(effects.hits[1].bullet.angle, -5.0f * Mathf::Deg2Rad, 1e-5f);
     EXPECT_FLOAT_EQ(effects.hits[0].damage, 1.0f);
     // The asset's own settings are untouched by the shot.
     EXPECT_FLOAT_EQ(cartridge.sourceBullets.angleScatter, 20.0f);
@@ -305,7 +304,7 @@ TEST_F(CartridgeShotTest, PelletAngles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spread << " " << c.k << "/" << c.n);
         Random::InitState(11);
-        EXPECT_NEAR(WeaponCartridge::GetAngle(30.0f, 10.0f, c.spread, c.k, c.n), c.expectedDegrees * degree, 1e-5f);
+        EXPECT_NEAR(WeaponCartridge::GetAngle(30.0f, 10.0f, c.spread, c.k, c.n), c.expectedDegrees * Mathf::Deg2Rad, 1e-5f);
     }
 }
 
@@ -320,7 +319,7 @@ TEST_F(CartridgeShotTest, AHalfEvenAngleFollowsTheShorterWayRoundTheCircle) {
     ASSERT_GT(even - random, 180.0f);
     const float shorter = random + std::remainder(even - random, 360.0f) * 0.5f;
     Random::InitState(seed);
-    const float got = WeaponCartridge::GetAngle(0.0f, 170.0f, 0.5f, 0, 68) / degree;
+    const float got = WeaponCartridge::GetAngle(0.0f, 170.0f, 0.5f, 0, 68) / Mathf::Deg2Rad;
     EXPECT_NEAR(got, shorter, 1e-2f);
     EXPECT_LT(got, -170.0f);
 }
@@ -336,7 +335,7 @@ TEST_F(CartridgeShotTest, ASeededRandomFanRepeatsAndStaysWithinTheScatter) {
         ASSERT_EQ(effects.hits.size(), 5u);
         std::vector<float> angles;
         for (const HitBullet& h : effects.hits) {
-            EXPECT_LE(std::fabs(h.bullet.angle), 8.0f * degree + 1e-6f);
+            EXPECT_LE(std::fabs(h.bullet.angle), 8.0f * Mathf::Deg2Rad + 1e-6f);
             angles.push_back(h.bullet.angle);
         }
         runs.push_back(angles);

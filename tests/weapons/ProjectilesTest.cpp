@@ -10,7 +10,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
-#include "tests/characters/TestBody.h"
+#include "tests/support/TestBody.h"
 #include "tests/weapons/WeaponRig.h"
 #include "weapons/WeaponArrow.h"
 #include "weapons/WeaponCartridgeArrows.h"

@@ -14,7 +14,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture2D.h"
-#include "tests/characters/TestBody.h"
+#include "tests/support/TestBody.h"
 #include "weapons/WeaponHands.h"
 #include "weapons/WeaponsTypes.h"
 

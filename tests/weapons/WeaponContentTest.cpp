@@ -6,7 +6,7 @@
 #include "platform/core/Layers.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
-#include "tests/characters/TestBody.h"
+#include "tests/support/TestBody.h"
 #include "weapons/WeaponHands.h"
 #include "weapons/WeaponsTypes.h"
 

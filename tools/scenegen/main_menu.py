@@ -14,6 +14,7 @@ MAIN = SCREENS + "/Главное меню"
 OPTIONS = SCREENS + "/Настройки"
 RECORDS = SCREENS + "/Рекорды"
 RESULT = "Canvas/Menu/Результат"
+LATER = SCREENS + "/Отправка"
 
 
 def back_button(screen, pos=(0, -250)):
@@ -43,6 +44,7 @@ def main_screen():
         obj("Money", [rect((196, -190), (130, 34)), {"type": "Text", "text": "$0", "fontSize": 24, "alignment": LEFT,
                                                      "color": MONEY}, {"type": "DisplayMoney"}]),
         value_text("Version", (0, -278), (760, 24), 14, MUTED, RIGHT),
+        button("Send Kept", "Отправить результат", "Submit the kept result", (-170, -236), (290, 44), 18),
     ]
     return obj("Главное меню", [full_rect(), {"type": "ScreenMenu", "group": "menu"}], children)
 
@@ -126,7 +128,8 @@ def result_screen():
                   [text("Label", "Отправка...", "Sending...", (0, 0), (400, 40), 20, MUTED)], active=False)
     error = obj("Error", [rect((0, 0), (520, 90))],
                 [value_text("Message", (0, 14), (500, 56), 16, BLOOD),
-                 button("Retry", "Назад", "Back", (0, -30), (160, 36), 16)], active=False)
+                 button("Retry", "Назад", "Back", (-95, -30), (170, 36), 16),
+                 button("Keep", "Отправить позже", "Submit later", (95, -30), (170, 36), 16)], active=False)
     send = {"type": "SendHighscores", "id": "room", "URL": SERVICE + "highscores", "game": "deadhall-room",
             "playerName": form + "/Fill/Name", "buttonSend": form + "/Fill/Send",
             "screenFrom": form + "/Fill", "screenSending": form + "/Sending", "screenError": form + "/Error",
@@ -138,6 +141,41 @@ def result_screen():
                         calls=[call(MENU, "SwitchUI.Show", 0)])]
     children[-2]["active"] = False
     return obj("Результат", [full_rect()], [panel("Frame", (0, 0), (600, 590), children)], active=False)
+
+
+def later_screen():
+    """The submission of a result kept from a run the service could not take."""
+    frame = LATER + "/Frame"
+    name_text = value_text("Text", (0, 0), (270, 40), 20, BONE, LEFT)
+    placeholder = text("Placeholder", "Ваше имя", "Your name", (0, 0), (270, 40), 20, MUTED, LEFT)
+    field = image("Name", "ui_panel", (-60, 0), (300, 46), sliced=True,
+                  components=[{"type": "InputField", "characterLimit": 20, "textComponent": frame + "/Form/Fill/Name/Text",
+                               "placeholder": frame + "/Form/Fill/Name/Placeholder"}],
+                  children=[name_text, placeholder])
+    fill = obj("Fill", [rect((0, 0), (520, 60))], [field, button("Send", "Отправить", "Submit", (170, 0), (170, 50), 20)])
+    sending = obj("Sending", [rect((0, 0), (520, 60))],
+                  [text("Label", "Отправка...", "Sending...", (0, 0), (400, 40), 20, MUTED)], active=False)
+    error = obj("Error", [rect((0, 0), (520, 90))],
+                [value_text("Message", (0, 14), (500, 56), 16, BLOOD),
+                 button("Retry", "Назад", "Back", (0, -30), (170, 36), 16)], active=False)
+    send = {"type": "SendHighscores", "id": "room", "URL": SERVICE + "highscores", "game": "deadhall-room",
+            "playerName": frame + "/Form/Fill/Name", "buttonSend": frame + "/Form/Fill/Send",
+            "scoresDisplay": frame + "/Score", "screenFrom": frame + "/Form/Fill", "screenSending": frame + "/Form/Sending",
+            "screenError": frame + "/Form/Error", "errorDisplay": frame + "/Form/Error/Message",
+            "highscores": frame + "/Best", "showHighscores": "room", "screenHighscores": frame + "/Best"}
+    best = highscore_list(frame + "/Best", "Best", -120, 5)
+    best["active"] = False
+    return obj("Отправка", [full_rect(), {"type": "ScreenMenu", "group": "menu"}],
+               [panel("Frame", (0, 0), (600, 560),
+                      [text("Title", "Сохранённый результат", "Kept result", (0, 225), (520, 44), 30),
+                       text("Score Label", "Очки", "Score", (0, 170), (300, 26), 18, MUTED),
+                       value_text("Score", (0, 140), (300, 36), 30, BONE),
+                       obj("Form", [rect((0, 60), (520, 90)), send], [fill, sending, error]),
+                       best,
+                       button("Forget", "Забыть", "Forget it", (-120, -240), (200, 46), 18,
+                              calls=[call(LATER, "ScreenMenu.CloseBack")]),
+                       back_button(LATER, (120, -240))])],
+               active=False)
 
 
 def result_parameters():
@@ -157,7 +195,11 @@ def scene(start_screen):
                          "textVersionGame": MAIN + "/Version", "quitGameButton": MAIN + "/Quit"},
                         {"type": "GameResult", "container": RESULT, "buttonClose": RESULT + "/Frame/Close",
                          "displayParameters": result_parameters()},
-                        {"type": "SwitchUI", "showDefault": 3, "list": [SCREENS, RESULT]}],
-               [obj("Screens", [full_rect()], [main_screen(), options_screen(), records_screen()]), result_screen()])
+                        {"type": "SwitchUI", "showDefault": 3, "list": [SCREENS, RESULT]},
+                        {"type": "SendResultLater", "buttonSave": RESULT + "/Frame/Form/Error/Keep",
+                         "buttonSend": MAIN + "/Send Kept", "buttonRemove": LATER + "/Frame/Forget",
+                         "screenSend": LATER}],
+               [obj("Screens", [full_rect()], [main_screen(), options_screen(), records_screen(), later_screen()]),
+                result_screen()])
     camera = obj("Main Camera", [{"type": "Camera", "orthographicSize": 3.6, "backgroundColor": [0.03, 0.03, 0.04, 1]}])
     return {"objects": [camera, music("music_menu"), canvas([*backdrop(), menu, store_from(start_screen)])]}

@@ -90,6 +90,9 @@ TEST_F(SceneDataTest, MistakesNameFileObjectPathAndName) {
          "test.json: A: field 'count': number 4294967296 out of range"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 18446744073709551615}]}]})",
          "test.json: A: field 'count': number 18446744073709551615 out of range"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": 1e300}]}]})",
+         "test.json: A: field 'speed': number 1e+300 out of range"},
+        {R"({"objects": [{"name": "A", "position": [1, -1e39]}]})", "test.json: A: field 'position': number -1e+39 out of range"},
     };
     for (const auto& c : cases) {
         log->Clear();

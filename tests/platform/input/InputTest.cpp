@@ -56,13 +56,15 @@ TEST_F(InputTest, ReplayNumbersBeyondAnIntAreRefusedNotWrapped) {
 {"frame": 18446744073709551616, "kind": "key", "key": "Escape"}
 {"frame": -1, "kind": "key", "key": "Escape"}
 {"frame": 1, "kind": "press", "x": 1, "y": 2, "id": 4294967297}
-{"frame": 2147483647, "kind": "key", "key": "Escape"})", "big.jsonl");
+{"frame": 2147483647, "kind": "key", "key": "Escape"}
+{"frame": 1, "kind": "press", "x": 1e300, "y": 2})", "big.jsonl");
     EXPECT_EQ(replay.EventCount(), 1);
     EXPECT_EQ(replay.LastFrame(), 2147483647);
     EXPECT_TRUE(replay.EventsAt(0).empty()) << "2^32 must not play at frame 0";
     EXPECT_TRUE(replay.EventsAt(1).empty());
     for (const char* expected : {"big.jsonl:1: \"frame\" must be", "big.jsonl:2: \"frame\" must be",
-                                 "big.jsonl:3: \"frame\" must be", "big.jsonl:4: \"id\" must be"})
+                                 "big.jsonl:3: \"frame\" must be", "big.jsonl:4: \"id\" must be",
+                                 "big.jsonl:6: a pointer event needs numbers"})
         EXPECT_TRUE(log->Contains(LogLevel::Error, expected)) << expected;
 }
 

@@ -50,7 +50,7 @@ TEST_F(SettingsTest, BrokenSettingsAreReportedAndDefaultsKept) {
     Write("settings/physics.json", R"({"gravity": "down", "ignoreLayerCollisions": [["Bodies", "Nowhere"]]})");
     EXPECT_EQ(Physics2D::Gravity(), Vector2(0, -9.81f));
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(8, 9));
-    EXPECT_TRUE(log->Contains(LogLevel::Error, "unknown or malformed setting 'gravity'"));
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "physics.json: /gravity: unknown or malformed setting"));
     EXPECT_TRUE(log->Contains(LogLevel::Error, "does not name two layers"));
     Physics2D::Reset();
     Write("settings/physics.json", "{not json");

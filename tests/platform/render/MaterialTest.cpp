@@ -86,7 +86,7 @@ TEST_F(MaterialTest, MaterialAssetReadsShaderAndProperties) {
     EXPECT_EQ(m->GetVector("PositionHole1"), (Vector4{0.1f, 0.2f, 30, 1}));
     EXPECT_EQ(m->GetTexture("_HoleTex"), AssetStore::Load<Texture2D>("textures/hole"));
     EXPECT_EQ(AssetStore::Load<Material>("materials/bad"), nullptr);
-    EXPECT_TRUE(log->Contains(LogLevel::Error, "unknown key 'shininess'"));
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "/shininess: unknown key"));
 }
 
 TEST_F(MaterialTest, SceneDataSetsRendererFields) {

@@ -1,4 +1,4 @@
-#include "tests/characters/TestBody.h"
+#include "tests/support/TestBody.h"
 
 #include "gore/sprites/SpriteHoles.h"
 #include "platform/core/AssetStore.h"
