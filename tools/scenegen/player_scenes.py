@@ -85,7 +85,10 @@ def controls():
     return {
         "name": "Controls", "layer": "UI",
         "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 10},
-                       {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1.0}],
+                       {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1.0},
+                       {"type": "ButtonsControll", "version": 1,
+                        "buttons": ["Player/Controls/" + b for b in
+                                    ("Move Left", "Move Right", "Kick", "Reload", "Main Weapon", "Backup Weapon")]}],
         "children": [
             {"name": "Aim Area", "components": [rect((0, 0), (0, 0), (0, 0), (1, 1)), image(color=(1, 1, 1, 0)),
                                                 {"type": "TouchButton"}]},
