@@ -11,12 +11,10 @@
 #include "modes/decoration/DecorationsRunSeam.h"
 #include "online/HighscoresRunSeam.h"
 #include "platform/core/Object.h"
-#include "player/Player.h"
 #include "player/RunPlayer.h"
 #include "player/StagePlayer.h"
 #include "run/IWeaponStore.h"
 #include "run/RunSeams.h"
-#include "screens/PlayerWeaponsSeam.h"
 #include "screens/RunWeaponStore.h"
 #include "screens/menus/MenusRunSeam.h"
 #include "screens/options/OptionSeams.h"
@@ -41,14 +39,6 @@ const InterfaceSeam seamsByInterface[] = {
     {"ILoadingScreen", "the loading screen", Implements<ILoadingScreen>},
     {"IWeaponStore", "the start screen's weapon store", Implements<IWeaponStore>},
     {"IScreenSwitcher", "the menus' screen switcher", Implements<IScreenSwitcher>},
-};
-
-// The in-level weapon choice hands its weapons to the player on stage.
-class StagePlayerWeapons final : public IPlayerWeapons {
-public:
-    void SelectWeapon(const std::string& idMain, const std::string& idBackup) override {
-        if (Player* player = Player::onStage.Get()) player->SelectWeapon(idMain, idBackup);
-    }
 };
 
 // The options set the corpse limit of the zombies.
@@ -77,8 +67,6 @@ void FillSeams() {
     RunSeams::player.Fill(&runPlayer);
     static StagePlayer stagePlayer;
     LevelPlayer::seam.Fill(&stagePlayer);
-    static StagePlayerWeapons playerWeapons;
-    PlayerWeaponsSeam::player.Fill(&playerWeapons);
     static DecorationsRunSeam decorations;
     RunSeams::decorations.Fill(&decorations);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "characters/ZombieInHome.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -139,8 +140,8 @@ void PlayerMove::UpdateKick() {
 }
 
 bool PlayerMove::StrikeTargets() {
-    // The zombie body's kick reach joins here when it lands.
-    return false;
+    const Ref<PlayerMove> self(this);
+    return ZombieInHome::PlayerStrike(GetTransform(), 2, [self] { if (self) self->OnHitStrikeZombie(); });
 }
 
 void PlayerMove::OnHitStrikeZombie() {

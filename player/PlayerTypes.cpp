@@ -13,6 +13,7 @@
 #include "player/TouchButton.h"
 #include "player/TouchButtonDrag.h"
 #include "player/TouchButtonPointer.h"
+#include "player/WeaponRange.h"
 #include "weapons/WeaponsTypes.h"
 
 namespace dh {
@@ -32,6 +33,7 @@ void RegisterPlayerTypes() {
     registry.Register<TouchButton, Behaviour>("TouchButton");
     registry.Register<TouchButtonPointer, Behaviour>("TouchButtonPointer");
     registry.Register<TouchButtonDrag, Behaviour>("TouchButtonDrag");
+    registry.Register<WeaponRange, Behaviour>("WeaponRange");
     registry.AddStaticReset("player", [] {
         Player::ResetStatics();
         PlayerSkinSwitcher::current = 0;

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "tools/artgen/ControlsArt.h"
 #include "tools/artgen/DamageDecalArt.h"
 #include "tools/artgen/DummyArt.h"
 #include "tools/artgen/GoreArt.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     dh::artgen::DrawPlayerArt(out);
     dh::artgen::DrawGoreArt(out);
     dh::artgen::DrawUiArt(out);
+    dh::artgen::DrawControlsArt(out);
     dh::artgen::DrawWeaponArt(out);
     dh::artgen::DrawLevelArt(out);
     if (!out.Error().empty()) {
