@@ -3,8 +3,6 @@
 #include "characters/ICartridgeWeapon.h"
 #include "characters/IWeaponCartridgeEntity.h"
 #include "characters/IWeaponEffectsHits.h"
-#include "characters/TestDummy.h"
-#include "characters/ZombieInHome.h"
 #include "gore/areas/IAnimationAreaZombie.h"
 #include "gore/sprites/IScreenLoadingGame.h"
 #include "modes/SpawnersRunSeam.h"
@@ -17,7 +15,6 @@
 #include "run/RunSeams.h"
 #include "screens/RunWeaponStore.h"
 #include "screens/menus/MenusRunSeam.h"
-#include "screens/options/OptionSeams.h"
 
 namespace dh {
 
@@ -41,20 +38,9 @@ const InterfaceSeam seamsByInterface[] = {
     {"IScreenSwitcher", "the menus' screen switcher", Implements<IScreenSwitcher>},
 };
 
-// The options set the corpse limit of the zombies.
-class RagdollPools final : public IRagdollPools {
-public:
-    void SetMaxRagdolls(int zombies, int dummies) override {
-        ZombieInHome::SetMaxRagdolls(zombies);
-        TestDummy::SetMaxRagdolls(dummies);
-    }
-};
-
 }  // namespace
 
 void FillSeams() {
-    static RagdollPools ragdolls;
-    OptionSeams::ragdolls.Fill(&ragdolls);
     static RunWeaponStore weaponStore;
     RunSeams::weaponStore.Fill(&weaponStore);
     static HighscoresRunSeam highscores;

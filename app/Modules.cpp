@@ -19,6 +19,7 @@
 #include "player/PlayerTypes.h"
 #include "publisher/services/PublisherServicesTypes.h"
 #include "publisher/shell/PublisherShellTypes.h"
+#include "publisher/startup/PublisherStartupTypes.h"
 #include "run/RunTypes.h"
 #include "screens/ScreensTypes.h"
 #include "weapons/WeaponsTypes.h"
@@ -47,6 +48,7 @@ void RegisterAllTypes() {
     RegisterOnlineTypes();
     KorvelGame::RegisterPublisherShellTypes();
     KorvelGame::RegisterPublisherServicesTypes();
+    KorvelGame::RegisterPublisherStartupTypes();
     FillSeams();
 }
 

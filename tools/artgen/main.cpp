@@ -12,6 +12,7 @@
 #include "tools/artgen/PlayerArt.h"
 #include "tools/artgen/ParticleArt.h"
 #include "tools/artgen/PropArt.h"
+#include "tools/artgen/PublisherArt.h"
 #include "tools/artgen/RagdollArt.h"
 #include "tools/artgen/RoomArt.h"
 #include "tools/artgen/SpriteWriter.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     dh::artgen::DrawControlsArt(out);
     dh::artgen::DrawWeaponArt(out);
     dh::artgen::DrawLevelArt(out);
+    dh::artgen::DrawPublisherArt(out);
     if (!out.Error().empty()) {
         std::cerr << "deadhall-artgen: " << out.Error() << "\n";
         return 1;
