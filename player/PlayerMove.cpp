@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "characters/TestDummy.h"
 #include "characters/ZombieInHome.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -141,6 +142,8 @@ void PlayerMove::UpdateKick() {
 
 bool PlayerMove::StrikeTargets() {
     const Ref<PlayerMove> self(this);
+    // Test dummies in reach fall too; only living zombies end the kick's window early.
+    if (TestDummy::PlayerStrike(GetTransform(), 2)) OnHitStrikeZombie();
     return ZombieInHome::PlayerStrike(GetTransform(), 2, [self] { if (self) self->OnHitStrikeZombie(); });
 }
 

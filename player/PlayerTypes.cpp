@@ -5,6 +5,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "player/ButtonsControll.h"
 #include "player/CameraGame.h"
 #include "player/DesktopControls.h"
 #include "player/Player.h"
@@ -29,6 +30,7 @@ void RegisterPlayerTypes() {
     registry.Register<PlayerMove, Behaviour>("PlayerMove");
     registry.Register<PlayerSkinSwitcher, Behaviour>("PlayerSkinSwitcher");
     registry.Register<CameraGame, Behaviour>("CameraGame");
+    registry.Register<ButtonsControll, Behaviour>("ButtonsControll");
     registry.Register<DesktopControls, Behaviour>("DesktopControls");
     registry.Register<TouchButton, Behaviour>("TouchButton");
     registry.Register<TouchButtonPointer, Behaviour>("TouchButtonPointer");

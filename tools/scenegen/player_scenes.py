@@ -85,7 +85,10 @@ def controls():
     return {
         "name": "Controls", "layer": "UI",
         "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 10},
-                       {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1.0}],
+                       {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1.0},
+                       {"type": "ButtonsControll", "version": 1,
+                        "buttons": ["Player/Controls/" + b for b in
+                                    ("Move Left", "Move Right", "Kick", "Reload", "Main Weapon", "Backup Weapon")]}],
         "children": [
             {"name": "Aim Area", "components": [rect((0, 0), (0, 0), (0, 0), (1, 1)), image(color=(1, 1, 1, 0)),
                                                 {"type": "TouchButton"}]},
@@ -158,6 +161,10 @@ def range_scene():
         {"name": "Ragdoll Floor", "layer": "Floor", "position": [0, -20.5, 0],
          "components": [{"type": "BoxCollider2D", "size": [400, 1]}]},
         {"template": "player", "name": "Player", "position": [-7, floor, 0]},
+        # Dummies stand behind the zombies' way in, a walk to the right; the next one rises when
+        # one falls.
+        {"name": "Dummies", "position": [9.5, floor - 0.05, 0], "components": [
+            {"type": "ManagerTestDummy", "timeStart": 0.5, "entities": ["@templates/zombies/dummy"]}]},
         {"name": "Zombies", "position": [4.5, floor, 0], "components": [
             {"type": "ManagerZombies", "timeStart": 1.0, "quantity": 1, "periodAdd": 3.0, "limitOnStage": 3,
              "total": 1000, "positions": [[0, 0], [1.5, 0.08], [3, -0.06]],
