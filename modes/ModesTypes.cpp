@@ -12,6 +12,8 @@
 #include "modes/decoration/SpriteCorridor.h"
 #include "modes/decoration/SpriteRoom.h"
 #include "modes/decoration/SpriteRoomInfo.h"
+#include "modes/ZombieBarricade.h"
+#include "modes/ZombiesAreaWave.h"
 #include "modes/ZombiesInRoom.h"
 #include "platform/core/TypeRegistry.h"
 #include "run/RunTypes.h"
@@ -28,6 +30,8 @@ void RegisterModesTypes() {
     registry.Register<ManagerZombies, Behaviour>("ManagerZombies");
     registry.Register<ZombiesInRoom, Behaviour>("ZombiesInRoom");
     registry.Register<CorridorScene, Behaviour>("CorridorScene");
+    registry.Register<ZombieBarricade, Behaviour>("ZombieBarricade");
+    registry.Register<ZombiesAreaWave, Behaviour>("ZombiesAreaWave");
     registry.Register<SpriteRoom, Behaviour>("SpriteRoom");
     registry.Register<SpriteCorridor, Behaviour>("SpriteCorridor");
     registry.Register<BackgroundRandom, Behaviour>("BackgroundRandom");
@@ -38,6 +42,7 @@ void RegisterModesTypes() {
     registry.AddStaticReset("modes", [] {
         ManagerZombies::ResetStatics();
         ZombiesInRoom::ResetStatics();
+        ZombieBarricade::ResetStatics();
         SpriteRoom::ResetStatics();
         SpriteRoomInfo::Reset();
         SpriteCorridor::ResetStatics();
