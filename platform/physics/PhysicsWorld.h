@@ -95,6 +95,9 @@ private:
     std::vector<Collider2D*> colliders;
     std::vector<Joint2D*> joints;
     std::vector<ContactEvent> contactEvents;
+    // Scratch of a step, kept so that steady steps allocate nothing.
+    std::vector<ContactEvent> deliveredEvents;
+    std::vector<Joint2D*> jointsChecked;
 
     World* owner = nullptr;
     const Scene* scene = nullptr;
