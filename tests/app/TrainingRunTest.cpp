@@ -6,6 +6,7 @@
 #include "app/Modules.h"
 #include "modes/ManagerZombies.h"
 #include "modes/TrainingManager.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -14,7 +15,10 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputReplay.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiSystem.h"
 #include "player/Player.h"
 #include "run/PlayerPrefsFile.h"
@@ -98,6 +102,102 @@ TEST_F(TrainingRunTest, SetupThenLevelThenDeathShowTheResultAndLeaveTheRunAlone)
     EXPECT_EQ(PlayerPrefsFile::GetInt("room_numOfLives", -1), 2);
     EXPECT_EQ(PlayerPrefsFile::GetInt("room_idGameLevel", -1), 4);
     EXPECT_EQ(PlayerPrefsFile::GetInt("room_scores", -1), 1234);
+}
+
+
+// Objects of the loaded training scenes.
+template <class T> T& At(const char* path) {
+    GameObject* object = GameObject::Find(path);
+    EXPECT_NE(object, nullptr) << path;
+    return *object->GetComponent<T>();
+}
+
+int IconsShown() {
+    int shown = 0;
+    for (const char* name : {"Zombie", "Zombie1", "Zombie2", "Zombie3", "Zombie4"}) {
+        const GameObject* icon = GameObject::Find(std::string("Canvas/Setup/Crowd/") + name);
+        if (icon && icon->ActiveSelf()) ++shown;
+    }
+    return shown;
+}
+
+TEST_F(TrainingRunTest, TheSetupScreenReadsTheSavedChoicesAndFallsBackOnBadOnes) {
+    const struct {
+        const char* limit;
+        const char* period;
+        const char* god;
+        float limitShown;
+        float periodShown;
+        bool godShown;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, 1.0f, 0.0f, false},  // first use
+        {"4", "2.5", "true", 4.0f, 2.5f, true},
+        {"four", "fast", "perhaps", 1.0f, 0.0f, false},  // a damaged save
+    };
+    for (const auto& c : cases) {
+        PlayerPrefsFile::DeleteAll();
+        if (c.limit) {
+            PlayerPrefsFile::SetString(TrainingManager::keyLimitOnStage, c.limit);
+            PlayerPrefsFile::SetString(TrainingManager::keyPeriodAdd, c.period);
+            PlayerPrefsFile::SetString(TrainingManager::keyGodMode, c.god);
+        }
+        TrainingManager::ResetStatics();
+        ASSERT_TRUE(world->LoadScene("training_start"));
+        Step();
+        EXPECT_EQ(At<Slider>("Canvas/Setup/Limit").Value(), c.limitShown) << c.limit;
+        EXPECT_EQ(At<Slider>("Canvas/Setup/Period").Value(), c.periodShown) << c.period;
+        EXPECT_EQ(At<Toggle>("Canvas/Setup/God Mode").IsOn(), c.godShown) << c.god;
+        EXPECT_EQ(IconsShown(), static_cast<int>(c.limitShown)) << c.limit;
+        EXPECT_FALSE(Player::godMode);
+
+        // The level starts with what the screen showed.
+        ASSERT_TRUE(world->LoadScene("training"));
+        Step();
+        EXPECT_EQ(At<ManagerZombies>("Zombies").limitOnStage, static_cast<int>(c.limitShown)) << c.limit;
+        EXPECT_EQ(At<ManagerZombies>("Zombies").periodAdd, c.periodShown) << c.period;
+        EXPECT_EQ(Player::godMode, c.godShown) << c.god;
+    }
+}
+
+TEST_F(TrainingRunTest, AFractionalLimitShowsAndStoresWholeZombies) {
+    ASSERT_TRUE(world->LoadScene("training_start"));
+    Step();
+    At<Slider>("Canvas/Setup/Limit").SetValue(3.7f);
+    EXPECT_EQ(IconsShown(), 3);
+    At<Button>("Canvas/Setup/Start").Press();
+    Step();
+    ASSERT_EQ(world->ActiveScene().Name(), "training");
+    EXPECT_EQ(TrainingManager::settings.limitOnStage, 3);
+    PlayerPrefsFile::Reset();
+    EXPECT_EQ(PlayerPrefsFile::GetInt(TrainingManager::keyLimitOnStage, -1), 3);
+}
+
+TEST_F(TrainingRunTest, TheStorePausesOnlyARunningGame) {
+    ASSERT_TRUE(world->LoadScene("training"));
+    Step();
+    Button& open = At<Button>("Canvas/Level/Weapons");
+    Button* close = nullptr;  // the store starts hidden
+    world->ForEachObject([&](GameObject& o) {
+        if (o.Path() == "Canvas/Weapon Store/Close") close = o.GetComponent<Button>();
+    }, true);
+    ASSERT_NE(close, nullptr);
+
+    open.Press();
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    EXPECT_TRUE(AudioListener::pause);
+    close->Press();
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FALSE(AudioListener::pause);
+
+    // Already paused: the store leaves the pause as it found it, both ways.
+    Time::timeScale = 0.0f;
+    AudioListener::pause = true;
+    open.Press();
+    close->Press();
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    EXPECT_TRUE(AudioListener::pause);
+    Time::timeScale = 1.0f;
+    AudioListener::pause = false;
 }
 
 }  // namespace
