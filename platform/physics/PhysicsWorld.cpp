@@ -574,14 +574,18 @@ void PhysicsWorld::DeliverContacts() {
     deliveredEvents.clear();
     deliveredEvents.swap(contactEvents);
     const std::vector<ContactEvent>& due = deliveredEvents;
-    auto deliver = [](Collider2D& own, Collider2D& other, const ContactEvent& e, Vector2 ownVelocity, Vector2 otherVelocity) {
-        std::vector<GameObject*> targets{&own.GetGameObject()};
-        if (Rigidbody2D* rb = own.AttachedRigidbody(); rb && &rb->GetGameObject() != targets[0]) targets.push_back(&rb->GetGameObject());
-        std::vector<Ref<Behaviour>> listeners;
-        for (GameObject* o : targets)
+    std::vector<Ref<Behaviour>>& listeners = contactListeners;
+    auto deliver = [&listeners](Collider2D& own, Collider2D& other, const ContactEvent& e, Vector2 ownVelocity,
+                                Vector2 otherVelocity) {
+        GameObject* targets[2] = {&own.GetGameObject(), nullptr};
+        if (Rigidbody2D* rb = own.AttachedRigidbody(); rb && &rb->GetGameObject() != targets[0]) targets[1] = &rb->GetGameObject();
+        listeners.clear();
+        for (GameObject* o : targets) {
+            if (!o) continue;
             for (const auto& c : o->Components())
                 if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsActiveAndEnabled() && dynamic_cast<ContactListener2D*>(b))
                     listeners.emplace_back(b);
+        }
         if (listeners.empty()) return;
         Collision2D collision;
         collision.collider = &other;

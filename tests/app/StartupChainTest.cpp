@@ -17,6 +17,7 @@
 #include "platform/framework/ProcedureManager.h"
 #include "platform/framework/SettingsStore.h"
 #include "platform/host/DesktopHost.h"
+#include "platform/host/HostProfile.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/Button.h"
 #include "platform/core/Time.h"
@@ -27,6 +28,7 @@
 #include "publisher/shell/BuiltinDataComponent.h"
 #include "publisher/shell/GameEntry.h"
 #include "publisher/shell/TextAsset.h"
+#include "publisher/startup/ProcedureLogin.h"
 #include "publisher/test/HiddenSceneEntry.h"
 #include "publisher/test/UselessScene.h"
 #include "tests/support/ServiceDatabaseRows.h"
@@ -158,6 +160,31 @@ TEST_F(StartupChainTest, TheAndroidHostAsksForConsentItselfAndLogsIn) {
                             "ProcedureChangeScene", "ProcedureFreeGame"}));
     Framework::Setting().Load();
     EXPECT_TRUE(Framework::Setting().GetBool("Setting.PrivacyAgree"));
+}
+
+TEST_F(StartupChainTest, AHostThatWantsItsAdsFirstShowsTheSplashAdBeforeTheLogin) {
+    HostProfile profile;
+    profile.adSdkFirst = true;
+    profile.ads = true;
+    const auto host = DesktopHost::Install(profile);
+    ASSERT_TRUE(world->LoadScene("launcher_android"));
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
+    EXPECT_EQ(Entered(), (Order{"ProcedureLaunch", "ProcedureInitResources", "ProcedurePreloadLaunchRes", "ProcedurePrivacy",
+                                "ProcedureSplashAd", "ProcedureLogin", "ProcedureSplash", "ProcedureHealth",
+                                "ProcedurePreload", "ProcedureChangeScene", "ProcedureFreeGame"}));
+}
+
+TEST_F(StartupChainTest, AHostThatNeverAnswersTheLoginHoldsTheChainOnlyForTheWait) {
+    HostProfile profile;
+    profile.delays["Login"] = 100000.0f;
+    DesktopHost::Install(profile);
+    ASSERT_TRUE(world->LoadScene("launcher_android"));
+    const int waitFrames = static_cast<int>(KorvelGame::ProcedureLogin::HostWaitSeconds * 60.0f);
+    ASSERT_TRUE(Run([&] { return Last() == "ProcedureLogin"; }, 120));
+    Run([] { return false; }, waitFrames - 60);
+    EXPECT_EQ(Last(), "ProcedureLogin");
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "登录没有回调"));
 }
 
 TEST_F(StartupChainTest, WithTheServiceTheSwitchesAreFetchedAndALostConnectionCoversThePausedGame) {
