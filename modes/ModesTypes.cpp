@@ -12,12 +12,9 @@
 #include "modes/decoration/SpriteCorridor.h"
 #include "modes/decoration/SpriteRoom.h"
 #include "modes/decoration/SpriteRoomInfo.h"
-<<<<<<< HEAD
+#include "modes/TrainingManager.h"
 #include "modes/ZombieBarricade.h"
 #include "modes/ZombiesAreaWave.h"
-=======
-#include "modes/TrainingManager.h"
->>>>>>> main
 #include "modes/ZombiesInRoom.h"
 #include "platform/core/TypeRegistry.h"
 #include "run/RunTypes.h"
@@ -34,12 +31,9 @@ void RegisterModesTypes() {
     registry.Register<ManagerZombies, Behaviour>("ManagerZombies");
     registry.Register<ZombiesInRoom, Behaviour>("ZombiesInRoom");
     registry.Register<CorridorScene, Behaviour>("CorridorScene");
-<<<<<<< HEAD
+    registry.Register<TrainingManager, Behaviour>("TrainingManager");
     registry.Register<ZombieBarricade, Behaviour>("ZombieBarricade");
     registry.Register<ZombiesAreaWave, Behaviour>("ZombiesAreaWave");
-=======
-    registry.Register<TrainingManager, Behaviour>("TrainingManager");
->>>>>>> main
     registry.Register<SpriteRoom, Behaviour>("SpriteRoom");
     registry.Register<SpriteCorridor, Behaviour>("SpriteCorridor");
     registry.Register<BackgroundRandom, Behaviour>("BackgroundRandom");
@@ -50,11 +44,8 @@ void RegisterModesTypes() {
     registry.AddStaticReset("modes", [] {
         ManagerZombies::ResetStatics();
         ZombiesInRoom::ResetStatics();
-<<<<<<< HEAD
-        ZombieBarricade::ResetStatics();
-=======
         TrainingManager::ResetStatics();
->>>>>>> main
+        ZombieBarricade::ResetStatics();
         SpriteRoom::ResetStatics();
         SpriteRoomInfo::Reset();
         SpriteCorridor::ResetStatics();

@@ -26,6 +26,8 @@ namespace {
 
 constexpr Color barLow{1.0f, 0.85f, 0.1f, 1.0f};
 constexpr Color barFull{0.2f, 0.8f, 0.2f, 1.0f};
+// How far behind the wall the player has to stay while it stands.
+constexpr float standOff = 0.9f;
 // A hit wobble lasts a quarter second.
 constexpr float wobbleRate = 4.0f;
 
@@ -73,6 +75,11 @@ void ZombieBarricade::Awake() {
         // The player holds behind the wall; he walks again once it is down.
         for (const Ref<GameObject>& controls : buttonsControlls)
             if (GameObject* o = controls.Get()) o->SetActive(false);
+        // Keys still walk him, so the wall itself stops him too.
+        if (PlayerMove* walker = player.Get()) {
+            openRightWall = walker->rightWall;
+            walker->rightWall = std::min(walker->rightWall, GetTransform().Position().x - standOff);
+        }
         ShowStage(Fraction(health));
         return;
     }
@@ -148,6 +155,7 @@ void ZombieBarricade::Fall() {
     }
     Wall().SetLocalRotation(0.0f);
     rotate = 0.0f;
+    if (PlayerMove* walker = player.Get(); walker && openRightWall) walker->rightWall = *openRightWall;
     if (Collider2D* collider = GetGameObject().GetComponent<Collider2D>()) World::Current().Destroy(collider);
     AudioSource* source = sourceAudio.Get();
     if (source && soundBreak) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "characters/IZombieBarricade.h"
@@ -60,6 +61,8 @@ private:
     void ShowStage(float fraction);
     Transform& Wall() const;
     bool removed = false;
+    // The player's right bound before the wall held him back.
+    std::optional<float> openRightWall;
 };
 
 }  // namespace dh
