@@ -3,9 +3,12 @@
 #include "characters/CharactersTypes.h"
 #include "player/PlayerTypes.h"
 #include "modes/CorridorScene.h"
+#include "modes/Door.h"
 #include "modes/InteractionArea.h"
 #include "modes/ManagerZombies.h"
 #include "modes/RenderSignalArea.h"
+#include "modes/ResultClearingRoom.h"
+#include "modes/ResultNextCorridor.h"
 #include "modes/decoration/BackgroundGenerator.h"
 #include "modes/decoration/BackgroundImage.h"
 #include "modes/decoration/BackgroundMoveSky.h"
@@ -34,6 +37,9 @@ void RegisterModesTypes() {
     registry.Register<TrainingManager, Behaviour>("TrainingManager");
     registry.Register<InteractionArea, Behaviour>("InteractionArea");
     registry.Register<RenderSignalArea, Behaviour>("RenderSignalArea");
+    registry.Register<Door, Behaviour>("Door");
+    registry.Register<ResultClearingRoom, Behaviour>("ResultClearingRoom");
+    registry.Register<ResultNextCorridor, Behaviour>("ResultNextCorridor");
     registry.Register<SpriteRoom, Behaviour>("SpriteRoom");
     registry.Register<SpriteCorridor, Behaviour>("SpriteCorridor");
     registry.Register<BackgroundRandom, Behaviour>("BackgroundRandom");
@@ -46,6 +52,7 @@ void RegisterModesTypes() {
         ZombiesInRoom::ResetStatics();
         TrainingManager::ResetStatics();
         InteractionArea::ResetStatics();
+        Door::ResetStatics();
         SpriteRoom::ResetStatics();
         SpriteRoomInfo::Reset();
         SpriteCorridor::ResetStatics();
