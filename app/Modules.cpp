@@ -20,6 +20,7 @@
 #include "publisher/services/PublisherServicesTypes.h"
 #include "publisher/shell/PublisherShellTypes.h"
 #include "publisher/startup/PublisherStartupTypes.h"
+#include "publisher/test/PublisherTestTypes.h"
 #include "run/RunTypes.h"
 #include "screens/ScreensTypes.h"
 #include "weapons/WeaponsTypes.h"
@@ -49,6 +50,7 @@ void RegisterAllTypes() {
     KorvelGame::RegisterPublisherShellTypes();
     KorvelGame::RegisterPublisherServicesTypes();
     KorvelGame::RegisterPublisherStartupTypes();
+    KorvelGame::RegisterPublisherTestTypes();
     FillSeams();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "player/DefaultButtonPositions.h"
 #include "run/PlayerPrefsFile.h"
 
 namespace dh {
@@ -19,6 +20,7 @@ void ButtonsControll::Awake() {
 }
 
 void ButtonsControll::PositionButton(RectTransform& button, int version) {
+    DefaultButtonPositions::Record(button.GetGameObject().Name(), button.anchoredPosition);
     if (PlayerPrefsFile::GetInt("versionEditorControlls", 0) != version) return;
     const std::string& name = button.GetGameObject().Name();
     const Vector2 designed = button.anchoredPosition;

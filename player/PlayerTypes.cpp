@@ -7,6 +7,7 @@
 #include "platform/ui/UiTypes.h"
 #include "player/ButtonsControll.h"
 #include "player/CameraGame.h"
+#include "player/DefaultButtonPositions.h"
 #include "player/DesktopControls.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
@@ -39,6 +40,7 @@ void RegisterPlayerTypes() {
     registry.AddStaticReset("player", [] {
         Player::ResetStatics();
         PlayerSkinSwitcher::current = 0;
+        DefaultButtonPositions::Reset();
     });
 }
 

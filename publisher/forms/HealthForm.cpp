@@ -27,8 +27,9 @@ void HealthForm::OnInit(const dh::UserData& userData) {
     }
     if (_CopyrightInfoText) {
         std::string& text = _CopyrightInfoText->text;
-        text += "\n著作权人：" + build->CopyrightOwner;
-        if (!build->RegisterCode.empty()) text += "\n软件登记号：" + build->RegisterCode;
+        const auto line = [&text](const std::string& added) { text += (text.empty() ? "" : "\n") + added; };
+        line("著作权人：" + build->CopyrightOwner);
+        if (!build->RegisterCode.empty()) line("软件登记号：" + build->RegisterCode);
     }
 }
 

@@ -26,6 +26,7 @@ void NetworkTipsForm::Reflect(dh::TypeBuilder<NetworkTipsForm>& t) {
      .Field("TipsText", &NetworkTipsForm::TipsText)
      .Field("_Rings", &NetworkTipsForm::_Rings)
      .Field("baseText", &NetworkTipsForm::baseText)
+     .Field("autoRetrySeconds", &NetworkTipsForm::autoRetrySeconds)
      .Method("OnBtnTryClick", &NetworkTipsForm::OnBtnTryClick)
      .Method("OnBtnQuitClick", &NetworkTipsForm::OnBtnQuitClick);
 }
@@ -104,13 +105,19 @@ void NetworkTipsForm::ShowConnecting(bool visible) {
 
 void NetworkTipsForm::ShowTips() {
     ShowConnecting(false);
+    waitTimer = 0.0f;
     if (m_ButtonTry) m_ButtonTry->interactable = false;
     if (hideAnimation) hideAnimation->Pause();
     Replay(showAnimation);
 }
 
 void NetworkTipsForm::Update() {
-    if (!IsOpen() || !IsConnecting()) return;
+    if (!IsOpen()) return;
+    if (!IsConnecting()) {
+        const bool waiting = m_ButtonTry && m_ButtonTry->interactable;
+        if (waiting && autoRetrySeconds > 0.0f && (waitTimer += dh::Time::unscaledDeltaTime) >= autoRetrySeconds) OnBtnTryClick();
+        return;
+    }
     timer += dh::Time::unscaledDeltaTime;
     if (timer < 1.0f) return;
     timer -= 1.0f;

@@ -28,6 +28,9 @@ public:
     dh::Ref<dh::GameObject> _Rings;
     std::string baseText = "连接中";
     std::array<std::string, 4> loadingDots = {"", ".", "..", "..."};
+    // While waiting, the form tries again by itself this often (real seconds), so that it
+    // goes away once the service is back even when nobody presses retry; 0 never.
+    float autoRetrySeconds = 5.0f;
 
     static void Reflect(dh::TypeBuilder<NetworkTipsForm>& t);
 
@@ -51,6 +54,7 @@ private:
 
     float timer = 0.0f;
     int dotCount = 0;
+    float waitTimer = 0.0f;
     int subscription = 0;
     bool pausedGame = false;
     float ringTurn = 0.0f;

@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystem.h"
 #include "player/Player.h"
+#include "player/PlayerMove.h"
 #include "tests/support/WorldFixture.h"
 #include "weapons/WeaponHands.h"
 
@@ -95,6 +96,20 @@ TEST_F(RangeWeaponsTest, StrikesKillThePlayerAndTheListenerHearsOnce) {
     EXPECT_EQ(deaths, 1);
     EXPECT_FALSE(player->canvas->GetGameObject().ActiveSelf()) << "the controls go with the player";
     EXPECT_EQ(Player::idLastWeaponMain, "");
+}
+
+TEST_F(RangeWeaponsTest, KickReachesTheAttackingWalker) {
+    Player* player = Player::onStage.Get();
+    ASSERT_NE(player, nullptr);
+    PlayerMove* move = player->mover.Get();
+    ASSERT_NE(move, nullptr);
+    // The walker comes up and strikes once.
+    for (int f = 0; f < 60 * 20 && player->health == 6; ++f) Step(1, 1.0f / 60.0f);
+    ASSERT_LT(player->health, 6);
+    move->PlayStrikeLeg();
+    Step(30, 1.0f / 60.0f);  // through the hit window
+    EXPECT_FALSE(move->playSoundHit) << "the kick landed on the walker";
+    EXPECT_FALSE(zombie->isDead);
 }
 
 }  // namespace
