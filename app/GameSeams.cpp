@@ -3,23 +3,18 @@
 #include "characters/ICartridgeWeapon.h"
 #include "characters/IWeaponCartridgeEntity.h"
 #include "characters/IWeaponEffectsHits.h"
-#include "characters/TestDummy.h"
-#include "characters/ZombieInHome.h"
 #include "gore/areas/IAnimationAreaZombie.h"
 #include "gore/sprites/IScreenLoadingGame.h"
 #include "modes/SpawnersRunSeam.h"
 #include "modes/decoration/DecorationsRunSeam.h"
 #include "online/HighscoresRunSeam.h"
 #include "platform/core/Object.h"
-#include "player/Player.h"
 #include "player/RunPlayer.h"
 #include "player/StagePlayer.h"
 #include "run/IWeaponStore.h"
 #include "run/RunSeams.h"
-#include "screens/PlayerWeaponsSeam.h"
 #include "screens/RunWeaponStore.h"
 #include "screens/menus/MenusRunSeam.h"
-#include "screens/options/OptionSeams.h"
 
 namespace dh {
 
@@ -43,28 +38,9 @@ const InterfaceSeam seamsByInterface[] = {
     {"IScreenSwitcher", "the menus' screen switcher", Implements<IScreenSwitcher>},
 };
 
-// The in-level weapon choice hands its weapons to the player on stage.
-class StagePlayerWeapons final : public IPlayerWeapons {
-public:
-    void SelectWeapon(const std::string& idMain, const std::string& idBackup) override {
-        if (Player* player = Player::onStage.Get()) player->SelectWeapon(idMain, idBackup);
-    }
-};
-
-// The options set the corpse limit of the zombies.
-class RagdollPools final : public IRagdollPools {
-public:
-    void SetMaxRagdolls(int zombies, int dummies) override {
-        ZombieInHome::SetMaxRagdolls(zombies);
-        TestDummy::SetMaxRagdolls(dummies);
-    }
-};
-
 }  // namespace
 
 void FillSeams() {
-    static RagdollPools ragdolls;
-    OptionSeams::ragdolls.Fill(&ragdolls);
     static RunWeaponStore weaponStore;
     RunSeams::weaponStore.Fill(&weaponStore);
     static HighscoresRunSeam highscores;
@@ -77,8 +53,6 @@ void FillSeams() {
     RunSeams::player.Fill(&runPlayer);
     static StagePlayer stagePlayer;
     LevelPlayer::seam.Fill(&stagePlayer);
-    static StagePlayerWeapons playerWeapons;
-    PlayerWeaponsSeam::player.Fill(&playerWeapons);
     static DecorationsRunSeam decorations;
     RunSeams::decorations.Fill(&decorations);
 }

@@ -19,6 +19,8 @@
 #include "player/PlayerTypes.h"
 #include "publisher/services/PublisherServicesTypes.h"
 #include "publisher/shell/PublisherShellTypes.h"
+#include "publisher/startup/PublisherStartupTypes.h"
+#include "publisher/test/PublisherTestTypes.h"
 #include "run/RunTypes.h"
 #include "screens/ScreensTypes.h"
 #include "weapons/WeaponsTypes.h"
@@ -47,6 +49,8 @@ void RegisterAllTypes() {
     RegisterOnlineTypes();
     KorvelGame::RegisterPublisherShellTypes();
     KorvelGame::RegisterPublisherServicesTypes();
+    KorvelGame::RegisterPublisherStartupTypes();
+    KorvelGame::RegisterPublisherTestTypes();
     FillSeams();
 }
 

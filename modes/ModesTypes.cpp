@@ -1,15 +1,18 @@
 #include "modes/ModesTypes.h"
 
 #include "characters/CharactersTypes.h"
+#include "player/PlayerTypes.h"
 #include "modes/CorridorScene.h"
 #include "modes/ManagerZombies.h"
 #include "modes/decoration/BackgroundGenerator.h"
 #include "modes/decoration/BackgroundImage.h"
+#include "modes/decoration/BackgroundMoveSky.h"
 #include "modes/decoration/BackgroundRandom.h"
 #include "modes/decoration/BackgroundRepeat.h"
 #include "modes/decoration/SpriteCorridor.h"
 #include "modes/decoration/SpriteRoom.h"
 #include "modes/decoration/SpriteRoomInfo.h"
+#include "modes/TrainingManager.h"
 #include "modes/ZombiesInRoom.h"
 #include "platform/core/TypeRegistry.h"
 #include "run/RunTypes.h"
@@ -20,24 +23,29 @@ namespace dh {
 void RegisterModesTypes() {
     RegisterRunTypes();
     RegisterCharactersTypes();
+    RegisterPlayerTypes();
     RegisterScreensTypes();
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<ManagerZombies, Behaviour>("ManagerZombies");
     registry.Register<ZombiesInRoom, Behaviour>("ZombiesInRoom");
     registry.Register<CorridorScene, Behaviour>("CorridorScene");
+    registry.Register<TrainingManager, Behaviour>("TrainingManager");
     registry.Register<SpriteRoom, Behaviour>("SpriteRoom");
     registry.Register<SpriteCorridor, Behaviour>("SpriteCorridor");
     registry.Register<BackgroundRandom, Behaviour>("BackgroundRandom");
     registry.Register<BackgroundGenerator, Behaviour>("BackgroundGenerator");
     registry.Register<BackgroundRepeat, Behaviour>("BackgroundRepeat");
     registry.Register<BackgroundImage, Behaviour>("BackgroundImage");
+    registry.Register<BackgroundMoveSky, Behaviour>("BackgroundMoveSky");
     registry.AddStaticReset("modes", [] {
         ManagerZombies::ResetStatics();
         ZombiesInRoom::ResetStatics();
+        TrainingManager::ResetStatics();
         SpriteRoom::ResetStatics();
         SpriteRoomInfo::Reset();
         SpriteCorridor::ResetStatics();
         BackgroundRandom::ResetStatics();
+        BackgroundMoveSky::ResetStatics();
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "characters/TestDummy.h"
+#include "characters/ZombieInHome.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -139,8 +141,10 @@ void PlayerMove::UpdateKick() {
 }
 
 bool PlayerMove::StrikeTargets() {
-    // The zombie body's kick reach joins here when it lands.
-    return false;
+    const Ref<PlayerMove> self(this);
+    // Test dummies in reach fall too; only living zombies end the kick's window early.
+    if (TestDummy::PlayerStrike(GetTransform(), 2)) OnHitStrikeZombie();
+    return ZombieInHome::PlayerStrike(GetTransform(), 2, [self] { if (self) self->OnHitStrikeZombie(); });
 }
 
 void PlayerMove::OnHitStrikeZombie() {

@@ -39,8 +39,10 @@ void PlayerSkinSwitcher::Start() {
         for (LibrarySprites& entry : animator->clip->library)
             for (Ref<Sprite>& sprite : entry.sprites) sprite = SwitchSprite(sprite.Get(), current);
     }
-    for (SpriteRenderer* renderer : character.GetComponentsInChildren<SpriteRenderer>(true))
-        renderer->sprite = SwitchSprite(renderer->sprite.Get(), current);
+    std::vector<SpriteRenderer*> renderers = character.GetComponentsInChildren<SpriteRenderer>(true);
+    for (const Ref<SpriteRenderer>& render : renders)
+        if (render && std::find(renderers.begin(), renderers.end(), render.Get()) == renderers.end()) renderers.push_back(render.Get());
+    for (SpriteRenderer* renderer : renderers) renderer->sprite = SwitchSprite(renderer->sprite.Get(), current);
 }
 
 }  // namespace dh

@@ -5,7 +5,9 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "player/ButtonsControll.h"
 #include "player/CameraGame.h"
+#include "player/DefaultButtonPositions.h"
 #include "player/DesktopControls.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
@@ -13,6 +15,7 @@
 #include "player/TouchButton.h"
 #include "player/TouchButtonDrag.h"
 #include "player/TouchButtonPointer.h"
+#include "player/WeaponRange.h"
 #include "weapons/WeaponsTypes.h"
 
 namespace dh {
@@ -28,13 +31,16 @@ void RegisterPlayerTypes() {
     registry.Register<PlayerMove, Behaviour>("PlayerMove");
     registry.Register<PlayerSkinSwitcher, Behaviour>("PlayerSkinSwitcher");
     registry.Register<CameraGame, Behaviour>("CameraGame");
+    registry.Register<ButtonsControll, Behaviour>("ButtonsControll");
     registry.Register<DesktopControls, Behaviour>("DesktopControls");
     registry.Register<TouchButton, Behaviour>("TouchButton");
     registry.Register<TouchButtonPointer, Behaviour>("TouchButtonPointer");
     registry.Register<TouchButtonDrag, Behaviour>("TouchButtonDrag");
+    registry.Register<WeaponRange, Behaviour>("WeaponRange");
     registry.AddStaticReset("player", [] {
         Player::ResetStatics();
         PlayerSkinSwitcher::current = 0;
+        DefaultButtonPositions::Reset();
     });
 }
 

@@ -17,6 +17,11 @@
 #include "screens/WeaponElementList.h"
 #include "screens/WeaponGrid.h"
 #include "screens/WeaponOfStore.h"
+#include "screens/controls/EditorControlls.h"
+#include "screens/help/GameModeHelp.h"
+#include "screens/help/HowToPlay.h"
+#include "screens/help/ShareImage.h"
+#include "screens/help/Showfall.h"
 #include "screens/menus/GameMenu.h"
 #include "screens/menus/GamePause.h"
 #include "screens/menus/GameResult.h"
@@ -60,6 +65,11 @@ void RegisterScreensTypes() {
     registry.Register<ScreenTitleLevel, Behaviour>("ScreenTitleLevel");
     registry.Register<SwitchUI, Behaviour>("SwitchUI");
     registry.Register<LoadingGameObject, Behaviour>("LoadingGameObject");
+    registry.Register<EditorControlls, Behaviour>("EditorControlls");
+    registry.Register<HowToPlay, Behaviour>("HowToPlay");
+    registry.Register<GameModeHelp, Behaviour>("GameModeHelp");
+    registry.Register<ShareImage, Behaviour>("ShareImage");
+    registry.Register<Showfall, Behaviour>("Showfall");
     registry.AddStaticReset("screens", [] {
         StoreWeapons::ResetStatics();
         BuyingLives::numButtons = 0;
@@ -68,6 +78,8 @@ void RegisterScreensTypes() {
         GameMenu::restartMainMenu = false;
         ScreenApperance::ResetStatics();
         SwitchUI::ResetStatics();
+        GameModeHelp::selectedMode.clear();
+        Showfall::enable = true;
     });
 }
 

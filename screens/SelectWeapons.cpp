@@ -9,7 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "screens/PlayerWeaponsSeam.h"
+#include "player/Player.h"
 #include "screens/WeaponChoice.h"
 #include "screens/WeaponElementList.h"
 #include "screens/WeaponProperties.h"
@@ -77,7 +77,7 @@ void SelectWeapons::Close() {
         AudioListener::pause = lastStateListener;
         lastTimeScale = 0.0f;
     }
-    if (IPlayerWeapons* player = PlayerWeaponsSeam::player.Get()) player->SelectWeapon(mainWeapon, backupWeapon);
+    if (Player* player = Player::onStage.Get()) player->SelectWeapon(mainWeapon, backupWeapon);
     GetGameObject().SetActive(false);
 }
 

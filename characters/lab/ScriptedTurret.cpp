@@ -19,7 +19,8 @@ void ScriptedTurret::Reflect(TypeBuilder<ScriptedTurret>& t) {
         .Field("range", &ScriptedTurret::range)
         .Field("firstShot", &ScriptedTurret::firstShot)
         .Field("aimParts", &ScriptedTurret::aimParts)
-        .Field("shootCorpses", &ScriptedTurret::shootCorpses);
+        .Field("shootCorpses", &ScriptedTurret::shootCorpses)
+        .Field("shotsPerTarget", &ScriptedTurret::shotsPerTarget);
 }
 
 Vector2 ScriptedTurret::GetPositionBolt() const { return GetTransform().Position().XY(); }
@@ -49,8 +50,9 @@ bool ScriptedTurret::Aim() {
         const Vector2 d = to - from;
         angle = std::atan2(d.y, d.x) * Mathf::Rad2Deg;
         distance = d.Length();
-        nextZombie = (nextZombie + tried + 1) % zombies.size();
         ++nextPart;
+        const bool moveOn = shotsPerTarget <= 1 || nextPart % static_cast<std::size_t>(shotsPerTarget) == 0;
+        nextZombie = (nextZombie + tried + (moveOn ? 1 : 0)) % zombies.size();
         return true;
     }
     return false;

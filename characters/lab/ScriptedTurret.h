@@ -14,7 +14,8 @@ class WeaponCartridge;
 
 // A gun on a stand that fires its cartridge every `period` seconds at the zombies within
 // `range`, aiming in turn at the body parts listed by `aimParts` (indices into a zombie's
-// ragdoll sprites), so that a scene shows heads, limbs and torsos being hit.
+// ragdoll sprites), `shotsPerTarget` shots at each body in turn, so that a scene shows heads,
+// limbs and torsos being hit.
 class ScriptedTurret : public Behaviour, public ICartridgeWeapon {
 public:
     static void Reflect(TypeBuilder<ScriptedTurret>& t);
@@ -25,6 +26,8 @@ public:
     float firstShot = 1.0f;
     std::vector<int> aimParts;
     bool shootCorpses = true;
+    // Shots in a row at the same body before the next one.
+    int shotsPerTarget = 1;
     int shots = 0;
 
     int CurrentMagazine() const override { return 1; }

@@ -78,20 +78,20 @@ void Animator::ResetParameters() {
         values[p.name] = Value{p.type, p.defaultFloat, p.defaultBool};
 }
 
-void Animator::Play(const std::string& state, int, float normalizedTime) {
+void Animator::Play(std::string_view state, int, float normalizedTime) {
     const int index = controller ? controller->FindState(state) : -1;
     if (index < 0) {
-        Log::Warning("Animator: no state \"" + state + "\" on " + GetGameObject().Path());
+        Log::Warning("Animator: no state \"" + std::string(state) + "\" on " + GetGameObject().Path());
         return;
     }
     Begin(index, normalizedTime, 0.0f);
     ApplyPose();
 }
 
-void Animator::CrossFade(const std::string& state, float duration, int) {
+void Animator::CrossFade(std::string_view state, float duration, int) {
     const int index = controller ? controller->FindState(state) : -1;
     if (index < 0) {
-        Log::Warning("Animator: no state \"" + state + "\" on " + GetGameObject().Path());
+        Log::Warning("Animator: no state \"" + std::string(state) + "\" on " + GetGameObject().Path());
         return;
     }
     // The duration is a fraction of the state being left, as the engine counts it.

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/anim/AnimatorController.h"
@@ -32,8 +33,8 @@ public:
     void SetController(AnimatorController* newController);
 
     // Jumps to `state` (name) at `normalizedTime`; an unknown state is reported and ignored.
-    void Play(const std::string& state, int layer = 0, float normalizedTime = 0.0f);
-    void CrossFade(const std::string& state, float duration, int layer = 0);
+    void Play(std::string_view state, int layer = 0, float normalizedTime = 0.0f);
+    void CrossFade(std::string_view state, float duration, int layer = 0);
 
     void SetFloat(const std::string& name, float value);
     float GetFloat(const std::string& name) const;

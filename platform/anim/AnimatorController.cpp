@@ -62,7 +62,7 @@ void AnimatorParameter::Reflect(RecordFields<AnimatorParameter>& f) {
         .Field("defaultBool", &AnimatorParameter::defaultBool);
 }
 
-int AnimatorController::FindState(const std::string& name) const {
+int AnimatorController::FindState(std::string_view name) const {
     for (int i = 0; i < static_cast<int>(states.size()); ++i)
         if (states[i].name == name) return i;
     return -1;

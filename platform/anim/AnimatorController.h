@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/anim/AnimatorClipData.h"
@@ -73,7 +74,7 @@ public:
     std::string defaultState;  // empty: the first state
 
     // Index of the state so named, or -1.
-    int FindState(const std::string& name) const;
+    int FindState(std::string_view name) const;
     int FindStateByHash(int hash) const;
 
     // Checks every name the machine uses (states, parameters, properties, event methods)

@@ -34,7 +34,8 @@ struct World::RunningRoutine {
 struct World::Hook {
     int id;
     FramePhase phase;
-    std::function<void()> run;
+    // Shared, so that running it takes no copy of the function.
+    std::shared_ptr<std::function<void()>> run;
 };
 
 namespace {
@@ -397,21 +398,23 @@ bool World::IsScheduled(const Behaviour& target, std::string_view method) const 
 
 void World::RunTimedCalls() {
     std::erase_if(timedCalls, [](const TimedCall& t) { return !t.target; });
-    std::vector<TimedCall> due;
+    dueCalls.clear();
     for (const auto& t : timedCalls)
-        if (t.due <= Time::time + kTimeEpsilon) due.push_back(t);
-    std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.due != b.due ? a.due < b.due : a.id < b.id; });
-    for (const auto& call : due) {
+        if (t.due <= Time::time + kTimeEpsilon) dueCalls.emplace_back(t.due, t.id);
+    std::sort(dueCalls.begin(), dueCalls.end());
+    for (const auto& [when, id] : dueCalls) {
         // Earlier calls of this frame may have cancelled or rescheduled this one.
-        const auto it = std::find_if(timedCalls.begin(), timedCalls.end(), [&](const TimedCall& t) { return t.id == call.id; });
+        const auto it = std::find_if(timedCalls.begin(), timedCalls.end(), [id = id](const TimedCall& t) { return t.id == id; });
         if (it == timedCalls.end()) continue;
-        if (call.period >= 0.0f) it->due += std::max(call.period, Time::fixedDeltaTime * 0.5f);
+        const Ref<Behaviour> target = it->target;
+        callingMethod.assign(it->method);
+        if (it->period >= 0.0f) it->due += std::max(it->period, Time::fixedDeltaTime * 0.5f);
         else timedCalls.erase(it);
-        Behaviour* target = call.target.Get();
-        if (!target || target->IsDestroying()) continue;
-        const TypeInfo* type = target->Type();
-        if (!type || !type->Call(*target, call.method))
-            Log::Error("Timed call: no method '" + call.method + "' on " + target->GetGameObject().Path());
+        Behaviour* behaviour = target.Get();
+        if (!behaviour || behaviour->IsDestroying()) continue;
+        const TypeInfo* type = behaviour->Type();
+        if (!type || !type->Call(*behaviour, callingMethod))
+            Log::Error("Timed call: no method '" + callingMethod + "' on " + behaviour->GetGameObject().Path());
     }
 }
 
@@ -464,7 +467,7 @@ void World::RunRoutines() {
 // Frame
 
 int World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-    hooks.push_back({nextHookId, phase, std::move(hook)});
+    hooks.push_back({nextHookId, phase, std::make_shared<std::function<void()>>(std::move(hook))});
     return nextHookId++;
 }
 
@@ -475,15 +478,18 @@ void World::RemovePhaseHook(int id) {
 void World::RunHooks(FramePhase phase) {
     // A hook may add or remove hooks: run those present when the phase began, each only
     // while it is still installed.
-    std::vector<int> due;
+    const std::size_t first = dueHooks.size();  // a hook may run a phase of its own
     for (const Hook& h : hooks)
-        if (h.phase == phase) due.push_back(h.id);
-    for (const int id : due) {
+        if (h.phase == phase) dueHooks.push_back(h.id);
+    const std::size_t last = dueHooks.size();
+    for (std::size_t i = first; i < last; ++i) {
+        const int id = dueHooks[i];
         const auto it = std::find_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; });
         if (it == hooks.end()) continue;
-        const auto run = it->run;  // the vector may move while the hook runs
-        run();
+        const std::shared_ptr<std::function<void()>> run = it->run;  // the vector may move while the hook runs
+        (*run)();
     }
+    dueHooks.resize(first);
 }
 
 void World::RunStarts() {

@@ -118,6 +118,10 @@ private:
     std::vector<TimedCall> timedCalls;
     std::vector<RunningRoutine> routines;
     std::vector<Hook> hooks;
+    // Scratch of RunHooks and RunTimedCalls, kept so that a steady frame allocates nothing.
+    std::vector<int> dueHooks;
+    std::vector<std::pair<float, int>> dueCalls;  // due time, id
+    std::string callingMethod;
     std::vector<std::function<void(const std::string&)>> sceneLoadedListeners;
     std::optional<std::string> pendingScene;
     double fixedAccumulator = 0.0;

@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/DataError.h"
+#include "platform/core/Log.h"
 #include "platform/core/TypeBuilder.h"
 
 namespace dh {
@@ -27,11 +28,12 @@ template <class R>
 concept DataRowRecord = ReflectedRecord<R> && requires(const R& row) { { row.Id } -> std::convertible_to<int>; };
 
 // Rows by id, read from a JSON array of row objects. Every key of a row must name a
-// field; a missing key leaves the field at its default.
+// field; a missing key leaves the field at its default. A row with an unknown key, a
+// value of the wrong type or an id given before is reported and left out.
 template <DataRowRecord R>
 class DataTable : public IDataTable {
 public:
-    // Null with `error` set when the data is not an array of valid rows with distinct ids.
+    // Null with `error` set when the data is not an array.
     static std::unique_ptr<DataTable> Parse(std::string name, const nlohmann::json& data, const std::string& file,
                                             std::string& error) {
         auto table = std::unique_ptr<DataTable>(new DataTable(std::move(name)));
@@ -40,10 +42,17 @@ public:
             const std::size_t size = detail::ListSize(data, ctx, "expected an array of rows");
             for (std::size_t i = 0; i < size; ++i) {
                 ctx.objectPath = "row " + std::to_string(i);
-                R row{};
-                FieldTraits<R>::Read(detail::Element(data, i), row, ctx);
-                const int id = row.Id;
-                if (!table->rows.emplace(id, std::move(row)).second) ctx.Fail("id " + std::to_string(id) + " given twice");
+                ctx.fieldName.clear();
+                // One broken row costs that row only.
+                try {
+                    R row{};
+                    FieldTraits<R>::Read(detail::Element(data, i), row, ctx);
+                    const int id = row.Id;
+                    ctx.fieldName.clear();
+                    if (!table->rows.emplace(id, std::move(row)).second) ctx.Fail("id " + std::to_string(id) + " given twice");
+                } catch (const DataError& e) {
+                    Log::Error(std::string("Data table ") + e.what() + "; the row is skipped");
+                }
             }
         } catch (const DataError& e) {
             error = e.what();

@@ -557,7 +557,8 @@ void PhysicsWorld::WriteBack() {
 
 void PhysicsWorld::CheckBreaks(float dt) {
     if (dt <= 0.0f) return;
-    for (Joint2D* j : std::vector<Joint2D*>(joints)) {
+    jointsChecked.assign(joints.begin(), joints.end());
+    for (Joint2D* j : jointsChecked) {
         if (!j->joint || (std::isinf(j->breakForce) && std::isinf(j->breakTorque))) continue;
         const float force = j->joint->GetReactionForce(1.0f / dt).Length();
         const float torque = std::fabs(j->joint->GetReactionTorque(1.0f / dt));
@@ -570,16 +571,21 @@ void PhysicsWorld::CheckBreaks(float dt) {
 
 void PhysicsWorld::DeliverContacts() {
     if (contactEvents.empty()) return;
-    const std::vector<ContactEvent> due = std::move(contactEvents);
-    contactEvents.clear();
-    auto deliver = [](Collider2D& own, Collider2D& other, const ContactEvent& e, Vector2 ownVelocity, Vector2 otherVelocity) {
-        std::vector<GameObject*> targets{&own.GetGameObject()};
-        if (Rigidbody2D* rb = own.AttachedRigidbody(); rb && &rb->GetGameObject() != targets[0]) targets.push_back(&rb->GetGameObject());
-        std::vector<Ref<Behaviour>> listeners;
-        for (GameObject* o : targets)
+    deliveredEvents.clear();
+    deliveredEvents.swap(contactEvents);
+    const std::vector<ContactEvent>& due = deliveredEvents;
+    std::vector<Ref<Behaviour>>& listeners = contactListeners;
+    auto deliver = [&listeners](Collider2D& own, Collider2D& other, const ContactEvent& e, Vector2 ownVelocity,
+                                Vector2 otherVelocity) {
+        GameObject* targets[2] = {&own.GetGameObject(), nullptr};
+        if (Rigidbody2D* rb = own.AttachedRigidbody(); rb && &rb->GetGameObject() != targets[0]) targets[1] = &rb->GetGameObject();
+        listeners.clear();
+        for (GameObject* o : targets) {
+            if (!o) continue;
             for (const auto& c : o->Components())
                 if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsActiveAndEnabled() && dynamic_cast<ContactListener2D*>(b))
                     listeners.emplace_back(b);
+        }
         if (listeners.empty()) return;
         Collision2D collision;
         collision.collider = &other;

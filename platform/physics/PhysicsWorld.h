@@ -11,6 +11,7 @@
 
 namespace dh {
 
+class Behaviour;
 class Collider2D;
 class Joint2D;
 class Rigidbody2D;
@@ -95,6 +96,10 @@ private:
     std::vector<Collider2D*> colliders;
     std::vector<Joint2D*> joints;
     std::vector<ContactEvent> contactEvents;
+    // Scratch of a step, kept so that steady steps allocate nothing.
+    std::vector<ContactEvent> deliveredEvents;
+    std::vector<Joint2D*> jointsChecked;
+    std::vector<Ref<Behaviour>> contactListeners;
 
     World* owner = nullptr;
     const Scene* scene = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/core/Vector.h"
 
 namespace dh {
@@ -12,6 +13,7 @@ struct Rect {
     float height = 0.0f;
 
     constexpr bool operator==(const Rect&) const = default;
+    static void Reflect(RecordFields<Rect>& f);
 
     constexpr float xMin() const { return x; }
     constexpr float yMin() const { return y; }

@@ -30,7 +30,11 @@ void AdComponent::SetCurrentGamePlatform(std::unique_ptr<IPlatform> platform) {
 void AdComponent::OnEnable() {
     if (started) return;
     started = true;
-    if (m_CurrentGamePlatformType != GamePlatform::IOS) m_CurrentGamePlatform = std::make_unique<PlatformAndroid>();
+    // A mini-game runtime installs its own bridge before start, as IOS does; without one
+    // the Android bridge stands in.
+    const bool miniGame = m_CurrentGamePlatformType >= GamePlatform::OppoMiniGame;
+    if (m_CurrentGamePlatformType != GamePlatform::IOS && !(miniGame && m_CurrentGamePlatform))
+        m_CurrentGamePlatform = std::make_unique<PlatformAndroid>();
     if (m_CurrentGamePlatform) m_CurrentGamePlatform->InitPlatform({});
     else dh::Log::Warning("AdComponent: 当前平台没有桥接");
     AppMsgReceiver* receiver = AppMsgReceiver::Current();

@@ -36,8 +36,8 @@ public:
     AdComponent();
     ~AdComponent() override;
 
-    // The bridge a platform without a bridge of its own (IOS) starts with; must be
-    // installed before the component first becomes active.
+    // The bridge an IOS or mini-game build starts with; must be installed before the
+    // component first becomes active.
     void SetCurrentGamePlatform(std::unique_ptr<IPlatform> platform);
 
     bool SimulatedRewards() const;

@@ -4,7 +4,9 @@
 #include <charconv>
 #include <string>
 
+#include "characters/TestDummy.h"
 #include "characters/WeaponCartridge.h"
+#include "characters/ZombieInHome.h"
 #include "gore/blood/BloodLimits.h"
 #include "gore/blood/WeaponEffectsHits.h"
 #include "gore/sprites/DamageSetting.h"
@@ -16,7 +18,6 @@
 #include "platform/ui/Toggle.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/RenderDetail.h"
-#include "screens/options/OptionSeams.h"
 #include "weapons/WeaponHands.h"
 
 namespace dh {
@@ -83,7 +84,8 @@ int SettingsGame::RagdollCount() const {
 void SettingsGame::Save() {
     if (const Dropdown* dropdown = maxRagdollsDropdown.Get()) PlayerPrefsFile::SetInt(maxRagdollsKey, dropdown->Value());
     const int ragdolls = RagdollCount();
-    if (IRagdollPools* pools = OptionSeams::ragdolls.Get()) pools->SetMaxRagdolls(ragdolls, std::max(ragdolls, 1));
+    ZombieInHome::SetMaxRagdolls(ragdolls);
+    TestDummy::SetMaxRagdolls(std::max(ragdolls, 1));
 
     DamageSetting::Set(StoreToggle(damageToggle.Get(), damageKey));
 

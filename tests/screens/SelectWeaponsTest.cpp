@@ -11,34 +11,32 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
-#include "screens/PlayerWeaponsSeam.h"
+#include "player/Player.h"
 #include "screens/SelectWeapons.h"
 #include "screens/WeaponElementList.h"
 #include "tests/screens/StoreFixture.h"
+#include "weapons/WeaponHands.h"
 
 namespace dh::test {
 namespace {
-
-class RecordingPlayer final : public IPlayerWeapons {
-public:
-    void SelectWeapon(const std::string& idMain, const std::string& idBackup) override { handed.emplace_back(idMain, idBackup); }
-    std::vector<std::pair<std::string, std::string>> handed;
-};
 
 class SelectWeaponsTest : public StoreFixture {
 protected:
     void SetUp() override {
         StoreFixture::SetUp();
-        PlayerWeaponsSeam::player.Fill(&player);
         std::ifstream in("tests/screens/select_weapons.json");
         ASSERT_TRUE(world->LoadSceneFromJson("select_weapons", nlohmann::json::parse(in), "tests/screens/select_weapons.json"));
         overlay = FindObjectOfType<SelectWeapons>(true);
         ASSERT_NE(overlay, nullptr);
+        // The player on stage, carrying the pistol and the rifle.
+        GameObject* body = GameObject::Create("Player");
+        body->SetActive(false);
+        for (const char* id : {"pistol", "rifle"})
+            GameObject::Create(id, &body->GetTransform())->AddComponent<WeaponHands>()->ID = id;
+        player = body->AddComponent<Player>();
+        player->clearOtherWeapon = false;  // both stay, whatever the store chose
+        body->SetActive(true);
         Step();
-    }
-    void TearDown() override {
-        PlayerWeaponsSeam::player.Fill(nullptr);
-        StoreFixture::TearDown();
     }
     static WeaponElementList& Entry(const std::string& name) {
         return *Object("Canvas/Overlay/List/" + name).GetComponent<WeaponElementList>();
@@ -49,7 +47,7 @@ protected:
         else Press("Canvas/Overlay/Select/Backup");
     }
 
-    RecordingPlayer player;
+    Player* player = nullptr;
     SelectWeapons* overlay = nullptr;
 };
 
@@ -73,8 +71,9 @@ TEST_F(SelectWeaponsTest, ShowingStopsTheLevelAndClosingHandsTheChoiceToThePlaye
     EXPECT_EQ(Time::timeScale, 1.0f);
     EXPECT_FALSE(AudioListener::pause);
     EXPECT_FALSE(overlay->GetGameObject().ActiveSelf());
-    ASSERT_EQ(player.handed.size(), 1u);
-    EXPECT_EQ(player.handed[0], std::make_pair(std::string("pistol"), std::string("rifle")));
+    ASSERT_TRUE(player->mainWeapon && player->backupWeapon);
+    EXPECT_EQ(player->mainWeapon->ID, "pistol");
+    EXPECT_EQ(player->backupWeapon->ID, "rifle");
 }
 
 TEST_F(SelectWeaponsTest, AnAlreadyStoppedLevelStaysStopped) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/TestDummy.h"
 #include "characters/WeaponCartridge.h"
+#include "characters/ZombieInHome.h"
 #include "gore/blood/Blood.h"
 #include "gore/blood/Meat.h"
 #include "gore/blood/WeaponEffectsHits.h"
@@ -17,7 +19,6 @@
 #include "run/PlayerPrefsFile.h"
 #include "run/RenderDetail.h"
 #include "screens/ScreensTypes.h"
-#include "screens/options/OptionSeams.h"
 #include "screens/options/SettingsGame.h"
 #include "tests/support/WorldFixture.h"
 #include "weapons/WeaponHands.h"
@@ -25,22 +26,15 @@
 namespace dh::test {
 namespace {
 
-struct PoolsDouble : IRagdollPools {
-    std::vector<std::pair<int, int>> calls;
-    void SetMaxRagdolls(int zombies, int dummies) override { calls.emplace_back(zombies, dummies); }
-};
+// The corpse slots of the zombies and of the test dummies.
+std::pair<int, int> RagdollPools() { return {ZombieInHome::maxRagdolls(), TestDummy::maxRagdolls()}; }
 
 class SettingsGameTest : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
         RegisterScreensTypes();
-        OptionSeams::ragdolls.Fill(&pools);
         effectsHits.effectsHitsMaterials.resize(2);
-    }
-    void TearDown() override {
-        OptionSeams::ragdolls.Fill(nullptr);
-        WorldFixture::TearDown();
     }
 
     template <class T> T* Control(GameObject& screen, const char* name) {
@@ -69,7 +63,6 @@ protected:
         return *settings;
     }
 
-    PoolsDouble pools;
     WeaponEffectsHits effectsHits;
     Dropdown* dropdown = nullptr;
     Toggle* shellsToggle = nullptr;
@@ -84,7 +77,7 @@ TEST_F(SettingsGameTest, StoredIndexPicksTheRagdollCountFromTheOptionText) {
     PlayerPrefsFile::SetInt("maxRagdolls", 2);
     CreateScreen();
     EXPECT_EQ(dropdown->Value(), 2);
-    EXPECT_EQ(pools.calls, (std::vector<std::pair<int, int>>{{8, 8}}));
+    EXPECT_EQ(RagdollPools(), std::make_pair(8, 8));
     PlayerPrefsFile::Reset();  // read back what reached the file
     EXPECT_EQ(PlayerPrefsFile::GetInt("maxRagdolls"), 2);
 }
@@ -93,7 +86,7 @@ TEST_F(SettingsGameTest, ControlStatesAreTheDefaultsOfMissingKeys) {
     PlayerPrefsFile::SetBool("shells", false);
     CreateScreen();
     EXPECT_EQ(dropdown->Value(), 1);
-    EXPECT_EQ(pools.calls, (std::vector<std::pair<int, int>>{{4, 4}}));
+    EXPECT_EQ(RagdollPools(), std::make_pair(4, 4));
     EXPECT_FALSE(shellsToggle->IsOn());
     EXPECT_TRUE(damageToggle->IsOn());
     EXPECT_FALSE(WeaponHands::shells);
@@ -101,7 +94,8 @@ TEST_F(SettingsGameTest, ControlStatesAreTheDefaultsOfMissingKeys) {
 
 TEST_F(SettingsGameTest, NoRagdollsStillLeavesOneTestDummy) {
     CreateScreen(true, {"0", "0"});
-    EXPECT_EQ(pools.calls, (std::vector<std::pair<int, int>>{{0, 1}}));
+    // The zombies keep one slot of their own, so the newest corpse stays.
+    EXPECT_EQ(RagdollPools(), std::make_pair(1, 1));
 }
 
 struct EffectsCase {
@@ -150,14 +144,15 @@ TEST_F(SettingsGameTest, SaveButtonStoresAndAppliesChangedToggles) {
 
 TEST_F(SettingsGameTest, ScreenWithoutSaveButtonAppliesNothing) {
     PlayerPrefsFile::SetBool("playSound", false);
+    const auto pools = RagdollPools();
     CreateScreen(false);
-    EXPECT_TRUE(pools.calls.empty());
+    EXPECT_EQ(RagdollPools(), pools);
     EXPECT_FALSE(AudioListener::pause);
 }
 
 TEST_F(SettingsGameTest, RagdollTextThatIsNoNumberCountsAsNone) {
     CreateScreen(true, {"2", "many"});
-    EXPECT_EQ(pools.calls, (std::vector<std::pair<int, int>>{{0, 1}}));
+    EXPECT_EQ(RagdollPools(), std::make_pair(1, 1));
     EXPECT_TRUE(log->Contains("Ragdoll option is not a number: \"many\""));
 }
 

@@ -1,5 +1,7 @@
 #include "tools/artgen/PlayerArt.h"
 
+#include <string>
+
 #include "tools/artgen/BodyParts.h"
 #include "tools/artgen/Palette.h"
 
@@ -53,8 +55,28 @@ Pose Standing() {
     return p;
 }
 
+// The looks the player changes between after each lost life: field jacket and jeans,
+// a rust-brown work coat, and a black hoodie over khaki.
+const Skin looks[] = {
+    player,
+    {Rgba::Hex(0xa07a5e), Rgba::Hex(0x5a3526), Rgba::Hex(0x3a3a3c), Rgba::Hex(0x1e1a17), false, 517},
+    {Rgba::Hex(0xc09a7a), Rgba::Hex(0x262629), Rgba::Hex(0x5c5840), Rgba::Hex(0x33261c), false, 733},
+};
+
+// One whole leg hanging straight from the hip at the pivot, the knee a little bent; the far
+// leg is drawn darker. The legs swing about the hip as the character walks and kicks.
+Bitmap Leg(const BodyParts& parts, float tint, Vec& hip) {
+    const float legLength = (parts.thigh.joint.y - parts.thigh.pivot.y) + (parts.shin.joint.y - parts.shin.pivot.y);
+    Bitmap leg(48, static_cast<int>(legLength) + 16);
+    hip = {16, 8};
+    leg.Draw(parts.thigh.image, parts.thigh.pivot, hip, 4.0f, tint);
+    const Vec knee = hip + Rotate(parts.thigh.joint - parts.thigh.pivot, 4.0f);
+    leg.Draw(parts.shin.image, parts.shin.pivot, knee, 0.0f, tint);
+    return leg;
+}
+
 // The arm held out level with both hands together at its end, turning about the shoulder.
-Bitmap Arm(const BodyParts& parts, Vec& shoulder, Vec& hand) {
+Bitmap Arm(const BodyParts& parts, const Skin& skin, Vec& shoulder, Vec& hand) {
     Bitmap arm(96, 40);
     shoulder = {10, 14};
     const float angle = 85.0f;
@@ -63,7 +85,7 @@ Bitmap Arm(const BodyParts& parts, Vec& shoulder, Vec& hand) {
     arm.Draw(parts.forearm.image, parts.forearm.pivot, elbow, angle + 8.0f);
     hand = elbow + Rotate(parts.forearm.joint - parts.forearm.pivot, angle + 8.0f);
     // The far hand cups the near one.
-    arm.Fill(Shape::Ellipse(hand + Vec{-2, 5}, {6, 4}), Solid(player.flesh.Shade(0.7f)));
+    arm.Fill(Shape::Ellipse(hand + Vec{-2, 5}, {6, 4}), Solid(skin.flesh.Shade(0.7f)));
     arm.Outline(1.0f, palette::ink);
     return arm;
 }
@@ -85,13 +107,25 @@ void DrawPlayerArt(SpriteWriter& out) {
     const BodyParts parts = BodyParts::Draw(player);
     out.Write("player_body", Compose(parts, Standing(), 120, 212).image);
     Vec shoulder, hand;
-    const Bitmap arm = Arm(parts, shoulder, hand);
+    const Bitmap arm = Arm(parts, player, shoulder, hand);
     out.WriteWithPivotPixel("player_arm", arm, shoulder);
     const Bitmap pistol = Pistol(), shotgun = Shotgun();
     out.WriteWithPivotPixel("weapon_pistol", pistol, pistolGrip);
     out.WriteWithPivotPixel("weapon_shotgun", shotgun, shotgunGrip);
     out.Write("player_aim_pistol", Aiming(parts, arm, shoulder, hand, pistol, pistolGrip, 4.0f));
     out.Write("player_aim_shotgun", Aiming(parts, arm, shoulder, hand, shotgun, shotgunGrip, 0.0f));
+    // The rig of the playing character, one set per look: each leg, the torso and the head turn apart, and
+    // the arm turns about the shoulder with the weapon in its hand.
+    for (int look = 0; look < 3; ++look) {
+        const BodyParts lookParts = BodyParts::Draw(looks[look]);
+        const std::string name = "player" + std::to_string(look + 1) + "_";
+        Vec hip, lookShoulder, lookHand;
+        out.WriteWithPivotPixel(name + "leg_back", Leg(lookParts, 0.65f, hip), hip);
+        out.WriteWithPivotPixel(name + "leg_front", Leg(lookParts, 1.0f, hip), hip);
+        out.WriteWithPivotPixel(name + "torso", lookParts.torso.image, lookParts.torso.pivot);
+        out.WriteWithPivotPixel(name + "head", lookParts.head.image, lookParts.head.pivot);
+        out.WriteWithPivotPixel(name + "arm", Arm(lookParts, looks[look], lookShoulder, lookHand), lookShoulder);
+    }
 }
 
 }  // namespace dh::artgen

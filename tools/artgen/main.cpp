@@ -4,13 +4,17 @@
 
 #include <SDL.h>
 
+#include "tools/artgen/ControlsArt.h"
 #include "tools/artgen/DamageDecalArt.h"
 #include "tools/artgen/DummyArt.h"
 #include "tools/artgen/GoreArt.h"
+#include "tools/artgen/HelpArt.h"
+#include "tools/artgen/IconArt.h"
 #include "tools/artgen/LevelArt.h"
 #include "tools/artgen/PlayerArt.h"
 #include "tools/artgen/ParticleArt.h"
 #include "tools/artgen/PropArt.h"
+#include "tools/artgen/PublisherArt.h"
 #include "tools/artgen/RagdollArt.h"
 #include "tools/artgen/RoomArt.h"
 #include "tools/artgen/SpriteWriter.h"
@@ -40,8 +44,12 @@ int main(int argc, char** argv) {
     dh::artgen::DrawPlayerArt(out);
     dh::artgen::DrawGoreArt(out);
     dh::artgen::DrawUiArt(out);
+    dh::artgen::DrawControlsArt(out);
     dh::artgen::DrawWeaponArt(out);
     dh::artgen::DrawLevelArt(out);
+    dh::artgen::DrawPublisherArt(out);
+    dh::artgen::DrawHelpArt(out);
+    dh::artgen::DrawIconArt(out);
     if (!out.Error().empty()) {
         std::cerr << "deadhall-artgen: " << out.Error() << "\n";
         return 1;

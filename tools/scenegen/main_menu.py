@@ -22,13 +22,15 @@ def back_button(screen, pos=(0, -250)):
 
 
 def main_screen():
-    modes = [("Rooms", "Комнаты", "Rooms", True), ("Barricade", "Баррикада", "Barricade", False),
-             ("Crowd", "Толпа", "Crowd", False), ("Rescue", "Спасение", "Rescue", False),
-             ("Training", "Тренировка", "Training", False)]
+    # Each mode's start screen; None greys the entry until the mode is built.
+    modes = [("Rooms", "Комнаты", "Rooms", "room_start"), ("Barricade", "Баррикада", "Barricade", None),
+             ("Crowd", "Толпа", "Crowd", None), ("Rescue", "Спасение", "Rescue", None),
+             ("Training", "Тренировка", "Training", "training_start")]
     children = [image("Logo", "logo", (0, 215), (430, 120), aspect=True),
                 text("Modes Title", "Режимы", "Game modes", (-170, 128), (300, 30), 20, MUTED)]
-    for i, (name, russian, english, enabled) in enumerate(modes):
-        calls = [call(MENU, "GameMenu.LoadScene", "room_start")] if enabled else []
+    for i, (name, russian, english, start) in enumerate(modes):
+        enabled = start is not None
+        calls = [call(MENU, "GameMenu.LoadScene", start)] if enabled else []
         b = button(name, russian, english, (-170, 80 - i * 64), (290, 56), 24, enabled, calls)
         if not enabled:
             b["children"].append(text("Soon", "скоро", "soon", (98, -16), (80, 20), 12, BLOOD))
@@ -40,8 +42,11 @@ def main_screen():
         button("Options", "Настройки", "Options", (170, -48), (250, 56), 22,
                calls=[call(OPTIONS, "ScreenMenu.Show")]),
         button("Quit", "Выход", "Quit", (170, -112), (250, 56), 22),
-        image("Coin", "ui_coin", (118, -190), (34, 34), aspect=True),
-        obj("Money", [rect((196, -190), (130, 34)), {"type": "Text", "text": "$0", "fontSize": 24, "alignment": LEFT,
+        button("Help", "Помощь", "Help", (107, -166), (120, 40), 18, calls=[call(MENU, "GameMenu.LoadScene", "help")]),
+        button("Share", "Поделиться", "Share", (233, -166), (120, 40), 16,
+               extra=[{"type": "ShareImage", "button": MAIN + "/Share"}]),
+        image("Coin", "ui_coin", (118, -218), (34, 34), aspect=True),
+        obj("Money", [rect((196, -218), (130, 34)), {"type": "Text", "text": "$0", "fontSize": 24, "alignment": LEFT,
                                                      "color": MONEY}, {"type": "DisplayMoney"}]),
         value_text("Version", (0, -278), (760, 24), 14, MUTED, RIGHT),
         button("Send Kept", "Отправить результат", "Submit the kept result", (-170, -236), (290, 44), 18),
@@ -71,8 +76,10 @@ def options_screen():
                                   "captionText": OPTIONS + "/Frame/Ragdolls/Caption"}], children=[caption])
     frame_children += [text("Ragdolls Label", "Тела на полу", "Bodies on the floor", (-80, -120), (240, 40), 20, BONE, LEFT),
                        dropdown,
-                       button("Save", "Сохранить", "Save", (-110, -200), (200, 50)),
-                       back_button(OPTIONS, (110, -200))]
+                       button("Controls", "Расположение кнопок", "Button layout", (0, -166), (300, 38), 18,
+                              calls=[call(MENU, "GameMenu.LoadScene", "controls_editor")]),
+                       button("Save", "Сохранить", "Save", (-110, -214), (200, 46)),
+                       back_button(OPTIONS, (110, -214))]
     settings = {"type": "SettingsGame", "maxRagdollsDropdown": OPTIONS + "/Frame/Ragdolls",
                 "shellWeaponToggle": OPTIONS + "/Frame/Shells", "damageToggle": OPTIONS + "/Frame/Damage",
                 "effectsHitBulletToggle": OPTIONS + "/Frame/Effects", "playSound": OPTIONS + "/Frame/Sound",

@@ -30,7 +30,7 @@ def restyle_start_screen(scene):
         for c in screen.get("components", []):
             if c["type"] == "Image" and c.get("color") == FLAT_SCREEN:
                 if screen["name"] == "Weapon Store":
-                    c.update({"sprite": "@sprites/ui_panel", "imageType": 2, "color": [1, 1, 1, 0.97]})
+                    c.update({"sprite": "@sprites/ui_panel", "imageType": 2, "color": [1, 1, 1, 1]})
                 else:
                     c["color"] = [0, 0, 0, 0.3]
         restyle_images(screen)

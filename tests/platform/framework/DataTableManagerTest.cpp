@@ -93,11 +93,25 @@ TEST_P(DataTableFailureTest, ABadTableIsReportedAsFailureAndNotKept) {
 INSTANTIATE_TEST_SUITE_P(Cases, DataTableFailureTest, ::testing::Values(
     BadTable{"missing", nullptr, "not found"},
     BadTable{"broken", "[{\"Id\": 1,", "not valid JSON"},
-    BadTable{"notArray", "{\"Id\": 1}", "expected an array of rows"},
-    BadTable{"unknownKey", "[{\"Id\": 1, \"Volum\": 2}]", "unknown field 'Volum'"},
-    BadTable{"wrongType", "[{\"Id\": \"one\"}]", "expected a number"},
-    BadTable{"duplicateId", "[{\"Id\": 1}, {\"Id\": 1}]", "id 1 given twice"}),
+    BadTable{"notArray", "{\"Id\": 1}", "expected an array of rows"}),
     [](const ::testing::TestParamInfo<BadTable>& param) { return std::string(param.param.name); });
+
+TEST_F(DataTableManagerTest, BrokenRowsAreReportedWithTableAndRowAndSkipped) {
+    WriteResource("DataTables/Sound", R"([{"Id": 1, "Volume": 0.5}, {"Id": 2, "Volum": 2}, {"Id": "three"},
+                                          {"Id": 1, "AssetName": "again"}, {"Id": 4}])");
+    Outcomes outcomes(Framework::Event());
+    Framework::DataTable().LoadDataTable("Test.DRSound", "DataTables/Sound");
+    Step();
+    EXPECT_EQ(outcomes.loaded, (std::vector<std::string>{"DataTables/Sound"}));
+    const DataTable<DRSoundRow>* table = Framework::DataTable().GetDataTable<DRSoundRow>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Count(), 2);
+    EXPECT_EQ(table->GetDataRow(1)->AssetName, "");
+    EXPECT_TRUE(table->HasDataRow(4));
+    for (const char* row : {"row 1", "unknown field 'Volum'", "row 2", "row 3", "id 1 given twice"})
+        EXPECT_TRUE(log->Contains(LogLevel::Error, row)) << row;
+    EXPECT_EQ(log->Count("Sound.json"), 3);
+}
 
 TEST_F(DataTableManagerTest, AnUnknownRowClassOrAPathOutsideTheResourcesFails) {
     WriteResource("DataTables/Sound", "[]");

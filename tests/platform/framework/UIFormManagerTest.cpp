@@ -16,23 +16,23 @@
 namespace dh::test {
 namespace {
 
-std::vector<std::string> journal;
+std::vector<std::string> formJournal;
 
 class TipsForm : public UIFormLogic {
 protected:
-    void OnInit(const UserData&) override { journal.push_back("init"); }
+    void OnInit(const UserData&) override { formJournal.push_back("init"); }
     void OnOpen(const UserData& userData) override {
         const std::string* text = std::any_cast<std::string>(&userData);
-        journal.push_back("open " + (text ? *text : std::string("-")));
+        formJournal.push_back("open " + (text ? *text : std::string("-")));
     }
-    void OnClose(bool, const UserData&) override { journal.push_back("close"); }
+    void OnClose(bool, const UserData&) override { formJournal.push_back("close"); }
 };
 
 class UIFormManagerTest : public FrameworkFixture {
 protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
-        journal.clear();
+        formJournal.clear();
         TypeRegistry::Instance().Register<TipsForm, UIFormLogic>("Test.TipsForm");
         WriteResource("UI/UIForms/TipsForm",
                       R"({"name": "TipsForm", "components": [{"type": "Test.TipsForm"}], "children": [{"name": "Panel"}]})");
@@ -46,10 +46,10 @@ TEST_F(UIFormManagerTest, AFormOpensInTheNextUpdateWithItsUserDataUnderItsGroup)
     ASSERT_TRUE(id.has_value());
     EXPECT_TRUE(ui().IsLoadingUIForm(*id));
     EXPECT_FALSE(ui().HasUIForm(*id));
-    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(formJournal.empty());
     Step();
     EXPECT_TRUE(ui().HasUIForm(*id));
-    EXPECT_EQ(journal, (std::vector<std::string>{"init", "open hello"}));
+    EXPECT_EQ(formJournal, (std::vector<std::string>{"init", "open hello"}));
     UIFormLogic* form = ui().GetUIForm(*id);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->SerialId(), *id);
@@ -64,7 +64,7 @@ TEST_F(UIFormManagerTest, ASingleInstanceFormIsRefusedWhileLoadingAndWhileOpen) 
     EXPECT_EQ(ui().OpenUIForm("UI/UIForms/TipsForm", "Default", false, false), std::nullopt) << "open";
     Step();
     EXPECT_EQ(ui().Count(), 1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"init", "open -"}));
+    EXPECT_EQ(formJournal, (std::vector<std::string>{"init", "open -"}));
     ASSERT_TRUE(ui().CloseUIForm(*first));
     Step();
     std::optional<int> again = ui().OpenUIForm("UI/UIForms/TipsForm", "Default", false, false);
@@ -87,7 +87,7 @@ TEST_F(UIFormManagerTest, ClosingCallsOnCloseAndRemovesTheObject) {
     Step();
     Ref<GameObject> object(&ui().GetUIForm(*id)->GetGameObject());
     ui().GetUIForm(*id)->Close();
-    EXPECT_EQ(journal.back(), "close");
+    EXPECT_EQ(formJournal.back(), "close");
     EXPECT_FALSE(ui().HasUIForm(*id));
     EXPECT_FALSE(ui().CloseUIForm(*id)) << "already closed";
     Step();
@@ -98,7 +98,7 @@ TEST_F(UIFormManagerTest, ClosingALoadingFormCancelsIt) {
     std::optional<int> id = ui().OpenUIForm("UI/UIForms/TipsForm", "Default", false, false);
     ASSERT_TRUE(ui().CloseUIForm(*id));
     Step();
-    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(formJournal.empty());
     EXPECT_EQ(ui().Count(), 0);
 }
 

@@ -7,7 +7,6 @@ namespace dh::test {
 namespace {
 
 constexpr Color white{1, 1, 1, 1};
-constexpr Color red{1, 0, 0, 1};
 
 class HoleShaderTest : public RenderFixture {
 protected:

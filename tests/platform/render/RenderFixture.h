@@ -23,6 +23,7 @@ protected:
     static constexpr int width = 160;
     static constexpr int height = 120;
     static constexpr Color background{0.0f, 0.0f, 1.0f, 1.0f};
+    static constexpr Color red{1.0f, 0.0f, 0.0f, 1.0f};
 
     void SetUp() override {
         RegisterRenderTypes();

@@ -14,7 +14,6 @@
 namespace dh::test {
 namespace {
 
-constexpr Color red{1, 0, 0, 1};
 constexpr Color green{0, 1, 0, 1};
 
 using SpriteDrawTest = RenderFixture;

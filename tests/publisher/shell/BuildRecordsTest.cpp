@@ -65,7 +65,7 @@ TEST_F(BuildRecordsTest, TheRootReadsTheBuiltInTextAssetsAndRegistersItsComponen
     data.InitBuildInfo();
     data.InitMiniGameInfo();
     ASSERT_NE(data.GetBuildInfo(), nullptr);
-    EXPECT_EQ(data.GetBuildInfo()->FirstGameSceneName, "sandbox");
+    EXPECT_EQ(data.GetBuildInfo()->FirstGameSceneName, "main_menu");
     EXPECT_FALSE(data.GetBuildInfo()->SwUrl.empty()) << "the address comes from the build records";
     ASSERT_NE(data.GetMiniGameInfo(), nullptr);
     EXPECT_EQ(data.GetMiniGameInfo()->GameId, "deadhall");

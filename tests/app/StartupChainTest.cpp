@@ -1,0 +1,279 @@
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include "app/Modules.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/core/World.h"
+#include "platform/framework/Framework.h"
+#include "platform/framework/ProcedureManager.h"
+#include "platform/framework/SettingsStore.h"
+#include "platform/host/DesktopHost.h"
+#include "platform/host/HostProfile.h"
+#include "platform/tween/Tweener.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Time.h"
+#include "publisher/forms/DialogForm.h"
+#include "publisher/forms/NetworkTipsForm.h"
+#include "publisher/forms/PrivacyForm.h"
+#include "publisher/services/SwitchComponent.h"
+#include "publisher/shell/BuiltinDataComponent.h"
+#include "publisher/shell/GameEntry.h"
+#include "publisher/shell/TextAsset.h"
+#include "publisher/startup/ProcedureLogin.h"
+#include "publisher/test/HiddenSceneEntry.h"
+#include "publisher/test/UselessScene.h"
+#include "tests/support/ServiceDatabaseRows.h"
+#include "tests/support/ServiceProcess.h"
+#include "tests/support/WorldFixture.h"
+
+namespace dh::test {
+namespace {
+
+using Order = std::vector<std::string>;
+
+// The launcher scenes run headless through the whole start-up chain.
+class StartupChainTest : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Framework::Reset();
+        RegisterAllTypes();
+        DesktopHost::InstallProfile();
+    }
+    void TearDown() override {
+        service.Stop();
+        DesktopHost::Uninstall();
+        WorldFixture::TearDown();
+        Framework::Reset();
+    }
+
+    // Frames until `done` or `frames` have passed.
+    bool Run(const std::function<bool()>& done, int frames = 1500) {
+        for (int i = 0; i < frames && !done(); ++i) Step(1, 1.0f / 60.0f);
+        return done();
+    }
+    // The procedures the chain entered, in order, as it logged them.
+    Order Entered() const {
+        const std::string mark = "进入流程 KorvelGame.";
+        Order order;
+        for (const LogMessage& m : log->Messages())
+            if (m.text.rfind(mark, 0) == 0) order.push_back(m.text.substr(mark.size()));
+        return order;
+    }
+    std::string Last() const { return Entered().empty() ? "nothing" : Entered().back(); }
+    std::string Scene() const { return World::Current().ActiveScene().Name(); }
+    static KorvelGame::PrivacyForm* Privacy() { return FindObjectOfType<KorvelGame::PrivacyForm>(); }
+    static void Press(const Ref<GameObject>& button) { button->GetComponent<Button>()->Press(); }
+
+    // Loads the launcher with its build records replaced by `changes` on top of the shipped ones.
+    void LoadLauncher(const nlohmann::json& changes) {
+        ASSERT_TRUE(world->LoadScene("launcher"));
+        std::ifstream in(Application::AssetsPath() + "/publisher/BuildInfo.json");
+        nlohmann::json build = nlohmann::json::parse(in);
+        build.merge_patch(changes);
+        std::ofstream(dataDir / "BuildInfo.json") << build.dump();
+        buildInfo = KorvelGame::TextAsset::Load("BuildInfo", (dataDir / "BuildInfo").string());
+        KorvelGame::GameEntry::BuiltinData()->m_BuildInfoTextAsset = dynamic_cast<KorvelGame::TextAsset*>(buildInfo.get());
+    }
+    void StartService(int port = 0) {
+        const std::vector<std::string> args = {"--port", std::to_string(port), "--data-dir", (dataDir / "service").string(),
+                                               "--game-info", "tools/service/game-info.json"};
+        ASSERT_TRUE(service.Start(args, (dataDir / "service.log").string())) << service.Failure();
+    }
+    int Heartbeats() const {
+        return static_cast<int>(service::DatabaseRows(dataDir / "service" / "service.sqlite", "SELECT info FROM heartbeat").size());
+    }
+    // Frames of 1/60 s with a little wall time for the service, until `done` or `frames` have passed.
+    bool RunNetwork(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            Step(1, 1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    static KorvelGame::NetworkTipsForm* Tips() {
+        auto* form = FindObjectOfType<KorvelGame::NetworkTipsForm>();
+        return form && form->IsOpen() ? form : nullptr;
+    }
+
+    std::unique_ptr<Object> buildInfo;
+    service::ServiceProcess service;
+
+};
+
+const Order miniGamePath = {"ProcedureLaunch", "ProcedureInitResources", "ProcedurePreloadLaunchRes", "ProcedurePrivacy",
+                            "ProcedureLogin", "ProcedureSplash", "ProcedureHealth", "ProcedurePreload",
+                            "ProcedureChangeScene", "ProcedureFreeGame"};
+
+TEST_F(StartupChainTest, ConsentGivenOnTheMiniGamePathLeadsToTheMainMenuAndIsRemembered) {
+    ASSERT_TRUE(world->LoadScene("launcher"));
+    ASSERT_TRUE(Run([] { return Privacy() && Privacy()->IsOpen(); }));
+    EXPECT_TRUE(Privacy()->IsConsentMode());
+    EXPECT_FALSE(Privacy()->_BtnOk->ActiveSelf());
+    Step(20);  // the form has faded in
+    Press(Privacy()->_BtnAgree);
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
+    EXPECT_EQ(Entered(), miniGamePath);
+    Framework::Setting().Load();
+    EXPECT_TRUE(Framework::Setting().GetBool("Setting.PrivacyAgree"));
+    // The heartbeat starts at the end; without a service the switches stay off.
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "DefaultSwitchHelper"));
+}
+
+TEST_F(StartupChainTest, RefusedConsentQuitsWithoutStoringIt) {
+    ASSERT_TRUE(world->LoadScene("launcher"));
+    ASSERT_TRUE(Run([] { return Privacy() && Privacy()->IsOpen(); }));
+    Step(20);
+    Press(Privacy()->_BtnQuit);
+    EXPECT_TRUE(Application::QuitRequested());
+    Step(5);
+    EXPECT_EQ(Last(), "ProcedurePrivacy");
+    EXPECT_EQ(Scene(), "launcher");
+    Framework::Setting().Load();
+    EXPECT_FALSE(Framework::Setting().GetBool("Setting.PrivacyAgree"));
+}
+
+TEST_F(StartupChainTest, RememberedConsentPassesWithoutTheForm) {
+    Framework::Setting().SetBool("Setting.PrivacyAgree", true);
+    Framework::Setting().Save();
+    ASSERT_TRUE(world->LoadScene("launcher"));
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
+    EXPECT_EQ(Entered(), miniGamePath);
+    EXPECT_EQ(Privacy(), nullptr);
+}
+
+TEST_F(StartupChainTest, TheAndroidHostAsksForConsentItselfAndLogsIn) {
+    ASSERT_TRUE(world->LoadScene("launcher_android"));
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
+    // The desktop host's switches are off: no splash advertisement is asked for.
+    EXPECT_EQ(Entered(), (Order{"ProcedureLaunch", "ProcedureInitResources", "ProcedurePreloadLaunchRes", "ProcedurePrivacy",
+                            "ProcedureLogin", "ProcedureSplash", "ProcedureHealth", "ProcedurePreload",
+                            "ProcedureChangeScene", "ProcedureFreeGame"}));
+    Framework::Setting().Load();
+    EXPECT_TRUE(Framework::Setting().GetBool("Setting.PrivacyAgree"));
+}
+
+TEST_F(StartupChainTest, AHostThatWantsItsAdsFirstShowsTheSplashAdBeforeTheLogin) {
+    HostProfile profile;
+    profile.adSdkFirst = true;
+    profile.ads = true;
+    const auto host = DesktopHost::Install(profile);
+    ASSERT_TRUE(world->LoadScene("launcher_android"));
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
+    EXPECT_EQ(Entered(), (Order{"ProcedureLaunch", "ProcedureInitResources", "ProcedurePreloadLaunchRes", "ProcedurePrivacy",
+                                "ProcedureSplashAd", "ProcedureLogin", "ProcedureSplash", "ProcedureHealth",
+                                "ProcedurePreload", "ProcedureChangeScene", "ProcedureFreeGame"}));
+}
+
+TEST_F(StartupChainTest, AHostThatNeverAnswersTheLoginHoldsTheChainOnlyForTheWait) {
+    HostProfile profile;
+    profile.delays["Login"] = 100000.0f;
+    DesktopHost::Install(profile);
+    ASSERT_TRUE(world->LoadScene("launcher_android"));
+    const int waitFrames = static_cast<int>(KorvelGame::ProcedureLogin::HostWaitSeconds * 60.0f);
+    ASSERT_TRUE(Run([&] { return Last() == "ProcedureLogin"; }, 120));
+    Run([] { return false; }, waitFrames - 60);
+    EXPECT_EQ(Last(), "ProcedureLogin");
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "登录没有回调"));
+}
+
+TEST_F(StartupChainTest, WithTheServiceTheSwitchesAreFetchedAndALostConnectionCoversThePausedGame) {
+    StartService();
+    const int port = service.Port();
+    Framework::Setting().SetBool("Setting.PrivacyAgree", true);
+    Framework::Setting().Save();
+    constexpr int interval = 2;
+    LoadLauncher({{"SwUrl", "http://127.0.0.1:" + std::to_string(port) + "/"}, {"HeartbeatCdTime", interval}});
+    ASSERT_TRUE(RunNetwork([&] { return Scene() == "main_menu"; }, 1500)) << "stuck in " << Last();
+    auto* switches = FindObjectOfType<KorvelGame::SwitchComponent>();
+    ASSERT_NE(switches, nullptr);
+    EXPECT_TRUE(switches->SwitchEnable());
+    ASSERT_TRUE(RunNetwork([&] { return Heartbeats() >= 1; }, 300));
+
+    service.Stop();
+    // The next heartbeat and its verification fail within one interval.
+    ASSERT_TRUE(RunNetwork([] { return Tips() != nullptr; }, (interval + 1) * 60));
+    EXPECT_EQ(Time::timeScale, 0.0f) << "the game underneath is paused";
+    EXPECT_EQ(Scene(), "main_menu");
+    Step(30);
+    ASSERT_NE(Tips(), nullptr) << "no connection: the form stays";
+
+    StartService(port);
+    const int before = Heartbeats();
+    ASSERT_TRUE(RunNetwork([] { return Tips() == nullptr; }, 12 * 60)) << "the form retries until one heartbeat gets through";
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_EQ(Scene(), "main_menu");
+    // The heartbeat runs again.
+    EXPECT_TRUE(RunNetwork([&] { return Heartbeats() >= before + 2; }, (interval + 1) * 60 + 60));
+}
+
+TEST_F(StartupChainTest, BrokenBuildRecordsEndTheChainWithAnErrorOnScreen) {
+    ASSERT_TRUE(world->LoadScene("launcher"));
+    std::ofstream(dataDir / "Broken.json") << "{\"FirstGameSceneName\": 3";
+    buildInfo = KorvelGame::TextAsset::Load("Broken", (dataDir / "Broken").string());
+    KorvelGame::GameEntry::BuiltinData()->m_BuildInfoTextAsset = dynamic_cast<KorvelGame::TextAsset*>(buildInfo.get());
+    Run([] { return false; }, 120);
+    EXPECT_EQ(Entered(), Order{"ProcedureLaunch"});
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "Build info cannot be read"));
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "启动失败: BuildInfo"));
+    auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsOpen());
+    EXPECT_EQ(dialog->m_TitleText->text, "启动失败");
+}
+
+TEST_F(StartupChainTest, TheAdTestSceneIsBehindFiveTapsOnTheVersionAndSendsOneRequestPerButton) {
+    ASSERT_TRUE(world->LoadScene("launcher_android"));
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
+    auto* entry = FindObjectOfType<KorvelGame::HiddenSceneEntry>();
+    ASSERT_NE(entry, nullptr);
+    Button& version = *entry->GetComponent<Button>();
+    for (int i = 0; i < 4; ++i) version.Press();
+    Step();
+    EXPECT_EQ(Scene(), "main_menu") << "four taps are not enough";
+    version.Press();
+    Step();
+    ASSERT_EQ(Scene(), "ad_test");
+
+    auto* test = FindObjectOfType<KorvelGame::UselessScene>();
+    ASSERT_NE(test, nullptr);
+    const auto host = DesktopHost::InstallProfile();  // a fresh record of the host's calls
+    test->OnBtnNativeAdShowClick();
+    test->OnBtnNativeAdShowClick();
+    test->OnBtnInterstitialAdShowClick();
+    test->OnBtnNativeAdShowClick();
+    test->OnBtnBannerAdHideClick();
+    std::vector<std::string> calls;
+    for (const auto& call : host->Calls()) {
+        std::string line = call.method;
+        for (const auto& arg : call.args) line += " " + arg;
+        calls.push_back(line);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"ShowNativeAd false false", "ShowNativeAd false true", "ShowInterstitialAd false",
+                                               "ShowNativeAd false true", "HideBannerAd true"}))
+        << "the interstitial press shifts the banner pattern by one";
+
+    // The desktop host shows no advertisements: the test reward fails, and says so.
+    test->OnBtnRewardAdShowClick();
+    ASSERT_TRUE(Run([] {
+        auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
+        return dialog && dialog->IsOpen();
+    }, 60));
+    auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
+    EXPECT_EQ(dialog->m_TitleText->text, "激励失败");
+    EXPECT_EQ(dialog->m_MessageText->text, "激励奖励的【Korvel888】获取失败。");
+    EXPECT_EQ(dialog->m_ConfirmTexts[0]->text, "好的");
+}
+
+}  // namespace
+}  // namespace dh::test
