@@ -3,7 +3,9 @@
 #include "characters/CharactersTypes.h"
 #include "player/PlayerTypes.h"
 #include "modes/CorridorScene.h"
+#include "modes/InteractionArea.h"
 #include "modes/ManagerZombies.h"
+#include "modes/RenderSignalArea.h"
 #include "modes/decoration/BackgroundGenerator.h"
 #include "modes/decoration/BackgroundImage.h"
 #include "modes/decoration/BackgroundMoveSky.h"
@@ -30,6 +32,8 @@ void RegisterModesTypes() {
     registry.Register<ZombiesInRoom, Behaviour>("ZombiesInRoom");
     registry.Register<CorridorScene, Behaviour>("CorridorScene");
     registry.Register<TrainingManager, Behaviour>("TrainingManager");
+    registry.Register<InteractionArea, Behaviour>("InteractionArea");
+    registry.Register<RenderSignalArea, Behaviour>("RenderSignalArea");
     registry.Register<SpriteRoom, Behaviour>("SpriteRoom");
     registry.Register<SpriteCorridor, Behaviour>("SpriteCorridor");
     registry.Register<BackgroundRandom, Behaviour>("BackgroundRandom");
@@ -41,6 +45,7 @@ void RegisterModesTypes() {
         ManagerZombies::ResetStatics();
         ZombiesInRoom::ResetStatics();
         TrainingManager::ResetStatics();
+        InteractionArea::ResetStatics();
         SpriteRoom::ResetStatics();
         SpriteRoomInfo::Reset();
         SpriteCorridor::ResetStatics();
