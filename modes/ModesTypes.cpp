@@ -3,7 +3,12 @@
 #include "characters/CharactersTypes.h"
 #include "player/PlayerTypes.h"
 #include "modes/CorridorScene.h"
+#include "modes/Door.h"
+#include "modes/InteractionArea.h"
 #include "modes/ManagerZombies.h"
+#include "modes/RenderSignalArea.h"
+#include "modes/ResultClearingRoom.h"
+#include "modes/ResultNextCorridor.h"
 #include "modes/decoration/BackgroundGenerator.h"
 #include "modes/decoration/BackgroundImage.h"
 #include "modes/decoration/BackgroundMoveSky.h"
@@ -12,6 +17,7 @@
 #include "modes/decoration/SpriteCorridor.h"
 #include "modes/decoration/SpriteRoom.h"
 #include "modes/decoration/SpriteRoomInfo.h"
+#include "modes/TrainingManager.h"
 #include "modes/ZombiesInRoom.h"
 #include "platform/core/TypeRegistry.h"
 #include "run/RunTypes.h"
@@ -28,6 +34,12 @@ void RegisterModesTypes() {
     registry.Register<ManagerZombies, Behaviour>("ManagerZombies");
     registry.Register<ZombiesInRoom, Behaviour>("ZombiesInRoom");
     registry.Register<CorridorScene, Behaviour>("CorridorScene");
+    registry.Register<TrainingManager, Behaviour>("TrainingManager");
+    registry.Register<InteractionArea, Behaviour>("InteractionArea");
+    registry.Register<RenderSignalArea, Behaviour>("RenderSignalArea");
+    registry.Register<Door, Behaviour>("Door");
+    registry.Register<ResultClearingRoom, Behaviour>("ResultClearingRoom");
+    registry.Register<ResultNextCorridor, Behaviour>("ResultNextCorridor");
     registry.Register<SpriteRoom, Behaviour>("SpriteRoom");
     registry.Register<SpriteCorridor, Behaviour>("SpriteCorridor");
     registry.Register<BackgroundRandom, Behaviour>("BackgroundRandom");
@@ -38,6 +50,9 @@ void RegisterModesTypes() {
     registry.AddStaticReset("modes", [] {
         ManagerZombies::ResetStatics();
         ZombiesInRoom::ResetStatics();
+        TrainingManager::ResetStatics();
+        InteractionArea::ResetStatics();
+        Door::ResetStatics();
         SpriteRoom::ResetStatics();
         SpriteRoomInfo::Reset();
         SpriteCorridor::ResetStatics();

@@ -36,6 +36,25 @@ std::string DefaultDataPath() {
     return (std::filesystem::temp_directory_path() / "deadhall").string();
 }
 
+// An installed game keeps its data beside the executable's folder: PREFIX/bin/deadhall
+// reads PREFIX/share/deadhall/<kind>. Empty when the game runs from its build tree.
+std::string InstalledData(const char* kind) {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    const std::filesystem::path folder = std::filesystem::path(base) / ".." / "share" / "deadhall" / kind;
+    SDL_free(base);
+    std::error_code ignored;
+    return std::filesystem::is_directory(folder, ignored) ? std::filesystem::weakly_canonical(folder, ignored).string()
+                                                          : std::string();
+}
+
+std::string FirstOf(const char* variable, const char* installedKind, const char* buildTree) {
+    const char* env = std::getenv(variable);
+    if (env && *env) return env;
+    std::string installed = InstalledData(installedKind);
+    return installed.empty() ? buildTree : installed;
+}
+
 std::string LanguageName(const std::string& code) {
     static const std::map<std::string, std::string> names = {
         {"ru", "Russian"}, {"uk", "Ukrainian"}, {"be", "Belarusian"}, {"en", "English"},
@@ -67,20 +86,15 @@ const std::string& Application::PersistentDataPath() {
 void Application::SetPersistentDataPath(std::string path) { dataPath = std::move(path); }
 
 const std::string& Application::AssetsPath() {
-    if (assetsPath.empty()) {
-        const char* env = std::getenv("DEADHALL_ASSETS");
-        assetsPath = env && *env ? env : DEADHALL_SOURCE_ASSETS;
-    }
+    if (assetsPath.empty()) assetsPath = FirstOf("DEADHALL_ASSETS", "assets", DEADHALL_SOURCE_ASSETS);
     return assetsPath;
 }
 
 void Application::SetAssetsPath(std::string path) { assetsPath = std::move(path); }
 
 const std::string& Application::GeneratedAssetsPath() {
-    if (generatedAssetsPath.empty()) {
-        const char* env = std::getenv("DEADHALL_GENERATED_ASSETS");
-        generatedAssetsPath = env && *env ? env : DEADHALL_GENERATED_ASSETS;
-    }
+    if (generatedAssetsPath.empty())
+        generatedAssetsPath = FirstOf("DEADHALL_GENERATED_ASSETS", "generated", DEADHALL_GENERATED_ASSETS);
     return generatedAssetsPath;
 }
 

@@ -94,8 +94,6 @@ bool Accepts(const Collider2D& c, unsigned layerMask, bool hitTriggers) {
     return hitTriggers || !c.IsTrigger();
 }
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
-
 struct Contact {
     Collider2D* collider;
     float fraction;
@@ -108,7 +106,7 @@ struct AreaQuery : b2QueryCallback {
     AreaQuery(unsigned mask, unsigned stamp, Test test) : mask(mask), stamp(stamp), test(std::move(test)) {}
 
     bool ReportFixture(b2Fixture* f) override {
-        Collider2D* c = ColliderOf(f);
+        Collider2D* c = PhysicsWorld::ColliderOf(f);
         if (!c || QueryMarks::Seen(*c, stamp) || !Accepts(*c, mask, hitTriggers) || !test(*f)) return true;
         QueryMarks::Mark(*c, stamp, static_cast<int>(found.size()));
         found.push_back(c);
@@ -125,7 +123,7 @@ struct AreaQuery : b2QueryCallback {
 
 struct RayQuery : b2RayCastCallback {
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        Collider2D* c = ColliderOf(f);
+        Collider2D* c = PhysicsWorld::ColliderOf(f);
         if (!c || !Accepts(*c, mask, hitTriggers)) return -1.0f;
         if (QueryMarks::Seen(*c, stamp)) {
             // Another piece of a collider already met: keep the nearer contact.

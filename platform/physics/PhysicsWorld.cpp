@@ -23,8 +23,6 @@ constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
 constexpr float frameTolerance = 1e-4f;
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
-
 // Box2D stops on polygons whose points it welds together; such slivers are left out.
 bool UsablePolygon(const std::vector<Vector2>& p) {
     if (p.size() < 3 || p.size() > static_cast<std::size_t>(b2_maxPolygonVertices)) return false;
@@ -63,8 +61,8 @@ public:
     explicit Events(PhysicsWorld& w) : world(w) {}
 
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
-        const Collider2D* a = ColliderOf(fa);
-        const Collider2D* b = ColliderOf(fb);
+        const Collider2D* a = PhysicsWorld::ColliderOf(fa);
+        const Collider2D* b = PhysicsWorld::ColliderOf(fb);
         if ((a && a->dormant) || (b && b->dormant)) return false;
         return !a || !b || !Physics2D::GetIgnoreLayerCollision(a->filterLayer, b->filterLayer);
     }
@@ -75,8 +73,8 @@ public:
 
 private:
     void Queue(b2Contact& contact, bool begin) {
-        Collider2D* a = ColliderOf(contact.GetFixtureA());
-        Collider2D* b = ColliderOf(contact.GetFixtureB());
+        Collider2D* a = PhysicsWorld::ColliderOf(contact.GetFixtureA());
+        Collider2D* b = PhysicsWorld::ColliderOf(contact.GetFixtureB());
         if (!a || !b || a == b) return;
         // Colliders made of several pieces touch once, however many pieces meet.
         const std::pair<int, int> key{std::min(a->InstanceId(), b->InstanceId()), std::max(a->InstanceId(), b->InstanceId())};
@@ -119,7 +117,7 @@ public:
         }
     }
     void SayGoodbye(b2Fixture* fixture) override {
-        if (Collider2D* c = ColliderOf(fixture)) {
+        if (Collider2D* c = PhysicsWorld::ColliderOf(fixture)) {
             std::erase(c->fixtures, fixture);
             c->needsRebuild = true;
             world.structureDirty = true;

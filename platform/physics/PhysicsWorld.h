@@ -37,6 +37,10 @@ public:
     // The current physics world if there is one, without making one.
     static PhysicsWorld* Existing();
     static void Drop();
+    // The collider a Box2D fixture was made for.
+    static Collider2D* ColliderOf(b2Fixture* fixture) {
+        return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+    }
 
     ~PhysicsWorld();
 

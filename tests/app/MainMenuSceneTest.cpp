@@ -77,14 +77,15 @@ protected:
     service::ServiceProcess service;
 };
 
-TEST_F(MainMenuSceneTest, OpensOnTheMainScreenWithOnlyTheRoomModePlayable) {
+TEST_F(MainMenuSceneTest, OpensOnTheMainScreenWithTheFinishedModesPlayable) {
     LoadMenu();
     EXPECT_TRUE(Shown(mainScreen));
     EXPECT_FALSE(Shown("Canvas/Menu/Результат"));
     EXPECT_FALSE(Shown("Canvas/Weapon Store"));
     EXPECT_EQ(TextOf(std::string(mainScreen) + "/Version"), "Deadhall 1.4");
-    for (const char* mode : {"Barricade", "Crowd", "Rescue", "Training"})
+    for (const char* mode : {"Barricade", "Crowd", "Rescue"})
         EXPECT_FALSE(ButtonAt(std::string(mainScreen) + "/" + mode).interactable) << mode;
+    EXPECT_TRUE(ButtonAt(std::string(mainScreen) + "/Training").interactable);
 
     ButtonAt(std::string(mainScreen) + "/Options").Press();
     Step();

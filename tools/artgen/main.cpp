@@ -9,6 +9,7 @@
 #include "tools/artgen/DummyArt.h"
 #include "tools/artgen/GoreArt.h"
 #include "tools/artgen/HelpArt.h"
+#include "tools/artgen/IconArt.h"
 #include "tools/artgen/LevelArt.h"
 #include "tools/artgen/PlayerArt.h"
 #include "tools/artgen/ParticleArt.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     dh::artgen::DrawLevelArt(out);
     dh::artgen::DrawPublisherArt(out);
     dh::artgen::DrawHelpArt(out);
+    dh::artgen::DrawIconArt(out);
     if (!out.Error().empty()) {
         std::cerr << "deadhall-artgen: " << out.Error() << "\n";
         return 1;

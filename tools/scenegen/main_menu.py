@@ -22,13 +22,15 @@ def back_button(screen, pos=(0, -250)):
 
 
 def main_screen():
-    modes = [("Rooms", "Комнаты", "Rooms", True), ("Barricade", "Баррикада", "Barricade", False),
-             ("Crowd", "Толпа", "Crowd", False), ("Rescue", "Спасение", "Rescue", False),
-             ("Training", "Тренировка", "Training", False)]
+    # Each mode's start screen; None greys the entry until the mode is built.
+    modes = [("Rooms", "Комнаты", "Rooms", "room_start"), ("Barricade", "Баррикада", "Barricade", None),
+             ("Crowd", "Толпа", "Crowd", None), ("Rescue", "Спасение", "Rescue", None),
+             ("Training", "Тренировка", "Training", "training_start")]
     children = [image("Logo", "logo", (0, 215), (430, 120), aspect=True),
                 text("Modes Title", "Режимы", "Game modes", (-170, 128), (300, 30), 20, MUTED)]
-    for i, (name, russian, english, enabled) in enumerate(modes):
-        calls = [call(MENU, "GameMenu.LoadScene", "room_start")] if enabled else []
+    for i, (name, russian, english, start) in enumerate(modes):
+        enabled = start is not None
+        calls = [call(MENU, "GameMenu.LoadScene", start)] if enabled else []
         b = button(name, russian, english, (-170, 80 - i * 64), (290, 56), 24, enabled, calls)
         if not enabled:
             b["children"].append(text("Soon", "скоро", "soon", (98, -16), (80, 20), 12, BLOOD))
