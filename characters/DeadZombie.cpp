@@ -6,6 +6,7 @@
 #include "gore/sprites/DamageSetting.h"
 #include "gore/sprites/SpriteHoles.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/render/Material.h"
@@ -14,8 +15,6 @@
 namespace dh {
 
 namespace {
-
-float Floor100(float value) { return std::floor(value * 100.0f) / 100.0f; }
 
 // The world box a renderer's sprite covers.
 bool SpriteBounds(const SpriteRenderer& r, Vector2& min, Vector2& max) {
@@ -87,7 +86,7 @@ void DeadZombie::Start() {
         SpriteRenderer* render = renders[static_cast<std::size_t>(index)].Get();
         Vector2 min, max;
         if (!render || !SpriteBounds(*render, min, max)) continue;
-        const Vector2 point{Floor100(Random::Range(min.x, max.x)), Floor100(Random::Range(min.y, max.y))};
+        const Vector2 point{Mathf::FloorTo(Random::Range(min.x, max.x), 2), Mathf::FloorTo(Random::Range(min.y, max.y), 2)};
         SpriteHoles::AddHole(*render, point, materialHolesSkin.Get());
         ShowSpriteMeat(render->GetTransform());
         for (const Ref<SpriteRenderer>& other : renders) {

@@ -6,6 +6,7 @@
 #include "characters/ZombieTargets.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -32,8 +33,6 @@ const Names& TagAttack() { static const Names n("attack"); return n; }
 
 bool Is(const AnimatorStateInfo& s, const Names& n) { return s.shortNameHash == n.hash || s.fullPathHash == n.hash; }
 bool Tagged(const AnimatorStateInfo& s, const Names& n) { return s.tagHash == n.hash; }
-
-float Floor100(float value) { return std::floor(value * 100.0f) / 100.0f; }
 
 }  // namespace
 
@@ -77,7 +76,7 @@ void ZombieBehaviour::DecideAtBarricade() {
     Transform& node = zombie->GetTransform();
     const Transform& wall = ZombieTargets::barricade->BarricadeTransform();
     const Vector3 at = node.Position() - wall.Position();
-    distBarricade = {Floor100(at.x), at.y};
+    distBarricade = {Mathf::FloorTo(at.x, 2), at.y};
     if (distBarricade.x < 0.0f) {
         const Vector3 back = wall.Position();
         node.SetPosition({back.x, back.y + distBarricade.y, node.Position().z});
@@ -91,7 +90,7 @@ void ZombieBehaviour::DecideAtBarricade() {
 void ZombieBehaviour::DecideByPlayer(IZombieTarget& player) {
     Transform& node = zombie->GetTransform();
     Transform& target = player.TargetTransform();
-    const float d = Floor100(std::fabs(target.Position().x - node.Position().x));
+    const float d = Mathf::FloorTo(std::fabs(target.Position().x - node.Position().x), 2);
     distPlayer = {d, target.Position().y - node.Position().y};
     const bool done = stateAnimator.normalizedTime >= 1.0f;
     const bool attack = Tagged(stateAnimator, TagAttack());

@@ -10,6 +10,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LoadContext.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeBuilder.h"
@@ -22,12 +23,6 @@
 namespace dh {
 
 int ZombieCharacteristic::randomSkin = 0;
-
-namespace {
-
-float Floor100(float value) { return std::floor(value * 100.0f) / 100.0f; }
-
-}  // namespace
 
 void ZombieCharacteristic::Reflect(TypeBuilder<ZombieCharacteristic>& t) {
     t.Field("slide", &ZombieCharacteristic::slide)
@@ -61,8 +56,8 @@ void ZombieCharacteristic::Loaded(const LoadContext& ctx) {
 void ZombieCharacteristic::OnStartZombie(ZombieInHome& zombie) {
     Transform& node = zombie.GetTransform();
     const Vector3 at = node.Position();
-    const float r1 = Floor100(Random::Value());
-    const float r2 = Floor100(Random::Value());
+    const float r1 = Mathf::FloorTo(Random::Value(), 2);
+    const float r2 = Mathf::FloorTo(Random::Value(), 2);
     node.SetPosition({at.x - slide.x + r1 * 2.0f * slide.x, at.y - slide.y + r2 * 2.0f * slide.y, at.z});
 
     zombie.damageStrike = damageStrike;
@@ -132,7 +127,7 @@ void ZombieCharacteristic::RandomDamageSprites(ZombieInHome& zombie) const {
             if (zombie.materialBody && PhysicsMaterial2D::SameName(c->SharedMaterial(), zombie.materialBody.Get())) flesh = c;
         if (!flesh) continue;
         const Bounds2D bounds = flesh->Bounds();
-        const Vector2 point{Floor100(Random::Range(bounds.min.x, bounds.max.x)), Floor100(Random::Range(bounds.min.y, bounds.max.y))};
+        const Vector2 point{Mathf::FloorTo(Random::Range(bounds.min.x, bounds.max.x), 2), Mathf::FloorTo(Random::Range(bounds.min.y, bounds.max.y), 2)};
         SpriteHoles::AddHole(*picked, point, zombie.materialHolesSkin.Get());
         zombie.ShowMeat(picked->GetTransform());
 

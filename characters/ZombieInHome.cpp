@@ -49,8 +49,6 @@ constexpr const char* addScaleSpeed = "AddScaleSpeed";
 std::vector<SortingGroup*> listSortGroup;
 std::vector<float> sortHeights;
 
-float Floor100(float value) { return std::floor(value * 100.0f) / 100.0f; }
-
 bool Upright(const Transform& node, float degrees) { return std::fabs(Mathf::DeltaAngle(node.Rotation(), 0.0f)) < degrees; }
 
 }  // namespace
@@ -152,7 +150,7 @@ void ZombieInHome::Start() {
         entityBehaviour = std::make_unique<EntityBehaviour>(this);
     }
     for (PartBodyDamage& part : triggetHealth)
-        part.scaleDamage = part.health > 0.0f ? Floor100(10.0f / part.health) : 0.0f;
+        part.scaleDamage = part.health > 0.0f ? Mathf::FloorTo(10.0f / part.health, 2) : 0.0f;
     for (const Ref<AreaDamage>& entry : areas()) {
         AreaDamage* area = entry.Get();
         if (!area) continue;
@@ -468,7 +466,7 @@ void ZombieInHome::Bake() {
 void ZombieInHome::StartMove(float speed) { speedMove = speed; }
 
 void ZombieInHome::SetScaleSpeed(float value) {
-    scaleSpeedMove = Floor100(value);
+    scaleSpeedMove = Mathf::FloorTo(value, 2);
     if (isDead) return;
     if (Animator* machine = animator.Get()) machine->SetFloat("speedMove", scaleSpeedMove);
 }

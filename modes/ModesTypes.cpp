@@ -3,7 +3,12 @@
 #include "characters/CharactersTypes.h"
 #include "player/PlayerTypes.h"
 #include "modes/CorridorScene.h"
+#include "modes/Door.h"
+#include "modes/InteractionArea.h"
 #include "modes/ManagerZombies.h"
+#include "modes/RenderSignalArea.h"
+#include "modes/ResultClearingRoom.h"
+#include "modes/ResultNextCorridor.h"
 #include "modes/decoration/BackgroundGenerator.h"
 #include "modes/decoration/BackgroundImage.h"
 #include "modes/decoration/BackgroundMoveSky.h"
@@ -32,6 +37,11 @@ void RegisterModesTypes() {
     registry.Register<ZombiesInRoom, Behaviour>("ZombiesInRoom");
     registry.Register<CorridorScene, Behaviour>("CorridorScene");
     registry.Register<TrainingManager, Behaviour>("TrainingManager");
+    registry.Register<InteractionArea, Behaviour>("InteractionArea");
+    registry.Register<RenderSignalArea, Behaviour>("RenderSignalArea");
+    registry.Register<Door, Behaviour>("Door");
+    registry.Register<ResultClearingRoom, Behaviour>("ResultClearingRoom");
+    registry.Register<ResultNextCorridor, Behaviour>("ResultNextCorridor");
     registry.Register<ZombieBarricade, Behaviour>("ZombieBarricade");
     registry.Register<ZombiesAreaWave, Behaviour>("ZombiesAreaWave");
     registry.Register<SpriteRoom, Behaviour>("SpriteRoom");
@@ -45,6 +55,8 @@ void RegisterModesTypes() {
         ManagerZombies::ResetStatics();
         ZombiesInRoom::ResetStatics();
         TrainingManager::ResetStatics();
+        InteractionArea::ResetStatics();
+        Door::ResetStatics();
         ZombieBarricade::ResetStatics();
         SpriteRoom::ResetStatics();
         SpriteRoomInfo::Reset();

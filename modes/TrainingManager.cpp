@@ -31,7 +31,7 @@ int TrainingManager::startTimeGame = 0;
 
 namespace {
 
-constexpr float deathDelay = 4.0f;
+constexpr float deathToGameOver = 4.0f;
 constexpr float iconSpacing = 160.0f;
 constexpr Color darkRed{0.25f, 0.0f, 0.0f, 1.0f};
 
@@ -204,7 +204,7 @@ void TrainingManager::OnCloseWeaponMenu() {
     if (store && player) player->SelectWeapon(store->SelectedMain(), store->SelectedBackup());
 }
 
-void TrainingManager::OnDeathPlayer() { Invoke("LoadSceneGameOver", deathDelay); }
+void TrainingManager::OnDeathPlayer() { Invoke("LoadSceneGameOver", deathToGameOver); }
 
 void TrainingManager::LoadSceneGameOver() { World::Current().RequestSceneLoad(sceneGameOver); }
 

@@ -118,6 +118,7 @@ void ZombiesInRoom::Start() {
 }
 
 void ZombiesInRoom::FixedUpdate() {
+    ShowZombiesLeft();
     currentTimerCrowd += Time::fixedDeltaTime;
     const float x = GetTransform().Position().x;
     for (const Ref<ManagerZombies>& manager : managerZombies) {
@@ -130,8 +131,15 @@ void ZombiesInRoom::FixedUpdate() {
     }
 }
 
+// The counter follows every change, not only the checks, which start late.
+void ZombiesInRoom::ShowZombiesLeft() {
+    if (!numZombies || shownZombies == ManagerZombies::aliveSceneTotal) return;
+    shownZombies = ManagerZombies::aliveSceneTotal;
+    numZombies->text = std::to_string(shownZombies);
+}
+
 void ZombiesInRoom::CheckAlive() {
-    if (numZombies) numZombies->text = std::to_string(ManagerZombies::aliveSceneTotal);
+    ShowZombiesLeft();
     if (ManagerZombies::aliveSceneTotal != 0) return;
     CancelInvoke("CheckAlive");
     setCurrentNum("");

@@ -58,6 +58,9 @@ protected:
     void FixedUpdate() override;
 
 private:
+    void ShowZombiesLeft();
+    int shownZombies = -1;
+
     void ScaleSpawners();
     bool leaving = false;
 };

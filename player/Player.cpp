@@ -74,6 +74,7 @@ void Player::Reflect(TypeBuilder<Player>& t) {
         .Field("buttonMainWeapon", &Player::buttonMainWeapon)
         .Field("buttonAddonWeapon", &Player::buttonAddonWeapon)
         .Field("buttonReload", &Player::buttonReload)
+        .Field("buttonUse", &Player::buttonUse)
         .Field("death", &Player::death)
         .Field("angleMouse", &Player::angleMouse)
         .Field("canvas", &Player::canvas)

@@ -75,6 +75,8 @@ public:
     Ref<Button> buttonMainWeapon;
     Ref<Button> buttonAddonWeapon;
     Ref<Button> buttonReload;
+    // Shown by an interaction area while the player stands in it.
+    Ref<Button> buttonUse;
     Callback death;
     Ref<AudioSource> sound;
     bool isDead = false;

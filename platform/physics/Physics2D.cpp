@@ -22,6 +22,7 @@ struct QueryMarks {
     static int Index(const Collider2D& c) { return c.queryIndex; }
     // The body whose fixtures the query met, without searching the parents again.
     static Rigidbody2D* Body(const Collider2D& c) { return c.attached; }
+    static bool Asleep(const Collider2D& c) { return c.dormant; }
     static void Mark(Collider2D& c, unsigned stamp, int index) {
         c.queryStamp = stamp;
         c.queryIndex = index;
@@ -87,12 +88,11 @@ Settings& Loaded() {
 }
 
 bool Accepts(const Collider2D& c, unsigned layerMask, bool hitTriggers) {
+    if (QueryMarks::Asleep(c)) return false;
     const int layer = c.GetGameObject().Layer();
     if (layer < 0 || layer >= 32 || (layerMask >> layer & 1u) == 0) return false;
     return hitTriggers || !c.IsTrigger();
 }
-
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 struct Contact {
     Collider2D* collider;
@@ -106,7 +106,7 @@ struct AreaQuery : b2QueryCallback {
     AreaQuery(unsigned mask, unsigned stamp, Test test) : mask(mask), stamp(stamp), test(std::move(test)) {}
 
     bool ReportFixture(b2Fixture* f) override {
-        Collider2D* c = ColliderOf(f);
+        Collider2D* c = PhysicsWorld::ColliderOf(f);
         if (!c || QueryMarks::Seen(*c, stamp) || !Accepts(*c, mask, hitTriggers) || !test(*f)) return true;
         QueryMarks::Mark(*c, stamp, static_cast<int>(found.size()));
         found.push_back(c);
@@ -123,7 +123,7 @@ struct AreaQuery : b2QueryCallback {
 
 struct RayQuery : b2RayCastCallback {
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        Collider2D* c = ColliderOf(f);
+        Collider2D* c = PhysicsWorld::ColliderOf(f);
         if (!c || !Accepts(*c, mask, hitTriggers)) return -1.0f;
         if (QueryMarks::Seen(*c, stamp)) {
             // Another piece of a collider already met: keep the nearer contact.

@@ -118,12 +118,14 @@ std::unique_ptr<Texture2D> Texture2D::LoadPng(const std::string& file) {
     return texture;
 }
 
-bool Texture2D::SavePng(const std::string& file) const {
+bool Texture2D::SavePng(const std::string& file, bool alpha) const {
     if (width == 0 || height == 0) {
         Log::Error("Texture2D: cannot write the empty texture '" + name + "' to '" + file + "'");
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    const int channels = alpha ? 4 : 3;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, channels * 8,
+                                                          alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
     if (!surface) {
         Log::Error(std::string("Texture2D: ") + SDL_GetError());
         return false;
@@ -132,7 +134,12 @@ bool Texture2D::SavePng(const std::string& file) const {
     SDL_LockSurface(surface);
     for (int row = 0; row < height; ++row) {
         auto* dst = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(row) * static_cast<std::size_t>(surface->pitch);
-        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height - 1 - row) * rowBytes), rowBytes, dst);
+        const auto src = pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height - 1 - row) * rowBytes);
+        if (alpha) {
+            std::copy_n(src, rowBytes, dst);
+        } else {
+            for (int x = 0; x < width; ++x) std::copy_n(src + x * 4, 3, dst + x * 3);
+        }
     }
     SDL_UnlockSurface(surface);
     const bool ok = IMG_SavePNG(surface, file.c_str()) == 0;

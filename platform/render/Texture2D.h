@@ -58,7 +58,8 @@ public:
 
     // PNG through SDL2_image; null (with the reason logged) when the file cannot be read.
     static std::unique_ptr<Texture2D> LoadPng(const std::string& file);
-    bool SavePng(const std::string& file) const;
+    // Without `alpha` the file holds 24-bit RGB and the texture's alpha is dropped.
+    bool SavePng(const std::string& file, bool alpha = true) const;
 
     // The asset store's loader for "textures/NAME" (assets/textures/NAME.png).
     static std::unique_ptr<Object> LoadAsset(const std::string& assetName, const std::string& path);

@@ -54,7 +54,7 @@ void ShareImage::Write() {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) picture.SetPixel(x, y, frame->GetPixel(x, y));
     const std::string path = (std::filesystem::path(Application::PersistentDataPath()) / fileName).string();
-    if (!picture.SavePng(path)) return;
+    if (!picture.SavePng(path, false)) return;
     destination = path;
 }
 

@@ -27,12 +27,24 @@ std::vector<std::pair<std::string, std::string>> Entries() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path dir = [] {
-        const auto path = std::filesystem::temp_directory_path() / ("deadhall-fuzz-save-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        dh::Application::SetPersistentDataPath(path.string());
-        return path;
-    }();
+    // A private data folder, removed when the process ends.
+    static const struct DataFolder {
+        std::filesystem::path path;
+        DataFolder() {
+            // Every save syncs the file; in memory that costs nothing, on a disk it rules the run.
+            std::error_code error;
+            const std::filesystem::path base =
+                std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::filesystem::temp_directory_path();
+            path = base / ("deadhall-fuzz-save-" + std::to_string(getpid()));
+            std::filesystem::create_directories(path);
+            dh::Application::SetPersistentDataPath(path.string());
+        }
+        ~DataFolder() {
+            std::error_code error;
+            std::filesystem::remove_all(path, error);
+        }
+    } folder;
+    const std::filesystem::path& dir = folder.path;
     static dh::LogCapture quiet;
     quiet.Clear();
     {

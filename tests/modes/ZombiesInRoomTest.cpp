@@ -6,6 +6,7 @@
 #include "modes/ZombiesInRoom.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/ui/Text.h"
 #include "run/LevelPlayer.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/SettingsStartGame.h"
@@ -115,6 +116,22 @@ TEST_F(ZombiesInRoomTest, AClearedRoomGoesToTheNextCorridorWithTheRoomsFigures) 
     EXPECT_EQ(SettingsStartGame::scores, 120);
     EXPECT_EQ(SettingsStartGame::allMoney, 34);
     EXPECT_EQ(ZombiesInRoom::currentNum(), "");
+}
+
+TEST_F(ZombiesInRoomTest, TheCounterShowsTheZombiesLeftFromTheStartAndAsTheyDie) {
+    StartRun(0, 3);
+    json room = RoomData();
+    room["roomMax"] = 1000;
+    Load({SpawnerData(2, 0.1f)}, room);
+    Text* counter = GameObject::Create("Count")->AddComponent<Text>();
+    Room().numZombies = Ref<Text>(counter);
+    Step(5);
+    EXPECT_EQ(counter->text, "2");  // long before the first check
+    Step(100);
+    ASSERT_FALSE(Spawned().empty());
+    Spawned()[0]->Die();
+    Step(2);
+    EXPECT_EQ(counter->text, "1");
 }
 
 TEST_F(ZombiesInRoomTest, DeathWithLivesLeftReplaysAndRemembersTheZombies) {

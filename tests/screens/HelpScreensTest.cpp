@@ -223,9 +223,12 @@ TEST_F(ShareImageTest, PressesWriteAValidPictureAndDestroyingRemovesIt) {
     const std::filesystem::path file = dataDir / "share-qlotx.png";
     ASSERT_EQ(share->destination, file.string());
     std::ifstream in(file, std::ios::binary);
-    char signature[8] = {};
-    in.read(signature, 8);
-    EXPECT_EQ(std::string(signature, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    char head[26] = {};
+    in.read(head, sizeof head);
+    EXPECT_EQ(std::string(head, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(std::string(head + 12, 4), "IHDR");
+    EXPECT_EQ(head[24], 8) << "8 bits a channel";
+    EXPECT_EQ(head[25], 2) << "RGB without alpha";
     const auto picture = Texture2D::LoadPng(file.string());
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->Width(), 96);

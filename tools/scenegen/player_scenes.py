@@ -98,6 +98,8 @@ def controls():
             button("Reload", (-230, 80), (100, 100), BR, "control_reload", "Button"),
             button("Main Weapon", (-90, 240), (100, 100), BR, "control_switch", "Button"),
             button("Backup Weapon", (-90, 240), (100, 100), BR, "control_switch", "Button"),
+            # Laid over a door or an exit by its interaction area while the player is near it.
+            dict(button("Use", (0, 0), (100, 100), BL, "ui_button", "Button"), active=False),
             {"name": "Health", "components": [rect((130, -36), (204, 24), TL, TL), image("control_health_frame")],
              "children": [{"name": "Bar", "components": [rect((4, 0), (196, 16), (0, 0.5), (0, 0.5), (0, 0.5)),
                                                          image("control_health_fill", (1, 1, 0, 1))]}]},
@@ -125,7 +127,7 @@ def player():
              "textScores": "Player/Controls/Scores", "textMoney": "Player/Controls/Money",
              "displayHealth": "Player/Controls/Health/Bar", "buttonAimShot": "Player/Controls/Aim Area",
              "buttonMainWeapon": "Player/Controls/Main Weapon", "buttonAddonWeapon": "Player/Controls/Backup Weapon",
-             "buttonReload": "Player/Controls/Reload", "canvas": "Player/Controls",
+             "buttonReload": "Player/Controls/Reload", "buttonUse": "Player/Controls/Use", "canvas": "Player/Controls",
              "rotateBodyShot": [{"idWeapon": "axe", "angleBody": 12}]},
             {"type": "PlayerMove", "leftWall": -10, "rightWall": 10, "speedAimMode": 2.2, "speedFreeMode": 3.2,
              "timeStrike": 0.35, "buttonMoveRight": "Player/Controls/Move Right",

@@ -1,0 +1,139 @@
+#include "modes/Door.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "modes/InteractionArea.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/core/World.h"
+#include "player/Player.h"
+#include "run/PlayerPrefsFile.h"
+#include "screens/transitions/ScreenApperance.h"
+
+namespace dh {
+
+std::string Door::listBlocked;
+std::string Door::lastDoor;
+std::string Door::lastScene;
+std::string Door::targetPosition;
+
+void Door::Reflect(TypeBuilder<Door>& t) {
+    t.Field("sceneName", &Door::sceneName)
+        .Field("positionName", &Door::positionName)
+        .Field("positionPlayerIsDoor", &Door::positionPlayerIsDoor)
+        .Field("soundCurrentDoor", &Door::soundCurrentDoor)
+        .Field("blockDoor", &Door::blockDoor)
+        .Field("markClearRoom", &Door::markClearRoom)
+        .Method("Block", &Door::Block)
+        .Method("OnScreenExit", &Door::OnScreenExit);
+}
+
+void Door::ResetStatics() {
+    listBlocked.clear();
+    lastDoor.clear();
+    lastScene.clear();
+    targetPosition.clear();
+}
+
+void Door::ResetListBlocked() {
+    PlayerPrefsFile::DeleteKey(keyBlocked);
+    PlayerPrefsFile::DeleteKey(keyLastDoor);
+    PlayerPrefsFile::DeleteKey(keyLastScene);
+    ResetStatics();
+}
+
+void Door::Lock(const std::string& door) {
+    const std::string entry = door + separator;
+    for (size_t at = listBlocked.find(entry); at != std::string::npos; at = listBlocked.find(entry))
+        listBlocked.erase(at, entry.size());
+    listBlocked += entry;
+    PlayerPrefsFile::SetString(keyBlocked, listBlocked);
+}
+
+bool Door::IsLocked(const std::string& door) {
+    if (listBlocked.empty()) {
+        listBlocked = PlayerPrefsFile::GetString(keyBlocked, "");
+        lastDoor = PlayerPrefsFile::GetString(keyLastDoor, "");
+        lastScene = PlayerPrefsFile::GetString(keyLastScene, "");
+    }
+    return listBlocked.find(door + separator) != std::string::npos;
+}
+
+void Door::Start() {
+    area = GetGameObject().GetComponent<InteractionArea>();
+    const std::string& name = GetGameObject().Name();
+    IsLocked(name);  // the lock list and the last door come from the save on first use
+    if (positionName.empty()) positionName = lastDoor;
+    if (positionPlayerIsDoor && name == lastDoor) targetPosition = name;
+    if (name == targetPosition) {
+        if (Player* player = Player::onStage.Get()) {
+            Transform& body = player->GetTransform();
+            const Vector3 at = GetTransform().Position();
+            body.SetPosition({at.x, body.Position().y, body.Position().z});
+            player->PlaySound(soundCurrentDoor.Get());
+        }
+        targetPosition.clear();
+    }
+    Block();
+}
+
+void Door::Block() {
+    GameObject* mark = markClearRoom.Get();
+    if (blockDoor && IsEnabled() && IsLocked(GetGameObject().Name())) {
+        if (mark) {
+            if (mark->Parent() == &GetGameObject()) {
+                mark->GetTransform().SetParent(GetTransform().Parent(), true);
+                mark->SetName(GetGameObject().Name() + "." + mark->Name());
+            }
+            mark->SetActive(true);
+        }
+        markClearRoom = nullptr;
+        if (InteractionArea* own = area.Get()) {
+            own->radius = 0.0f;
+            own->SetEnabled(false);
+        }
+        area = nullptr;
+        SetEnabled(false);
+        GetGameObject().SetActive(false);
+        Destroy(&GetGameObject());
+        return;
+    }
+    if (mark) {
+        mark->SetActive(false);
+        Destroy(mark);
+        markClearRoom = nullptr;
+    }
+}
+
+void Door::OnActivationArea() {
+    const std::string& name = GetGameObject().Name();
+    if (IsLocked(name)) return;
+    if (ScreenApperance* screen = ScreenApperance::main.Get()) screen->PlayExit(name);
+    else OnScreenExit(name);  // no fade in this scene: leave at once
+}
+
+void Door::OnScreenExit(const std::string& nameObject) {
+    const std::string& name = GetGameObject().Name();
+    if (nameObject != name) return;
+    const std::string& from = World::Current().ActiveScene().Name();
+    const std::vector<std::string> scenes = World::SceneNames();
+    if (std::find(scenes.begin(), scenes.end(), sceneName) == scenes.end()) {
+        Log::Error("Door " + name + ": no room scene '" + sceneName + "' to open from " + from +
+                   "; the player stays here");
+        return;
+    }
+    targetPosition = positionName;
+    if (blockDoor) Lock(name);
+    if (positionPlayerIsDoor) {
+        lastDoor = name;
+        lastScene = from;
+        PlayerPrefsFile::SetString(keyLastDoor, lastDoor);
+        PlayerPrefsFile::SetString(keyLastScene, lastScene);
+    }
+    World::Current().RequestSceneLoad(sceneName);
+}
+
+}  // namespace dh
