@@ -31,10 +31,6 @@ constexpr float standOff = 0.9f;
 // A hit wobble lasts a quarter second.
 constexpr float wobbleRate = 4.0f;
 
-Color LerpColor(Color a, Color b, float t) {
-    return {Mathf::Lerp(a.r, b.r, t), Mathf::Lerp(a.g, b.g, t), Mathf::Lerp(a.b, b.b, t), Mathf::Lerp(a.a, b.a, t)};
-}
-
 }  // namespace
 
 void ZombieBarricade::Reflect(TypeBuilder<ZombieBarricade>& t) {
@@ -107,7 +103,7 @@ float ZombieBarricade::UpdateInidicatorHealth(float value) {
     }
     const Vector2 scale = bar->GetTransform().LocalScale();
     bar->GetTransform().SetLocalScale({fraction, scale.y});
-    bar->color = LerpColor(barLow, barFull, fraction);
+    bar->color = Color::Lerp(barLow, barFull, fraction);
     return fraction;
 }
 

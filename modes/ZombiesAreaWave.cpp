@@ -20,12 +20,6 @@
 
 namespace dh {
 
-namespace {
-
-constexpr float deathDelay = 4.0f;
-
-}  // namespace
-
 void ZombiesAreaWave::Reflect(TypeBuilder<ZombiesAreaWave>& t) {
     t.Field("player", &ZombiesAreaWave::player)
         .Field("numZombies", &ZombiesAreaWave::numZombies)
@@ -141,7 +135,7 @@ bool ZombiesAreaWave::HeldBarricade() const {
     return left == 0;
 }
 
-void ZombiesAreaWave::OnDeathPlayer() { Invoke("LoadScene", deathDelay); }
+void ZombiesAreaWave::OnDeathPlayer() { Invoke("LoadScene", resultDelay); }
 
 void ZombiesAreaWave::LoadScene() {
     // The complete title calls back on every frame until the next scene is in.

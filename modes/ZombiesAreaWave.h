@@ -21,6 +21,8 @@ class Transform;
 class ZombiesAreaWave final : public Behaviour {
 public:
     static constexpr float counterBlink = 2.0f;
+    // From the player's death to the result.
+    static constexpr float resultDelay = 4.0f;
 
     Ref<Transform> player;
     Ref<Text> numZombies;
