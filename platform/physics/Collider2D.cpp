@@ -18,6 +18,10 @@ void Collider2D::Reflect(TypeBuilder<Collider2D>& t) {
 void Collider2D::OnEnable() { PhysicsWorld::Get().Add(*this); }
 
 void Collider2D::OnDisable() {
+    if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Sleep(*this);
+}
+
+void Collider2D::OnDestroy() {
     if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Remove(*this);
 }
 
@@ -60,7 +64,7 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
 }
 
 Bounds2D Collider2D::Bounds() const {
-    if (!registered) return {};
+    if (!registered || dormant) return {};
     PhysicsWorld::Get().SyncForQuery();
     bool any = false;
     Bounds2D bounds;
@@ -89,7 +93,7 @@ Bounds2D Collider2D::Bounds() const {
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
-    if (!registered) return false;
+    if (!registered || dormant) return false;
     PhysicsWorld::Get().SyncForQuery();
     return std::any_of(fixtures.begin(), fixtures.end(), [&](const b2Fixture* f) { return f->TestPoint(ToB2(point)); });
 }

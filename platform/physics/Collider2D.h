@@ -65,6 +65,7 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     friend class PhysicsWorld;
@@ -81,6 +82,9 @@ private:
     int filterLayer = -1;
     bool needsRebuild = true;
     bool registered = false;
+    // Disabled but kept in Box2D: switching a collider off and on again is cheap, and
+    // filters, queries and mass leave its fixtures out.
+    bool dormant = false;
     unsigned queryStamp = 0;
     int queryIndex = -1;
 };

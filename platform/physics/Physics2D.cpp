@@ -22,6 +22,7 @@ struct QueryMarks {
     static int Index(const Collider2D& c) { return c.queryIndex; }
     // The body whose fixtures the query met, without searching the parents again.
     static Rigidbody2D* Body(const Collider2D& c) { return c.attached; }
+    static bool Asleep(const Collider2D& c) { return c.dormant; }
     static void Mark(Collider2D& c, unsigned stamp, int index) {
         c.queryStamp = stamp;
         c.queryIndex = index;
@@ -87,6 +88,7 @@ Settings& Loaded() {
 }
 
 bool Accepts(const Collider2D& c, unsigned layerMask, bool hitTriggers) {
+    if (QueryMarks::Asleep(c)) return false;
     const int layer = c.GetGameObject().Layer();
     if (layer < 0 || layer >= 32 || (layerMask >> layer & 1u) == 0) return false;
     return hitTriggers || !c.IsTrigger();

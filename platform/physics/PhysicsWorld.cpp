@@ -63,6 +63,7 @@ public:
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
         const Collider2D* a = PhysicsWorld::ColliderOf(fa);
         const Collider2D* b = PhysicsWorld::ColliderOf(fb);
+        if ((a && a->dormant) || (b && b->dormant)) return false;
         return !a || !b || !Physics2D::GetIgnoreLayerCollision(a->filterLayer, b->filterLayer);
     }
     void BeginContact(b2Contact* contact) override { Queue(*contact, true); }
@@ -147,7 +148,7 @@ PhysicsWorld::PhysicsWorld() : events(std::make_unique<Events>(*this)), goodbyes
 
 PhysicsWorld::~PhysicsWorld() {
     DetachAll();
-    for (Collider2D* c : colliders) c->registered = false;
+    for (Collider2D* c : colliders) c->registered = c->dormant = false;
     for (Joint2D* j : joints) j->registered = false;
     if (!hookAlive.expired()) owner->RemovePhaseHook(hookId);
 }
@@ -237,15 +238,44 @@ void PhysicsWorld::Remove(Rigidbody2D& b) {
 }
 
 void PhysicsWorld::Add(Collider2D& c) {
+    if (c.registered && c.dormant) {
+        // Back from sleep: the fixtures rejoin as they are unless the object moved on its
+        // body, changed layer or its body changed meanwhile.
+        c.dormant = false;
+        TrackTransform(c);
+        if (c.needsRebuild) {
+            structureDirty = true;
+            return;
+        }
+        for (b2Fixture* f : c.fixtures) f->Refilter();
+        pairsDue = !c.fixtures.empty() || pairsDue;
+        if (c.attached) {
+            c.attached->massDirty = true;
+            structureDirty = true;
+        }
+        return;
+    }
     if (!c.registered) colliders.push_back(&c);
     c.registered = true;
+    c.dormant = false;
     c.needsRebuild = true;
     structureDirty = true;
 }
 
+void PhysicsWorld::Sleep(Collider2D& c) {
+    if (!c.registered || c.dormant) return;
+    c.dormant = true;
+    // The contact filter now turns its contacts down, which ends those that touch.
+    for (b2Fixture* f : c.fixtures) f->Refilter();
+    if (c.attached) {
+        c.attached->massDirty = true;
+        structureDirty = true;
+    }
+}
+
 void PhysicsWorld::Remove(Collider2D& c) {
     ClearFixtures(c);
-    c.registered = false;
+    c.registered = c.dormant = false;
     std::erase(colliders, &c);
 }
 
@@ -401,6 +431,7 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& b) {
     float area = 0, inertia = 0;
     b2Vec2 center(0, 0);
     for (b2Fixture* f = b.body->GetFixtureList(); f; f = f->GetNext()) {
+        if (const Collider2D* c = ColliderOf(f); c && c->dormant) continue;
         b2MassData md;
         f->GetShape()->ComputeMass(&md, 1.0f);
         area += md.mass;
@@ -447,7 +478,7 @@ void PhysicsWorld::Build() {
     for (std::size_t i = 0; i < bodies.size(); ++i)
         if (!bodies[i]->body) CreateBody(*bodies[i]);
     for (std::size_t i = 0; i < colliders.size(); ++i)
-        if (colliders[i]->needsRebuild) RebuildCollider(*colliders[i]);
+        if (colliders[i]->needsRebuild && !colliders[i]->dormant) RebuildCollider(*colliders[i]);
     for (Rigidbody2D* b : bodies)
         if (b->massDirty) ApplyMass(*b);
     structureDirty = false;
@@ -490,28 +521,33 @@ void PhysicsWorld::ScanTransforms() {
             structureDirty = true;
         }
     }
-    for (Collider2D* c : colliders) {
-        const GameObject& object = c->GetGameObject();
-        if (object.Layer() != c->filterLayer) {
-            c->filterLayer = object.Layer();
-            for (b2Fixture* f : c->fixtures) f->Refilter();
-        }
-        if (c->needsRebuild) continue;
-        if (c->attached) {
-            const Affine2D frame = c->attached->shapeFrame.Then(
-                object.GetTransform().MatrixRelativeTo(&c->attached->GetTransform()));
-            if (!frame.Near(c->frame, frameTolerance)) c->needsRebuild = true;
-        } else if (c->ownBody) {
-            const Affine2D w = object.GetTransform().LocalToWorldMatrix();
-            const float angle = w.Angle();
-            const b2Vec2 at = c->ownBody->GetPosition();
-            if (at.x != w.tx || at.y != w.ty || c->ownBody->GetAngle() != angle)
-                c->ownBody->SetTransform({w.tx, w.ty}, angle);
-            if (!Affine2D::Pose({w.tx, w.ty}, angle).Inverse().Then(w).Near(c->frame, frameTolerance)) c->needsRebuild = true;
-        }
-        if (c->needsRebuild) structureDirty = true;
-    }
+    // Sleeping colliders are looked at when they wake.
+    for (Collider2D* c : colliders)
+        if (!c->dormant) TrackTransform(*c);
     Build();
+}
+
+void PhysicsWorld::TrackTransform(Collider2D& c) {
+    const GameObject& object = c.GetGameObject();
+    if (object.Layer() != c.filterLayer) {
+        c.filterLayer = object.Layer();
+        for (b2Fixture* f : c.fixtures) f->Refilter();
+    }
+    if (c.needsRebuild) {
+        structureDirty = true;
+        return;
+    }
+    if (c.attached) {
+        const Affine2D frame = c.attached->shapeFrame.Then(object.GetTransform().MatrixRelativeTo(&c.attached->GetTransform()));
+        if (!frame.Near(c.frame, frameTolerance)) c.needsRebuild = true;
+    } else if (c.ownBody) {
+        const Affine2D w = object.GetTransform().LocalToWorldMatrix();
+        const float angle = w.Angle();
+        const b2Vec2 at = c.ownBody->GetPosition();
+        if (at.x != w.tx || at.y != w.ty || c.ownBody->GetAngle() != angle) c.ownBody->SetTransform({w.tx, w.ty}, angle);
+        if (!Affine2D::Pose({w.tx, w.ty}, angle).Inverse().Then(w).Near(c.frame, frameTolerance)) c.needsRebuild = true;
+    }
+    if (c.needsRebuild) structureDirty = true;
 }
 
 void PhysicsWorld::ApplyMoves(float dt) {
@@ -622,6 +658,12 @@ void PhysicsWorld::Step(float dt) {
     BuildJoints();
     ApplyMoves(dt);
     box2d->SetGravity(ToB2(Physics2D::Gravity()));
+    if (pairsDue) {
+        // Box2D pairs touched proxies only at the end of a step; woken fixtures are paired
+        // now so that, like new ones, they meet what they overlap in this step.
+        const_cast<b2ContactManager&>(box2d->GetContactManager()).FindNewContacts();
+        pairsDue = false;
+    }
     box2d->Step(dt, velocityIterations, positionIterations);
     ++stepCount;
     WriteBack();

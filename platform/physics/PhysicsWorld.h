@@ -49,6 +49,8 @@ public:
     void Add(Rigidbody2D& body);
     void Remove(Rigidbody2D& body);
     void Add(Collider2D& collider);
+    // A disabled collider keeps its fixtures, which take part in nothing until it is back.
+    void Sleep(Collider2D& collider);
     void Remove(Collider2D& collider);
     void Add(Joint2D& joint);
     void Remove(Joint2D& joint);
@@ -83,6 +85,7 @@ private:
     void DestroyBody(Rigidbody2D& b);
     void RebuildCollider(Collider2D& c);
     void ClearFixtures(Collider2D& c);
+    void TrackTransform(Collider2D& c);
     void ApplyMass(Rigidbody2D& b);
     void TryCreateJoint(Joint2D& j);
     void DestroyJoint(Joint2D& j);
@@ -113,6 +116,7 @@ private:
     bool jointsDirty = false;
     bool depthsDirty = false;
     bool building = false;
+    bool pairsDue = false;  // woken fixtures wait to be paired with what they overlap
     long long scannedAt = -1;
     long long stepCount = 0;
     unsigned queryStamp = 0;

@@ -64,6 +64,42 @@ TEST_F(BodyTest, MassIsTheBodysOwnAndCollidersPlaceTheCentreOfMass) {
     EXPECT_NEAR(body->Velocity().x, 30.0f / 3.0f * 0.02f, 1e-5f);
 }
 
+TEST_F(BodyTest, SwitchedOffColliderLeavesTheCentreOfMass) {
+    Rigidbody2D* body = DynamicBox("Torso", {0, 0}, {1, 1});
+    body->SetGravityScale(0.0f);
+    GameObject* arm = Object("Arm", {2, 0}, &body->GetTransform());
+    auto* armBox = arm->AddComponent<BoxCollider2D>();
+    armBox->SetSize({1, 1});
+    EXPECT_NEAR(body->WorldCenterOfMass().x, 1.0f, 1e-5f);
+    armBox->SetEnabled(false);
+    EXPECT_NEAR(body->WorldCenterOfMass().x, 0.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(body->Mass(), 1.0f);
+    armBox->SetEnabled(true);
+    EXPECT_NEAR(body->WorldCenterOfMass().x, 1.0f, 1e-5f);
+}
+
+TEST_F(BodyTest, ColliderDestroyedWhileSwitchedOffLeavesNothingBehind) {
+    BoxCollider2D* post = StaticBox("Post", {0, 0}, {1, 1});
+    Rigidbody2D* body = DynamicBox("Torso", {5, 0}, {1, 1});
+    GameObject* arm = Object("Arm", {6, 0}, &body->GetTransform());
+    auto* armBox = arm->AddComponent<BoxCollider2D>();
+    Step();
+    const int before = PhysicsWorld::Get().BodyCount();
+    post->SetEnabled(false);
+    armBox->SetEnabled(false);
+    Step();
+    EXPECT_EQ(PhysicsWorld::Get().BodyCount(), before);  // kept asleep
+    Destroy(&post->GetGameObject());
+    Destroy(arm);
+    Step();
+    EXPECT_EQ(PhysicsWorld::Get().BodyCount(), before - 1);
+    // The body's own end finds no fixture of the arm left to report.
+    Destroy(&body->GetGameObject());
+    Step();
+    EXPECT_EQ(PhysicsWorld::Get().BodyCount(), before - 2);
+    EXPECT_FALSE(Physics2D::OverlapPoint({6, 0}));
+}
+
 TEST_F(BodyTest, TorquesAndAngularVelocityAreInDegrees) {
     Rigidbody2D* body = DynamicBox("Wheel", {0, 0}, {1, 1});
     body->SetGravityScale(0.0f);

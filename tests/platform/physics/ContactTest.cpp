@@ -55,6 +55,26 @@ TEST_F(ContactTest, TriggerReportsEnterAndExitWithoutStoppingTheBody) {
     EXPECT_TRUE(crate->GetComponent<ContactProbe>()->heard.empty());
 }
 
+TEST_F(ContactTest, TriggerSwitchedOnOverABodyHearsItInTheNextStep) {
+    BoxCollider2D* zone = StaticBox("Zone", {0, 0}, {2, 2});
+    zone->SetTrigger(true);
+    auto* probe = zone->GetGameObject().AddComponent<ContactProbe>();
+    Rigidbody2D* crate = DynamicBox("Crate", {0, 0}, {0.5f, 0.5f});
+    crate->SetGravityScale(0.0f);
+    Step();
+    ASSERT_EQ(probe->heard, std::vector<std::string>{"trigger enter Crate"});
+    for (int round = 0; round < 2; ++round) {
+        zone->SetEnabled(false);
+        Step();
+        EXPECT_EQ(probe->heard.back(), "trigger exit Crate");
+        Step(3);
+        zone->SetEnabled(true);
+        Step();
+        EXPECT_EQ(probe->heard.back(), "trigger enter Crate");
+    }
+    EXPECT_EQ(probe->heard.size(), 5u);
+}
+
 TEST_F(ContactTest, ListenerOnTheBodyHearsItsChildColliders) {
     StaticBox("Floor", {0, -0.5f}, {20, 1});
     Rigidbody2D* body = DynamicBox("Torso", {0, 2}, {0.5f, 0.5f});

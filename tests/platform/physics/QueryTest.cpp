@@ -94,6 +94,34 @@ TEST_F(QueryTest, DisabledColliderTakesPartInNothingUntilEnabledAgain) {
     EXPECT_EQ(Physics2D::OverlapPoint({5, -0.5f}), floor);
 }
 
+TEST_F(QueryTest, ColliderMovedWhileSwitchedOffIsFoundWhereItIsNow) {
+    Rigidbody2D* body = DynamicBox("Torso", {0, 5}, {1, 1});
+    body->SetGravityScale(0.0f);
+    GameObject* arm = Object("Arm", {2, 5}, &body->GetTransform());
+    auto* armBox = arm->AddComponent<BoxCollider2D>();
+    BoxCollider2D* post = StaticBox("Post", {0, 0}, {1, 1});
+    struct Case {
+        Collider2D* collider;
+        Vector2 before, after;
+    };
+    for (const Case& c : {Case{armBox, {2, 5}, {-3, 5}}, Case{post, {0, 0}, {4, 0}}}) {
+        SCOPED_TRACE(c.collider->GetGameObject().Name());
+        EXPECT_EQ(Physics2D::OverlapPoint(c.before), c.collider);
+        c.collider->SetEnabled(false);
+        Step();
+        c.collider->GetTransform().SetPosition(c.after);
+        c.collider->SetEnabled(true);
+        EXPECT_EQ(Physics2D::OverlapPoint(c.after), c.collider);
+        EXPECT_EQ(Physics2D::OverlapPoint(c.before), nullptr);
+    }
+    // Switched off, its layer changed meanwhile: a query of the new layer finds it.
+    post->SetEnabled(false);
+    post->GetGameObject().SetLayer(3);
+    post->SetEnabled(true);
+    EXPECT_EQ(Physics2D::OverlapPoint({4, 0}, 1u << 3), post);
+    EXPECT_EQ(Physics2D::OverlapPoint({4, 0}, 1u << 0), nullptr);
+}
+
 TEST_F(QueryTest, CollidersOfABodyThatIsNotSimulatedAreNotFound) {
     Rigidbody2D* body = DynamicBox("Limb", {0, 0}, {1, 1});
     body->SetSimulated(false);
