@@ -6,6 +6,7 @@
 #include "platform/core/Mathf.h"
 #include "platform/render/Camera.h"
 #include "player/Player.h"
+#include "weapons/WeaponRocket.h"
 
 namespace dh {
 
@@ -39,7 +40,9 @@ void CameraGame::LateUpdate() {
     positionCamera.x = moveWallDist > 0.0f
                            ? Mathf::Clamp(target->Position().x - slide, leftPositionWall, rightPositionWall)
                            : (leftPositionWall + rightPositionWall) * 0.5f;
-    t.SetPosition(positionCamera);
+    // A rocket's shake moves the camera on both axes; the follow owns x, so it carries the
+    // shake's x, while the shake's y is already in the position read above.
+    t.SetPosition(positionCamera + Vector3{WeaponRocket::shakeCamera.x, 0.0f, 0.0f});
     normalDist = moveWallDist > 0.0f ? (positionCamera.x - leftPositionWall) / moveWallDist : 0.0f;
 }
 

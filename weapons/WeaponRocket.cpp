@@ -18,6 +18,7 @@ namespace dh {
 
 Ref<AnimatorSprite> WeaponRocket::objectHitStage;
 std::vector<Ref<AnimatorSprite>> WeaponRocket::animationExplode;
+Vector2 WeaponRocket::shakeCamera{};
 
 namespace {
 
@@ -46,6 +47,7 @@ void WeaponRocket::Reflect(TypeBuilder<WeaponRocket>& t) {
 void WeaponRocket::ResetStatics() {
     objectHitStage.Reset();
     animationExplode.clear();
+    shakeCamera = {};
 }
 
 void WeaponRocket::OnShot(WeaponHands& w, WeaponCartridgeArrows& cartridge) {
@@ -87,11 +89,12 @@ void WeaponRocket::Shake() {
     if (currentTimeSnake <= 0.0f) return;
     Transform* camera = CameraTransform();
     const float t = currentTimeSnake;
-    if (camera)
-        camera->SetLocalPosition(startCamera + Vector3{PingPong(t, distanceSnake), PingPong(t, 1.3f * distanceSnake), 0.0f});
+    shakeCamera = {PingPong(t, distanceSnake), PingPong(t, 1.3f * distanceSnake)};
+    if (camera) camera->SetLocalPosition(startCamera + Vector3{shakeCamera.x, shakeCamera.y, 0.0f});
     currentTimeSnake -= speedSnake * Time::fixedDeltaTime;
     if (currentTimeSnake < 0.0f) {
         currentTimeSnake = 0.0f;
+        shakeCamera = {};
         if (camera) camera->SetLocalPosition(startCamera);
     }
 }
@@ -100,6 +103,7 @@ void WeaponRocket::OnDestroy() {
     // A rocket removed while it shakes the camera puts the camera back first.
     if (currentTimeSnake <= 0.0f) return;
     currentTimeSnake = 0.0f;
+    shakeCamera = {};
     if (Transform* camera = CameraTransform()) camera->SetLocalPosition(startCamera);
 }
 

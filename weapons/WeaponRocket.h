@@ -16,6 +16,9 @@ public:
     // The scene's one explosion and its child flip-books, made on first use.
     static Ref<AnimatorSprite> objectHitStage;
     static std::vector<Ref<AnimatorSprite>> animationExplode;
+    // The offset the running shake puts on the camera, for a camera that places itself
+    // each frame (a following camera adds it to where it follows).
+    static Vector2 shakeCamera;
 
     float distanceSnake = 0.1f;
     float timeSnake = 0.5f;

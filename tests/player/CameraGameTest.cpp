@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "characters/HitBullet.h"
 #include "platform/render/Camera.h"
 #include "player/CameraGame.h"
 #include "tests/player/PlayerRig.h"
+#include "weapons/WeaponRocket.h"
 
 namespace dh::test {
 namespace {
@@ -57,6 +59,38 @@ TEST_F(CameraGameTest, ClampKeepsAZoomedCameraInsideTheWalls) {
     camera->GetTransform().SetPosition({-30, 0, -10});
     follow->ClampPosition(*camera);
     EXPECT_FLOAT_EQ(camera->GetTransform().Position().x, -12.0f);
+}
+
+TEST_F(CameraGameTest, RocketShakeMovesTheFollowingCameraOnBothAxesAndEndsWhereItFollows) {
+    MakePlayer();
+    Follow(-20, 20);
+    root->GetTransform().SetPosition({4, 0, 0});
+    Step(1);
+    const Vector3 rest = camera->GetTransform().Position();
+    ASSERT_FLOAT_EQ(rest.x, 3.0f);
+    auto* rocket = GameObject::Create("Rocket")->AddComponent<WeaponRocket>();
+    rocket->timerLive = 10.0f;
+    rocket->OnHitBullet(HitBullet());
+    int shakes = 0;
+    bool movedX = false, movedY = false, displacedBefore = false;
+    for (int frame = 0; frame < 100; ++frame) {
+        Step(1);
+        const Vector3 now = camera->GetTransform().Position();
+        movedX = movedX || now.x != rest.x;
+        movedY = movedY || now.y != rest.y;
+        const bool displaced = now.x != rest.x || now.y != rest.y;
+        if (displaced && !displacedBefore) ++shakes;
+        displacedBefore = displaced;
+    }
+    EXPECT_TRUE(movedX);
+    EXPECT_TRUE(movedY);
+    EXPECT_EQ(shakes, 1);
+    EXPECT_EQ(camera->GetTransform().Position().x, rest.x);
+    EXPECT_EQ(camera->GetTransform().Position().y, rest.y);
+    // The follow still leads once the shake is over.
+    root->GetTransform().SetPosition({6, 0, 0});
+    Step(1);
+    EXPECT_FLOAT_EQ(camera->GetTransform().Position().x, 5.0f);
 }
 
 }  // namespace
