@@ -133,6 +133,8 @@ void Door::OnScreenExit(const std::string& nameObject) {
         PlayerPrefsFile::SetString(keyLastDoor, lastDoor);
         PlayerPrefsFile::SetString(keyLastScene, lastScene);
     }
+    // A locked door must stay locked if the game is closed in the next room.
+    PlayerPrefsFile::Save();
     World::Current().RequestSceneLoad(sceneName);
 }
 

@@ -37,10 +37,6 @@ void ResultClearingRoom::Awake() {
         if (!first) first = o.GetComponent<ManagerZombies>();
     }, true);
     if (first) KeepOneGroup();
-    if (ILevelPlayer* level = LevelPlayer::OnStage()) {
-        const Ref<ResultClearingRoom> self(this);
-        level->SetDeathListener([self] { if (self) self->OnDeathPlayer(); });
-    }
 }
 
 void ResultClearingRoom::KeepOneGroup() {
@@ -70,6 +66,11 @@ void ResultClearingRoom::KeepOneGroup() {
 void ResultClearingRoom::Start() {
     area = GetGameObject().GetComponent<InteractionArea>();
     if (area) startRadius = area->radius;
+    // The player is on stage only once every object of the scene is awake.
+    if (ILevelPlayer* level = LevelPlayer::OnStage()) {
+        const Ref<ResultClearingRoom> self(this);
+        level->SetDeathListener([self] { if (self) self->OnDeathPlayer(); });
+    }
 }
 
 void ResultClearingRoom::Update() {

@@ -14,6 +14,7 @@
 #include "tools/artgen/PlayerArt.h"
 #include "tools/artgen/ParticleArt.h"
 #include "tools/artgen/PropArt.h"
+#include "tools/artgen/DoorArt.h"
 #include "tools/artgen/PublisherArt.h"
 #include "tools/artgen/RagdollArt.h"
 #include "tools/artgen/RoomArt.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     dh::artgen::SpriteWriter out(argv[1]);
     dh::artgen::DrawRoomArt(out);
     dh::artgen::DrawPropArt(out);
+    dh::artgen::DrawDoorArt(out);
     dh::artgen::DrawZombieArt(out);
     dh::artgen::DrawRagdollArt(out);
     dh::artgen::DrawDummyArt(out);

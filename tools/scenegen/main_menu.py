@@ -25,7 +25,8 @@ def main_screen():
     # Each mode's start screen; None greys the entry until the mode is built.
     modes = [("Rooms", "Комнаты", "Rooms", "room_start"), ("Barricade", "Баррикада", "Barricade", None),
              ("Crowd", "Толпа", "Crowd", None), ("Rescue", "Спасение", "Rescue", None),
-             ("Training", "Тренировка", "Training", "training_start")]
+             ("Training", "Тренировка", "Training", "training_start"),
+             ("Clearing", "Зачистка", "Clearing", "clearing_start")]
     children = [image("Logo", "logo", (0, 215), (430, 120), aspect=True),
                 text("Modes Title", "Режимы", "Game modes", (-170, 128), (300, 30), 20, MUTED)]
     for i, (name, russian, english, start) in enumerate(modes):
