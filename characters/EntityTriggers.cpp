@@ -1,7 +1,5 @@
 #include "characters/EntityTriggers.h"
 
-#include <algorithm>
-
 #include "platform/core/GameObject.h"
 
 namespace dh {
@@ -19,11 +17,6 @@ void EntityTriggers::SetActiveTriggers(bool value) {
     for (const Ref<Collider2D>& c : colliders)
         if (c && c->IsTrigger() && c->SharedMaterial()) c->SetEnabled(value);
     if (IWeaponCartridgeEntity* owner = entity.Get()) owner->OnSwitchTriggers(value);
-}
-
-bool EntityTriggers::Contains(const Collider2D* collider) const {
-    return collider && std::any_of(colliders.begin(), colliders.end(),
-                                   [collider](const Ref<Collider2D>& c) { return c == collider; });
 }
 
 }  // namespace dh

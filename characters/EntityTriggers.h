@@ -19,7 +19,6 @@ public:
     void UpdateTriggers();
     // Switches the triggers that carry a physics material; others are never touched.
     void SetActiveTriggers(bool value);
-    bool Contains(const Collider2D* collider) const;
 };
 
 }  // namespace dh

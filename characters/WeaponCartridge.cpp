@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 #include "characters/IWeaponCartridgeEntity.h"
@@ -21,6 +22,21 @@ std::vector<std::unique_ptr<EntityTriggers>> WeaponCartridge::tempList;
 int WeaponCartridge::idTriggers = 0;
 
 namespace {
+
+// Collider instance -> the first entry holding it, made again after the registry changed:
+// shots ask for the owner of every contact.
+std::unordered_map<int, const EntityTriggers*> owners;
+bool ownersStale = true;
+
+void IndexOwners() {
+    owners.clear();
+    for (std::size_t i = 0; i < WeaponCartridge::entities.size() && WeaponCartridge::entities[i]; ++i) {
+        const EntityTriggers& entry = *WeaponCartridge::entities[i];
+        for (const Ref<Collider2D>& c : entry.colliders)
+            if (const Collider2D* collider = c.Get()) owners.emplace(collider->InstanceId(), &entry);
+    }
+    ownersStale = false;
+}
 
 // Index of the entity's entry among the used slots, or -1.
 int IndexOf(const IWeaponCartridgeEntity& entity) {
@@ -69,11 +85,13 @@ void WeaponCartridge::AddEntityTriggers(IWeaponCartridgeEntity& entity) {
         tempList.clear();
         entities.back() = std::move(entry);
     }
+    ownersStale = true;
     added.SetActiveTriggers(idTriggers != 0);
 }
 
 void WeaponCartridge::UpdateEntityTriggers(const IWeaponCartridgeEntity& entity) {
     if (const int i = IndexOf(entity); i >= 0) entities[static_cast<std::size_t>(i)]->UpdateTriggers();
+    ownersStale = true;
 }
 
 void WeaponCartridge::RemoveEntityTriggers(const IWeaponCartridgeEntity& entity) {
@@ -85,13 +103,14 @@ void WeaponCartridge::RemoveEntityTriggers(const IWeaponCartridgeEntity& entity)
         last = i + 1;
     }
     entities[last].reset();
+    ownersStale = true;
 }
 
 IWeaponCartridgeEntity* WeaponCartridge::GetEntity(const Collider2D* collider) {
     if (!collider) return nullptr;
-    for (std::size_t i = 0; i < entities.size() && entities[i]; ++i)
-        if (entities[i]->Contains(collider)) return entities[i]->entity.Get();
-    return nullptr;
+    if (ownersStale) IndexOwners();
+    const auto found = owners.find(collider->InstanceId());
+    return found != owners.end() ? found->second->entity.Get() : nullptr;
 }
 
 void WeaponCartridge::ActivateTriggers(int idShot) {
@@ -244,6 +263,7 @@ void WeaponCartridge::ResetRegistry() {
     entities.clear();
     tempList.clear();
     idTriggers = 0;
+    ownersStale = true;
 }
 
 }  // namespace dh
