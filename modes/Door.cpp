@@ -1,11 +1,12 @@
 #include "modes/Door.h"
 
-#include <algorithm>
-#include <vector>
+#include <nlohmann/json.hpp>
 
 #include "modes/InteractionArea.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
@@ -19,6 +20,30 @@ std::string Door::listBlocked;
 std::string Door::lastDoor;
 std::string Door::lastScene;
 std::string Door::targetPosition;
+
+namespace {
+
+bool HoldsObject(const nlohmann::json& objects, const std::string& name) {
+    if (!objects.is_array()) return false;
+    for (const nlohmann::json& object : objects) {
+        if (!object.is_object()) continue;
+        if (object.value("name", std::string()) == name) return true;
+        if (object.contains("children") && HoldsObject(object["children"], name)) return true;
+    }
+    return false;
+}
+
+// Why the door cannot lead from `from`, or "" when its room and its arrival door exist.
+std::string MissingTarget(const std::string& door, const std::string& from, const std::string& scene,
+                          const std::string& arrival) {
+    const JsonFile file = JsonFile::Read(Application::AssetsPath() + "/scenes/" + scene + ".json");
+    if (!file.Ok()) return "Door " + door + ": no room scene '" + scene + "' to open from " + from;
+    if (!arrival.empty() && (!file.Root().is_object() || !HoldsObject(file.Root().value("objects", nlohmann::json()), arrival)))
+        return "Door " + door + ": the room scene '" + scene + "' has no door '" + arrival + "' to come in at from " + from;
+    return "";
+}
+
+}  // namespace
 
 void Door::Reflect(TypeBuilder<Door>& t) {
     t.Field("sceneName", &Door::sceneName)
@@ -119,10 +144,8 @@ void Door::OnScreenExit(const std::string& nameObject) {
     const std::string& name = GetGameObject().Name();
     if (nameObject != name) return;
     const std::string& from = World::Current().ActiveScene().Name();
-    const std::vector<std::string> scenes = World::SceneNames();
-    if (std::find(scenes.begin(), scenes.end(), sceneName) == scenes.end()) {
-        Log::Error("Door " + name + ": no room scene '" + sceneName + "' to open from " + from +
-                   "; the player stays here");
+    if (const std::string missing = MissingTarget(name, from, sceneName, positionName); !missing.empty()) {
+        Log::Error(missing + "; the player stays here");
         return;
     }
     targetPosition = positionName;

@@ -113,5 +113,28 @@ TEST_F(ClearingRunTest, APassedDoorStaysLockedAfterARestart) {
     EXPECT_TRUE(mark->ActiveInHierarchy());
 }
 
+// Every door of the corridor leads to a room that has the door it names.
+TEST_F(ClearingRunTest, EveryDoorOfTheCorridorLeadsSomewhere) {
+    struct Link {
+        std::string from, door, scene, arrival;
+    };
+    std::vector<Link> links;
+    for (int room = 1; room <= 5; ++room) {
+        const std::string scene = "clearing_" + std::to_string(room);
+        ASSERT_TRUE(world->LoadScene(scene));
+        world->ForEachObject([&](GameObject& o) {
+            if (const Door* door = o.GetComponent<Door>()) links.push_back({scene, o.Name(), door->sceneName, door->positionName});
+        }, true);
+    }
+    ASSERT_EQ(links.size(), 10u);
+    for (const Link& link : links) {
+        ASSERT_TRUE(world->LoadScene(link.scene)) << link.from << " " << link.door;
+        if (link.arrival.empty()) continue;
+        bool found = false;
+        world->ForEachObject([&](GameObject& o) { found = found || o.Name() == link.arrival; }, true);
+        EXPECT_TRUE(found) << link.from << " " << link.door << " -> " << link.scene << " " << link.arrival;
+    }
+}
+
 }  // namespace
 }  // namespace dh::test

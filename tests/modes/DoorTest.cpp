@@ -69,12 +69,11 @@ TEST_F(DoorTest, TheLockListIsATextSearchForTheNameAndASemicolon) {
 }
 
 TEST_F(DoorTest, APassedBlockingDoorStaysLockedAfterARestartAndShowsItsMark) {
-    LoadRoom({DoorObject("East", 3, {{"sceneName", "sandbox"}, {"positionName", "West"}, {"blockDoor", true},
+    LoadRoom({DoorObject("East", 3, {{"sceneName", "sandbox"}, {"blockDoor", true},
                                      {"positionPlayerIsDoor", true}, {"markClearRoom", "East/Mark"}})});
     DoorNamed("East").OnActivationArea();  // no fade in this scene: the door opens at once
     Step();
     EXPECT_EQ(world->ActiveScene().Name(), "sandbox");
-    EXPECT_EQ(Door::targetPosition, "West");
 
     Restart();
     EXPECT_TRUE(Door::IsLocked("East"));
@@ -103,6 +102,15 @@ TEST_F(DoorTest, ADoorToAMissingRoomSaysSoAndKeepsThePlayerHere) {
     EXPECT_EQ(world->ActiveScene().Name(), "corridor_test");
     EXPECT_TRUE(log->Contains("Door Cellar: no room scene 'no_such_room' to open from corridor_test"));
     EXPECT_FALSE(Door::IsLocked("Cellar"));
+}
+
+TEST_F(DoorTest, ADoorToAMissingDoorSaysSoAndKeepsThePlayerHere) {
+    LoadRoom({DoorObject("Hatch", 2, {{"sceneName", "sandbox"}, {"positionName", "Nowhere"}, {"blockDoor", true}})});
+    DoorNamed("Hatch").OnActivationArea();
+    Step();
+    EXPECT_EQ(world->ActiveScene().Name(), "corridor_test");
+    EXPECT_TRUE(log->Contains("Door Hatch: the room scene 'sandbox' has no door 'Nowhere' to come in at from corridor_test"));
+    EXPECT_FALSE(Door::IsLocked("Hatch"));
 }
 
 TEST_F(DoorTest, ALockedDoorIgnoresItsUseButton) {
