@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <utility>
 
 #include "characters/IWeaponCartridgeEntity.h"
@@ -23,18 +22,26 @@ int WeaponCartridge::idTriggers = 0;
 
 namespace {
 
-// Collider instance -> the first entry holding it, made again after the registry changed:
-// shots ask for the owner of every contact.
-std::unordered_map<int, const EntityTriggers*> owners;
+// Collider instance -> the first entry holding it and that entry's entity, sorted by
+// instance and made again after the registry changed: shots ask for the owner of every
+// contact.
+struct Owner {
+    int collider;
+    const EntityTriggers* entry;
+    IWeaponCartridgeEntity* entity;
+};
+std::vector<Owner> owners;
 bool ownersStale = true;
 
 void IndexOwners() {
     owners.clear();
     for (std::size_t i = 0; i < WeaponCartridge::entities.size() && WeaponCartridge::entities[i]; ++i) {
         const EntityTriggers& entry = *WeaponCartridge::entities[i];
+        IWeaponCartridgeEntity* entity = entry.entity.Get();
         for (const Ref<Collider2D>& c : entry.colliders)
-            if (const Collider2D* collider = c.Get()) owners.emplace(collider->InstanceId(), &entry);
+            if (const Collider2D* collider = c.Get()) owners.push_back({collider->InstanceId(), &entry, entity});
     }
+    std::stable_sort(owners.begin(), owners.end(), [](const Owner& a, const Owner& b) { return a.collider < b.collider; });
     ownersStale = false;
 }
 
@@ -109,8 +116,11 @@ void WeaponCartridge::RemoveEntityTriggers(const IWeaponCartridgeEntity& entity)
 IWeaponCartridgeEntity* WeaponCartridge::GetEntity(const Collider2D* collider) {
     if (!collider) return nullptr;
     if (ownersStale) IndexOwners();
-    const auto found = owners.find(collider->InstanceId());
-    return found != owners.end() ? found->second->entity.Get() : nullptr;
+    const int id = collider->InstanceId();
+    const auto found = std::lower_bound(owners.begin(), owners.end(), id, [](const Owner& o, int key) { return o.collider < key; });
+    if (found == owners.end() || found->collider != id) return nullptr;
+    // An entity destroyed without leaving the registry owns nothing.
+    return found->entry->entity.GetObject() ? found->entity : nullptr;
 }
 
 void WeaponCartridge::ActivateTriggers(int idShot) {

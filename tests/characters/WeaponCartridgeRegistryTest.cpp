@@ -71,5 +71,25 @@ TEST_F(WeaponCartridgeRegistryTest, RemovalKeepsTheUsedEntriesCompactAndTheArray
     EXPECT_EQ(WeaponCartridge::GetEntity(nullptr), nullptr);
 }
 
+TEST_F(WeaponCartridgeRegistryTest, ACollidersOwnerFollowsTheRegistryAsItChanges) {
+    TestEntity* b = MakeEntity("B");
+    WeaponCartridge::AddEntityTriggers(*b);
+    auto* bCollider = b->GetGameObject().GetComponent<BoxCollider2D>();
+    EXPECT_EQ(WeaponCartridge::GetEntity(bCollider), b);
+    // A part that grows on after registration counts once the entity is updated.
+    auto* grown = GameObject::Create("Grown", &b->GetTransform())->AddComponent<BoxCollider2D>();
+    EXPECT_EQ(WeaponCartridge::GetEntity(grown), nullptr);
+    WeaponCartridge::UpdateEntityTriggers(*b);
+    EXPECT_EQ(WeaponCartridge::GetEntity(grown), b);
+    // A part that is gone belongs to nobody, even after a new one is made.
+    Destroy(&grown->GetGameObject());
+    Step(1);
+    auto* next = GameObject::Create("Next")->AddComponent<BoxCollider2D>();
+    EXPECT_EQ(WeaponCartridge::GetEntity(next), nullptr);
+    WeaponCartridge::RemoveEntityTriggers(*b);
+    EXPECT_EQ(WeaponCartridge::GetEntity(bCollider), nullptr);
+    EXPECT_EQ(WeaponCartridge::GetEntity(vestCollider), entity);
+}
+
 }  // namespace
 }  // namespace dh::test
