@@ -32,13 +32,9 @@ void ZombiesCrowd::Reflect(TypeBuilder<ZombiesCrowd>& t) {
 
 void ZombiesCrowd::Start() {
     if (GameObject* container = playerContainer.Get()) GetTransform().SetParent(&container->GetTransform());
-    startPosition = GetTransform().Position();
-    managerZombies.clear();
-    startMinSpeed.clear();
-    for (ManagerZombies* manager : GetGameObject().GetComponents<ManagerZombies>()) {
-        managerZombies.emplace_back(manager);
-        startMinSpeed.push_back(manager->scaleSpeedMove);
-    }
+    pressure.timeCrowd = timeCrowd;
+    pressure.wallRoom = wallRoom;
+    pressure.Take(GetGameObject().GetComponents<ManagerZombies>(), GetTransform().Position().x);
     InvokeRepeating("CheckAlive", firstCheck, checkPeriod);
     if (ScreenTitleLevel* title = titleLevel.Get()) title->ShowStart(level + 1);
     if (ILevelPlayer* stage = LevelPlayer::OnStage()) {
@@ -47,22 +43,7 @@ void ZombiesCrowd::Start() {
     }
 }
 
-void ZombiesCrowd::Update() {
-    if (Time::timeScale == 0.0f) return;
-    // Real seconds: slow motion does not slow the crowd's clock.
-    currentTimerCrowd += Time::deltaTime / Time::timeScale;
-    const float byTime = timeCrowd != 0.0f ? Mathf::Clamp01((timeCrowd - currentTimerCrowd) / timeCrowd) : 0.0f;
-    const float byDistance = wallRoom != 0.0f ? 1.0f - Mathf::Clamp01((GetTransform().Position().x - startPosition.x) / wallRoom) : 0.0f;
-    scaleTimer = std::min(byTime, byDistance);
-    if (currentTimerCrowd - markDistTimer <= pushPeriod) return;
-    for (size_t i = 0; i < managerZombies.size(); ++i) {
-        ManagerZombies* manager = managerZombies[i].Get();
-        if (!manager) continue;
-        manager->periodScale = scaleTimer;
-        manager->scaleSpeedMove = Mathf::Lerp(manager->scaleSpeedMoveMax, startMinSpeed[i], scaleTimer);
-    }
-    markDistTimer = currentTimerCrowd;
-}
+void ZombiesCrowd::Update() { pressure.Update(GetTransform().Position().x); }
 
 void ZombiesCrowd::CheckAlive() {
     if (numZombies) numZombies->text = std::to_string(ManagerZombies::aliveSceneTotal);

@@ -1,17 +1,15 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "modes/CrowdPressure.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeBuilderFwd.h"
-#include "platform/core/Vector.h"
 
 namespace dh {
 
 class GameObject;
-class ManagerZombies;
 class ScreenTitleLevel;
 class Text;
 
@@ -20,7 +18,6 @@ class Text;
 // has been dealt with. Every level ends the run.
 class ZombiesCrowd final : public Behaviour {
 public:
-    static constexpr float pushPeriod = 0.2f;
     static constexpr float firstCheck = 10.0f;
     static constexpr float checkPeriod = 4.0f;
     // From the player's death to the result.
@@ -35,12 +32,7 @@ public:
     // Index of this level among the mode's; winning it opens the next one.
     int level = 0;
 
-    std::vector<Ref<ManagerZombies>> managerZombies;
-    std::vector<float> startMinSpeed;
-    Vector3 startPosition{};
-    float scaleTimer = 1.0f;
-    float currentTimerCrowd = 0.0f;
-    float markDistTimer = 0.0f;
+    CrowdPressure pressure;
 
     static void Reflect(TypeBuilder<ZombiesCrowd>& t);
 

@@ -50,18 +50,18 @@ TEST_F(CrowdTest, TimeRunningOutBringsTheCrowdToFullStrength) {
 TEST_F(CrowdTest, WalkingTheWholeRoomGivesFullPressureAtOnce) {
     GameObject::Find("Player")->GetTransform().SetPosition({4.0f, 0.0f, 0.0f});
     Step(20, 0.02f);
-    EXPECT_EQ(Crowd().scaleTimer, 0.0f);
+    EXPECT_EQ(Crowd().pressure.scaleTimer, 0.0f);
     EXPECT_EQ(Spawner(0).periodScale, 0.0f);
     EXPECT_FLOAT_EQ(Spawner(0).scaleSpeedMove, 2.0f);
 }
 
 TEST_F(CrowdTest, APausedGameHoldsTheCrowdsClock) {
     Step(50, 0.02f);
-    const float clock = Crowd().currentTimerCrowd;
+    const float clock = Crowd().pressure.currentTimerCrowd;
     const float period = Spawner(0).periodScale;
     Time::timeScale = 0.0f;
     Step(200, 0.02f);
-    EXPECT_EQ(Crowd().currentTimerCrowd, clock);
+    EXPECT_EQ(Crowd().pressure.currentTimerCrowd, clock);
     EXPECT_EQ(Spawner(0).periodScale, period);
 }
 
