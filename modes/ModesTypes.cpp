@@ -19,6 +19,7 @@
 #include "modes/decoration/SpriteRoomInfo.h"
 #include "modes/TrainingManager.h"
 #include "modes/ZombieBarricade.h"
+#include "modes/GameSavingPeople.h"
 #include "modes/ZombiesAreaWave.h"
 #include "modes/ZombiesCrowd.h"
 #include "modes/ZombiesInRoom.h"
@@ -46,6 +47,7 @@ void RegisterModesTypes() {
     registry.Register<ZombieBarricade, Behaviour>("ZombieBarricade");
     registry.Register<ZombiesAreaWave, Behaviour>("ZombiesAreaWave");
     registry.Register<ZombiesCrowd, Behaviour>("ZombiesCrowd");
+    registry.Register<GameSavingPeople, Behaviour>("GameSavingPeople");
     registry.Register<SpriteRoom, Behaviour>("SpriteRoom");
     registry.Register<SpriteCorridor, Behaviour>("SpriteCorridor");
     registry.Register<BackgroundRandom, Behaviour>("BackgroundRandom");
@@ -60,6 +62,7 @@ void RegisterModesTypes() {
         InteractionArea::ResetStatics();
         Door::ResetStatics();
         ZombieBarricade::ResetStatics();
+        GameSavingPeople::ResetStatics();
         SpriteRoom::ResetStatics();
         SpriteRoomInfo::Reset();
         SpriteCorridor::ResetStatics();

@@ -9,6 +9,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputReplay.h"
@@ -110,6 +111,17 @@ TEST_F(OneLevelRunTest, ACrowdBeatenEndsTheRunInTheResultAndOpensTheNextLevel) {
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Scores"), "Очки: " + std::to_string(best));
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Kills"), "Убито: 14");
     EXPECT_EQ(GameObject::Find("Canvas/Menu/Результат/Frame/Wave"), nullptr);
+}
+
+TEST_F(OneLevelRunTest, ARescueRunScoresThePeopleSavedAndEndsInTheResult) {
+    Play("tests/app/rescue_run.jsonl", "main_menu", "main_menu", 8000);
+    const std::vector<std::string> expected = {"main_menu", "rescue_start", "rescue_level", "rescue_1", "main_menu"};
+    ASSERT_EQ(scenes, expected) << Scenes();
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    PlayerPrefsFile::Reset();
+    EXPECT_FALSE(PlayerPrefsFile::HasKey("rescue_numOfLives"));
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Scores"), "Очки: " + std::to_string(SettingsStartGame::scoresBest));
+    EXPECT_EQ(SettingsStartGame::scoresBest, PlayerPrefsFile::GetInt("rescue_scoresBest", -1));
 }
 
 // The repair shop of the start screen against the store's balance.

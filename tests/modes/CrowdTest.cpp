@@ -2,11 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "characters/ZombieTargets.h"
+#include "modes/GameSavingPeople.h"
 #include "modes/ManagerZombies.h"
 #include "modes/ZombiesCrowd.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "run/SettingsStartGame.h"
 #include "tests/modes/SpawnFixture.h"
 
 namespace dh::test {
@@ -63,6 +66,60 @@ TEST_F(CrowdTest, APausedGameHoldsTheCrowdsClock) {
     Step(200, 0.02f);
     EXPECT_EQ(Crowd().pressure.currentTimerCrowd, clock);
     EXPECT_EQ(Spawner(0).periodScale, period);
+}
+
+}  // namespace
+}  // namespace dh::test
+
+namespace dh::test {
+namespace {
+
+// A rescue level whose persons are told about through the rescue interface.
+class RescueTest : public SpawnFixture {
+protected:
+    void SetUp() override {
+        SpawnFixture::SetUp();
+        const json rescue = {{"type", "GameSavingPeople"}, {"sceneComplete", "sandbox"}};
+        const json scene = {{"objects", json::array({{{"name", "Person"}},
+                                                     {{"name", "Room"}, {"components", json::array({rescue})}}})}};
+        ASSERT_TRUE(world->LoadSceneFromJson("rescue", scene, "rescue.json"));
+        world->AddSceneLoadedListener([this](const std::string& name) { loaded = name; });
+        Step();
+    }
+    void TearDown() override {
+        Time::timeScale = 1.0f;
+        SpawnFixture::TearDown();
+    }
+    static GameSavingPeople& Rescue() { return *GameObject::Find("Room")->GetComponent<GameSavingPeople>(); }
+    std::string loaded;
+};
+
+TEST_F(RescueTest, PeopleSavedAreTheLevelsScore) {
+    SettingsStartGame::gameMode = "rescue";
+    ManagerZombies::aliveSceneTotal = 5;
+    ManagerZombies::kills = 10;
+    for (int i = 0; i < 3; ++i) ZombieTargets::rescue->OnSavedPerson();
+    EXPECT_EQ(ManagerZombies::aliveSceneTotal, 2);
+    Rescue().LoadScene();
+    EXPECT_EQ(SettingsStartGame::scoresBest, 3);
+    EXPECT_EQ(SettingsStartGame::kills, 10);
+    Step();
+    EXPECT_EQ(loaded, "sandbox");
+}
+
+TEST_F(RescueTest, TheFirstDeathSlowsTheGameAndEndsTheLevelThreeRealSecondsLater) {
+    // The controller only takes the body's transform; a plain component stands in for it.
+    auto& person = reinterpret_cast<ZombieInHome&>(*GameObject::Find("Person")->GetComponent<Transform>());
+    Rescue().OnDeathPeople(person);
+    const Ref<Transform> first = Rescue().deadPerson;
+    Rescue().OnDeathPeople(person);
+    EXPECT_EQ(Rescue().deadPerson, first);
+    Step(100, 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.25f);
+    EXPECT_EQ(loaded, "");
+    Step(200, 1.0f / 60.0f);
+    EXPECT_EQ(loaded, "sandbox");
+    EXPECT_EQ(Time::timeScale, 1.0f);
 }
 
 }  // namespace

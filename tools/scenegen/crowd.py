@@ -1,10 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the crowd mode's scenes: its start screen, its loader and its three levels, built
-on the room mode's scenes and the barricade mode's builders: python3 tools/scenegen/crowd.py
+"""Writes the crowd and rescue modes' scenes: for each its start screen, its loader and its
+three levels, built on the room mode's scenes: python3 tools/scenegen/crowd.py
 """
 import barricade as base
-
-MODE = 'crowd'
 
 WALKER = {'priority': 3, 'zombie': '@templates/zombies/walker', 'characters': '@data/zombies/walker'}
 RUNNER = {'priority': 1, 'zombie': '@templates/zombies/runner', 'characters': '@data/zombies/runner'}
@@ -19,34 +17,34 @@ LEVELS = [
 ]
 
 
-def start_screen():
+def start_screen(mode, russian, english):
     scene = base.load('room_start')
     screen = base.child(scene['objects'][0], 'Start Screen')
     settings = base.component(screen, 'SettingsStartGame')
-    settings.update({'nameGameMode': MODE, 'formHigscores': MODE, 'startNumLives': 1,
-                     'sceneGameLevel': 'crowd_level', 'showImageNumLives': []})
+    settings.update({'nameGameMode': mode, 'formHigscores': mode, 'startNumLives': 1,
+                     'sceneGameLevel': mode + '_level', 'showImageNumLives': []})
     for key in ('numLivesText', 'gameLevelDisplay', 'healthBarricade'):
         del settings[key]
     # A run is one level: no lives to count, and the loader picks the level.
     drop = ('Lives Label', 'Lives', 'Life 1', 'Life 2', 'Life 3', 'Level Label', 'Level', 'Barricade')
     screen['children'] = [c for c in screen['children'] if c['name'] not in drop]
     title = base.child(screen, 'Title')
-    base.component(title, 'Text')['text'] = 'Crowd'
-    base.component(title, 'SimpleLocalisation').update({'russian': 'Толпа', 'eng': 'Crowd'})
-    base.save('crowd_start', scene)
+    base.component(title, 'Text')['text'] = russian
+    base.component(title, 'SimpleLocalisation').update({'russian': russian, 'eng': english})
+    base.save(mode + '_start', scene)
 
 
-def level_loader():
+def level_loader(mode):
     scene = base.load('room_level')
     canvas = next(o for o in scene['objects'] if o['name'] == 'Canvas')
     loading = base.child(canvas, 'Loading')
-    base.component(loading, 'LoadingGameObject')['openScene'] = 'crowd_1'
-    base.component(loading, 'CorridorScene').update({'scenes': ['crowd_1', 'crowd_2', 'crowd_3'],
-                                                      'sceneOnError': 'crowd_start', 'levelByStatistic': MODE})
-    base.save('crowd_level', scene)
+    base.component(loading, 'LoadingGameObject')['openScene'] = mode + '_1'
+    base.component(loading, 'CorridorScene').update({'scenes': [mode + '_%d' % k for k in (1, 2, 3)],
+                                                      'sceneOnError': mode + '_start', 'levelByStatistic': mode})
+    base.save(mode + '_level', scene)
 
 
-def level(index, room, spawners, time_crowd):
+def level(mode, index, room, spawners, time_crowd):
     scene = base.load(room)
     zombies = next(o for o in scene['objects'] if o['name'] == 'Zombies')
     positions = base.component(zombies, 'ManagerZombies')['positions']
@@ -54,20 +52,39 @@ def level(index, room, spawners, time_crowd):
                    'limitOnStage': limit, 'total': total, 'randomEntity': True, 'zombies': kinds,
                    'scaleSpeedMove': 0.9, 'scaleSpeedMoveMax': 1.4, 'randomPosition': True, 'positions': positions}
                   for total, limit, period, kinds in spawners]
-    components.append({'type': 'ZombiesCrowd', 'playerContainer': 'Player', 'timeCrowd': time_crowd, 'wallRoom': 8,
-                       'sceneComplete': 'main_menu', 'titleLevel': 'Canvas/Level/Title',
-                       'numZombies': 'Canvas/Level/Zombies/Count', 'level': index})
-    zombies['components'] = components
+    controller = {'playerContainer': 'Player', 'timeCrowd': time_crowd, 'wallRoom': 8, 'sceneComplete': 'main_menu',
+                  'titleLevel': 'Canvas/Level/Title', 'level': index}
     canvas = next(o for o in scene['objects'] if o['name'] == 'Canvas')
+    if mode == 'crowd':
+        controller.update({'type': 'ZombiesCrowd', 'numZombies': 'Canvas/Level/Zombies/Count'})
+        titles = {'Start': (' ТОЛПА', ' CROWD'), 'Complete': ('ТОЛПА РАЗБИТА', 'CROWD BROKEN')}
+    else:
+        controller.update({'type': 'GameSavingPeople', 'scoresCurrent': 'Canvas/Level/Zombies/Count', 'canvas': 'Canvas/Level'})
+        titles = {'Start': (' СПАСЕНИЕ', ' RESCUE'), 'Complete': ('ВСЕ СПАСЕНЫ', 'EVERYONE SAVED')}
+        label = base.child(base.child(base.child(canvas, 'Level'), 'Zombies'), 'Label')
+        base.component(label, 'Text')['text'] = 'Спасено:'
+        base.component(label, 'SimpleLocalisation').update({'russian': 'Спасено:', 'eng': 'Saved:'})
+    components.append(controller)
+    zombies['components'] = components
     for part in base.child(base.child(canvas, 'Level'), 'Title')['children']:
-        words = {'Start': (' ТОЛПА', ' CROWD'), 'Complete': ('ТОЛПА РАЗБИТА', 'CROWD BROKEN')}[part['name']]
+        words = titles[part['name']]
         base.component(part, 'Text')['text'] = words[0]
         base.component(part, 'SimpleLocalisation').update({'russian': words[0], 'eng': words[1]})
-    base.save('crowd_%d' % (index + 1), scene)
+    base.save(mode + '_%d' % (index + 1), scene)
+
+
+PERSON = {'priority': 1, 'zombie': '@templates/zombies/person', 'characters': '@data/zombies/person'}
+
+RESCUE_LEVELS = [
+    ('room_1', [(10, 3, 3.2, [WALKER]), (3, 1, 7.0, [PERSON])], 100.0),
+    ('room_2', [(12, 4, 2.8, [WALKER, CRAWLER]), (4, 1, 6.0, [PERSON])], 90.0),
+    ('room_3', [(14, 4, 2.4, [WALKER, RUNNER]), (5, 1, 5.0, [PERSON])], 80.0),
+]
 
 
 if __name__ == '__main__':
-    start_screen()
-    level_loader()
-    for i, (room, spawners, time_crowd) in enumerate(LEVELS):
-        level(i, room, spawners, time_crowd)
+    for mode, russian, english, levels in (('crowd', 'Толпа', 'Crowd', LEVELS), ('rescue', 'Спасение', 'Rescue', RESCUE_LEVELS)):
+        start_screen(mode, russian, english)
+        level_loader(mode)
+        for i, (room, spawners, time_crowd) in enumerate(levels):
+            level(mode, i, room, spawners, time_crowd)
