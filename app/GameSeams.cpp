@@ -5,6 +5,7 @@
 #include "characters/IWeaponEffectsHits.h"
 #include "gore/areas/IAnimationAreaZombie.h"
 #include "gore/sprites/IScreenLoadingGame.h"
+#include "modes/BarricadeRunSeam.h"
 #include "modes/SpawnersRunSeam.h"
 #include "modes/decoration/DecorationsRunSeam.h"
 #include "online/HighscoresRunSeam.h"
@@ -49,6 +50,8 @@ void FillSeams() {
     RunSeams::menus.Fill(&menus);
     static SpawnersRunSeam spawners;
     RunSeams::spawners.Fill(&spawners);
+    static BarricadeRunSeam barricade;
+    RunSeams::barricade.Fill(&barricade);
     static RunPlayer runPlayer;
     RunSeams::player.Fill(&runPlayer);
     static StagePlayer stagePlayer;

@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
 #include "run/SettingsStartGame.h"
+#include "run/StatisticsGame.h"
 #include "screens/transitions/LoadingGameObject.h"
 
 namespace dh {
@@ -17,6 +18,7 @@ void CorridorScene::Reflect(TypeBuilder<CorridorScene>& t) {
         .Field("errorText", &CorridorScene::errorText)
         .Field("sceneOnError", &CorridorScene::sceneOnError)
         .Field("timeShowError", &CorridorScene::timeShowError)
+        .Field("levelByStatistic", &CorridorScene::levelByStatistic)
         .Method("ReturnOnError", &CorridorScene::ReturnOnError);
 }
 
@@ -26,8 +28,12 @@ std::string CorridorScene::SceneFor(int corridor) const {
     return scenes[static_cast<size_t>(std::clamp(corridor, 0, last))];
 }
 
+int CorridorScene::Level() const {
+    return levelByStatistic.empty() ? SettingsStartGame::currentCorridor : StatisticsGame::GetMaxLevel(levelByStatistic);
+}
+
 void CorridorScene::Awake() {
-    if (LoadingGameObject* loading = loader.Get()) loading->openScene = SceneFor(SettingsStartGame::currentCorridor);
+    if (LoadingGameObject* loading = loader.Get()) loading->openScene = SceneFor(Level());
 }
 
 void CorridorScene::Update() {

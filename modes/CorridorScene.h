@@ -22,11 +22,15 @@ public:
     Ref<Text> errorText;
     std::string sceneOnError;
     float timeShowError = 3.0f;
+    // When set, the level is the furthest one opened in this mode's statistics rather than
+    // the run's corridor: modes whose run is one level open the next by completing one.
+    std::string levelByStatistic;
 
     static void Reflect(TypeBuilder<CorridorScene>& t);
 
     // The level scene for `corridor`.
     std::string SceneFor(int corridor) const;
+    int Level() const;
     void ReturnOnError();
 
 protected:

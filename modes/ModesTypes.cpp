@@ -18,6 +18,8 @@
 #include "modes/decoration/SpriteRoom.h"
 #include "modes/decoration/SpriteRoomInfo.h"
 #include "modes/TrainingManager.h"
+#include "modes/ZombieBarricade.h"
+#include "modes/ZombiesAreaWave.h"
 #include "modes/ZombiesInRoom.h"
 #include "platform/core/TypeRegistry.h"
 #include "run/RunTypes.h"
@@ -40,6 +42,8 @@ void RegisterModesTypes() {
     registry.Register<Door, Behaviour>("Door");
     registry.Register<ResultClearingRoom, Behaviour>("ResultClearingRoom");
     registry.Register<ResultNextCorridor, Behaviour>("ResultNextCorridor");
+    registry.Register<ZombieBarricade, Behaviour>("ZombieBarricade");
+    registry.Register<ZombiesAreaWave, Behaviour>("ZombiesAreaWave");
     registry.Register<SpriteRoom, Behaviour>("SpriteRoom");
     registry.Register<SpriteCorridor, Behaviour>("SpriteCorridor");
     registry.Register<BackgroundRandom, Behaviour>("BackgroundRandom");
@@ -53,6 +57,7 @@ void RegisterModesTypes() {
         TrainingManager::ResetStatics();
         InteractionArea::ResetStatics();
         Door::ResetStatics();
+        ZombieBarricade::ResetStatics();
         SpriteRoom::ResetStatics();
         SpriteRoomInfo::Reset();
         SpriteCorridor::ResetStatics();

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "run/DurationText.h"
 #include "run/IWeaponStore.h"
+#include "run/NumberText.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/RunSeams.h"
 #include "run/SimpleLocalisation.h"
@@ -240,8 +241,9 @@ void SettingsStartGame::LoadRun(const std::string& history) {
     kills = PlayerPrefsFile::GetInt(Key("_kills"), 0);
     allMoney = PlayerPrefsFile::GetInt(Key("_allMoney"), 0);
     scoresBest = PlayerPrefsFile::GetInt(Key("_scoresBest"), 0);
+    // A damaged health line must not leave the barricade broken: it reads as whole.
     if (IRunBarricade* barricade = RunSeams::barricade.Get())
-        barricade->SetCurrentHealth(PlayerPrefsFile::GetFloat(Key("_barricadeHealth"), fullBarricade));
+        barricade->SetCurrentHealth(NumberText::ParseFloat(PlayerPrefsFile::GetString(Key("_barricadeHealth"), "")).value_or(fullBarricade));
     if (IRunSpawners* spawners = RunSeams::spawners.Get())
         spawners->SetCurrentNum(PlayerPrefsFile::GetString(Key("_numZombies"), ""));
     IRunDecorations* decorations = RunSeams::decorations.Get();

@@ -39,6 +39,10 @@ void StatisticsGame::UpdateMaxLevel(const std::string& nameLevel, int currentVal
     PlayerPrefsFile::SetInt(key, std::max(PlayerPrefsFile::GetInt(key), currentValue));
 }
 
+int StatisticsGame::GetMaxLevel(const std::string& nameLevel) {
+    return std::max(0, PlayerPrefsFile::GetInt("statisticMax." + nameLevel));
+}
+
 int StatisticsGame::GetMaxScores() { return PlayerPrefsFile::GetInt(maxScoresKey); }
 int StatisticsGame::GetTotalMoney() { return PlayerPrefsFile::GetInt(totalMoneyKey); }
 int StatisticsGame::GetTotalKills() { return PlayerPrefsFile::GetInt(totalKillsKey); }

@@ -14,6 +14,7 @@ public:
 
     static void UpdateData(int scores, int money, int kills);
     static void UpdateMaxLevel(const std::string& nameLevel, int currentValue);
+    static int GetMaxLevel(const std::string& nameLevel);
 
     static int GetMaxScores();
     static int GetTotalMoney();

@@ -12,6 +12,7 @@
 #include "screens/BuyingLives.h"
 #include "screens/DisplayMoney.h"
 #include "screens/SelectWeapons.h"
+#include "screens/RepairBarricade.h"
 #include "screens/StoreLives.h"
 #include "screens/StoreWeapons.h"
 #include "screens/WeaponElementList.h"
@@ -51,6 +52,7 @@ void RegisterScreensTypes() {
     registry.Register<WeaponOfStore, Behaviour>("WeaponOfStore");
     registry.Register<WeaponGrid, Behaviour>("WeaponGrid");
     registry.Register<StoreLives, Behaviour>("StoreLives");
+    registry.Register<RepairBarricade, Behaviour>("RepairBarricade");
     registry.Register<BuyingLives, Behaviour>("BuyingLives");
     registry.Register<DisplayMoney, Behaviour>("DisplayMoney");
     registry.Register<SelectWeapons, Behaviour>("SelectWeapons");

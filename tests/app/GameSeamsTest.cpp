@@ -13,7 +13,6 @@ namespace {
 // The seams whose parts are still to come. A part that lands fills its seam in
 // app/GameSeams.cpp (or implements the interface) and deletes its line here.
 const std::set<std::string> stillEmpty = {
-    "RunSeams::barricade",         // the barricade
 };
 
 std::set<std::string> EmptySeams() {

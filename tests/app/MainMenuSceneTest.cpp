@@ -83,9 +83,10 @@ TEST_F(MainMenuSceneTest, OpensOnTheMainScreenWithTheFinishedModesPlayable) {
     EXPECT_FALSE(Shown("Canvas/Menu/Результат"));
     EXPECT_FALSE(Shown("Canvas/Weapon Store"));
     EXPECT_EQ(TextOf(std::string(mainScreen) + "/Version"), "Deadhall 1.4");
-    for (const char* mode : {"Barricade", "Crowd", "Rescue"})
+    for (const char* mode : {"Crowd", "Rescue"})
         EXPECT_FALSE(ButtonAt(std::string(mainScreen) + "/" + mode).interactable) << mode;
-    EXPECT_TRUE(ButtonAt(std::string(mainScreen) + "/Training").interactable);
+    for (const char* mode : {"Barricade", "Training"})
+        EXPECT_TRUE(ButtonAt(std::string(mainScreen) + "/" + mode).interactable) << mode;
 
     ButtonAt(std::string(mainScreen) + "/Options").Press();
     Step();

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "tools/artgen/BarricadeArt.h"
 #include "tools/artgen/ControlsArt.h"
 #include "tools/artgen/DamageDecalArt.h"
 #include "tools/artgen/DummyArt.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     dh::artgen::DrawPublisherArt(out);
     dh::artgen::DrawHelpArt(out);
     dh::artgen::DrawIconArt(out);
+    dh::artgen::DrawBarricadeArt(out);
     if (!out.Error().empty()) {
         std::cerr << "deadhall-artgen: " << out.Error() << "\n";
         return 1;

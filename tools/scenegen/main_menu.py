@@ -23,7 +23,7 @@ def back_button(screen, pos=(0, -250)):
 
 def main_screen():
     # Each mode's start screen; None greys the entry until the mode is built.
-    modes = [("Rooms", "Комнаты", "Rooms", "room_start"), ("Barricade", "Баррикада", "Barricade", None),
+    modes = [("Rooms", "Комнаты", "Rooms", "room_start"), ("Barricade", "Баррикада", "Barricade", "barricade_start"),
              ("Crowd", "Толпа", "Crowd", None), ("Rescue", "Спасение", "Rescue", None),
              ("Training", "Тренировка", "Training", "training_start"),
              ("Clearing", "Зачистка", "Clearing", "clearing_start")]
@@ -123,6 +123,10 @@ def result_screen():
     children = [text("Title", "Игра окончена", "Game over", (0, 235), (520, 50), 36, BLOOD)]
     for i, (name, russian, english, _) in enumerate(rows):
         children.append(text(name, russian, english, (0, 180 - i * 34), (420, 32), 22, BONE))
+    # The room reached and the last wave share a line, each shown when its mode sets it.
+    children.append(text("Wave", "Волна: ", "Wave: ", (0, 180 - 3 * 34), (420, 32), 22, BONE))
+    for line in children[-2:]:
+        line["active"] = False
     form = RESULT + "/Frame/Form"
     name_text = value_text("Text", (0, 0), (270, 40), 20, BONE, LEFT)
     placeholder = text("Placeholder", "Ваше имя", "Your name", (0, 0), (270, 40), 20, MUTED, LEFT)
@@ -187,7 +191,7 @@ def later_screen():
 
 
 def result_parameters():
-    rows = [("Scores", "scores"), ("Time", "timeLives"), ("Kills", "kills"), ("Room", "room")]
+    rows = [("Scores", "scores"), ("Time", "timeLives"), ("Kills", "kills"), ("Room", "room"), ("Wave", "lastWave")]
     return [{"name": key, "title": True, "text": RESULT + "/Frame/" + name} for name, key in rows]
 
 

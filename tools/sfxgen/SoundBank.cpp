@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tools/sfxgen/BarricadeSounds.h"
 #include "tools/sfxgen/MusicTracks.h"
 #include "tools/sfxgen/Voice.h"
 #include "tools/sfxgen/WeaponSounds.h"
@@ -122,6 +123,7 @@ std::vector<Sound> MakeSounds() {
     sounds.push_back(Finished("sfx_ui_click", UiClick()));
     for (Sound& sound : MakeWeaponSounds()) sounds.push_back(std::move(sound));
     for (Sound& sound : MakeZombieSounds()) sounds.push_back(Finished(std::move(sound.name), std::move(sound.samples)));
+    for (Sound& sound : MakeBarricadeSounds()) sounds.push_back(Finished(std::move(sound.name), std::move(sound.samples)));
     for (Sound& sound : MakeMusic()) sounds.push_back(Finished(std::move(sound.name), std::move(sound.samples)));
     return sounds;
 }

@@ -1,0 +1,135 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/Modules.h"
+#include "modes/ZombieBarricade.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputReplay.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "run/PlayerPrefsFile.h"
+#include "run/SettingsStartGame.h"
+#include "screens/RepairBarricade.h"
+#include "screens/StoreWeapons.h"
+#include "tests/support/WorldFixture.h"
+
+namespace dh::test {
+namespace {
+
+// The barricade mode from the main menu, played by a scripted input file with a fixed seed.
+class BarricadeRunTest : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        RegisterAllTypes();
+        Application::SetVersion("1.4");
+        Application::SetSystemLanguage("Russian");
+        Random::InitState(5);
+        Screen::SetSize(1280, 720);
+        Input::Install(*world);
+        UiSystem::Install(*world);
+        world->AddSceneLoadedListener([this](const std::string& name) { scenes.push_back(name); });
+    }
+    // Plays the script from `scene` until it ends or `until` has loaded.
+    void Play(const std::string& scene, const std::string& until, int frames) {
+        InputReplay replay;
+        ASSERT_TRUE(replay.Load("tests/app/barricade_run.jsonl"));
+        replay.Attach();
+        ASSERT_TRUE(world->LoadScene(scene));
+        for (int f = 0; f < frames && (scenes.size() < 2 || scenes.back() != until); ++f) {
+            world->Frame(1.0f / 60.0f);
+            if (!startHealth.empty() || scenes.back() != "barricade_start") continue;
+            if (GameObject* text = GameObject::Find("Canvas/Start Screen/Barricade")) startHealth = text->GetComponent<Text>()->text;
+        }
+        // The screen that came in settles.
+        for (int f = 0; f < 30; ++f) world->Frame(1.0f / 60.0f);
+    }
+    std::string Scenes() const {
+        std::string all;
+        for (const std::string& name : scenes) all += name + " ";
+        return all;
+    }
+    static std::string TextOf(const char* path) {
+        GameObject* o = GameObject::Find(path);
+        return o ? o->GetComponent<Text>()->text : "<none>";
+    }
+    std::vector<std::string> scenes;
+    std::string startHealth;
+};
+
+TEST_F(BarricadeRunTest, AHeldBarricadeEndsTheRunInTheResultAndOpensTheNextLevel) {
+    // A damaged save line for the barricade reads as a whole barricade.
+    PlayerPrefsFile::SetString("barricade_barricadeHealth", "4x!");
+    PlayerPrefsFile::Save();
+    Play("main_menu", "main_menu", 8000);
+    const std::vector<std::string> expected = {"main_menu", "barricade_start", "barricade_level", "barricade_1", "main_menu"};
+    ASSERT_EQ(scenes, expected) << Scenes();
+    EXPECT_EQ(startHealth, "100");
+
+    // The run is over, its keys gone; the level held opens the next one and the best stays.
+    PlayerPrefsFile::Reset();
+    EXPECT_FALSE(PlayerPrefsFile::HasKey("barricade_barricadeHealth"));
+    EXPECT_FALSE(PlayerPrefsFile::HasKey("barricade_numOfLives"));
+    EXPECT_EQ(PlayerPrefsFile::GetInt("statisticMax.barricade", -1), 1);
+    const int best = PlayerPrefsFile::GetInt("barricade_scoresBest", -1);
+    EXPECT_GT(best, 0);
+    EXPECT_EQ(SettingsStartGame::gameMode, SettingsStartGame::NONE);
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Scores"), "Очки: " + std::to_string(best));
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Wave"), "Волна: 2");
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Kills"), "Убито: " + std::to_string(SettingsStartGame::kills));
+    EXPECT_EQ(GameObject::Find("Canvas/Menu/Результат/Frame/Room"), nullptr);
+}
+
+TEST_F(BarricadeRunTest, TheNextRunPlaysTheFurthestLevelReached) {
+    PlayerPrefsFile::SetInt("statisticMax.barricade", 1);
+    PlayerPrefsFile::Save();
+    Play("main_menu", "barricade_2", 400);
+    EXPECT_EQ(scenes.back(), "barricade_2") << Scenes();
+}
+
+// The repair shop of the start screen against the store's balance.
+TEST_F(BarricadeRunTest, RepairsCostMoneyStopAtFullAndAreSaved) {
+    ASSERT_TRUE(world->LoadScene("barricade_start"));
+    world->Frame(1.0f / 60.0f);
+    RepairBarricade* repair = nullptr;
+    World::Current().ForEachObject([&](GameObject& o) {
+        if (auto* r = o.GetComponent<RepairBarricade>()) repair = r;
+    }, true);
+    ASSERT_NE(repair, nullptr);
+    ASSERT_EQ(repair->cost, 150);
+    ASSERT_EQ(repair->sizeRecoveryHelath, 25);
+    repair->sizeRecoveryHelath = 30;
+
+    StoreWeapons::Money(100);
+    ZombieBarricade::currentHealth = 85.0f;
+    repair->RepairAddHealth();
+    EXPECT_EQ(ZombieBarricade::currentHealth, 85.0f);
+    EXPECT_EQ(StoreWeapons::Money(), 100);
+
+    StoreWeapons::Money(400);
+    repair->RepairAddHealth();
+    EXPECT_EQ(ZombieBarricade::currentHealth, 100.0f);
+    EXPECT_EQ(StoreWeapons::Money(), 250);
+    EXPECT_EQ(PlayerPrefsFile::GetString("barricade_barricadeHealth"), "100");
+
+    // At full health it only blinks: three flips a 0.15 s apart, then shown.
+    repair->RepairAddHealth();
+    EXPECT_EQ(StoreWeapons::Money(), 250);
+    GameObject& bar = repair->healthIndicator->GetGameObject();
+    EXPECT_FALSE(bar.ActiveSelf());
+    for (int f = 0; f < 60; ++f) world->Frame(1.0f / 60.0f);
+    EXPECT_TRUE(bar.ActiveSelf());
+    EXPECT_EQ(repair->SignalsLeft(), 0);
+}
+
+}  // namespace
+}  // namespace dh::test
