@@ -20,6 +20,7 @@
 #include "modes/TrainingManager.h"
 #include "modes/ZombieBarricade.h"
 #include "modes/ZombiesAreaWave.h"
+#include "modes/ZombiesCrowd.h"
 #include "modes/ZombiesInRoom.h"
 #include "platform/core/TypeRegistry.h"
 #include "run/RunTypes.h"
@@ -44,6 +45,7 @@ void RegisterModesTypes() {
     registry.Register<ResultNextCorridor, Behaviour>("ResultNextCorridor");
     registry.Register<ZombieBarricade, Behaviour>("ZombieBarricade");
     registry.Register<ZombiesAreaWave, Behaviour>("ZombiesAreaWave");
+    registry.Register<ZombiesCrowd, Behaviour>("ZombiesCrowd");
     registry.Register<SpriteRoom, Behaviour>("SpriteRoom");
     registry.Register<SpriteCorridor, Behaviour>("SpriteCorridor");
     registry.Register<BackgroundRandom, Behaviour>("BackgroundRandom");

@@ -83,9 +83,9 @@ TEST_F(MainMenuSceneTest, OpensOnTheMainScreenWithTheFinishedModesPlayable) {
     EXPECT_FALSE(Shown("Canvas/Menu/Результат"));
     EXPECT_FALSE(Shown("Canvas/Weapon Store"));
     EXPECT_EQ(TextOf(std::string(mainScreen) + "/Version"), "Deadhall 1.4");
-    for (const char* mode : {"Crowd", "Rescue"})
+    for (const char* mode : {"Rescue"})
         EXPECT_FALSE(ButtonAt(std::string(mainScreen) + "/" + mode).interactable) << mode;
-    for (const char* mode : {"Barricade", "Training"})
+    for (const char* mode : {"Barricade", "Crowd", "Training"})
         EXPECT_TRUE(ButtonAt(std::string(mainScreen) + "/" + mode).interactable) << mode;
 
     ButtonAt(std::string(mainScreen) + "/Options").Press();

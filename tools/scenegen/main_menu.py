@@ -24,7 +24,7 @@ def back_button(screen, pos=(0, -250)):
 def main_screen():
     # Each mode's start screen; None greys the entry until the mode is built.
     modes = [("Rooms", "Комнаты", "Rooms", "room_start"), ("Barricade", "Баррикада", "Barricade", "barricade_start"),
-             ("Crowd", "Толпа", "Crowd", None), ("Rescue", "Спасение", "Rescue", None),
+             ("Crowd", "Толпа", "Crowd", "crowd_start"), ("Rescue", "Спасение", "Rescue", None),
              ("Training", "Тренировка", "Training", "training_start"),
              ("Clearing", "Зачистка", "Clearing", "clearing_start")]
     children = [image("Logo", "logo", (0, 215), (430, 120), aspect=True),

@@ -25,8 +25,9 @@
 namespace dh::test {
 namespace {
 
-// The barricade mode from the main menu, played by a scripted input file with a fixed seed.
-class BarricadeRunTest : public WorldFixture {
+// The modes whose run is one level, from the main menu, played by scripted input files with
+// a fixed seed.
+class OneLevelRunTest : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
@@ -40,9 +41,9 @@ protected:
         world->AddSceneLoadedListener([this](const std::string& name) { scenes.push_back(name); });
     }
     // Plays the script from `scene` until it ends or `until` has loaded.
-    void Play(const std::string& scene, const std::string& until, int frames) {
+    void Play(const std::string& script, const std::string& scene, const std::string& until, int frames) {
         InputReplay replay;
-        ASSERT_TRUE(replay.Load("tests/app/barricade_run.jsonl"));
+        ASSERT_TRUE(replay.Load(script));
         replay.Attach();
         ASSERT_TRUE(world->LoadScene(scene));
         for (int f = 0; f < frames && (scenes.size() < 2 || scenes.back() != until); ++f) {
@@ -66,11 +67,11 @@ protected:
     std::string startHealth;
 };
 
-TEST_F(BarricadeRunTest, AHeldBarricadeEndsTheRunInTheResultAndOpensTheNextLevel) {
+TEST_F(OneLevelRunTest, AHeldBarricadeEndsTheRunInTheResultAndOpensTheNextLevel) {
     // A damaged save line for the barricade reads as a whole barricade.
     PlayerPrefsFile::SetString("barricade_barricadeHealth", "4x!");
     PlayerPrefsFile::Save();
-    Play("main_menu", "main_menu", 8000);
+    Play("tests/app/barricade_run.jsonl", "main_menu", "main_menu", 8000);
     const std::vector<std::string> expected = {"main_menu", "barricade_start", "barricade_level", "barricade_1", "main_menu"};
     ASSERT_EQ(scenes, expected) << Scenes();
     EXPECT_EQ(startHealth, "100");
@@ -89,15 +90,30 @@ TEST_F(BarricadeRunTest, AHeldBarricadeEndsTheRunInTheResultAndOpensTheNextLevel
     EXPECT_EQ(GameObject::Find("Canvas/Menu/Результат/Frame/Room"), nullptr);
 }
 
-TEST_F(BarricadeRunTest, TheNextRunPlaysTheFurthestLevelReached) {
+TEST_F(OneLevelRunTest, TheNextRunPlaysTheFurthestLevelReached) {
     PlayerPrefsFile::SetInt("statisticMax.barricade", 1);
     PlayerPrefsFile::Save();
-    Play("main_menu", "barricade_2", 400);
+    Play("tests/app/barricade_run.jsonl", "main_menu", "barricade_2", 400);
     EXPECT_EQ(scenes.back(), "barricade_2") << Scenes();
 }
 
+TEST_F(OneLevelRunTest, ACrowdBeatenEndsTheRunInTheResultAndOpensTheNextLevel) {
+    Play("tests/app/crowd_run.jsonl", "main_menu", "main_menu", 8000);
+    const std::vector<std::string> expected = {"main_menu", "crowd_start", "crowd_level", "crowd_1", "main_menu"};
+    ASSERT_EQ(scenes, expected) << Scenes();
+    PlayerPrefsFile::Reset();
+    EXPECT_FALSE(PlayerPrefsFile::HasKey("crowd_numOfLives"));
+    EXPECT_EQ(PlayerPrefsFile::GetInt("statisticMax.crowd", -1), 1);
+    const int best = PlayerPrefsFile::GetInt("crowd_scoresBest", -1);
+    EXPECT_GT(best, 0);
+    EXPECT_EQ(SettingsStartGame::kills, 14);
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Scores"), "Очки: " + std::to_string(best));
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Kills"), "Убито: 14");
+    EXPECT_EQ(GameObject::Find("Canvas/Menu/Результат/Frame/Wave"), nullptr);
+}
+
 // The repair shop of the start screen against the store's balance.
-TEST_F(BarricadeRunTest, RepairsCostMoneyStopAtFullAndAreSaved) {
+TEST_F(OneLevelRunTest, RepairsCostMoneyStopAtFullAndAreSaved) {
     ASSERT_TRUE(world->LoadScene("barricade_start"));
     world->Frame(1.0f / 60.0f);
     RepairBarricade* repair = nullptr;

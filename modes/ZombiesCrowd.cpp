@@ -1,0 +1,94 @@
+#include "modes/ZombiesCrowd.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "modes/ManagerZombies.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/core/World.h"
+#include "platform/ui/Text.h"
+#include "run/LevelPlayer.h"
+#include "run/SettingsStartGame.h"
+#include "run/StatisticsGame.h"
+#include "screens/transitions/ScreenTitleLevel.h"
+
+namespace dh {
+
+void ZombiesCrowd::Reflect(TypeBuilder<ZombiesCrowd>& t) {
+    t.Field("playerContainer", &ZombiesCrowd::playerContainer)
+        .Field("timeCrowd", &ZombiesCrowd::timeCrowd)
+        .Field("wallRoom", &ZombiesCrowd::wallRoom)
+        .Field("sceneComplete", &ZombiesCrowd::sceneComplete)
+        .Field("titleLevel", &ZombiesCrowd::titleLevel)
+        .Field("numZombies", &ZombiesCrowd::numZombies)
+        .Field("level", &ZombiesCrowd::level)
+        .Method("CheckAlive", &ZombiesCrowd::CheckAlive)
+        .Method("OnDeathPlayer", &ZombiesCrowd::OnDeathPlayer)
+        .Method("LoadScene", &ZombiesCrowd::LoadScene);
+}
+
+void ZombiesCrowd::Start() {
+    if (GameObject* container = playerContainer.Get()) GetTransform().SetParent(&container->GetTransform());
+    startPosition = GetTransform().Position();
+    managerZombies.clear();
+    startMinSpeed.clear();
+    for (ManagerZombies* manager : GetGameObject().GetComponents<ManagerZombies>()) {
+        managerZombies.emplace_back(manager);
+        startMinSpeed.push_back(manager->scaleSpeedMove);
+    }
+    InvokeRepeating("CheckAlive", firstCheck, checkPeriod);
+    if (ScreenTitleLevel* title = titleLevel.Get()) title->ShowStart(level + 1);
+    if (ILevelPlayer* stage = LevelPlayer::OnStage()) {
+        const Ref<ZombiesCrowd> self(this);
+        stage->SetDeathListener([self] { if (self) self->OnDeathPlayer(); });
+    }
+}
+
+void ZombiesCrowd::Update() {
+    if (Time::timeScale == 0.0f) return;
+    // Real seconds: slow motion does not slow the crowd's clock.
+    currentTimerCrowd += Time::deltaTime / Time::timeScale;
+    const float byTime = timeCrowd != 0.0f ? Mathf::Clamp01((timeCrowd - currentTimerCrowd) / timeCrowd) : 0.0f;
+    const float byDistance = wallRoom != 0.0f ? 1.0f - Mathf::Clamp01((GetTransform().Position().x - startPosition.x) / wallRoom) : 0.0f;
+    scaleTimer = std::min(byTime, byDistance);
+    if (currentTimerCrowd - markDistTimer <= pushPeriod) return;
+    for (size_t i = 0; i < managerZombies.size(); ++i) {
+        ManagerZombies* manager = managerZombies[i].Get();
+        if (!manager) continue;
+        manager->periodScale = scaleTimer;
+        manager->scaleSpeedMove = Mathf::Lerp(manager->scaleSpeedMoveMax, startMinSpeed[i], scaleTimer);
+    }
+    markDistTimer = currentTimerCrowd;
+}
+
+void ZombiesCrowd::CheckAlive() {
+    if (numZombies) numZombies->text = std::to_string(ManagerZombies::aliveSceneTotal);
+    if (ManagerZombies::aliveSceneTotal != 0) return;
+    CancelInvoke("CheckAlive");
+    won = true;
+    const Ref<ZombiesCrowd> self(this);
+    if (ScreenTitleLevel* title = titleLevel.Get()) title->ShowCompelete([self] { if (self) self->LoadScene(); });
+    else LoadScene();
+}
+
+void ZombiesCrowd::OnDeathPlayer() {
+    CancelInvoke("CheckAlive");
+    Invoke("LoadScene", resultDelay);
+}
+
+void ZombiesCrowd::LoadScene() {
+    // The complete title calls back on every frame until the next scene is in.
+    if (leaving) return;
+    leaving = true;
+    const ILevelPlayer* stage = LevelPlayer::OnStage();
+    if (won && stage && !stage->IsDead()) StatisticsGame::UpdateMaxLevel(SettingsStartGame::gameMode, level + 1);
+    const int money = stage ? static_cast<int>(std::ceil(stage->MoneyHits())) : 0;
+    SettingsStartGame::ResultGame(ManagerZombies::kills, stage ? stage->Scores() : 0.0f, money);
+    SettingsStartGame::GameOver(false);
+    World::Current().RequestSceneLoad(sceneComplete);
+}
+
+}  // namespace dh
