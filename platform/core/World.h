@@ -159,7 +159,8 @@ template <class T> T* FindObjectOfType(bool includeInactive) {
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
     World::Current().ForEachObject([&](GameObject& o) {
-        for (T* t : o.GetComponents<T>()) found.push_back(t);
+        for (const auto& c : o.Components())
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
     }, includeInactive);
     return found;
 }
