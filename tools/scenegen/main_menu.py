@@ -49,10 +49,19 @@ def main_screen():
         image("Coin", "ui_coin", (118, -218), (34, 34), aspect=True),
         obj("Money", [rect((196, -218), (130, 34)), {"type": "Text", "text": "$0", "fontSize": 24, "alignment": LEFT,
                                                      "color": MONEY}, {"type": "DisplayMoney"}]),
-        value_text("Version", (0, -278), (760, 24), 14, MUTED, RIGHT),
+        version_line(),
         button("Send Kept", "Отправить результат", "Submit the kept result", (-170, -236), (290, 44), 18),
     ]
     return obj("Главное меню", [full_rect(), {"type": "ScreenMenu", "group": "menu"}], children)
+
+
+def version_line():
+    # Five quick taps on the version line open the advertisement test scene.
+    line = value_text("Version", (0, -278), (760, 24), 14, MUTED, RIGHT)
+    line["components"] += [{"type": "KorvelGame.HiddenSceneEntry", "sceneName": "ad_test"},
+                           {"type": "Button", "onClick": [{"target": MAIN + "/Version",
+                                                           "method": "KorvelGame.HiddenSceneEntry.Tap"}]}]
+    return line
 
 
 def toggle(name, russian, english, y):
