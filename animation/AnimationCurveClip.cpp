@@ -77,7 +77,8 @@ void AnimationCurveClip::SetFrameRate(std::int32_t newFrameRate, float newPixelP
 
 void AnimationCurveClip::BuildMissingCurves() {
     for (LayerTimeline& layer : layers)
-        if (!layer.frames.empty() && layer.curveSprite.Length() == 0) layer.UpdateCurve(frameRate, pixelPerUnit, library);
+        if (!layer.frames.empty() && layer.curveSprite.Length() == 0)
+            layer.UpdateCurve(frameRate, pixelPerUnit, library);
 }
 
 }  // namespace dh

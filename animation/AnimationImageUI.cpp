@@ -74,9 +74,13 @@ void AnimationImageUI::GotoAndPlay(int aFrame) {
     isPlaying = true;
 }
 
-void AnimationImageUI::PlayRandomFrame() { GotoAndPlay(Mathf::CeilToInt(Random::Value() * static_cast<float>(TotalFrames()))); }
+void AnimationImageUI::PlayRandomFrame() {
+    GotoAndPlay(Mathf::CeilToInt(Random::Value() * static_cast<float>(TotalFrames())));
+}
 
-void AnimationImageUI::StopRandomFrame() { GotoAndStop(Mathf::CeilToInt(Random::Value() * static_cast<float>(TotalFrames()))); }
+void AnimationImageUI::StopRandomFrame() {
+    GotoAndStop(Mathf::CeilToInt(Random::Value() * static_cast<float>(TotalFrames())));
+}
 
 void AnimationImageUI::SetFrame(int frame) {
     if (frame < 0 || frame >= TotalFrames() || frame == preSetFrame) return;

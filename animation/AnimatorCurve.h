@@ -26,11 +26,11 @@ public:
     bool isPlaying = false;
     std::int32_t startFrameClip = 0;
     std::int32_t lastFrameClip = 0;
-    float timeFrame = 0.0f;        // seconds at which the curves were last read
+    float timeFrame = 0.0f;  // seconds at which the curves were last read
 
-    int CurrentFrame() const;      // frames since the range start
-    int TotalFrames() const;       // length of the range
-    int FrameTimeline() const;     // whole frame on the clip's timeline
+    int CurrentFrame() const;   // frames since the range start
+    int TotalFrames() const;    // length of the range
+    int FrameTimeline() const;  // whole frame on the clip's timeline
 
     void Play();
     void Stop();

@@ -21,7 +21,8 @@ void AnimatorSynch::LateUpdate() {
         if (own != animations.end()) currentAnimation = *own;
     }
     const int index = animator->preSetFrame;
-    if (render && index >= 0 && index < currentAnimation.FrameCount()) render->sprite = currentAnimation.frames[index].Get();
+    if (render && index >= 0 && index < currentAnimation.FrameCount())
+        render->sprite = currentAnimation.frames[index].Get();
 }
 
 }  // namespace dh

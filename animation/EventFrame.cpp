@@ -4,6 +4,8 @@
 
 namespace dh {
 
-void EventFrame::Reflect(RecordFields<EventFrame>& f) { f.Field("frame", &EventFrame::frame).Field("show", &EventFrame::show); }
+void EventFrame::Reflect(RecordFields<EventFrame>& f) {
+    f.Field("frame", &EventFrame::frame).Field("show", &EventFrame::show);
+}
 
 }  // namespace dh

@@ -19,7 +19,8 @@ void LayerTimeline::Reflect(RecordFields<LayerTimeline>& f) {
 
 float LayerTimeline::Round(float value) { return std::nearbyint(value * 1000.0f) / 1000.0f; }
 
-LibrarySprites LayerTimeline::GetLibrarySprite(const std::string& entryName, const std::vector<LibrarySprites>& library) {
+LibrarySprites LayerTimeline::GetLibrarySprite(const std::string& entryName,
+                                               const std::vector<LibrarySprites>& library) {
     for (const LibrarySprites& entry : library)
         if (entry.name == entryName) return entry;
     return {};
@@ -53,7 +54,8 @@ void LayerTimeline::UpdateCurve(int frameRate, float pixelPerUnit, const std::ve
         } else if (working.loop != ModeLoop::SingleFrame) {
             const int count = static_cast<int>(GetLibrarySprite(working.libraryName, library).sprites.size());
             // An entry without sprites has no index to run through.
-            if (count > 0) sprite = working.loop == ModeLoop::PlayOnce ? std::min(sprite + 1, count - 1) : (sprite + 1) % count;
+            if (count > 0)
+                sprite = working.loop == ModeLoop::PlayOnce ? std::min(sprite + 1, count - 1) : (sprite + 1) % count;
         }
         curveSprite.AddKey(Round(static_cast<float>(j) / rate), static_cast<float>(sprite));
     }

@@ -8,14 +8,14 @@
 #include "app/Modules.h"
 #include "platform/core/Application.h"
 #include "platform/core/JsonFile.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputReplay.h"
 #include "platform/render/Display.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/core/World.h"
 
 namespace dh {
 namespace {

@@ -9,7 +9,7 @@ namespace dh {
 
 // What the command line asked for.
 struct LaunchOptions {
-    std::string scene;             // empty: the first scene of the game
+    std::string scene;  // empty: the first scene of the game
     bool headless = false;
     int frames = -1;               // below 0: until the window is closed
     std::optional<float> fixedDt;  // frame time; headless runs default to 1/60 s
@@ -18,7 +18,7 @@ struct LaunchOptions {
     std::string screenshot;
     std::string dataDir;
     std::string input;
-    std::string record;            // where the played input goes, for a later --input
+    std::string record;  // where the played input goes, for a later --input
     bool listScenes = false;
     bool help = false;
 };

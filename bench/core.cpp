@@ -53,7 +53,8 @@ void BM_CloneTemplate(benchmark::State& state) {
     dh::GameObject* root = dh::GameObject::Create("root");
     root->SetActive(false);
     std::vector<dh::GameObject*> parts{root};
-    for (int i = 1; i < 40; ++i) parts.push_back(dh::GameObject::Create("part", &parts[static_cast<std::size_t>(i / 3)]->GetTransform()));
+    for (int i = 1; i < 40; ++i)
+        parts.push_back(dh::GameObject::Create("part", &parts[static_cast<std::size_t>(i / 3)]->GetTransform()));
     Linked* previous = nullptr;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         auto* link = parts[i]->AddComponent<Linked>();

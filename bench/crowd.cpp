@@ -82,7 +82,8 @@ World& Fight() {
         objects.push_back({{"name", "Target"}, {"components", {{{"type", "StandInTarget"}}}}});
         // Half of them start in reach and strike at once, the others walk in.
         for (int i = 0; i < livingZombies + corpses; ++i) {
-            const float x = i < livingZombies / 2 ? 1.8f + 0.05f * static_cast<float>(i) : 6.0f + 0.6f * static_cast<float>(i);
+            const float x = i < livingZombies / 2 ? 1.8f + 0.05f * static_cast<float>(i)
+                                                  : 6.0f + 0.6f * static_cast<float>(i);
             objects.push_back({{"template", std::string("zombies/") + kinds[i % 4]},
                                {"name", "Zombie " + std::to_string(i)},
                                {"position", {x, -0.1f * static_cast<float>(i % 5), 0}}});
@@ -126,8 +127,8 @@ void FightFrame(benchmark::State& state) {
         world.Frame(frameTime);
         allocated += allocations.load() - before;
     }
-    state.counters["allocations/frame"] =
-        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
+    state.counters["allocations/frame"] = benchmark::Counter(static_cast<double>(allocated),
+                                                             benchmark::Counter::kAvgIterations);
     state.counters["living"] = LivingZombies();
 }
 BENCHMARK(FightFrame);
@@ -174,7 +175,8 @@ int main(int argc, char** argv) {
         std::printf("heap allocations per steady frame: %.2f (target 0)\n", heap->second);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak resident memory: %.1f MB (target at most 150 MB)\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf("peak resident memory: %.1f MB (target at most 150 MB)\n",
+                static_cast<double>(usage.ru_maxrss) / 1024.0);
     benchmark::Shutdown();
     return 0;
 }

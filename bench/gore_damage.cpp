@@ -95,7 +95,8 @@ void BM_PrepareDamageCombinations(benchmark::State& state) {
         dh::Random::InitState(1);
         const auto start = Clock::now();
         list.OnStartLoad(loader);
-        while (!list.OnStepLoad(loader)) {}
+        while (!list.OnStepLoad(loader)) {
+        }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
         prepare += seconds;

@@ -39,7 +39,8 @@ World& Scene() {
             body->GetTransform().SetPosition({static_cast<float>(i), 0});
             for (int k = 0; k < collidersPerBody; ++k) {
                 GameObject* part = GameObject::Create("Part" + std::to_string(k), &body->GetTransform());
-                part->GetTransform().SetLocalPosition({0.1f * static_cast<float>(k % 3), -1.1f + 0.2f * static_cast<float>(k)});
+                part->GetTransform().SetLocalPosition(
+                    {0.1f * static_cast<float>(k % 3), -1.1f + 0.2f * static_cast<float>(k)});
                 if (k % 2 == 0) part->AddComponent<BoxCollider2D>()->SetSize({0.4f, 0.25f});
                 else part->AddComponent<CircleCollider2D>()->SetRadius(0.15f);
             }

@@ -37,13 +37,15 @@ struct Crowd {
         for (int t = 0; t < textureCount; ++t) {
             auto tex = std::make_unique<Texture2D>(64, 64);
             for (int y = 0; y < 64; ++y)
-                for (int x = 0; x < 64; ++x) tex->SetPixel(x, y, {0.2f + 0.1f * static_cast<float>(t % 8), 0.3f, 0.3f, 1});
+                for (int x = 0; x < 64; ++x)
+                    tex->SetPixel(x, y, {0.2f + 0.1f * static_cast<float>(t % 8), 0.3f, 0.3f, 1});
             sprites.push_back(std::make_unique<Sprite>(tex.get(), Vector2{0.5f, 0.5f}, 100.0f));
             textures.push_back(std::move(tex));
         }
         for (int i = 0; i < count; ++i) {
             GameObject* o = GameObject::Create("Part");
-            o->GetTransform().SetPosition({static_cast<float>(i % 40) * 0.4f - 8.0f, static_cast<float>(i / 40 % 25) * 0.4f - 5.0f, 0});
+            o->GetTransform().SetPosition(
+                {static_cast<float>(i % 40) * 0.4f - 8.0f, static_cast<float>(i / 40 % 25) * 0.4f - 5.0f, 0});
             auto* r = o->AddComponent<SpriteRenderer>();
             const int t = i % textureCount;
             r->SetSprite(sprites[static_cast<std::size_t>(t)].get());
@@ -64,7 +66,8 @@ void BM_DrawCrowd(benchmark::State& state) {
     state.counters["sprites"] = stats.sprites;
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["spritesPerDrawCall"] = stats.drawCalls ? static_cast<double>(stats.sprites) / stats.drawCalls : 0.0;
-    state.counters["spritesPerSecond"] = benchmark::Counter(static_cast<double>(stats.sprites) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["spritesPerSecond"] = benchmark::Counter(
+        static_cast<double>(stats.sprites) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DrawCrowd)->Args({1000, 8})->Args({1000, 64})->Unit(benchmark::kMillisecond);
 

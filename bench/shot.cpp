@@ -51,7 +51,8 @@ Crowd& Scene() {
         auto* s = new Crowd();
         nlohmann::json objects = nlohmann::json::array();
         for (int i = 0; i < crowd; ++i)
-            objects.push_back({{"template", "zombies/walker"}, {"name", "Walker " + std::to_string(i)},
+            objects.push_back({{"template", "zombies/walker"},
+                               {"name", "Walker " + std::to_string(i)},
                                {"position", {3.0f + 0.55f * static_cast<float>(i), -2.9f, 0.0f}}});
         objects.push_back({{"template", "weapon_shotgun"}, {"name", "Shotgun"}, {"position", {0.0f, -1.6f, 0.0f}}});
         s->data = {{"objects", objects}};
@@ -72,7 +73,8 @@ void ShotgunShotIntoCrowd(benchmark::State& state) {
         Reload(scene);
         state.ResumeTiming();
     }
-    state.counters["hits"] = benchmark::Counter(static_cast<double>(HitBullet::numHits - hitsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["hits"] = benchmark::Counter(static_cast<double>(HitBullet::numHits - hitsBefore),
+                                                benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(ShotgunShotIntoCrowd);
 
@@ -109,7 +111,8 @@ void Box2DPellets(benchmark::State& state) {
     const Vector2 from = gun.GetPositionBolt();
     for (auto _ : state) {
         for (int k = 0; k < source.bullets; ++k) {
-            const float a = WeaponCartridge::GetAngle(gun.GetAngleBolt(), source.angleScatter, source.evenlySpread, k, source.bullets);
+            const float a = WeaponCartridge::GetAngle(gun.GetAngleBolt(), source.angleScatter, source.evenlySpread, k,
+                                                      source.bullets);
             const Vector2 to = from + Vector2{std::cos(a), std::sin(a)} * source.distance;
             box2d.RayCast(&callback, ToB2(from), ToB2(to));
         }

@@ -18,7 +18,9 @@ void AlivePersonCharacter::OnStartZombie(ZombieInHome& zombie) {
     // Each person dies of the limb it lost itself, not the last one started, so that
     // with several people on stage the one the player maimed is the one that falls.
     for (const Ref<AreaDamage>& area : zombie.areas())
-        if (area) area->AddComponentListener(ComponentListener<DestroyBodyJoints>::Of(zombie, &ZombieInHome::DeathOfSeveredLimb));
+        if (area)
+            area->AddComponentListener(
+                ComponentListener<DestroyBodyJoints>::Of(zombie, &ZombieInHome::DeathOfSeveredLimb));
 }
 
 std::unique_ptr<EntityBehaviour> AlivePersonCharacter::GetBehaviour(ZombieInHome& zombie) const {

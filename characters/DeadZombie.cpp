@@ -68,9 +68,11 @@ void DeadZombie::Start() {
     }
     if (kind) {
         if (!kind->colorsBody.empty())
-            colorBody = kind->colorsBody[static_cast<std::size_t>(Random::Range(0, static_cast<int>(kind->colorsBody.size())))];
+            colorBody =
+                kind->colorsBody[static_cast<std::size_t>(Random::Range(0, static_cast<int>(kind->colorsBody.size())))];
         if (!kind->colorsLegs.empty())
-            colorLegs = kind->colorsLegs[static_cast<std::size_t>(Random::Range(0, static_cast<int>(kind->colorsLegs.size())))];
+            colorLegs =
+                kind->colorsLegs[static_cast<std::size_t>(Random::Range(0, static_cast<int>(kind->colorsLegs.size())))];
         kind->ChangeSprite(GetGameObject(), colorBody, colorLegs, spritesOfBody, spritesOfLegs);
     }
     renders = spritesOfBody;
@@ -86,12 +88,14 @@ void DeadZombie::Start() {
         SpriteRenderer* render = renders[static_cast<std::size_t>(index)].Get();
         Vector2 min, max;
         if (!render || !SpriteBounds(*render, min, max)) continue;
-        const Vector2 point{Mathf::FloorTo(Random::Range(min.x, max.x), 2), Mathf::FloorTo(Random::Range(min.y, max.y), 2)};
+        const Vector2 point{Mathf::FloorTo(Random::Range(min.x, max.x), 2),
+                            Mathf::FloorTo(Random::Range(min.y, max.y), 2)};
         SpriteHoles::AddHole(*render, point, materialHolesSkin.Get());
         ShowSpriteMeat(render->GetTransform());
         for (const Ref<SpriteRenderer>& other : renders) {
             Vector2 omin, omax;
-            if (!other || other.Get() == render || !Related(*other, *render) || !SpriteBounds(*other, omin, omax)) continue;
+            if (!other || other.Get() == render || !Related(*other, *render) || !SpriteBounds(*other, omin, omax))
+                continue;
             if (point.x < omin.x || point.x > omax.x || point.y < omin.y || point.y > omax.y) continue;
             SpriteHoles::AddHole(*other, point, materialHolesSkin.Get());
             ShowSpriteMeat(other->GetTransform());
@@ -102,7 +106,8 @@ void DeadZombie::Start() {
 
 void DeadZombie::ShowSpriteMeat(const Transform& node) {
     if (allRenders.empty())
-        for (SpriteRenderer* r : GetGameObject().GetComponentsInChildren<SpriteRenderer>(true)) allRenders.emplace_back(r);
+        for (SpriteRenderer* r : GetGameObject().GetComponentsInChildren<SpriteRenderer>(true))
+            allRenders.emplace_back(r);
     for (const Ref<SpriteRenderer>& r : allRenders) {
         if (!r) continue;
         GameObject& object = r->GetGameObject();

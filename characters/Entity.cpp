@@ -47,9 +47,7 @@ void Entity::Death() {
     timeDeath = Time::time;
 }
 
-bool Entity::IsDeadFrame() const {
-    return isDead && std::floor(timeDeath * 100.0f) != std::floor(Time::time * 100.0f);
-}
+bool Entity::IsDeadFrame() const { return isDead && std::floor(timeDeath * 100.0f) != std::floor(Time::time * 100.0f); }
 
 bool Entity::IsHighPriorityBullet() const { return !IsDeadFrame(); }
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "characters/IWeaponCartridgeEntity.h"
 #include "characters/ICartridgeWeapon.h"
+#include "characters/IWeaponCartridgeEntity.h"
 #include "characters/ShotBullet.h"
 #include "characters/WeaponSourceBullets.h"
 #include "platform/core/Ref.h"

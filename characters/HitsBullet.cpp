@@ -18,8 +18,11 @@ void HitsBullet::Reflect(RecordFields<HitsBullet>& r) {
 
 HitsBullet::HitsBullet(std::int32_t numsMin_, std::int32_t numsMax_, float distHitsMin_, float distHitsMax_,
                        ModeHit modeHit_)
-    : modeHit(modeHit_), numsMin(std::max(1, numsMin_)), numsMax(std::max(1, numsMax_)),
-      distHitsMin(std::fabs(distHitsMin_)), distHitsMax(std::fabs(distHitsMax_)) {}
+    : modeHit(modeHit_),
+      numsMin(std::max(1, numsMin_)),
+      numsMax(std::max(1, numsMax_)),
+      distHitsMin(std::fabs(distHitsMin_)),
+      distHitsMax(std::fabs(distHitsMax_)) {}
 
 int HitsBullet::GetRandomNumHits() {
     numsMin = std::max(1, numsMin);

@@ -21,8 +21,7 @@ public:
     virtual void ZombieBeginEath() = 0;
     // Scores a contact on the body part `objectHit` and returns what is left of the zombie's
     // score budget `maxScores`; `scale` is 0.5 on a corpse and 1 on a living zombie.
-    virtual float AddScoresHits(const GameObject& objectHit, float scaleScoresBullet, float maxScores,
-                                float scale) = 0;
+    virtual float AddScoresHits(const GameObject& objectHit, float scaleScoresBullet, float maxScores, float scale) = 0;
 };
 
 }  // namespace dh

@@ -25,7 +25,8 @@ void ManagerTestDummy::Start() {
 
 void ManagerTestDummy::Create() {
     if (entities.empty()) return;
-    const Entity* original = entities[static_cast<std::size_t>(Random::Range(0, static_cast<int>(entities.size())))].Get();
+    const Entity* original =
+        entities[static_cast<std::size_t>(Random::Range(0, static_cast<int>(entities.size())))].Get();
     if (!original) return;
     GameObject* copy = Instantiate(original->GetGameObject(), GetTransform().Position(), 0.0f);
     dummyOnStage = copy ? copy->GetComponent<Entity>() : nullptr;

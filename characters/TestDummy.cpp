@@ -23,7 +23,9 @@ int TestDummy::kills = 0;
 std::vector<Ref<TestDummy>> TestDummy::ragdolls(4);
 std::vector<Ref<TestDummy>> TestDummy::entities(2);
 
-void TestDummy::SetMaxRagdolls(int value) { ragdolls.assign(static_cast<std::size_t>(std::max(1, value)), Ref<TestDummy>()); }
+void TestDummy::SetMaxRagdolls(int value) {
+    ragdolls.assign(static_cast<std::size_t>(std::max(1, value)), Ref<TestDummy>());
+}
 
 void TestDummy::ResetStatics() {
     kills = 0;

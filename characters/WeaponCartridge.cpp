@@ -41,7 +41,8 @@ void IndexOwners() {
         for (const Ref<Collider2D>& c : entry.colliders)
             if (const Collider2D* collider = c.Get()) owners.push_back({collider->InstanceId(), &entry, entity});
     }
-    std::stable_sort(owners.begin(), owners.end(), [](const Owner& a, const Owner& b) { return a.collider < b.collider; });
+    std::stable_sort(owners.begin(), owners.end(),
+                     [](const Owner& a, const Owner& b) { return a.collider < b.collider; });
     ownersStale = false;
 }
 
@@ -60,8 +61,7 @@ const GameObject* ObjectOf(const RaycastHit2D& contact) {
 
 // The same object, its parent, or one of its children.
 bool IsSamePart(const GameObject& a, const GameObject& b) {
-    return &a == &b || a.GetTransform().Parent() == &b.GetTransform() ||
-           b.GetTransform().Parent() == &a.GetTransform();
+    return &a == &b || a.GetTransform().Parent() == &b.GetTransform() || b.GetTransform().Parent() == &a.GetTransform();
 }
 
 // Two colliders that look like a limb and its twin drawn behind it.
@@ -117,7 +117,8 @@ IWeaponCartridgeEntity* WeaponCartridge::GetEntity(const Collider2D* collider) {
     if (!collider) return nullptr;
     if (ownersStale) IndexOwners();
     const int id = collider->InstanceId();
-    const auto found = std::lower_bound(owners.begin(), owners.end(), id, [](const Owner& o, int key) { return o.collider < key; });
+    const auto found = std::lower_bound(owners.begin(), owners.end(), id,
+                                        [](const Owner& o, int key) { return o.collider < key; });
     if (found == owners.end() || found->collider != id) return nullptr;
     // An entity destroyed without leaving the registry owns nothing.
     return found->entry->entity.GetObject() ? found->entity : nullptr;

@@ -22,14 +22,38 @@ struct Names {
     explicit Names(const char* n) : name(n), hash(Animator::StringToHash(n)) {}
 };
 
-const Names& Strike() { static const Names n("Удар"); return n; }
-const Names& Run() { static const Names n("Бег"); return n; }
-const Names& RunStrike() { static const Names n("УдарРазбег"); return n; }
-const Names& FastWalk() { static const Names n("ИдтиБыстро"); return n; }
-const Names& WalkState() { static const Names n("Идти"); return n; }
-const Names& TagStand() { static const Names n("stand"); return n; }
-const Names& TagMove() { static const Names n("move"); return n; }
-const Names& TagAttack() { static const Names n("attack"); return n; }
+const Names& Strike() {
+    static const Names n("Удар");
+    return n;
+}
+const Names& Run() {
+    static const Names n("Бег");
+    return n;
+}
+const Names& RunStrike() {
+    static const Names n("УдарРазбег");
+    return n;
+}
+const Names& FastWalk() {
+    static const Names n("ИдтиБыстро");
+    return n;
+}
+const Names& WalkState() {
+    static const Names n("Идти");
+    return n;
+}
+const Names& TagStand() {
+    static const Names n("stand");
+    return n;
+}
+const Names& TagMove() {
+    static const Names n("move");
+    return n;
+}
+const Names& TagAttack() {
+    static const Names n("attack");
+    return n;
+}
 
 bool Is(const AnimatorStateInfo& s, const Names& n) { return s.shortNameHash == n.hash || s.fullPathHash == n.hash; }
 bool Tagged(const AnimatorStateInfo& s, const Names& n) { return s.tagHash == n.hash; }

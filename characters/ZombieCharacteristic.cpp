@@ -62,16 +62,20 @@ void ZombieCharacteristic::OnStartZombie(ZombieInHome& zombie) {
 
     zombie.damageStrike = damageStrike;
     zombie.health = static_cast<float>(health);
-    if (!colorsBody.empty()) zombie.colorBody = colorsBody[static_cast<std::size_t>(Random::Range(0, static_cast<int>(colorsBody.size())))];
-    if (!colorsLegs.empty()) zombie.colorLegs = colorsLegs[static_cast<std::size_t>(Random::Range(0, static_cast<int>(colorsLegs.size())))];
-    ChangeSprite(zombie.GetGameObject(), zombie.colorBody, zombie.colorLegs, zombie.spritesOfBody, zombie.spritesOfLegs);
+    if (!colorsBody.empty())
+        zombie.colorBody = colorsBody[static_cast<std::size_t>(Random::Range(0, static_cast<int>(colorsBody.size())))];
+    if (!colorsLegs.empty())
+        zombie.colorLegs = colorsLegs[static_cast<std::size_t>(Random::Range(0, static_cast<int>(colorsLegs.size())))];
+    ChangeSprite(zombie.GetGameObject(), zombie.colorBody, zombie.colorLegs, zombie.spritesOfBody,
+                 zombie.spritesOfLegs);
 
     if (Animator* machine = zombie.animator.Get()) {
         machine->SetController(animatorController.Get());
         machine->SetFloat("speedMove", zombie.scaleSpeedMove);
         machine->Update(Time::deltaTime);
         if (!animationStart.empty())
-            machine->Play(animationStart[static_cast<std::size_t>(Random::Range(0, static_cast<int>(animationStart.size())))]);
+            machine->Play(
+                animationStart[static_cast<std::size_t>(Random::Range(0, static_cast<int>(animationStart.size())))]);
     }
 
     for (const AreaNameEnabled& entry : areaDamageDisable)
@@ -124,17 +128,20 @@ void ZombieCharacteristic::RandomDamageSprites(ZombieInHome& zombie) const {
         if (!picked) continue;
         const Collider2D* flesh = nullptr;
         for (const Collider2D* c : picked->GetGameObject().GetComponents<Collider2D>())
-            if (zombie.materialBody && PhysicsMaterial2D::SameName(c->SharedMaterial(), zombie.materialBody.Get())) flesh = c;
+            if (zombie.materialBody && PhysicsMaterial2D::SameName(c->SharedMaterial(), zombie.materialBody.Get()))
+                flesh = c;
         if (!flesh) continue;
         const Bounds2D bounds = flesh->Bounds();
-        const Vector2 point{Mathf::FloorTo(Random::Range(bounds.min.x, bounds.max.x), 2), Mathf::FloorTo(Random::Range(bounds.min.y, bounds.max.y), 2)};
+        const Vector2 point{Mathf::FloorTo(Random::Range(bounds.min.x, bounds.max.x), 2),
+                            Mathf::FloorTo(Random::Range(bounds.min.y, bounds.max.y), 2)};
         SpriteHoles::AddHole(*picked, point, zombie.materialHolesSkin.Get());
         zombie.ShowMeat(picked->GetTransform());
 
         float radius = 0.1f;
         const Texture2D* hole = SpriteHoles::GetTextureHole(zombie.materialHolesSkin.Get());
         const SpriteRenderer* first = zombie.spritesRigidbodies.front().Get();
-        if (hole && first && first->GetSprite()) radius = static_cast<float>(hole->Width()) / first->GetSprite()->PixelsPerUnit();
+        if (hole && first && first->GetSprite())
+            radius = static_cast<float>(hole->Width()) / first->GetSprite()->PixelsPerUnit();
         const GameObject& pickedObject = picked->GetGameObject();
         for (const Collider2D* near : Physics2D::OverlapCircleAll(point, radius, Physics2D::AllLayers)) {
             const GameObject& object = near->GetGameObject();

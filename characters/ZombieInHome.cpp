@@ -9,12 +9,12 @@
 #include "characters/WeaponCartridge.h"
 #include "characters/ZombieCharacteristic.h"
 #include "characters/ZombieTargets.h"
-#include "gore/sprites/DamageOfSprite.h"
-#include "gore/sprites/DamageSetting.h"
-#include "gore/sprites/SpriteHoles.h"
 #include "gore/splicing/DestroyBodyJoints.h"
 #include "gore/splicing/DestroyJoint.h"
 #include "gore/splicing/SpliceBody.h"
+#include "gore/sprites/DamageOfSprite.h"
+#include "gore/sprites/DamageSetting.h"
+#include "gore/sprites/SpriteHoles.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
@@ -49,7 +49,9 @@ constexpr const char* addScaleSpeed = "AddScaleSpeed";
 std::vector<SortingGroup*> listSortGroup;
 std::vector<float> sortHeights;
 
-bool Upright(const Transform& node, float degrees) { return std::fabs(Mathf::DeltaAngle(node.Rotation(), 0.0f)) < degrees; }
+bool Upright(const Transform& node, float degrees) {
+    return std::fabs(Mathf::DeltaAngle(node.Rotation(), 0.0f)) < degrees;
+}
 
 }  // namespace
 
@@ -129,8 +131,8 @@ void ZombieInHome::Awake() {
         Rigidbody2D* part = rigidbodies[i].Get();
         SpriteRenderer* render = spritesRigidbodies[i].Get();
         if (!part || !render) {
-            Log::Error("ZombieInHome " + GetGameObject().Path() + ": ragdoll part " + std::to_string(i) +
-                       " has no " + (part ? "sprite" : "rigid body"));
+            Log::Error("ZombieInHome " + GetGameObject().Path() + ": ragdoll part " + std::to_string(i) + " has no " +
+                       (part ? "sprite" : "rigid body"));
             continue;
         }
         ragdollRender.emplace_back(*part, *render, GetTransform(), floor);
@@ -258,7 +260,8 @@ int ZombieInHome::MarkNearbyParts(const Collider2D& hit, Vector2 point, unsigned
             const SpriteRenderer* sprite = spritesRigidbodies[i].Get();
             if (!sprite || &sprite->GetGameObject() != &object) continue;
             const int index = static_cast<int>(i);
-            if (std::find(spritiesHit.begin(), spritiesHit.end(), index) == spritiesHit.end()) spritiesHit.push_back(index);
+            if (std::find(spritiesHit.begin(), spritiesHit.end(), index) == spritiesHit.end())
+                spritiesHit.push_back(index);
         }
     }
     return static_cast<int>(colldersHit.size());
@@ -282,7 +285,8 @@ void ZombieInHome::OnHitBullet(const HitBullet& hitBullet) {
         if (counts && player) {
             const WeaponCartridge* cartridge = hitBullet.cartridge.Get();
             const float scaleBullet = cartridge ? cartridge->GetScaleScoresBullet() : 1.0f;
-            maxScores = player->AddScoresHits(contact->GetGameObject(), scaleBullet, maxScores, IsDeadFrame() ? 0.5f : 1.0f);
+            maxScores = player->AddScoresHits(contact->GetGameObject(), scaleBullet, maxScores,
+                                              IsDeadFrame() ? 0.5f : 1.0f);
         }
     }
 
@@ -375,7 +379,8 @@ void ZombieInHome::Death() {
     if (AudioSource* source = sound.Get(); source && !soundsDie.empty()) {
         const AudioClip* playing = source->IsPlaying() ? source->clip.Get() : nullptr;
         const auto inPool = [playing](const std::vector<Ref<AudioClip>>& pool) {
-            return std::any_of(pool.begin(), pool.end(), [playing](const Ref<AudioClip>& c) { return c.Get() == playing; });
+            return std::any_of(pool.begin(), pool.end(),
+                               [playing](const Ref<AudioClip>& c) { return c.Get() == playing; });
         };
         if (!playing || inPool(soundsPain) || inPool(soundsRage)) {
             source->Stop();
@@ -628,7 +633,8 @@ void ZombieInHome::ShowMeat(const Transform& node) {
         }
         if (!stale) return;
         spritesMeat.clear();
-        for (SpriteRenderer* r : GetGameObject().GetComponentsInChildren<SpriteRenderer>(true)) spritesMeat.emplace_back(r);
+        for (SpriteRenderer* r : GetGameObject().GetComponentsInChildren<SpriteRenderer>(true))
+            spritesMeat.emplace_back(r);
     }
 }
 
@@ -713,7 +719,8 @@ void ZombieInHome::UpdateSortingOrder() {
     if (!World::Exists()) return;
     listSortGroup = FindObjectsOfType<SortingGroup>();
     sortHeights.resize(listSortGroup.size());
-    for (std::size_t i = 0; i < listSortGroup.size(); ++i) sortHeights[i] = listSortGroup[i]->GetTransform().Position().y;
+    for (std::size_t i = 0; i < listSortGroup.size(); ++i)
+        sortHeights[i] = listSortGroup[i]->GetTransform().Position().y;
     for (std::size_t i = 0; i < listSortGroup.size(); ++i) {
         int higher = 0;
         for (const float y : sortHeights)

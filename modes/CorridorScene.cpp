@@ -29,7 +29,8 @@ std::string CorridorScene::SceneFor(int corridor) const {
 }
 
 int CorridorScene::Level() const {
-    return levelByStatistic.empty() ? SettingsStartGame::currentCorridor : StatisticsGame::GetMaxLevel(levelByStatistic);
+    return levelByStatistic.empty() ? SettingsStartGame::currentCorridor
+                                    : StatisticsGame::GetMaxLevel(levelByStatistic);
 }
 
 void CorridorScene::Awake() {

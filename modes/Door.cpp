@@ -38,8 +38,10 @@ std::string MissingTarget(const std::string& door, const std::string& from, cons
                           const std::string& arrival) {
     const JsonFile file = JsonFile::Read(Application::AssetsPath() + "/scenes/" + scene + ".json");
     if (!file.Ok()) return "Door " + door + ": no room scene '" + scene + "' to open from " + from;
-    if (!arrival.empty() && (!file.Root().is_object() || !HoldsObject(file.Root().value("objects", nlohmann::json()), arrival)))
-        return "Door " + door + ": the room scene '" + scene + "' has no door '" + arrival + "' to come in at from " + from;
+    if (!arrival.empty() &&
+        (!file.Root().is_object() || !HoldsObject(file.Root().value("objects", nlohmann::json()), arrival)))
+        return "Door " + door + ": the room scene '" + scene + "' has no door '" + arrival + "' to come in at from " +
+               from;
     return "";
 }
 

@@ -47,7 +47,9 @@ void GameSavingPeople::Start() {
     InvokeRepeating("CheckAlive", firstCheck, checkPeriod);
     if (ILevelPlayer* stage = LevelPlayer::OnStage()) {
         const Ref<GameSavingPeople> self(this);
-        stage->SetDeathListener([self] { if (self) self->OnGameOver(); });
+        stage->SetDeathListener([self] {
+            if (self) self->OnGameOver();
+        });
     }
     if (ScreenTitleLevel* title = titleLevel.Get()) title->GetGameObject().SetActive(false);
     if (scoresCurrent) scoresCurrent->text = "0";
@@ -77,8 +79,8 @@ void GameSavingPeople::CloseUp() {
     if (camera) {
         const Vector3 body = deadPerson->Position();
         const Vector3 target{body.x, body.y, startCameraPosition.z};
-        camera->GetTransform().SetPosition({Mathf::Lerp(target.x, startCameraPosition.x, t), Mathf::Lerp(target.y, startCameraPosition.y, t),
-                                            startCameraPosition.z});
+        camera->GetTransform().SetPosition({Mathf::Lerp(target.x, startCameraPosition.x, t),
+                                            Mathf::Lerp(target.y, startCameraPosition.y, t), startCameraPosition.z});
         camera->orthographicSize = Mathf::Lerp(targetCameraSize, startCameraSize, t);
         control->ClampPosition(*camera);
     }
@@ -92,7 +94,9 @@ void GameSavingPeople::CheckAlive() {
     const Ref<GameSavingPeople> self(this);
     if (ScreenTitleLevel* title = titleLevel.Get()) {
         title->GetGameObject().SetActive(true);
-        title->ShowCompelete([self] { if (self) self->LoadScene(); });
+        title->ShowCompelete([self] {
+            if (self) self->LoadScene();
+        });
     } else {
         LoadScene();
     }
@@ -130,7 +134,8 @@ void GameSavingPeople::LoadScene() {
     leaving = true;
     if (startTimeScale != 0.0f) Time::timeScale = startTimeScale;
     const ILevelPlayer* stage = LevelPlayer::OnStage();
-    if (won && !deadPerson && stage && !stage->IsDead()) StatisticsGame::UpdateMaxLevel(SettingsStartGame::gameMode, level + 1);
+    if (won && !deadPerson && stage && !stage->IsDead())
+        StatisticsGame::UpdateMaxLevel(SettingsStartGame::gameMode, level + 1);
     const int money = stage ? static_cast<int>(std::ceil(stage->MoneyHits())) : 0;
     SettingsStartGame::ResultGame(ManagerZombies::kills, static_cast<float>(numAliveScores), money);
     SettingsStartGame::GameOver(false);

@@ -45,15 +45,18 @@ void InteractionArea::HideUseButton() {
     if (Button* button = UseButton()) button->GetGameObject().SetActive(false);
 }
 
-template <class Call> void InteractionArea::TellHandlers(Call call) {
+template <class Call>
+void InteractionArea::TellHandlers(Call call) {
     for (IInteractionArea* handler : GetGameObject().GetComponents<IInteractionArea>()) call(*handler);
 }
 
 void InteractionArea::Awake() {
     if (!player) {
-        World::Current().ForEachObject([](GameObject& o) {
-            if (!player) player = o.GetComponent<Player>();
-        }, true);
+        World::Current().ForEachObject(
+            [](GameObject& o) {
+                if (!player) player = o.GetComponent<Player>();
+            },
+            true);
         HideUseButton();
     }
     if (Button* button = UseButton())
@@ -116,7 +119,9 @@ void InteractionArea::ResizeButton(Button& buttonUse) {
         object.SetActive(true);
         buttonUse.onClick.RemoveAllListeners();
         const Ref<InteractionArea> self(this);
-        buttonUse.onClick.AddListener([self] { if (self) self->Activation(); });
+        buttonUse.onClick.AddListener([self] {
+            if (self) self->Activation();
+        });
         if (image) image->color = background ? startColor : Color{startColor.r, startColor.g, startColor.b, 0.0f};
     }
     const Camera* camera = Camera::Main();

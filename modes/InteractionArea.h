@@ -58,7 +58,8 @@ protected:
 private:
     static Button* UseButton();
     static void HideUseButton();
-    template <class Call> void TellHandlers(Call call);
+    template <class Call>
+    void TellHandlers(Call call);
     void Release();
     std::optional<Vector3> lastPositionCamera;
 };

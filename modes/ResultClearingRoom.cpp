@@ -31,11 +31,13 @@ void ResultClearingRoom::Reflect(TypeBuilder<ResultClearingRoom>& t) {
 
 void ResultClearingRoom::Awake() {
     ManagerZombies* first = nullptr;
-    World::Current().ForEachObject([&](GameObject& o) {
-        if (!player) player = o.GetComponent<PlayerMove>();
-        if (InteractionArea* found = o.GetComponent<InteractionArea>()) roomAreas.emplace_back(found);
-        if (!first) first = o.GetComponent<ManagerZombies>();
-    }, true);
+    World::Current().ForEachObject(
+        [&](GameObject& o) {
+            if (!player) player = o.GetComponent<PlayerMove>();
+            if (InteractionArea* found = o.GetComponent<InteractionArea>()) roomAreas.emplace_back(found);
+            if (!first) first = o.GetComponent<ManagerZombies>();
+        },
+        true);
     if (first) KeepOneGroup();
 }
 
@@ -69,7 +71,9 @@ void ResultClearingRoom::Start() {
     // The player is on stage only once every object of the scene is awake.
     if (ILevelPlayer* level = LevelPlayer::OnStage()) {
         const Ref<ResultClearingRoom> self(this);
-        level->SetDeathListener([self] { if (self) self->OnDeathPlayer(); });
+        level->SetDeathListener([self] {
+            if (self) self->OnDeathPlayer();
+        });
     }
 }
 

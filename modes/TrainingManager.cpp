@@ -117,26 +117,44 @@ void TrainingManager::StartSetup() {
     const Ref<TrainingManager> self(this);
     if (limitOnStage && periodAdd) {
         UpdateValueSlider(settings);
-        limitOnStage->onValueChanged.AddListener([self](float v) { if (self) self->ChangeLimitStage(v); });
-        periodAdd->onValueChanged.AddListener([self](float v) { if (self) self->ChangedPeriodAdd(v); });
+        limitOnStage->onValueChanged.AddListener([self](float v) {
+            if (self) self->ChangeLimitStage(v);
+        });
+        periodAdd->onValueChanged.AddListener([self](float v) {
+            if (self) self->ChangedPeriodAdd(v);
+        });
     }
     if (godMode) godMode->SetIsOnWithoutNotify(settings.godMode);
-    if (startButton) startButton->onClick.AddListener([self] { if (self) self->LoadSceneStart(); });
-    if (mainMenuButton) mainMenuButton->onClick.AddListener([self] { if (self) self->LoadSceneMenu(); });
+    if (startButton)
+        startButton->onClick.AddListener([self] {
+            if (self) self->LoadSceneStart();
+        });
+    if (mainMenuButton)
+        mainMenuButton->onClick.AddListener([self] {
+            if (self) self->LoadSceneMenu();
+        });
 }
 
 void TrainingManager::StartLevel() {
     Player::godMode = false;
     if (ILevelPlayer* player = LevelPlayer::OnStage()) {
         const Ref<TrainingManager> self(this);
-        player->SetDeathListener([self] { if (self) self->OnDeathPlayer(); });
+        player->SetDeathListener([self] {
+            if (self) self->OnDeathPlayer();
+        });
     }
     Player::godMode = settings.godMode;
     FindStore();
     if (IWeaponStore* store = storeWeapon.Get()) {
         const Ref<TrainingManager> self(this);
-        if (Button* show = store->ButtonShow()) show->onClick.AddListener([self] { if (self) self->OnShowWeaponMenu(); });
-        if (Button* close = store->ButtonClose()) close->onClick.AddListener([self] { if (self) self->OnCloseWeaponMenu(); });
+        if (Button* show = store->ButtonShow())
+            show->onClick.AddListener([self] {
+                if (self) self->OnShowWeaponMenu();
+            });
+        if (Button* close = store->ButtonClose())
+            close->onClick.AddListener([self] {
+                if (self) self->OnCloseWeaponMenu();
+            });
         store->BuyAll();
     }
     if (ManagerZombies* spawner = manager.Get()) {
@@ -146,9 +164,11 @@ void TrainingManager::StartLevel() {
 }
 
 void TrainingManager::FindStore() {
-    World::Current().ForEachObject([this](GameObject& o) {
-        if (!storeWeapon) storeWeapon = o.GetComponent<IWeaponStore>();
-    }, true);
+    World::Current().ForEachObject(
+        [this](GameObject& o) {
+            if (!storeWeapon) storeWeapon = o.GetComponent<IWeaponStore>();
+        },
+        true);
     if (!storeWeapon) Log::Warning("TrainingManager: no weapon store in the scene " + GetGameObject().Path());
 }
 
@@ -175,8 +195,8 @@ void TrainingManager::ChangedPeriodAdd(float valueSlider) {
     const float t = (0.1f * maximum + valueSlider) / maximum;
     for (size_t i = 0; i < zombieIcons.size(); ++i) {
         if (!zombieIcons[i]) continue;
-        zombieIcons[i]->GetGameObject().GetComponent<RectTransform>()->anchoredPosition =
-            Vector2::Lerp(startPositionIcons[i], targetPositionIcons[i], t);
+        zombieIcons[i]->GetGameObject().GetComponent<RectTransform>()->anchoredPosition = Vector2::Lerp(
+            startPositionIcons[i], targetPositionIcons[i], t);
     }
 }
 
@@ -217,7 +237,8 @@ void TrainingManager::OnDestroy() {
         return;
     }
     if (limitOnStage && periodAdd)
-        settings = {periodAdd->Value(), static_cast<int>(std::floor(limitOnStage->Value())), godMode && godMode->IsOn()};
+        settings = {periodAdd->Value(), static_cast<int>(std::floor(limitOnStage->Value())),
+                    godMode && godMode->IsOn()};
     startTimeGame = GameSeconds();
     PlayerPrefsFile::SetFloat(keyPeriodAdd, settings.periodAdd);
     PlayerPrefsFile::SetInt(keyLimitOnStage, settings.limitOnStage);

@@ -60,7 +60,9 @@ void ZombiesAreaWave::Start() {
     if (ScreenTitleLevel* title = titleLevel.Get()) title->ShowStart(level + 1);
     if (ILevelPlayer* stage = LevelPlayer::OnStage()) {
         const Ref<ZombiesAreaWave> self(this);
-        stage->SetDeathListener([self] { if (self) self->OnDeathPlayer(); });
+        stage->SetDeathListener([self] {
+            if (self) self->OnDeathPlayer();
+        });
     }
     if (const Transform* body = player.Get()) {
         const Vector3 own = GetTransform().Position();
@@ -91,7 +93,8 @@ void ZombiesAreaWave::Update() {
     const Transform* body = player.Get();
     const float x = body ? body->Position().x : GetTransform().Position().x;
     const size_t wallCount = walls.size();
-    if (static_cast<size_t>(currentWall) < wallCount && x > walls[static_cast<size_t>(currentWall)] * scaleWalls) CrossWall();
+    if (static_cast<size_t>(currentWall) < wallCount && x > walls[static_cast<size_t>(currentWall)] * scaleWalls)
+        CrossWall();
 
     currentWaveTime -= Time::deltaTime;
     scaleWaveTime = waveTime != 0.0f ? Mathf::Clamp01(currentWaveTime / waveTime) : 0.0f;
@@ -102,7 +105,8 @@ void ZombiesAreaWave::Update() {
         // Follows the player forward, never back.
         const Vector3 own = GetTransform().Position();
         const Vector3 at = body->Position();
-        GetTransform().SetPosition({std::max(own.x, at.x + startLocalPosition.x), std::max(own.y, at.y + startLocalPosition.y), own.z});
+        GetTransform().SetPosition(
+            {std::max(own.x, at.x + startLocalPosition.x), std::max(own.y, at.y + startLocalPosition.y), own.z});
     }
 
     const bool evenSecond = static_cast<int>(Time::time) % 2 == 0;
@@ -114,13 +118,18 @@ void ZombiesAreaWave::Update() {
     }
     if (timerCounter > 0.0f) {
         timerCounter = std::max(0.0f, timerCounter - Time::deltaTime);
-        if (Text* text = numZombies.Get()) text->GetGameObject().SetActive(static_cast<int>(timerCounter * 4.0f) % 2 == 0);
+        if (Text* text = numZombies.Get())
+            text->GetGameObject().SetActive(static_cast<int>(timerCounter * 4.0f) % 2 == 0);
     }
 
-    if ((static_cast<size_t>(currentWall) >= wallCount && ManagerZombies::aliveSceneTotal == 0 && x > finishWall) || HeldBarricade()) {
+    if ((static_cast<size_t>(currentWall) >= wallCount && ManagerZombies::aliveSceneTotal == 0 && x > finishWall) ||
+        HeldBarricade()) {
         finished = true;
         const Ref<ZombiesAreaWave> self(this);
-        if (ScreenTitleLevel* title = titleLevel.Get()) title->ShowCompelete([self] { if (self) self->LoadScene(); });
+        if (ScreenTitleLevel* title = titleLevel.Get())
+            title->ShowCompelete([self] {
+                if (self) self->LoadScene();
+            });
         else LoadScene();
     }
 }

@@ -39,7 +39,9 @@ void ZombiesCrowd::Start() {
     if (ScreenTitleLevel* title = titleLevel.Get()) title->ShowStart(level + 1);
     if (ILevelPlayer* stage = LevelPlayer::OnStage()) {
         const Ref<ZombiesCrowd> self(this);
-        stage->SetDeathListener([self] { if (self) self->OnDeathPlayer(); });
+        stage->SetDeathListener([self] {
+            if (self) self->OnDeathPlayer();
+        });
     }
 }
 
@@ -51,7 +53,10 @@ void ZombiesCrowd::CheckAlive() {
     CancelInvoke("CheckAlive");
     won = true;
     const Ref<ZombiesCrowd> self(this);
-    if (ScreenTitleLevel* title = titleLevel.Get()) title->ShowCompelete([self] { if (self) self->LoadScene(); });
+    if (ScreenTitleLevel* title = titleLevel.Get())
+        title->ShowCompelete([self] {
+            if (self) self->LoadScene();
+        });
     else LoadScene();
 }
 

@@ -78,7 +78,8 @@ void ZombiesInRoom::setCurrentNum(const std::string& text) {
 void ZombiesInRoom::Awake() {
     if (SettingsStartGame::gameMode != SettingsStartGame::NONE) room = SettingsStartGame::currentCorridor;
     managerZombies.clear();
-    for (ManagerZombies* manager : GetGameObject().GetComponents<ManagerZombies>()) managerZombies.emplace_back(manager);
+    for (ManagerZombies* manager : GetGameObject().GetComponents<ManagerZombies>())
+        managerZombies.emplace_back(manager);
     ScaleSpawners();
 }
 
@@ -100,9 +101,11 @@ void ZombiesInRoom::ScaleSpawners() {
         manager.timeStart = Mathf::FloorTo(Mathf::Lerp(manager.timeStart, 2.0f, b), 2);
         manager.scaleSpeedMove = RoundTo2(Mathf::Lerp(manager.scaleSpeedMove, manager.scaleSpeedMoveMax, b));
         if (sum > 0.0f)
-            manager.total += Mathf::RoundToInt(b * (static_cast<float>(manager.total) / sum * static_cast<float>(zombiesMax)));
+            manager.total += Mathf::RoundToInt(
+                b * (static_cast<float>(manager.total) / sum * static_cast<float>(zombiesMax)));
         if (restoreLeft)
-            manager.total = Mathf::CeilToInt(Mathf::Lerp(static_cast<float>(leftTotal[i]), static_cast<float>(manager.total), 0.8f * b));
+            manager.total = Mathf::CeilToInt(
+                Mathf::Lerp(static_cast<float>(leftTotal[i]), static_cast<float>(manager.total), 0.8f * b));
     }
 }
 
@@ -113,7 +116,9 @@ void ZombiesInRoom::Start() {
     if (ScreenTitleLevel* title = titleLevel.Get()) title->ShowStart(room + 1);
     if (ILevelPlayer* player = LevelPlayer::OnStage()) {
         const Ref<ZombiesInRoom> self(this);
-        player->SetDeathListener([self] { if (self) self->OnDeathPlayer(); });
+        player->SetDeathListener([self] {
+            if (self) self->OnDeathPlayer();
+        });
     }
 }
 
@@ -144,7 +149,10 @@ void ZombiesInRoom::CheckAlive() {
     CancelInvoke("CheckAlive");
     setCurrentNum("");
     const Ref<ZombiesInRoom> self(this);
-    if (ScreenTitleLevel* title = titleLevel.Get()) title->ShowCompelete([self] { if (self) self->LoadScene(); });
+    if (ScreenTitleLevel* title = titleLevel.Get())
+        title->ShowCompelete([self] {
+            if (self) self->LoadScene();
+        });
     else LoadScene();
 }
 
@@ -162,7 +170,8 @@ void ZombiesInRoom::LoadScene() {
     if (player && player->IsDead()) {
         if (saveZombiesNum) {
             leftTotal.clear();
-            for (const Ref<ManagerZombies>& manager : managerZombies) leftTotal.push_back(manager ? manager->totalAlive() : 0);
+            for (const Ref<ManagerZombies>& manager : managerZombies)
+                leftTotal.push_back(manager ? manager->totalAlive() : 0);
         }
         SettingsStartGame::ResultGame(ManagerZombies::kills, 0.0f, money);
         SettingsStartGame::GameOver(true, true);

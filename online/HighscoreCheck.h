@@ -13,7 +13,8 @@ public:
 
     // Four decimal digits on the file's first line; nullopt (logged once) when missing or wrong.
     static std::optional<int> Addend();
-    static std::string ScoreHash(const std::string& game, const std::string& version, long long timeGame, long long scores);
+    static std::string ScoreHash(const std::string& game, const std::string& version, long long timeGame,
+                                 long long scores);
     static std::string DataHash(const std::string& game, const std::string& version, const std::string& data);
 
     static void Reset();

@@ -105,21 +105,21 @@ void Highscores::Awake() {
     amount = std::max(1, amount);
     if (status) status->text.clear();
     const Ref<Highscores> self(this);
-    if (buttonLoad) buttonLoad->onClick.AddListener([self] {
-        if (self) self->LoadList();
-    });
-    if (Button* show = buttonShow.Get()) PressHandlerOf(*show).onPress.AddListener([self] {
-        if (self) self->ShowAsInsert();
-    });
+    if (buttonLoad)
+        buttonLoad->onClick.AddListener([self] {
+            if (self) self->LoadList();
+        });
+    if (Button* show = buttonShow.Get())
+        PressHandlerOf(*show).onPress.AddListener([self] {
+            if (self) self->ShowAsInsert();
+        });
     if (Button* group = buttonGroup.Get()) {
         const auto showAsGroup = [self] {
             if (self) self->ShowAsGroup();
         };
         // A group button that shows its press is an ordinary button.
-        if (!(group->colors.pressedColor == group->colors.normalColor))
-            group->onClick.AddListener(showAsGroup);
-        else
-            PressHandlerOf(*group).onPress.AddListener(showAsGroup);
+        if (!(group->colors.pressedColor == group->colors.normalColor)) group->onClick.AddListener(showAsGroup);
+        else PressHandlerOf(*group).onPress.AddListener(showAsGroup);
     }
 }
 
@@ -214,7 +214,8 @@ void Highscores::OnAnswer(const HttpResult& result) {
         showTextServer = Pick("Ошибка. Сервер не доступен\nПроверьте подключение к интернету",
                               "Error. Server is not available\nCheck your internet connection");
     } else if (hasTitle) {
-        showTextServer = std::string(Pick("Ошибка. Сервер не доступен\n", "Error. Server is not available\n")) + TitleOf(body);
+        showTextServer = std::string(Pick("Ошибка. Сервер не доступен\n", "Error. Server is not available\n")) +
+                         TitleOf(body);
         Log::Warning(ID + "/connect.error:\n" + body);
     } else if (body.find("players:") == std::string::npos) {
         Log::Warning(ID + "/connect.error:\n" + body);
@@ -229,10 +230,8 @@ void Highscores::OnAnswer(const HttpResult& result) {
         showTextServer = body;
     }
 
-    if (success)
-        onLoadCompleted.Invoke();
-    else
-        onLoadError.Invoke();
+    if (success) onLoadCompleted.Invoke();
+    else onLoadError.Invoke();
     if (GameObject* indicator = stateLoad.Get()) indicator->SetActive(false);
     showTextServer = ID + "\n" + showTextServer;
     if (showOnLoad) Show();
@@ -267,7 +266,8 @@ void Highscores::Show() {
         const std::size_t shown = std::min(rows.size(), showPlayers.size());
         for (std::size_t k = 0; k < shown; ++k) {
             const PlayerElement& player = showPlayers[k];
-            const bool isPlayer = !currentPlayerName.empty() && player.name == currentPlayerName && player.scores == scores;
+            const bool isPlayer = !currentPlayerName.empty() && player.name == currentPlayerName &&
+                                  player.scores == scores;
             rows[k]->SetFields(player.position, player.name, player.scores, isPlayer);
             rows[k]->GetGameObject().SetActive(true);
             if (isPlayer && own) {
@@ -276,8 +276,9 @@ void Highscores::Show() {
             }
         }
         if (RectTransform* content = containerList.Get()) {
-            const RectTransform* templateRect =
-                elementOfList ? elementOfList->GetGameObject().GetComponent<RectTransform>() : nullptr;
+            const RectTransform* templateRect = elementOfList
+                                                    ? elementOfList->GetGameObject().GetComponent<RectTransform>()
+                                                    : nullptr;
             const float height = templateRect ? std::floor(templateRect->sizeDelta.y) : 0.0f;
             content->anchoredPosition = {};
             content->sizeDelta.y = height * static_cast<float>(showPlayers.size());

@@ -15,7 +15,9 @@ namespace {
 nlohmann::json values = nlohmann::json::object();
 bool loaded = false;
 
-std::filesystem::path FilePath() { return std::filesystem::path(Application::PersistentDataPath()) / PlayerPrefs::FileName; }
+std::filesystem::path FilePath() {
+    return std::filesystem::path(Application::PersistentDataPath()) / PlayerPrefs::FileName;
+}
 
 nlohmann::json& Values() {
     if (loaded) return values;
@@ -23,10 +25,8 @@ nlohmann::json& Values() {
     values = nlohmann::json::object();
     const JsonFile file = JsonFile::Read(FilePath().string());
     if (file.Missing()) return values;
-    if (file.Root().is_object())
-        values = file.Root();
-    else
-        Log::Warning("Preferences file " + FilePath().string() + " is not a JSON object; starting empty");
+    if (file.Root().is_object()) values = file.Root();
+    else Log::Warning("Preferences file " + FilePath().string() + " is not a JSON object; starting empty");
     return values;
 }
 

@@ -47,9 +47,10 @@ void ScreenNewVersion::Start() {
         if (self) self->OnAnswer(result);
     });
     const auto bind = [self](Button* button, void (ScreenNewVersion::*action)()) {
-        if (button) button->onClick.AddListener([self, action] {
-            if (ScreenNewVersion* screen = self.Get()) (screen->*action)();
-        });
+        if (button)
+            button->onClick.AddListener([self, action] {
+                if (ScreenNewVersion* screen = self.Get()) (screen->*action)();
+            });
     };
     bind(buttonOpenURL.Get(), &ScreenNewVersion::OpenURL);
     bind(buttonOpenGoogle.Get(), &ScreenNewVersion::OpenGooglePlay);
@@ -67,8 +68,8 @@ void ScreenNewVersion::OnAnswer(const HttpResult& result) {
     if (result.success && body.starts_with(BEGIN)) {
         const auto split = body.find(SPR);
         // Without a separator the answer names a version but no download address.
-        apkVersion = body.substr(std::string(BEGIN).size(), split == std::string::npos ? std::string::npos
-                                                                                       : split - std::string(BEGIN).size());
+        apkVersion = body.substr(std::string(BEGIN).size(),
+                                 split == std::string::npos ? std::string::npos : split - std::string(BEGIN).size());
         apkURL = split == std::string::npos ? std::string() : body.substr(split + 1);
     } else if (!body.empty()) {
         Log::Warning("ScreenNewVersion.error:" + result.error + "\n" + body);

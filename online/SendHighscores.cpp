@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "online/Highscores.h"
 #include "online/HighscoreCheck.h"
+#include "online/Highscores.h"
 #include "online/OnlineRequests.h"
 #include "online/OnlineScreens.h"
 #include "online/PlayerPrefs.h"
@@ -109,8 +109,8 @@ void SendHighscores::GameOver(int scores, int totalTime, const std::string& form
     addonInfoTemp.clear();
     // The sum saturates: a counter that has grown huge must not wrap into a negative time.
     const std::int64_t sum = std::int64_t{PlayerPrefs::GetInt("highscoresTotalTime")} + totalTime;
-    const int total = static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                                std::numeric_limits<int>::max()));
+    const int total = static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     PlayerPrefs::SetInt("highscoresTotalTime", total);
     timeGame = total;
 }
@@ -128,9 +128,10 @@ void SendHighscores::Awake() {
 void SendHighscores::Start() {
     started = true;
     const Ref<SendHighscores> self(this);
-    if (buttonSend) buttonSend->onClick.AddListener([self] {
-        if (self) self->SendResult();
-    });
+    if (buttonSend)
+        buttonSend->onClick.AddListener([self] {
+            if (self) self->SendResult();
+        });
     if (InputField* field = playerName.Get()) {
         field->SetTextWithoutNotify(PlayerPrefs::GetString("currentPlayerName"));
         field->onValueChanged.AddListener([self](std::string value) {
@@ -142,9 +143,10 @@ void SendHighscores::Start() {
     if (errorDisplay) errorDisplay->text.clear();
     if (GameObject* error = screenError.Get()) {
         buttonBackError = error->GetComponentInChildren<Button>(true);
-        if (buttonBackError) buttonBackError->onClick.AddListener([self] {
-            if (self) self->ShowPanel(self->screenFrom.Get());
-        });
+        if (buttonBackError)
+            buttonBackError->onClick.AddListener([self] {
+                if (self) self->ShowPanel(self->screenFrom.Get());
+            });
     }
     ShowPanel(screenFrom.Get());
 }

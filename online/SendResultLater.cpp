@@ -23,9 +23,10 @@ void SendResultLater::Reflect(TypeBuilder<SendResultLater>& t) {
 void SendResultLater::Awake() {
     const Ref<SendResultLater> self(this);
     const auto bind = [self](Button* button, void (SendResultLater::*action)()) {
-        if (button) button->onClick.AddListener([self, action] {
-            if (SendResultLater* later = self.Get()) (later->*action)();
-        });
+        if (button)
+            button->onClick.AddListener([self, action] {
+                if (SendResultLater* later = self.Get()) (later->*action)();
+            });
     };
     bind(buttonRemove.Get(), &SendResultLater::DeleteResult);
     bind(buttonSave.Get(), &SendResultLater::SaveResult);

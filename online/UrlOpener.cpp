@@ -45,10 +45,8 @@ bool UrlOpener::Open(const std::string& url) {
         Log::Warning("OpenURL: not a web address: " + url);
         return false;
     }
-    if (opener)
-        opener(url);
-    else
-        OpenOnDesktop(url);
+    if (opener) opener(url);
+    else OpenOnDesktop(url);
     return true;
 }
 

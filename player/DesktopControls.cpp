@@ -41,7 +41,8 @@ void DesktopControls::Aim(Player& target) {
     if (cursor && cursor != lastCursor) target.AimToScreenPoint(*cursor);
     lastCursor = cursor;
     // The mouse is pointer 0; a press on an on-screen control is that control's.
-    if (Input::PointerPressedThisFrame(0) && cursor && !EventSystem::IsPointerOverUi(*cursor) && target.AimAreaShown()) {
+    if (Input::PointerPressedThisFrame(0) && cursor && !EventSystem::IsPointerOverUi(*cursor) &&
+        target.AimAreaShown()) {
         firing = true;
         target.TriggerShot(true);
     }

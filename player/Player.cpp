@@ -199,11 +199,18 @@ void Player::BindControls() {
             self->AimToPoint(&data);
             self->TriggerShot(true);
         });
-        area->drag.AddListener([self](const PointerEventData& data) { if (self) self->AimToPoint(&data); });
-        area->pointerUp.AddListener([self](const PointerEventData&) { if (self) self->TriggerShot(false); });
+        area->drag.AddListener([self](const PointerEventData& data) {
+            if (self) self->AimToPoint(&data);
+        });
+        area->pointerUp.AddListener([self](const PointerEventData&) {
+            if (self) self->TriggerShot(false);
+        });
     }
     auto bind = [&self](const Ref<Button>& button, void (Player::*action)()) {
-        if (button) button->onClick.AddListener([self, action] { if (self) (self.Get()->*action)(); });
+        if (button)
+            button->onClick.AddListener([self, action] {
+                if (self) (self.Get()->*action)();
+            });
     };
     bind(buttonMainWeapon, &Player::SwitchWeapon);
     bind(buttonAddonWeapon, &Player::SwitchWeapon);
@@ -322,7 +329,9 @@ void Player::EffectSelectWeapon() {
 void Player::UpdateSwitchTween() {
     if (!IsSwitchingWeapon()) return;
     // Real time, so a paused game still raises the weapon.
-    timerSwitchWeapon = timeScaleSwitch > 0.0f ? std::min(1.0f, timerSwitchWeapon + Time::unscaledDeltaTime / timeScaleSwitch) : 1.0f;
+    timerSwitchWeapon = timeScaleSwitch > 0.0f
+                            ? std::min(1.0f, timerSwitchWeapon + Time::unscaledDeltaTime / timeScaleSwitch)
+                            : 1.0f;
     SetArmAngle(Mathf::LerpAngle(startAngleSwitch, targetAngleSwitch, timerSwitchWeapon));
     if (timerSwitchWeapon >= 1.0f) {
         WeaponEnable(true);
@@ -535,7 +544,8 @@ float Player::AddScoresHits(const GameObject& objectHit, float scaleScoresBullet
 }
 
 void Player::ShowTexts() {
-    if (textMoney) textMoney->text = std::string("$").append(std::to_string(static_cast<long long>(std::floor(money.Get()))));
+    if (textMoney)
+        textMoney->text = std::string("$").append(std::to_string(static_cast<long long>(std::floor(money.Get()))));
     if (textScores) textScores->text = std::to_string(static_cast<long long>(std::floor(score.Get())));
 }
 

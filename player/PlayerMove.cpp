@@ -43,13 +43,23 @@ void PlayerMove::Start() {
     if (!animator) animator = GetComponent<Animator>();
     const Ref<PlayerMove> self(this);
     if (buttonMoveLeft && buttonMoveRight) {
-        buttonMoveLeft->SetListenerPointerDown([self](TouchButtonPointer&) { if (self) self->MoveLeft(); });
-        buttonMoveRight->SetListenerPointerDown([self](TouchButtonPointer&) { if (self) self->MoveRight(); });
-        buttonMoveLeft->SetListenerPointerUp([self](TouchButtonPointer&) { if (self) self->MoveStop(); });
-        buttonMoveRight->SetListenerPointerUp([self](TouchButtonPointer&) { if (self) self->MoveStop(); });
+        buttonMoveLeft->SetListenerPointerDown([self](TouchButtonPointer&) {
+            if (self) self->MoveLeft();
+        });
+        buttonMoveRight->SetListenerPointerDown([self](TouchButtonPointer&) {
+            if (self) self->MoveRight();
+        });
+        buttonMoveLeft->SetListenerPointerUp([self](TouchButtonPointer&) {
+            if (self) self->MoveStop();
+        });
+        buttonMoveRight->SetListenerPointerUp([self](TouchButtonPointer&) {
+            if (self) self->MoveStop();
+        });
     }
     if (buttonStrikeLeg)
-        buttonStrikeLeg->SetListenerPointerDown([self](TouchButtonPointer&) { if (self) self->PlayStrikeLeg(); });
+        buttonStrikeLeg->SetListenerPointerDown([self](TouchButtonPointer&) {
+            if (self) self->PlayStrikeLeg();
+        });
 }
 
 void PlayerMove::MoveLeft() { Walk(Move::LEFT); }
@@ -108,9 +118,7 @@ void PlayerMove::Update() {
     case Move::NONE:
         if (waitMove != Move::NONE) Walk(waitMove);
         break;
-    case Move::STRIKE:
-        UpdateKick();
-        break;
+    case Move::STRIKE: UpdateKick(); break;
     }
 }
 
@@ -144,7 +152,9 @@ bool PlayerMove::StrikeTargets() {
     const Ref<PlayerMove> self(this);
     // Test dummies in reach fall too; only living zombies end the kick's window early.
     if (TestDummy::PlayerStrike(GetTransform(), 2)) OnHitStrikeZombie();
-    return ZombieInHome::PlayerStrike(GetTransform(), 2, [self] { if (self) self->OnHitStrikeZombie(); });
+    return ZombieInHome::PlayerStrike(GetTransform(), 2, [self] {
+        if (self) self->OnHitStrikeZombie();
+    });
 }
 
 void PlayerMove::OnHitStrikeZombie() {

@@ -11,7 +11,9 @@ namespace dh {
 int PlayerSkinSwitcher::current = 0;
 
 void PlayerSkinSwitcher::Reflect(TypeBuilder<PlayerSkinSwitcher>& t) {
-    t.Field("skin", &PlayerSkinSwitcher::skin).Field("renders", &PlayerSkinSwitcher::renders).Field("hands", &PlayerSkinSwitcher::hands);
+    t.Field("skin", &PlayerSkinSwitcher::skin)
+        .Field("renders", &PlayerSkinSwitcher::renders)
+        .Field("hands", &PlayerSkinSwitcher::hands);
 }
 
 Sprite* PlayerSkinSwitcher::SwitchSprite(Sprite* sprite, int index) const {
@@ -32,7 +34,8 @@ void PlayerSkinSwitcher::Start() {
     const GameObject& character = GetGameObject();
     std::vector<AnimatorCurve*> animators = character.GetComponentsInChildren<AnimatorCurve>(true);
     for (const Ref<AnimatorCurve>& hand : hands)
-        if (hand && std::find(animators.begin(), animators.end(), hand.Get()) == animators.end()) animators.push_back(hand.Get());
+        if (hand && std::find(animators.begin(), animators.end(), hand.Get()) == animators.end())
+            animators.push_back(hand.Get());
     for (AnimatorCurve* animator : animators) {
         // The clip data is shared, so the new look holds in later scenes too.
         if (!animator->clip) continue;
@@ -41,7 +44,8 @@ void PlayerSkinSwitcher::Start() {
     }
     std::vector<SpriteRenderer*> renderers = character.GetComponentsInChildren<SpriteRenderer>(true);
     for (const Ref<SpriteRenderer>& render : renders)
-        if (render && std::find(renderers.begin(), renderers.end(), render.Get()) == renderers.end()) renderers.push_back(render.Get());
+        if (render && std::find(renderers.begin(), renderers.end(), render.Get()) == renderers.end())
+            renderers.push_back(render.Get());
     for (SpriteRenderer* renderer : renderers) renderer->sprite = SwitchSprite(renderer->sprite.Get(), current);
 }
 

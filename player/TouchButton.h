@@ -11,7 +11,10 @@ namespace dh {
 
 // An on-screen area that reports press, release and drag of one pointer at a time, and
 // lets go of them when it is hidden.
-class TouchButton final : public Behaviour, public TouchDragPhases, public IPointerDownHandler, public IPointerUpHandler {
+class TouchButton final : public Behaviour,
+                          public TouchDragPhases,
+                          public IPointerDownHandler,
+                          public IPointerUpHandler {
 public:
     std::optional<PointerEventData> eventDataDown;
     std::optional<PointerEventData> eventDataUp;

@@ -22,7 +22,8 @@ void WeaponRange::Start() {
     if (!player || !legend) return;
     std::string lines;
     for (int i = 0; i < static_cast<int>(player->weapons.size()) && i < maxKeys; ++i)
-        if (const WeaponHands* weapon = player->weapons[i].Get()) lines += std::to_string(i + 1) + "  " + weapon->ID + "\n";
+        if (const WeaponHands* weapon = player->weapons[i].Get())
+            lines += std::to_string(i + 1) + "  " + weapon->ID + "\n";
     legend->text = lines;
 }
 

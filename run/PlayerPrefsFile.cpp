@@ -14,9 +14,9 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/Utf16Text.h"
 #include "run/NumberText.h"
 #include "run/ParametrFile.h"
-#include "platform/core/Utf16Text.h"
 
 namespace dh {
 
@@ -35,9 +35,7 @@ bool Uncarriable(char16_t unit) {
     return scrambled == static_cast<char16_t>(ParametrFile::delimiter[0]) || scrambled == u'\n' || scrambled == u'\r';
 }
 
-bool HasUncarriable(const std::u16string& units) {
-    return std::any_of(units.begin(), units.end(), Uncarriable);
-}
+bool HasUncarriable(const std::u16string& units) { return std::any_of(units.begin(), units.end(), Uncarriable); }
 
 auto& Table() { return ParametrFile::variables; }
 
@@ -47,7 +45,10 @@ std::vector<std::string> SplitLines(const std::string& content) {
     std::string line;
     for (size_t i = 0; i < content.size(); ++i) {
         const char c = content[i];
-        if (c != '\n' && c != '\r') { line += c; continue; }
+        if (c != '\n' && c != '\r') {
+            line += c;
+            continue;
+        }
         if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
         lines.push_back(std::move(line));
         line.clear();
@@ -117,7 +118,8 @@ std::optional<std::vector<float>> VectorParts(const std::string& key, size_t cou
     size_t start = 0;
     while (true) {
         const size_t end = text.find('_', start);
-        const auto piece = std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const auto piece = std::string_view(text).substr(start,
+                                                         end == std::string::npos ? std::string::npos : end - start);
         parts.push_back(NumberText::ParseFloat(piece).value_or(0.0f));
         if (end == std::string::npos) break;
         start = end + 1;
@@ -153,7 +155,8 @@ void PlayerPrefsFile::LoadFile() {
         bool whole = plain ? text == lines[i] : Crypt(text) == lines[i];
         const size_t split = text.find(ParametrFile::delimiter);
         ParametrFile entry;
-        if (split != std::string::npos) entry = {text.substr(0, split), text.substr(split + ParametrFile::delimiter.size())};
+        if (split != std::string::npos)
+            entry = {text.substr(0, split), text.substr(split + ParametrFile::delimiter.size())};
         // A hand-written plain line may hold what a scrambled one cannot carry.
         if (!entry.IsEmpty() && HasUncarriable(Utf16Text::FromUtf8(entry.name))) entry = {};
         if (std::u16string units = Utf16Text::FromUtf8(entry.value); HasUncarriable(units)) {
@@ -184,7 +187,8 @@ void PlayerPrefsFile::SetString(const std::string& key, const std::string& value
     if (std::u16string units = Utf16Text::FromUtf8(value); HasUncarriable(units)) {
         std::erase_if(units, Uncarriable);
         carried = Utf16Text::ToUtf8(units);
-        Log::Warning("PlayerPrefsFile: the value of '" + key + "' holds characters the save file cannot carry; stored without them");
+        Log::Warning("PlayerPrefsFile: the value of '" + key +
+                     "' holds characters the save file cannot carry; stored without them");
     }
     LoadFile();
     for (ParametrFile& slot : Table()) {
@@ -295,10 +299,12 @@ bool PlayerPrefsFile::Save() {
         std::filesystem::copy_file(path, path + ".broken", std::filesystem::copy_options::overwrite_existing, error);
         if (error) {
             ParametrFile::makeSaveFile = true;
-            Log::Warning("PlayerPrefsFile.Save: cannot keep the damaged file as " + path + ".broken: " + error.message());
+            Log::Warning("PlayerPrefsFile.Save: cannot keep the damaged file as " + path +
+                         ".broken: " + error.message());
             return false;
         }
-        Log::Warning("PlayerPrefsFile: " + path + " had damaged lines; kept as it was in " + std::string(fileName) + ".broken");
+        Log::Warning("PlayerPrefsFile: " + path + " had damaged lines; kept as it was in " + std::string(fileName) +
+                     ".broken");
         keepBrokenFile = false;
     }
     if (ReplaceFile(path, content)) return true;

@@ -16,10 +16,8 @@ void RenderDetail::EnableAll() { tagDisabled.clear(); }
 
 void RenderDetail::Awake() {
     const bool disabled = tagDisabled == ALL || (!tagDisabled.empty() && tagDisabled == tagRender);
-    if (disabled)
-        Destroy(&GetGameObject());
-    else
-        Destroy(this);
+    if (disabled) Destroy(&GetGameObject());
+    else Destroy(this);
 }
 
 }  // namespace dh

@@ -38,10 +38,11 @@ bool SettingsStartGame::pauseGame = false;
 namespace {
 
 // Every key of a run that ends with it, after the mode's name.
-constexpr const char* runKeys[] = {
-    "_numOfLives", "_currentHealth", "_totalDamageHealth", "_barricadeHealth", "_numZombies",
-    "_idGameLevel", "_scores", "_hash", "_kills", "_deaths", "_allMoney", "_timeLives",
-    "_version", "_countStart"};
+constexpr const char* runKeys[] = {"_numOfLives",      "_currentHealth", "_totalDamageHealth",
+                                   "_barricadeHealth", "_numZombies",    "_idGameLevel",
+                                   "_scores",          "_hash",          "_kills",
+                                   "_deaths",          "_allMoney",      "_timeLives",
+                                   "_version",         "_countStart"};
 
 constexpr int oldVersionMoneyCap = 1200;
 constexpr float fullBarricade = 100.0f;
@@ -206,9 +207,13 @@ void SettingsStartGame::Awake() {
     if (IWeaponStore* store = storeWeapon.Get()) {
         const Ref<SettingsStartGame> self(this);
         if (Button* show = store->ButtonShow())
-            show->onClick.AddListener([self] { if (self) self->CloseScreen(); });
+            show->onClick.AddListener([self] {
+                if (self) self->CloseScreen();
+            });
         if (Button* close = store->ButtonClose())
-            close->onClick.AddListener([self] { if (self) self->ShowScreen(); });
+            close->onClick.AddListener([self] {
+                if (self) self->ShowScreen();
+            });
         if (weaponBayed) store->BuyAll();
     }
 
@@ -218,14 +223,22 @@ void SettingsStartGame::Awake() {
     else WriteRun(history);
 
     const Ref<SettingsStartGame> self(this);
-    if (buttonStartGame) buttonStartGame->onClick.AddListener([self] { if (self) self->LoadScene(); });
-    if (buttonMainMenu) buttonMainMenu->onClick.AddListener([self] { if (self) self->ExitMainMenu(); });
+    if (buttonStartGame)
+        buttonStartGame->onClick.AddListener([self] {
+            if (self) self->LoadScene();
+        });
+    if (buttonMainMenu)
+        buttonMainMenu->onClick.AddListener([self] {
+            if (self) self->ExitMainMenu();
+        });
 }
 
 void SettingsStartGame::FindStore() {
-    World::Current().ForEachObject([this](GameObject& o) {
-        if (!storeWeapon) storeWeapon = o.GetComponent<IWeaponStore>();
-    }, true);
+    World::Current().ForEachObject(
+        [this](GameObject& o) {
+            if (!storeWeapon) storeWeapon = o.GetComponent<IWeaponStore>();
+        },
+        true);
     if (!storeWeapon) Log::Warning("SettingsStartGame: no weapon store in the scene " + GetGameObject().Path());
 }
 
@@ -243,7 +256,8 @@ void SettingsStartGame::LoadRun(const std::string& history) {
     scoresBest = PlayerPrefsFile::GetInt(Key("_scoresBest"), 0);
     // A damaged health line must not leave the barricade broken: it reads as whole.
     if (IRunBarricade* barricade = RunSeams::barricade.Get())
-        barricade->SetCurrentHealth(NumberText::ParseFloat(PlayerPrefsFile::GetString(Key("_barricadeHealth"), "")).value_or(fullBarricade));
+        barricade->SetCurrentHealth(
+            NumberText::ParseFloat(PlayerPrefsFile::GetString(Key("_barricadeHealth"), "")).value_or(fullBarricade));
     if (IRunSpawners* spawners = RunSeams::spawners.Get())
         spawners->SetCurrentNum(PlayerPrefsFile::GetString(Key("_numZombies"), ""));
     IRunDecorations* decorations = RunSeams::decorations.Get();
@@ -280,7 +294,8 @@ void SettingsStartGame::WriteRun(const std::string& history) {
     if (player) PlayerPrefsFile::SetInt(Key("_playerSkin"), player->Skin());
     const std::string& version = Application::Version();
     if (history.empty()) PlayerPrefsFile::SetString(Key("_version"), version);
-    else if (history.find(version) == std::string::npos) PlayerPrefsFile::SetString(Key("_version"), history + ";" + version);
+    else if (history.find(version) == std::string::npos)
+        PlayerPrefsFile::SetString(Key("_version"), history + ";" + version);
     DisplayStatusSave(PlayerPrefsFile::Save());
 }
 
@@ -349,7 +364,8 @@ void SettingsStartGame::ExitMainMenu() {
 void SettingsStartGame::ExitMainMenu(Object* screenMenuObject) {
     if (screenMenuObject) {
         const auto* component = dynamic_cast<const Component*>(screenMenuObject);
-        const auto* object = component ? &component->GetGameObject() : dynamic_cast<const GameObject*>(screenMenuObject);
+        const auto* object = component ? &component->GetGameObject()
+                                       : dynamic_cast<const GameObject*>(screenMenuObject);
         IRunMenus* menus = object ? RunSeams::menus.Get() : nullptr;
         if (menus) menus->SetDefaultScreen(object->Name());
     }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 namespace dh {
 
 // The player's lifetime statistics in the save store, updated at every level end. None

@@ -25,7 +25,9 @@ void BuyingLives::Start() {
     textCost = GetGameObject().GetComponentInChildren<Text>();
     if (Button* own = button.Get()) {
         const Ref<BuyingLives> self(this);
-        own->onClick.AddListener([self] { if (self) self->Buy(); });
+        own->onClick.AddListener([self] {
+            if (self) self->Buy();
+        });
         if (numButtons > SettingsStartGame::numLives) own->interactable = false;
     }
     ++numButtons;

@@ -45,12 +45,30 @@ Color FromHsv(Hsv c, float alpha) {
     const float x = chroma * (1.0f - std::fabs(std::fmod(h6, 2.0f) - 1.0f));
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(h6) % 6) {
-        case 0: r = chroma; g = x; break;
-        case 1: r = x; g = chroma; break;
-        case 2: g = chroma; b = x; break;
-        case 3: g = x; b = chroma; break;
-        case 4: r = x; b = chroma; break;
-        default: r = chroma; b = x; break;
+    case 0:
+        r = chroma;
+        g = x;
+        break;
+    case 1:
+        r = x;
+        g = chroma;
+        break;
+    case 2:
+        g = chroma;
+        b = x;
+        break;
+    case 3:
+        g = x;
+        b = chroma;
+        break;
+    case 4:
+        r = x;
+        b = chroma;
+        break;
+    default:
+        r = chroma;
+        b = x;
+        break;
     }
     const float m = c.v - chroma;
     return {r + m, g + m, b + m, alpha};
@@ -83,10 +101,19 @@ void RepairBarricade::Reflect(TypeBuilder<RepairBarricade>& t) {
 
 void RepairBarricade::Awake() {
     const Ref<RepairBarricade> self(this);
-    if (addHelath) addHelath->onClick.AddListener([self] { if (self) self->RepairAddHealth(); });
+    if (addHelath)
+        addHelath->onClick.AddListener([self] {
+            if (self) self->RepairAddHealth();
+        });
     if (IRunMenus* menus = RunSeams::menus.Get()) switcher = menus->AddScreenSwitcher(GetGameObject());
-    if (buttonShow) buttonShow->onClick.AddListener([self] { if (self) self->Show(); });
-    if (buttonClose) buttonClose->onClick.AddListener([self] { if (self) self->Close(); });
+    if (buttonShow)
+        buttonShow->onClick.AddListener([self] {
+            if (self) self->Show();
+        });
+    if (buttonClose)
+        buttonClose->onClick.AddListener([self] {
+            if (self) self->Close();
+        });
 }
 
 void RepairBarricade::Show() {

@@ -11,8 +11,8 @@
 #include "run/RunTypes.h"
 #include "screens/BuyingLives.h"
 #include "screens/DisplayMoney.h"
-#include "screens/SelectWeapons.h"
 #include "screens/RepairBarricade.h"
+#include "screens/SelectWeapons.h"
 #include "screens/StoreLives.h"
 #include "screens/StoreWeapons.h"
 #include "screens/WeaponElementList.h"
@@ -29,11 +29,11 @@
 #include "screens/menus/GameResultVariable.h"
 #include "screens/menus/ScreenMenu.h"
 #include "screens/options/SettingsGame.h"
-#include "weapons/WeaponsTypes.h"
 #include "screens/transitions/LoadingGameObject.h"
 #include "screens/transitions/ScreenApperance.h"
 #include "screens/transitions/ScreenTitleLevel.h"
 #include "screens/transitions/SwitchUI.h"
+#include "weapons/WeaponsTypes.h"
 
 namespace dh {
 

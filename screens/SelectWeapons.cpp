@@ -41,14 +41,19 @@ void SelectWeapons::Reflect(TypeBuilder<SelectWeapons>& t) {
 void SelectWeapons::Start() {
     const Ref<SelectWeapons> self(this);
     auto bind = [&self](const Ref<Button>& button, void (SelectWeapons::*action)()) {
-        if (button) button->onClick.AddListener([self, action] { if (self) (self.Get()->*action)(); });
+        if (button)
+            button->onClick.AddListener([self, action] {
+                if (self) (self.Get()->*action)();
+            });
     };
     bind(closeAndSave, &SelectWeapons::Close);
     bind(showScreen, &SelectWeapons::Show);
     weapons.clear();
     for (WeaponElementList* weapon : GetGameObject().GetComponentsInChildren<WeaponElementList>(true)) {
         weapons.emplace_back(weapon);
-        weapon->onClick = [self](WeaponElementList& clicked) { if (self) self->OnClickWeapon(clicked); };
+        weapon->onClick = [self](WeaponElementList& clicked) {
+            if (self) self->OnClickWeapon(clicked);
+        };
     }
     for (const Ref<RectTransform>& rect : sorting)
         if (rect) rect->GetTransform().SetAsLastSibling();
@@ -89,7 +94,8 @@ void SelectWeapons::OnClickWeapon(WeaponElementList& weapon) {
     selectedWeapon = &weapon;
     for (const Ref<WeaponElementList>& entry : weapons) {
         if (!entry) continue;
-        if (entry->id == weapon.id) entry->ShowProperties(iconSelectedWeapon.Get(), textNameWpn.Get(), textPropertiesWpn.Get());
+        if (entry->id == weapon.id)
+            entry->ShowProperties(iconSelectedWeapon.Get(), textNameWpn.Get(), textPropertiesWpn.Get());
         if (entry->id == mainWeapon) {
             WeaponProperties::ShowIcon(iconMainWeapon.Get(), entry->icon.Get());
         } else if (entry->id == backupWeapon) {
@@ -99,12 +105,14 @@ void SelectWeapons::OnClickWeapon(WeaponElementList& weapon) {
 }
 
 void SelectWeapons::SelectWeaponMain() {
-    if (const WeaponElementList* weapon = selectedWeapon.Get()) WeaponChoice::ChooseMain(mainWeapon, backupWeapon, weapon->id);
+    if (const WeaponElementList* weapon = selectedWeapon.Get())
+        WeaponChoice::ChooseMain(mainWeapon, backupWeapon, weapon->id);
     CloseScreenSelect();
 }
 
 void SelectWeapons::SelectWeaponBackup() {
-    if (const WeaponElementList* weapon = selectedWeapon.Get()) WeaponChoice::ChooseBackup(mainWeapon, backupWeapon, weapon->id);
+    if (const WeaponElementList* weapon = selectedWeapon.Get())
+        WeaponChoice::ChooseBackup(mainWeapon, backupWeapon, weapon->id);
     CloseScreenSelect();
 }
 

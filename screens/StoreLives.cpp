@@ -30,8 +30,14 @@ GameObject& StoreLives::Screen() const { return screen ? *screen : GetGameObject
 void StoreLives::Awake() {
     if (IRunMenus* menus = RunSeams::menus.Get()) switcher = menus->AddScreenSwitcher(GetGameObject());
     const Ref<StoreLives> self(this);
-    if (buttonClose) buttonClose->onClick.AddListener([self] { if (self) self->Close(); });
-    if (buttonShow) buttonShow->onClick.AddListener([self] { if (self) self->Show(); });
+    if (buttonClose)
+        buttonClose->onClick.AddListener([self] {
+            if (self) self->Close();
+        });
+    if (buttonShow)
+        buttonShow->onClick.AddListener([self] {
+            if (self) self->Show();
+        });
     if (!storeWeapons) Log::Error("StoreLives: storeWeapons == NULL");
 }
 
@@ -42,7 +48,9 @@ void StoreLives::Start() {
         if (!button) continue;
         button->interactable = SettingsStartGame::numLives < static_cast<int>(k) + 2;
         const Ref<Button> pressed(button);
-        button->onClick.AddListener([self, pressed] { if (self && pressed) self->Buy(*pressed); });
+        button->onClick.AddListener([self, pressed] {
+            if (self && pressed) self->Buy(*pressed);
+        });
     }
 }
 

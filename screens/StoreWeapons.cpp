@@ -18,8 +18,8 @@
 #include "screens/DisguisedInt.h"
 #include "screens/WeaponChoice.h"
 #include "screens/WeaponGrid.h"
-#include "screens/WeaponProperties.h"
 #include "screens/WeaponOfStore.h"
+#include "screens/WeaponProperties.h"
 
 namespace dh {
 
@@ -33,8 +33,7 @@ DisguisedInt& Balance() {
 void ShowLowBalance(const Component& near) {
     if (KorvelGame::AdComponent* ads = KorvelGame::PublisherComponent<KorvelGame::AdComponent>(&near))
         ads->ShowToast(StoreWeapons::lowBalanceMessage, StoreWeapons::lowBalanceSeconds);
-    else
-        Log::Warning(StoreWeapons::lowBalanceMessage);
+    else Log::Warning(StoreWeapons::lowBalanceMessage);
 }
 
 }  // namespace
@@ -106,10 +105,15 @@ void StoreWeapons::Awake() {
         Button* tab = category.tab.Get();
         if (!tab) continue;
         const Ref<Button> pressed(tab);
-        tab->onClick.AddListener([self, pressed] { if (self && pressed) self->ShowCategory(pressed.Get()); });
+        tab->onClick.AddListener([self, pressed] {
+            if (self && pressed) self->ShowCategory(pressed.Get());
+        });
     }
     auto bind = [&self](const Ref<Button>& button, void (StoreWeapons::*action)()) {
-        if (button) button->onClick.AddListener([self, action] { if (self) (self.Get()->*action)(); });
+        if (button)
+            button->onClick.AddListener([self, action] {
+                if (self) (self.Get()->*action)();
+            });
     };
     bind(buttonShow, &StoreWeapons::OnShowScreen);
     bind(buttonClose, &StoreWeapons::OnCloseScreen);
@@ -158,7 +162,9 @@ void StoreWeapons::Load() {
         WeaponOfStore& cell = *weapons[i];
         keysWeapons[i] = Key(cell.id);
         cell.SwitchAsBuyed(PlayerPrefsFile::GetInt(keysWeapons[i], 0) != 0);
-        cell.onClick = [self](WeaponOfStore& clicked) { if (self) self->OnClickWeapon(clicked); };
+        cell.onClick = [self](WeaponOfStore& clicked) {
+            if (self) self->OnClickWeapon(clicked);
+        };
     }
     UpdateMoney();
 }

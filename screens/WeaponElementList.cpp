@@ -28,7 +28,8 @@ void WeaponElementList::SetSelected(bool selected) {
 }
 
 void WeaponElementList::ShowProperties(Image* image, Text* name, Text* properties) const {
-    WeaponProperties::Show(image, name, properties, {icon.Get(), nameFull, damage, magazineSize, speedShot, timeReload});
+    WeaponProperties::Show(image, name, properties,
+                           {icon.Get(), nameFull, damage, magazineSize, speedShot, timeReload});
 }
 
 void WeaponElementList::OnPointerClick(PointerEventData&) {

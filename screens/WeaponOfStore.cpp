@@ -54,11 +54,13 @@ void WeaponOfStore::SwitchAsBuyed(bool buy) {
 }
 
 void WeaponOfStore::SetSelected(bool selected) {
-    if (Image* back = background.Get()) back->color = selected ? colorSelected : (isBuyed ? colorBought : colorNotBought);
+    if (Image* back = background.Get())
+        back->color = selected ? colorSelected : (isBuyed ? colorBought : colorNotBought);
 }
 
 void WeaponOfStore::ShowProperties(Image* image, Text* name, Text* properties) const {
-    WeaponProperties::Show(image, name, properties, {icon.Get(), nameFull, damage, magazineSize, speedShot, timeReload});
+    WeaponProperties::Show(image, name, properties,
+                           {icon.Get(), nameFull, damage, magazineSize, speedShot, timeReload});
 }
 
 void WeaponOfStore::OnPointerClick(PointerEventData&) {

@@ -14,7 +14,8 @@ std::string NumberOrDash(float value) { return value == 0.0f ? "- -" : Number(va
 }  // namespace
 
 std::string WeaponProperties::Lines() const {
-    return Number(damage) + "\n" + NumberOrDash(magazineSize) + "\n" + NumberOrDash(speedShot) + "\n" + NumberOrDash(timeReload);
+    return Number(damage) + "\n" + NumberOrDash(magazineSize) + "\n" + NumberOrDash(speedShot) + "\n" +
+           NumberOrDash(timeReload);
 }
 
 void WeaponProperties::Show(Image* image, Text* name, Text* properties, const WeaponProperties& weapon) {

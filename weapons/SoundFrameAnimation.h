@@ -1,8 +1,8 @@
 #pragma once
 
-#include "weapons/WeaponSound.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeBuilder.h"
+#include "weapons/WeaponSound.h"
 
 namespace dh {
 

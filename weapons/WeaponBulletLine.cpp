@@ -7,7 +7,9 @@
 
 namespace dh {
 
-void WeaponBulletLine::Reflect(TypeBuilder<WeaponBulletLine>& t) { t.Field("distCamera", &WeaponBulletLine::distCamera); }
+void WeaponBulletLine::Reflect(TypeBuilder<WeaponBulletLine>& t) {
+    t.Field("distCamera", &WeaponBulletLine::distCamera);
+}
 
 void WeaponBulletLine::StartWeapon(ICartridgeWeapon&) {
     if (!distCamera) return;

@@ -18,7 +18,8 @@ namespace {
 // Switches the triggers off when no later launch has moved the deadline on.
 Routine SwitchOffTriggers(Ref<WeaponCartridgeArrows> cartridge, float seconds) {
     co_await WaitSeconds(seconds);
-    if (cartridge && Time::time >= cartridge->timeDeactive) WeaponCartridge::DeactivateTriggers(cartridge->idShotTrigger);
+    if (cartridge && Time::time >= cartridge->timeDeactive)
+        WeaponCartridge::DeactivateTriggers(cartridge->idShotTrigger);
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ void WeaponCartridgeArrows::Shot(ICartridgeWeapon& launcher, float) {
         for (int k = 0; k < numArrows; ++k) {
             const Vector2 muzzle = hands->GetPositionBolt();
             const float angle = GetAngle(hands->GetAngleBolt(), angleScatter * hands->scaleAngleScatter, evenlySpread,
-                                         k, numArrows) * Mathf::Rad2Deg;
+                                         k, numArrows) *
+                                Mathf::Rad2Deg;
             GameObject* copy = Instantiate(original, {muzzle.x, muzzle.y, 0.0f}, angle);
             arrowStage = copy->GetComponent<WeaponBaseArrow>();
             if (arrowStage) arrowStage->OnShot(*hands, *this);

@@ -103,7 +103,8 @@ void WeaponFireRocket::StepAttached() {
     // The flame leans against its carrier's motion.
     const float target = Mathf::Clamp(deltaPosition.x / speedMoveRotate * 90.0f, -90.0f, 90.0f);
     const float difference = Mathf::DeltaAngle(t.Rotation(), target);
-    if (std::fabs(difference) > speedRotateFire / 2.0f) t.Rotate(difference > 0.0f ? speedRotateFire : -speedRotateFire);
+    if (std::fabs(difference) > speedRotateFire / 2.0f)
+        t.Rotate(difference > 0.0f ? speedRotateFire : -speedRotateFire);
     timeDamage -= Time::fixedDeltaTime;
     if (timeDamage <= 0.0f && damage != 0.0f && entityHit) {
         entityHit->HealthDamage(damage);
@@ -140,7 +141,8 @@ void WeaponFireRocket::OnHitBullet(const HitBullet& hit) {
         entityHit = burning;
         burning->HitTestArea(point, burnAreaDamage, eventArea);
     }
-    const bool onFloor = collider && floorWall && PhysicsMaterial2D::SameName(collider->SharedMaterial(), floorWall.Get());
+    const bool onFloor = collider && floorWall &&
+                         PhysicsMaterial2D::SameName(collider->SharedMaterial(), floorWall.Get());
     if (onFloor || !hit.entity) timerLive = 0.0f;
     MergeFlames();
 }

@@ -66,7 +66,8 @@ void WeaponHands::Awake() {
     const double pause = static_cast<double>(Time::timeScale) * 60.0 / std::max(1, shotsInMinute);
     timePauseShot = static_cast<float>(std::nearbyint(pause * 100000.0) / 100000.0);
     recoilSteps = std::max(1, recoilSteps);
-    recoilSpeed = std::floor((recoilMax / static_cast<float>(recoilSteps) + timePauseShot * recoilDecrease) * 10000.0f) /
+    recoilSpeed = std::floor((recoilMax / static_cast<float>(recoilSteps) + timePauseShot * recoilDecrease) *
+                             10000.0f) /
                   10000.0f;
     shell.CreatePool(GetGameObject().Name());
     magazineAnimation.CreatePool(GetGameObject().Name());
@@ -234,7 +235,8 @@ void WeaponHands::ProgressReload() {
     if (loading) {
         AddBullets(addBulletsReload);
         if (Magazine() >= magazineMax || abortAddBullets) {
-            const ClipRangeName& last = emptyMagazine && !keyframe.bolt.empty() ? keyframe.bolt : keyframe.completeBullet;
+            const ClipRangeName& last = emptyMagazine && !keyframe.bolt.empty() ? keyframe.bolt
+                                                                                : keyframe.completeBullet;
             if (last.empty()) StopReload();
             else PlayRange(last);
         } else {

@@ -7,7 +7,6 @@
 #include "animation/KeyframeAnimationName.h"
 #include "characters/ICartridgeWeapon.h"
 #include "characters/WeaponCartridge.h"
-#include "weapons/WeaponSound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -21,6 +20,7 @@
 #include "weapons/NameAnimationFire.h"
 #include "weapons/SoundFrameAnimation.h"
 #include "weapons/SourceWeaponShell.h"
+#include "weapons/WeaponSound.h"
 
 namespace dh {
 

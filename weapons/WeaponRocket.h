@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "animation/AnimatorSprite.h"
-#include "weapons/WeaponSound.h"
 #include "platform/core/GameObject.h"
 #include "weapons/WeaponBaseArrow.h"
+#include "weapons/WeaponSound.h"
 
 namespace dh {
 

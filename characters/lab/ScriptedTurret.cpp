@@ -42,7 +42,8 @@ bool ScriptedTurret::Aim() {
         const ZombieInHome* z = zombies[(nextZombie + tried) % zombies.size()].Get();
         if (!z || z->IsBaked() || (z->isDead && !shootCorpses) || z->spritesRigidbodies.empty()) continue;
         const std::size_t count = z->spritesRigidbodies.size();
-        std::size_t index = aimParts.empty() ? nextPart % count : static_cast<std::size_t>(aimParts[nextPart % aimParts.size()]) % count;
+        std::size_t index = aimParts.empty() ? nextPart % count
+                                             : static_cast<std::size_t>(aimParts[nextPart % aimParts.size()]) % count;
         const SpriteRenderer* part = z->spritesRigidbodies[index].Get();
         if (!part) continue;
         const Vector2 to = part->GetTransform().Position().XY();

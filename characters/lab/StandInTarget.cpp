@@ -32,7 +32,9 @@ void StandInTarget::Update() {
     SpriteRenderer* look = GetComponent<SpriteRenderer>();
     if (!look) return;
     flash = std::max(0.0f, flash - Time::deltaTime);
-    look->color = isDead ? Color{0.4f, 0.4f, 0.4f, 1.0f} : flash > 0.0f ? Color{1.0f, 0.45f, 0.4f, 1.0f} : Color::White();
+    look->color = isDead         ? Color{0.4f, 0.4f, 0.4f, 1.0f}
+                  : flash > 0.0f ? Color{1.0f, 0.45f, 0.4f, 1.0f}
+                                 : Color::White();
 }
 
 }  // namespace dh

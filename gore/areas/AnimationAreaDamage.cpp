@@ -11,15 +11,15 @@ void AnimationAreaDamage::Reflect(RecordFields<AnimationAreaDamage>& r) {
 
 void AnimationAreaDamage::PlayState(IAnimationAreaZombie& zombie) const {
     switch (method) {
-        case MethodToPlay::AnimatorPlay: zombie.AnimatorPlay(state); break;
-        case MethodToPlay::AnimatorPlayInMove: zombie.AnimatorPlayInMove(state); break;
-        case MethodToPlay::AnimatorPlayStand: zombie.AnimatorPlayStand(state); break;
-        case MethodToPlay::SwitchBreakLeg: zombie.SwitchBreakLeg(state); break;
-        case MethodToPlay::SwitchMoveBreakLeg:
-            zombie.SwitchMoveBreakLeg();
-            zombie.AnimatorPlayStand(state);
-            break;
-        case MethodToPlay::SwitchMoveLame: zombie.SwitchMoveLame(); break;
+    case MethodToPlay::AnimatorPlay: zombie.AnimatorPlay(state); break;
+    case MethodToPlay::AnimatorPlayInMove: zombie.AnimatorPlayInMove(state); break;
+    case MethodToPlay::AnimatorPlayStand: zombie.AnimatorPlayStand(state); break;
+    case MethodToPlay::SwitchBreakLeg: zombie.SwitchBreakLeg(state); break;
+    case MethodToPlay::SwitchMoveBreakLeg:
+        zombie.SwitchMoveBreakLeg();
+        zombie.AnimatorPlayStand(state);
+        break;
+    case MethodToPlay::SwitchMoveLame: zombie.SwitchMoveLame(); break;
     }
 }
 

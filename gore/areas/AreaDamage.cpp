@@ -139,7 +139,8 @@ bool AreaDamage::EventExists(std::string_view eventName) const {
 Vector2 AreaDamage::GetWorldPosition() const { return GetTransform().TransformPoint(position); }
 
 bool AreaDamage::IsConnected(const ComponentArea& component) const {
-    return std::any_of(listComps.begin(), listComps.end(), [&](const Ref<ComponentArea>& c) { return c == &component; });
+    return std::any_of(listComps.begin(), listComps.end(),
+                       [&](const Ref<ComponentArea>& c) { return c == &component; });
 }
 
 bool AreaDamage::IsConnected(const AreaScriptableComponent& component) const {
@@ -148,10 +149,8 @@ bool AreaDamage::IsConnected(const AreaScriptableComponent& component) const {
 }
 
 void AreaDamage::AddListener(const Listener& listener) {
-    if (onActivationListener.Empty() || onActivationListener == listener)
-        onActivationListener = listener;
-    else
-        onActivationListener.Add(listener);
+    if (onActivationListener.Empty() || onActivationListener == listener) onActivationListener = listener;
+    else onActivationListener.Add(listener);
 }
 
 std::string AreaDamage::ToString() const {

@@ -78,7 +78,9 @@ public:
     template <class T>
     T* GetAreaComponent() const;
     template <class T>
-    bool ComponentInList() const { return GetAreaComponent<T>() != nullptr; }
+    bool ComponentInList() const {
+        return GetAreaComponent<T>() != nullptr;
+    }
 
     // "Head.AreaDamage(head:0.1;0.25 [0.5])".
     std::string ToString() const;

@@ -46,7 +46,8 @@ public:
         const std::size_t n = other.calls.size();
         if (n == 0 || n > calls.size()) return;
         for (std::size_t start = calls.size() - n + 1; start-- > 0;) {
-            if (std::equal(other.calls.begin(), other.calls.end(), calls.begin() + static_cast<std::ptrdiff_t>(start))) {
+            if (std::equal(other.calls.begin(), other.calls.end(),
+                           calls.begin() + static_cast<std::ptrdiff_t>(start))) {
                 calls.erase(calls.begin() + static_cast<std::ptrdiff_t>(start),
                             calls.begin() + static_cast<std::ptrdiff_t>(start + n));
                 return;

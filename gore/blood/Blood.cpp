@@ -53,7 +53,8 @@ void Blood::Start() {
     HideSplat();
     if (dropsScene.empty()) {
         if (Transform* parent = GetTransform().Parent()) {
-            for (Blood* drop : parent->GetGameObject().GetComponentsInChildren<Blood>(true)) dropsScene.emplace_back(drop);
+            for (Blood* drop : parent->GetGameObject().GetComponentsInChildren<Blood>(true))
+                dropsScene.emplace_back(drop);
         }
     }
 }
@@ -83,10 +84,12 @@ void Blood::OnEffectHitBullet(const HitBullet& hitBullet) {
     for (const Ref<Blood>& other : dropsScene) {
         const Blood* drop = other.Get();
         if (!drop || drop == this || !drop->IsActiveAndEnabled()) continue;
-        if (Vector2::Distance(drop->GetTransform().Position().XY(), at) < maxDistSpeed) scaleSpeed = std::max(drop->scaleSpeed, scaleSpeed);
+        if (Vector2::Distance(drop->GetTransform().Position().XY(), at) < maxDistSpeed)
+            scaleSpeed = std::max(drop->scaleSpeed, scaleSpeed);
     }
     const float a = static_cast<float>(angleHit);
-    SetMove(speedOnHit + addSpeedInPoint * static_cast<float>(scaleSpeed), Random::Range(a - angleScatter, a + angleScatter));
+    SetMove(speedOnHit + addSpeedInPoint * static_cast<float>(scaleSpeed),
+            Random::Range(a - angleScatter, a + angleScatter));
     ++scaleSpeed;
 }
 

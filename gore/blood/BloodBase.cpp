@@ -4,9 +4,9 @@
 
 #include "animation/AnimatorSprite.h"
 #include "characters/HitBullet.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
 namespace dh {

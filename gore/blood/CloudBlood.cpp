@@ -52,7 +52,8 @@ void CloudBlood::OnEffectHitBullet(const HitBullet& hitBullet) {
         const Vector2 point = hitBullet.raycastHit.point;
         lastPosition = {point.x, point.y, 0.0f};
         const float u = Random::Value();
-        GetTransform().Translate(GetTransform().TransformDirection({0.375f, std::floor(u * 0.75f * 200.0f) / 200.0f - 0.75f}));
+        GetTransform().Translate(
+            GetTransform().TransformDirection({0.375f, std::floor(u * 0.75f * 200.0f) / 200.0f - 0.75f}));
     }
     lastIdShot = hitBullet.idShot;
 }

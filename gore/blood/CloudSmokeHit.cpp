@@ -63,13 +63,15 @@ void CloudSmokeHit::OnEffectHitBullet(const HitBullet& hitBullet) {
     if (list.empty() || !list.front()) {
         list.clear();
         if (const Transform* parent = GetTransform().Parent())
-            for (CloudSmokeHit* smoke : parent->GetGameObject().GetComponentsInChildren<CloudSmokeHit>(true)) list.emplace_back(smoke);
+            for (CloudSmokeHit* smoke : parent->GetGameObject().GetComponentsInChildren<CloudSmokeHit>(true))
+                list.emplace_back(smoke);
     }
     // One wound smokes once: a new hit next to an old one on the same body takes its place.
     for (const Ref<CloudSmokeHit>& entry : list) {
         CloudSmokeHit* other = entry.Get();
         if (!other || other == this || !body || other->body.Get() != body.Get()) continue;
-        if (Vector2::Distance(other->localPositionHit.XY(), localPositionHit.XY()) < minRadius) other->GetGameObject().SetActive(false);
+        if (Vector2::Distance(other->localPositionHit.XY(), localPositionHit.XY()) < minRadius)
+            other->GetGameObject().SetActive(false);
     }
     StopAllRoutines();
     StartRoutine(PuffAfterDelay());

@@ -7,9 +7,7 @@
 
 namespace dh {
 
-void Decals::Reflect(TypeBuilder<Decals>& t) {
-    t.Field("max", &Decals::max).Field("decal", &Decals::decal);
-}
+void Decals::Reflect(TypeBuilder<Decals>& t) { t.Field("max", &Decals::max).Field("decal", &Decals::decal); }
 
 void Decals::Start() {
     decals.assign(static_cast<std::size_t>(std::max(max, 0)), Ref<GameObject>());

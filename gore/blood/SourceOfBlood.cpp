@@ -90,7 +90,9 @@ void SourceOfBlood::Enable() {
         SetEnabled(true);
         movePartBody = GetTransform().Position();
         if (totalMax > totalElements) totalElements = Random::Range(totalElements, totalMax);
-        stepSpeed = totalElements > 0 ? std::floor((speedMax - speedMin) / static_cast<float>(totalElements) * 1000.0f) / 1000.0f : 0.0f;
+        stepSpeed = totalElements > 0
+                        ? std::floor((speedMax - speedMin) / static_cast<float>(totalElements) * 1000.0f) / 1000.0f
+                        : 0.0f;
     }
     InvokeListener();
 }

@@ -48,7 +48,8 @@ void WeaponEffectsHits::OnHitBullet(const HitBullet& hitBullet) {
     if (!collider) return;
     const PhysicsMaterial2D* hitMaterial = collider->SharedMaterial();
     for (EffectHitMaterial& entry : effectsHitsMaterials)
-        if (entry.material && PhysicsMaterial2D::SameName(entry.material.Get(), hitMaterial)) entry.OnHitBullet(hitBullet);
+        if (entry.material && PhysicsMaterial2D::SameName(entry.material.Get(), hitMaterial))
+            entry.OnHitBullet(hitBullet);
 }
 
 std::vector<Ref<BloodBase>> WeaponEffectsHits::GetObjectsHits(const BloodBase* sample) const {

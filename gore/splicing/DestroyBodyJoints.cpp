@@ -25,10 +25,8 @@ void DestroyBodyJoints::Activation(AreaDamage&) {
     for (Joint2D* joint : listDestroy) {
         if (&joint->GetGameObject() != &freed->GetGameObject() && joint->ConnectedBody() != freed) continue;
         auto* hinge = dynamic_cast<HingeJoint2D*>(joint);
-        if (hinge && !hingleJoint)
-            hingleJoint.Reset(hinge);
-        else
-            DetachNow(*joint);
+        if (hinge && !hingleJoint) hingleJoint.Reset(hinge);
+        else DetachNow(*joint);
     }
     listDestroy.clear();
 

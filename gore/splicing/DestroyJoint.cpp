@@ -23,20 +23,16 @@ void DestroyJoint::Activation(AreaDamage&) {
     if (own) {
         for (Joint2D* joint : own->GetGameObject().GetComponents<Joint2D>()) {
             if (joint->ConnectedBody() != other) continue;
-            if (auto* anchored = dynamic_cast<AnchoredJoint2D*>(joint))
-                anchoredJoint.Reset(anchored);
-            else
-                listDestroy.push_back(joint);
+            if (auto* anchored = dynamic_cast<AnchoredJoint2D*>(joint)) anchoredJoint.Reset(anchored);
+            else listDestroy.push_back(joint);
         }
     }
     if (other) {
         for (Joint2D* joint : other->GetGameObject().GetComponents<Joint2D>()) {
             if (joint->ConnectedBody() != own) continue;
             auto* anchored = dynamic_cast<AnchoredJoint2D*>(joint);
-            if (anchored && !anchoredJoint)
-                anchoredJoint.Reset(anchored);
-            else
-                listDestroy.push_back(joint);
+            if (anchored && !anchoredJoint) anchoredJoint.Reset(anchored);
+            else listDestroy.push_back(joint);
         }
     }
     for (Joint2D* joint : listDestroy) DetachNow(*joint);

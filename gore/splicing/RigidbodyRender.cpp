@@ -13,15 +13,15 @@ namespace dh {
 
 Ref<HingeJoint2D> RigidbodyRender::hingle;
 
-RigidbodyRender::RigidbodyRender(Rigidbody2D& partBody, SpriteRenderer& partRender, Transform& zombieRoot,
-                                 float floor)
+RigidbodyRender::RigidbodyRender(Rigidbody2D& partBody, SpriteRenderer& partRender, Transform& zombieRoot, float floor)
     : floorPosition(floor) {
     body.Reset(&partBody);
     spriteRender.Reset(&partRender);
     render.Reset(&partRender.GetTransform());
     zombie.Reset(&zombieRoot);
     slideRagdoll = {0.0f, zombieRoot.Position().y - floorPosition, 0.0f};
-    for (Collider2D* collider : partBody.GetGameObject().GetComponents<Collider2D>()) collidersBody.emplace_back(collider);
+    for (Collider2D* collider : partBody.GetGameObject().GetComponents<Collider2D>())
+        collidersBody.emplace_back(collider);
 }
 
 void RigidbodyRender::Enable(Transform* renderParent, Transform* bodyParent) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gore/sprites/SpriteWithDamage.h"
 #include "gore/splicing/DetachNow.h"
+#include "gore/sprites/SpriteWithDamage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
@@ -113,16 +113,12 @@ void SpliceBody::Activation(AreaDamage&) {
 
 void SpliceBody::SpliceColliders(GameObject& upper, GameObject& lower) const {
     for (Collider2D* collider : lower.GetComponents<Collider2D>()) {
-        if (auto* box = dynamic_cast<BoxCollider2D*>(collider))
-            SpliceDownBoxCollider(*box);
-        else if (IsRoundOrPolygon(*collider) && collider->Offset().y > lineSplice)
-            DetachNow(*collider);
+        if (auto* box = dynamic_cast<BoxCollider2D*>(collider)) SpliceDownBoxCollider(*box);
+        else if (IsRoundOrPolygon(*collider) && collider->Offset().y > lineSplice) DetachNow(*collider);
     }
     for (Collider2D* collider : upper.GetComponents<Collider2D>()) {
-        if (auto* box = dynamic_cast<BoxCollider2D*>(collider))
-            SpliceUpBoxCollider(*box);
-        else if (IsRoundOrPolygon(*collider) && collider->Offset().y < lineSplice)
-            DetachNow(*collider);
+        if (auto* box = dynamic_cast<BoxCollider2D*>(collider)) SpliceUpBoxCollider(*box);
+        else if (IsRoundOrPolygon(*collider) && collider->Offset().y < lineSplice) DetachNow(*collider);
     }
 }
 
@@ -133,14 +129,12 @@ void SpliceBody::DivideJoints(GameObject& upper, GameObject& lower) const {
         if (Contains(jointsBody2, joint->ConnectedBody())) DetachNow(*joint);
 
     const GameObject* parent = upper.Parent();
-    const std::vector<Joint2D*> around =
-        parent ? parent->GetComponentsInChildren<Joint2D>(true) : FindObjectsOfType<Joint2D>(true);
+    const std::vector<Joint2D*> around = parent ? parent->GetComponentsInChildren<Joint2D>(true)
+                                                : FindObjectsOfType<Joint2D>(true);
     for (Joint2D* joint : around) {
         const Rigidbody2D* own = joint->GetComponent<Rigidbody2D>();
-        if (Contains(jointsBody1, own))
-            joint->SetConnectedBody(body.Get());
-        else if (Contains(jointsBody2, own))
-            joint->SetConnectedBody(newBody.Get());
+        if (Contains(jointsBody1, own)) joint->SetConnectedBody(body.Get());
+        else if (Contains(jointsBody2, own)) joint->SetConnectedBody(newBody.Get());
     }
 }
 
@@ -203,10 +197,8 @@ SpriteRenderer* SpliceBody::CreateCopy(const SpriteRenderer& renderer) {
     copy->flipY = renderer.flipY;
     // A renderer with its own material (holes written into it) gives the copy its own too.
     if (const Material* material = renderer.SharedMaterial()) {
-        if (renderer.HasMaterialInstance())
-            copy->SetMaterialInstance(*material);
-        else
-            copy->SetSharedMaterial(const_cast<Material*>(material));
+        if (renderer.HasMaterialInstance()) copy->SetMaterialInstance(*material);
+        else copy->SetSharedMaterial(const_cast<Material*>(material));
     }
     copy->sortingLayerName = renderer.sortingLayerName;
     copy->sortingOrder = renderer.sortingOrder;
@@ -241,8 +233,8 @@ Sprite* SpliceBody::CreateDown(Sprite* current, const Transform& objectRender, f
     return CreateHalf(current, objectRender, line, objectLine, false);
 }
 
-Sprite* SpliceBody::CreateHalf(Sprite* current, const Transform& objectRender, float line,
-                               const Transform& objectLine, bool upper) {
+Sprite* SpliceBody::CreateHalf(Sprite* current, const Transform& objectRender, float line, const Transform& objectLine,
+                               bool upper) {
     if (!current) return nullptr;
     const std::string_view id = upper ? UP : DOWN;
     Sprite* cached = SpriteWithDamage::GetSprite(current, id, groupDamage);
@@ -278,7 +270,8 @@ Sprite* SpliceBody::CreateHalf(Sprite* current, const Transform& objectRender, f
         const float holeRotation = 15.0f * static_cast<float>(Random::Range(0, 24));
         const float scaleX = Mathf::Lerp(0.75f, 1.25f, Random::Value());
         const float scaleY = Mathf::Lerp(0.75f, 1.25f, Random::Value());
-        if (holeTexture) SpriteWithDamage::AddHoleTexture(*texture, *holeTexture, x, edge, holeRotation, scaleX, scaleY);
+        if (holeTexture)
+            SpriteWithDamage::AddHoleTexture(*texture, *holeTexture, x, edge, holeRotation, scaleX, scaleY);
     } else if (holeTexture) {
         SpriteWithDamage::AddHoleTexture(*texture, *holeTexture, x, edge, 0.0f, 1.0f, 1.0f);
     }

@@ -82,8 +82,8 @@ void DamageTextureMaterial::OnStartArea(AreaDamage& startingArea) {
             // An original texture is its own source.
             if (Texture2D* original = SpriteWithDamage::GetSourceTexture(source)) source = original;
         }
-        SpriteWithDamage::Create(source, group, id, [this](Texture2D& target, Vector2 at) { AddDecal(target, at); },
-                                 pixels);
+        SpriteWithDamage::Create(
+            source, group, id, [this](Texture2D& target, Vector2 at) { AddDecal(target, at); }, pixels);
     }
 }
 

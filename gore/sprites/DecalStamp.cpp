@@ -121,9 +121,9 @@ void BlendFour<BlendBlood>(std::uint8_t* pixels, const std::uint8_t* decal) {
     const __m128i stamp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(decal));
     const auto half = [&](__m128i t, __m128i d) {
         const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(d, 0xFF), 0xFF);
-        const __m128i n = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(t, _mm_sub_epi16(_mm_set1_epi16(255), a)),
-                                                      _mm_mullo_epi16(d, a)),
-                                        _mm_set1_epi16(127));
+        const __m128i n = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(t, _mm_sub_epi16(_mm_set1_epi16(255), a)), _mm_mullo_epi16(d, a)),
+            _mm_set1_epi16(127));
         return Divide255(n);
     };
     const __m128i low = half(_mm_unpacklo_epi8(tex, zero), _mm_unpacklo_epi8(stamp, zero));
@@ -243,8 +243,8 @@ public:
             if (small && unitScale) Map<true, true>(sb, cb, jLo, count, offsets.data());
             else if (small) Map<false, true>(sb, cb, jLo, count, offsets.data());
             else Map<false, false>(sb, cb, jLo, count, offsets.data());
-            eachRow(pixels + static_cast<std::size_t>(y) * rowBytes + static_cast<std::size_t>(jLo) * 4,
-                     offsets.data(), count);
+            eachRow(pixels + static_cast<std::size_t>(y) * rowBytes + static_cast<std::size_t>(jLo) * 4, offsets.data(),
+                    count);
         }
     }
 

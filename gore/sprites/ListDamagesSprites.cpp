@@ -36,7 +36,8 @@ bool ListDamagesSprites::OnStepLoad(ILoadingScreen& loader) {
         Sprite* skinSprite = skin.Get();
         const Texture2D* skinTexture = skinSprite ? skinSprite->GetTexture() : nullptr;
         if (!skinTexture) continue;
-        const Vector2 position = sourceTexture ? damage.GetPosition(*sourceTexture, *skinTexture) : damage.positionPixels;
+        const Vector2 position = sourceTexture ? damage.GetPosition(*sourceTexture, *skinTexture)
+                                               : damage.positionPixels;
         SpriteWithDamage::Create(skinSprite, damageGroup, damage.idDamage, method, position);
     }
     loader.SetProgressText(DecimalText(damage.positionPixels.x) + " : " + DecimalText(damage.positionPixels.y));
@@ -90,8 +91,9 @@ void ListDamagesSprites::PrepareFor(Sprite* sprite, const ParametersDamageSprite
     currentAngle = (currentAngle + 15) % 360;
     const Texture2D* sourceTexture = spriteSource ? spriteSource->GetTexture() : nullptr;
     const Vector2 position = sourceTexture ? damage.GetPosition(*sourceTexture, *target) : damage.positionPixels;
-    SpriteWithDamage::Create(sprite, GetGroup(damage.idDamage), damage.idDamage,
-                             [this](Texture2D& texture, Vector2 at) { CreateBloodHoleTex(texture, at); }, position);
+    SpriteWithDamage::Create(
+        sprite, GetGroup(damage.idDamage), damage.idDamage,
+        [this](Texture2D& texture, Vector2 at) { CreateBloodHoleTex(texture, at); }, position);
 }
 
 void ListDamagesSprites::Create(Sprite* sprite) {

@@ -57,7 +57,8 @@ bool ObjectDamage::IsCopy(const Object* sourceTex, const std::vector<std::string
 }
 
 bool ObjectDamage::IsCopy(const Object* sourceTex, std::string_view idDamage, std::string_view groupDamage) const {
-    return groupDamage == group && sourceTex && source.Get() == sourceTex && listID.size() == 1 && listID[0] == idDamage;
+    return groupDamage == group && sourceTex && source.Get() == sourceTex && listID.size() == 1 &&
+           listID[0] == idDamage;
 }
 
 bool ObjectDamage::IsCreated(const Object* texSourceCurrent, std::string_view idDamage,

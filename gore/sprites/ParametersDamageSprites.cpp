@@ -32,10 +32,10 @@ ParametersDamageSprites::ParametersDamageSprites(const AreaDamage& area, const S
 
 Vector2 ParametersDamageSprites::GetPosition(const Texture2D& fromTexture, const Texture2D& targetTexture) const {
     if (fromTexture.Width() <= 0 || fromTexture.Height() <= 0) return positionPixels;
-    const Vector2 result{
-        std::floor(positionPixels.x / static_cast<float>(fromTexture.Width()) * static_cast<float>(targetTexture.Width())),
-        std::floor(positionPixels.y / static_cast<float>(fromTexture.Height()) *
-                   static_cast<float>(targetTexture.Height()))};
+    const Vector2 result{std::floor(positionPixels.x / static_cast<float>(fromTexture.Width()) *
+                                    static_cast<float>(targetTexture.Width())),
+                         std::floor(positionPixels.y / static_cast<float>(fromTexture.Height()) *
+                                    static_cast<float>(targetTexture.Height()))};
     return slideToEdge ? SpriteWithDamage::SlideOnEdge(result, targetTexture, 3.0f) : result;
 }
 

@@ -41,7 +41,8 @@ bool SpriteHoles::UpdateCurrentHole(SpriteRenderer& render, Vector2 globalPositi
     return UpdateCurrentHolePixel(render, pixels, material);
 }
 
-bool SpriteHoles::UpdateCurrentHolePixel(SpriteRenderer& render, Vector2 positionPixels, const Material* materialSource) {
+bool SpriteHoles::UpdateCurrentHolePixel(SpriteRenderer& render, Vector2 positionPixels,
+                                         const Material* materialSource) {
     const int dx = Random::Range(-30, 40);
     const int dy = Random::Range(-30, 40);
     const int r = Random::Range(0, 36);

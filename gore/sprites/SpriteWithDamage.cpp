@@ -93,8 +93,8 @@ bool SpriteWithDamage::CreateCopies(Object* current, Object* source, std::string
     return true;
 }
 
-bool SpriteWithDamage::Create(Sprite* current, std::string_view group, std::string_view id,
-                              const Method& createDamages, Vector2 position) {
+bool SpriteWithDamage::Create(Sprite* current, std::string_view group, std::string_view id, const Method& createDamages,
+                              Vector2 position) {
     if (current && !current->GetTexture()) {
         Log::Warning("SpriteWithDamage: у спрайта " + current->Name() + " нет текстуры");
         return false;

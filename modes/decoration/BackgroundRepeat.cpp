@@ -51,8 +51,8 @@ void BackgroundRepeat::Update() {
     for (size_t i = 0; i < renders.size(); ++i) {
         SpriteRenderer* render = renders[i].Get();
         if (!render) continue;
-        const float shift = Mathf::FloorTo(
-            rectRender.dist * std::floor((camLeft + slidePosition[i]) / rectRender.dist), 2);
+        const float shift = Mathf::FloorTo(rectRender.dist * std::floor((camLeft + slidePosition[i]) / rectRender.dist),
+                                           2);
         render->GetTransform().SetLocalPosition(startPosition[i] + Vector3{shift, 0.0f, 0.0f});
     }
 }

@@ -16,8 +16,7 @@ void SpriteCorridor::Start() {
     if (selectedSkin == -1) selectedSkin = Random::Range(0, 100);
     const int index = BackgroundRandom::selectedSkin + selectedSkin;
     auto* renderer = GetComponent<SpriteRenderer>();
-    if (renderer && index >= 0 && !skins.empty())
-        renderer->sprite = skins[static_cast<size_t>(index) % skins.size()];
+    if (renderer && index >= 0 && !skins.empty()) renderer->sprite = skins[static_cast<size_t>(index) % skins.size()];
     Destroy(this);
 }
 

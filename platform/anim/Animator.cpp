@@ -224,19 +224,19 @@ void Animator::ApplyCurves(int state, float time, float weight) {
         const float value = c.curve.Evaluate(seconds);
         Vector3 local = node->LocalPosition();
         switch (c.target) {
-            case AnimatedProperty::PositionX:
-                local.x = local.x + (value - local.x) * weight;
-                node->SetLocalPosition(local);
-                break;
-            case AnimatedProperty::PositionY:
-                local.y = local.y + (value - local.y) * weight;
-                node->SetLocalPosition(local);
-                break;
-            case AnimatedProperty::Rotation: {
-                const float from = node->LocalRotation();
-                node->SetLocalRotation(from + Mathf::DeltaAngle(from, value) * weight);
-                break;
-            }
+        case AnimatedProperty::PositionX:
+            local.x = local.x + (value - local.x) * weight;
+            node->SetLocalPosition(local);
+            break;
+        case AnimatedProperty::PositionY:
+            local.y = local.y + (value - local.y) * weight;
+            node->SetLocalPosition(local);
+            break;
+        case AnimatedProperty::Rotation: {
+            const float from = node->LocalRotation();
+            node->SetLocalRotation(from + Mathf::DeltaAngle(from, value) * weight);
+            break;
+        }
         }
     }
 }
@@ -251,12 +251,12 @@ bool Animator::Holds(const AnimatorTransition& t) const {
         const float number = v.number;
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: ok = flagged && v.flag; break;
-            case AnimatorConditionMode::IfNot: ok = flagged && !v.flag; break;
-            case AnimatorConditionMode::Greater: ok = !flagged && number > c.threshold; break;
-            case AnimatorConditionMode::Less: ok = !flagged && number < c.threshold; break;
-            case AnimatorConditionMode::Equals: ok = !flagged && number == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: ok = !flagged && number != c.threshold; break;
+        case AnimatorConditionMode::If: ok = flagged && v.flag; break;
+        case AnimatorConditionMode::IfNot: ok = flagged && !v.flag; break;
+        case AnimatorConditionMode::Greater: ok = !flagged && number > c.threshold; break;
+        case AnimatorConditionMode::Less: ok = !flagged && number < c.threshold; break;
+        case AnimatorConditionMode::Equals: ok = !flagged && number == c.threshold; break;
+        case AnimatorConditionMode::NotEqual: ok = !flagged && number != c.threshold; break;
         }
         if (!ok) return false;
     }

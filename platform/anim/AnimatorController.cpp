@@ -4,8 +4,8 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/LoadContext.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace dh {
 
@@ -113,14 +113,16 @@ void AnimatorController::Loaded(const LoadContext& ctx) {
         at.objectPath = ctx.objectPath + "/" + where;
         at.Fail(what);
     };
-    if (!defaultState.empty() && FindState(defaultState) < 0) fail("defaultState", "unknown state '" + defaultState + "'");
+    if (!defaultState.empty() && FindState(defaultState) < 0)
+        fail("defaultState", "unknown state '" + defaultState + "'");
     for (const AnimatorStateData& s : states) {
         const std::string where = "states/" + s.name;
         if (!s.speedParameter.empty() && !hasParameter(s.speedParameter))
             fail(where, "unknown parameter '" + s.speedParameter + "'");
         AnimatedProperty property;
         for (const AnimatorCurveData& c : s.curves) {
-            if (!ReadProperty(c.property, property)) fail(where, "unknown property '" + c.property + "' of '" + c.path + "'");
+            if (!ReadProperty(c.property, property))
+                fail(where, "unknown property '" + c.property + "' of '" + c.path + "'");
             if (c.keys.empty()) fail(where, "a curve of '" + c.path + "' has no keys");
         }
         for (const AnimatorEventData& e : s.events)

@@ -24,8 +24,8 @@ struct Affine2D {
 
     // This map after `m`: Then(m).Apply(p) == Apply(m.Apply(p)).
     Affine2D Then(const Affine2D& m) const {
-        return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d, b * m.c + d * m.d,
-                a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+        return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+                b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
     }
     // The identity when the map cannot be inverted.
     Affine2D Inverse() const {

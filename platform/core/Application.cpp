@@ -57,10 +57,10 @@ std::string FirstOf(const char* variable, const char* installedKind, const char*
 
 std::string LanguageName(const std::string& code) {
     static const std::map<std::string, std::string> names = {
-        {"ru", "Russian"}, {"uk", "Ukrainian"}, {"be", "Belarusian"}, {"en", "English"},
-        {"de", "German"},  {"fr", "French"},    {"es", "Spanish"},    {"it", "Italian"},
-        {"pt", "Portuguese"}, {"pl", "Polish"}, {"zh", "Chinese"},    {"ja", "Japanese"},
-        {"ko", "Korean"},  {"tr", "Turkish"},   {"kk", "Kazakh"},     {"nl", "Dutch"}};
+        {"ru", "Russian"},    {"uk", "Ukrainian"}, {"be", "Belarusian"}, {"en", "English"},
+        {"de", "German"},     {"fr", "French"},    {"es", "Spanish"},    {"it", "Italian"},
+        {"pt", "Portuguese"}, {"pl", "Polish"},    {"zh", "Chinese"},    {"ja", "Japanese"},
+        {"ko", "Korean"},     {"tr", "Turkish"},   {"kk", "Kazakh"},     {"nl", "Dutch"}};
     const auto it = names.find(code);
     return it != names.end() ? it->second : "Unknown";
 }

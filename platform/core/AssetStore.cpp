@@ -65,7 +65,8 @@ std::unique_ptr<Object> LoadDataAsset(const std::string& name, const std::string
     const nlohmann::json& data = read->Root();
     LoadContext ctx(file);
     ctx.objectPath = name;
-    if (!data.is_object() || !data.contains("type") || !data["type"].is_string()) ctx.Fail("a data asset needs a \"type\"");
+    if (!data.is_object() || !data.contains("type") || !data["type"].is_string())
+        ctx.Fail("a data asset needs a \"type\"");
     const std::string typeName = data["type"].get<std::string>();
     const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
     if (!type) ctx.Fail("unknown asset type '" + typeName + "'");
@@ -145,7 +146,8 @@ std::string AssetStore::PathOf(std::string_view name, std::string_view extension
 Object* AssetStore::Add(const std::string& name, std::unique_ptr<Object> asset) {
     Store& store = TheStore();
     Object* raw = asset.get();
-    if (auto old = store.assets.find(name); old != store.assets.end() && old->second) store.names.erase(old->second.get());
+    if (auto old = store.assets.find(name); old != store.assets.end() && old->second)
+        store.names.erase(old->second.get());
     if (raw) store.names[raw] = name;
     if (auto* data = dynamic_cast<DataAsset*>(raw)) data->name = name;
     store.assets[name] = std::move(asset);

@@ -19,7 +19,10 @@ public:
     using Loader = std::function<std::unique_ptr<Object>(const std::string& name, const std::string& path)>;
 
     static Object* Load(std::string_view name);
-    template <class T> static T* Load(std::string_view name) { return dynamic_cast<T*>(Load(name)); }
+    template <class T>
+    static T* Load(std::string_view name) {
+        return dynamic_cast<T*>(Load(name));
+    }
 
     // `extension` (".png") is the one the folder's files have; it decides which asset root
     // holds a name when both have files of that name. Empty: any file of that name.

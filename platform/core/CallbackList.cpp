@@ -78,7 +78,8 @@ void ReadPersistentCalls(const nlohmann::json& j, std::vector<PersistentCall>& o
             ctx.objectPath = where;
             ctx.fieldName = field;
             Object* o = ResolveReference(text, ctx);
-            if (!Receiver(o, *wanted)) ctx.Fail("'" + text + "' has no " + wanted->Name() + " for '" + slot->method + "'");
+            if (!Receiver(o, *wanted))
+                ctx.Fail("'" + text + "' has no " + wanted->Name() + " for '" + slot->method + "'");
             slot->target.Reset(o);
             ctx.fieldName.clear();
         });
@@ -93,17 +94,20 @@ void WritePersistentCalls(const std::vector<PersistentCall>& calls, nlohmann::js
         e["target"] = t ? nlohmann::json(ReferenceText(t)) : nlohmann::json();
         e["method"] = call.method;
         if (call.fixedArg)
-            std::visit([&e](const auto& v) {
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, int> || std::is_same_v<V, float> ||
-                              std::is_same_v<V, std::string>)
-                    e["arg"] = v;
-            }, call.arg);
+            std::visit(
+                [&e](const auto& v) {
+                    using V = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, int> || std::is_same_v<V, float> ||
+                                  std::is_same_v<V, std::string>)
+                        e["arg"] = v;
+                },
+                call.arg);
         out.push_back(std::move(e));
     }
 }
 
-void CopyPersistentCalls(const std::vector<PersistentCall>& from, std::vector<PersistentCall>& to, const CloneMap& map) {
+void CopyPersistentCalls(const std::vector<PersistentCall>& from, std::vector<PersistentCall>& to,
+                         const CloneMap& map) {
     to = from;
     for (std::size_t i = 0; i < from.size(); ++i) to[i].target.Reset(map.Map(from[i].target.GetObject()));
 }

@@ -14,7 +14,7 @@ namespace dh {
 // called by name, with a fixed argument or with the one the list is invoked with.
 struct PersistentCall {
     Ref<Object> target;
-    std::string method;    // "TypeName.MethodName"
+    std::string method;  // "TypeName.MethodName"
     MethodArg arg;
     bool fixedArg = false;
 
@@ -36,7 +36,7 @@ public:
     void Invoke(Args... args) const {
         MethodArg dynamicArg;
         if constexpr (sizeof...(Args) == 1) ((dynamicArg = ToArg(args)), ...);
-        const auto persistent = calls;        // a call may rebuild the list it came from
+        const auto persistent = calls;  // a call may rebuild the list it came from
         for (const auto& call : persistent) call.Invoke(dynamicArg);
         const auto current = listeners;
         for (const auto& listener : current) listener(args...);
@@ -45,7 +45,8 @@ public:
     std::vector<PersistentCall> calls;
 
 private:
-    template <class A> static MethodArg ToArg(const A& a) {
+    template <class A>
+    static MethodArg ToArg(const A& a) {
         using D = std::decay_t<A>;
         if constexpr (std::is_same_v<D, bool>) return a;
         else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return static_cast<int>(a);
@@ -71,7 +72,9 @@ struct FieldTraits<CallbackList<Args...>> {
     static void Read(const nlohmann::json& j, CallbackList<Args...>& out, LoadContext& ctx) {
         detail::ReadPersistentCalls(j, out.calls, ctx);
     }
-    static void Write(const CallbackList<Args...>& c, nlohmann::json& out) { detail::WritePersistentCalls(c.calls, out); }
+    static void Write(const CallbackList<Args...>& c, nlohmann::json& out) {
+        detail::WritePersistentCalls(c.calls, out);
+    }
     static void Copy(const CallbackList<Args...>& from, CallbackList<Args...>& to, const CloneMap& map) {
         detail::CopyPersistentCalls(from.calls, to.calls, map);
     }

@@ -15,7 +15,8 @@ public:
     GameObject& GetGameObject() const { return *owner; }
     Transform& GetTransform() const;
 
-    template <class T> T* GetComponent() const;
+    template <class T>
+    T* GetComponent() const;
 
     // The registered type, or null for a type that was never registered.
     const TypeInfo* Type() const { return type; }

@@ -80,7 +80,7 @@ void FieldTraits<F, std::enable_if_t<std::is_arithmetic_v<F> && !std::is_same_v<
 
 template <class F>
 void FieldTraits<F, std::enable_if_t<std::is_arithmetic_v<F> && !std::is_same_v<F, bool>>>::Write(const F& v,
-                                                                                                 nlohmann::json& out) {
+                                                                                                  nlohmann::json& out) {
     out = v;
 }
 
@@ -134,7 +134,8 @@ void FieldTraits<Color>::Write(const Color& c, nlohmann::json& out) { out = {c.r
 void FieldTraits<Color>::Read(const nlohmann::json& j, Color& out, LoadContext& ctx) {
     if (j.is_string()) {
         const std::string text = j.get<std::string>();
-        if ((text.size() != 7 && text.size() != 9) || text[0] != '#') ctx.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
+        if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
+            ctx.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
         auto channel = [&](std::size_t at) {
             char* end = nullptr;
             const std::string part = text.substr(at, 2);

@@ -19,7 +19,8 @@
 
 namespace dh {
 
-template <class R> class RecordFields;
+template <class R>
+class RecordFields;
 
 // How a field of type F is read from scene data, written for debugging and copied when
 // cloning. Specialise it for new field kinds; records with a static Reflect work as is.
@@ -134,9 +135,8 @@ template <class T>
 struct FieldTraits<std::map<std::string, T>> {
     static void Read(const nlohmann::json& j, std::map<std::string, T>& out, LoadContext& ctx) {
         out.clear();
-        detail::ForEachMember(j, ctx, [&](const std::string& k, const nlohmann::json& v) {
-            FieldTraits<T>::Read(v, out[k], ctx);
-        });
+        detail::ForEachMember(
+            j, ctx, [&](const std::string& k, const nlohmann::json& v) { FieldTraits<T>::Read(v, out[k], ctx); });
     }
     static void Write(const std::map<std::string, T>& m, nlohmann::json& out) {
         detail::MakeObject(out);
@@ -188,7 +188,10 @@ struct FieldTraits<Ref<T>> {
 
 // Records (plain value types with a static Reflect) are JSON objects of their fields.
 template <class R>
-concept ReflectedRecord = requires(RecordFields<R>& fields) { R::Reflect(fields); } && !std::is_base_of_v<Object, R>;
+concept ReflectedRecord = requires(RecordFields<R>& fields) {
+    R::Reflect(fields);
+}
+&&!std::is_base_of_v<Object, R>;
 
 template <ReflectedRecord R>
 struct FieldTraits<R> {

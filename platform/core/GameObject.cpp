@@ -50,9 +50,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     return found;
 }
 
-std::string GameObject::Path() const {
-    return parent ? parent->Path() + "/" + name : name;
-}
+std::string GameObject::Path() const { return parent ? parent->Path() + "/" + name : name; }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf == value) return;
@@ -70,7 +68,7 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::SetParent(GameObject* newParent) {
     if (newParent == parent) return;
     for (GameObject* p = newParent; p; p = p->parent)
-        if (p == this) return;  // would make a cycle
+        if (p == this) return;                      // would make a cycle
     if (!scene && (!parent || !newParent)) return;  // templates have no scene to hold roots
     const bool was = activeInHierarchy;
     auto& from = parent ? parent->children : scene->roots;

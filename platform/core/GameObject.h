@@ -47,15 +47,21 @@ public:
     // "Root/Child/Object", for messages.
     std::string Path() const;
 
-    template <class T> T* AddComponent();
+    template <class T>
+    T* AddComponent();
     // Adds a component made by the type registry; null for an unknown or abstract type.
     Component* AddComponent(const TypeInfo& type);
 
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
     // Calls the registered method on every component that has it; true when one did.
@@ -88,24 +94,28 @@ private:
 
 const TypeInfo* FindTypeInfo(const std::type_info& type);
 
-template <class T> T* GameObject::AddComponent() {
+template <class T>
+T* GameObject::AddComponent() {
     return static_cast<T*>(Attach(std::make_unique<T>(), FindTypeInfo(typeid(T))));
 }
 
-template <class T> T* GameObject::GetComponent() const {
+template <class T>
+T* GameObject::GetComponent() const {
     for (const auto& c : components)
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
 }
 
-template <class T> std::vector<T*> GameObject::GetComponents() const {
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components)
         if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
     return found;
 }
 
-template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy) return nullptr;
     if (T* own = GetComponent<T>()) return own;
     for (const auto& child : children)
@@ -113,7 +123,8 @@ template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) c
     return nullptr;
 }
 
-template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
     if (!includeInactive && !activeInHierarchy) return found;
     for (T* t : GetComponents<T>()) found.push_back(t);
@@ -122,12 +133,16 @@ template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool incl
     return found;
 }
 
-template <class T> T* GameObject::GetComponentInParent() const {
+template <class T>
+T* GameObject::GetComponentInParent() const {
     for (const GameObject* o = this; o; o = o->parent)
         if (T* t = o->GetComponent<T>()) return t;
     return nullptr;
 }
 
-template <class T> T* Component::GetComponent() const { return owner->GetComponent<T>(); }
+template <class T>
+T* Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}
 
 }  // namespace dh

@@ -71,27 +71,32 @@ const nlohmann::json* JsonFile::Find(std::string_view pointer, bool (*is)(const 
 }
 
 const nlohmann::json* JsonFile::Object(std::string_view pointer) {
-    return Find(pointer, [](const nlohmann::json& j) { return j.is_object(); }, "a JSON object");
+    return Find(
+        pointer, [](const nlohmann::json& j) { return j.is_object(); }, "a JSON object");
 }
 
 const nlohmann::json* JsonFile::List(std::string_view pointer) {
-    return Find(pointer, [](const nlohmann::json& j) { return j.is_array(); }, "a list");
+    return Find(
+        pointer, [](const nlohmann::json& j) { return j.is_array(); }, "a list");
 }
 
 std::optional<std::string> JsonFile::Text(std::string_view pointer) {
-    const nlohmann::json* value = Find(pointer, [](const nlohmann::json& j) { return j.is_string(); }, "a text");
+    const nlohmann::json* value = Find(
+        pointer, [](const nlohmann::json& j) { return j.is_string(); }, "a text");
     if (!value) return std::nullopt;
     return value->get<std::string>();
 }
 
 std::optional<float> JsonFile::Number(std::string_view pointer) {
-    const nlohmann::json* value = Find(pointer, [](const nlohmann::json& j) { return j.is_number(); }, "a number");
+    const nlohmann::json* value = Find(
+        pointer, [](const nlohmann::json& j) { return j.is_number(); }, "a number");
     if (!value) return std::nullopt;
     return value->get<float>();
 }
 
 std::optional<bool> JsonFile::Flag(std::string_view pointer) {
-    const nlohmann::json* value = Find(pointer, [](const nlohmann::json& j) { return j.is_boolean(); }, "true or false");
+    const nlohmann::json* value = Find(
+        pointer, [](const nlohmann::json& j) { return j.is_boolean(); }, "true or false");
     if (!value) return std::nullopt;
     return value->get<bool>();
 }

@@ -11,7 +11,7 @@ class Layers {
 public:
     static constexpr int count = 32;
 
-    static int NameToLayer(std::string_view name);    // -1 when no layer has that name
+    static int NameToLayer(std::string_view name);     // -1 when no layer has that name
     static const std::string& LayerToName(int layer);  // empty for an unnamed layer
     static unsigned GetMask(std::initializer_list<std::string_view> names);
     static void Reset();

@@ -40,8 +40,7 @@ void LoadContext::ResolveDeferred() {
 }
 
 Object* LoadContext::LoadAsset(std::string_view name) const {
-    if (const std::string chain = AssetStore::LoadingChain(name); !chain.empty())
-        Fail("asset cycle " + chain);
+    if (const std::string chain = AssetStore::LoadingChain(name); !chain.empty()) Fail("asset cycle " + chain);
     Object* asset = AssetStore::Load(name);
     if (!asset) Fail("no asset '" + std::string(name) + "'");
     return asset;

@@ -19,8 +19,8 @@ public:
     explicit LoadContext(std::string file) : file(std::move(file)) {}
 
     const std::string& File() const { return file; }
-    std::string objectPath;   // path of the object being read
-    std::string fieldName;    // field being read, when inside one
+    std::string objectPath;  // path of the object being read
+    std::string fieldName;   // field being read, when inside one
 
     [[noreturn]] void Fail(std::string_view message) const;
 

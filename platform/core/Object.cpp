@@ -5,9 +5,7 @@ namespace {
 int nextInstanceId = 1;
 }
 
-Object::Object() : handle(std::make_shared<ObjectHandle>()), instanceId(nextInstanceId++) {
-    handle->target = this;
-}
+Object::Object() : handle(std::make_shared<ObjectHandle>()), instanceId(nextInstanceId++) { handle->target = this; }
 
 Object::~Object() { handle->target = nullptr; }
 

@@ -15,8 +15,8 @@
 namespace dh {
 namespace {
 
-const std::initializer_list<std::string_view> objectKeys = {
-    "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children", "template"};
+const std::initializer_list<std::string_view> objectKeys = {"name",     "tag",   "layer",      "active",   "position",
+                                                            "rotation", "scale", "components", "children", "template"};
 
 }  // namespace
 
@@ -78,7 +78,8 @@ std::unique_ptr<GameObject> ObjectReader::Read(const nlohmann::json& data, LoadC
     // The path grows and shrinks in place; each level only remembers where it began.
     const std::size_t outerLength = ctx.objectPath.size();
     if (!data.is_object()) ctx.Fail("an object must be a JSON object");
-    const std::string name = data.contains("name") && data["name"].is_string() ? data["name"].get<std::string>() : "GameObject";
+    const std::string name = data.contains("name") && data["name"].is_string() ? data["name"].get<std::string>()
+                                                                               : "GameObject";
     if (depth > 0) ctx.objectPath += '/';
     ctx.objectPath += name;
     if (depth >= maxDepth) ctx.Fail("children nested deeper than " + std::to_string(maxDepth) + " levels");

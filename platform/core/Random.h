@@ -8,7 +8,7 @@ namespace dh {
 class Random {
 public:
     static void InitState(std::uint64_t seed);
-    static float Value();                       // uniform in [0, 1]
+    static float Value();                                  // uniform in [0, 1]
     static int Range(int minInclusive, int maxExclusive);  // min when the range is empty
     static float Range(float minInclusive, float maxInclusive);
 

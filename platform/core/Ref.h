@@ -13,7 +13,7 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: a null reference reads naturally as nullptr
+    Ref(std::nullptr_t) {}             // NOLINT: a null reference reads naturally as nullptr
     Ref(T* target) { Reset(target); }  // NOLINT: assignment from a pointer is the common case
 
     T* Get() const {
@@ -29,7 +29,10 @@ public:
     bool operator==(const T* p) const { return Get() == p; }
 
     void Reset(T* target = nullptr) {
-        if (!target) { handle.reset(); return; }
+        if (!target) {
+            handle.reset();
+            return;
+        }
         if constexpr (std::is_base_of_v<Object, T>) handle = static_cast<Object*>(target)->Handle();
         else handle = dynamic_cast<Object*>(target)->Handle();
     }

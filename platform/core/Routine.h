@@ -10,8 +10,8 @@ namespace dh {
 struct RoutineWait {
     enum class Kind { NextFrame, GameSeconds, UnscaledSeconds, Condition };
     Kind kind = Kind::NextFrame;
-    float until = 0.0f;             // game or unscaled time at which the wait ends
-    int frame = 0;                  // frame in which the wait began
+    float until = 0.0f;  // game or unscaled time at which the wait ends
+    int frame = 0;       // frame in which the wait began
     std::function<bool()> condition;
 };
 
@@ -33,7 +33,10 @@ public:
     explicit Routine(Handle h) : handle(h) {}
     Routine(Routine&& o) noexcept : handle(std::exchange(o.handle, {})) {}
     Routine& operator=(Routine&& o) noexcept {
-        if (this != &o) { Release(); handle = std::exchange(o.handle, {}); }
+        if (this != &o) {
+            Release();
+            handle = std::exchange(o.handle, {});
+        }
         return *this;
     }
     Routine(const Routine&) = delete;
@@ -41,11 +44,16 @@ public:
     ~Routine() { Release(); }
 
     bool Done() const { return !handle || handle.done(); }
-    void Resume() { if (!Done()) handle.resume(); }
+    void Resume() {
+        if (!Done()) handle.resume();
+    }
     const RoutineWait& Wait() const { return handle.promise().wait; }
 
 private:
-    void Release() { if (handle) handle.destroy(); handle = {}; }
+    void Release() {
+        if (handle) handle.destroy();
+        handle = {};
+    }
     Handle handle;
 };
 

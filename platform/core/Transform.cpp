@@ -12,8 +12,8 @@ Transform& Component::GetTransform() const { return owner->GetTransform(); }
 Affine2D Transform::LocalMatrix() const {
     const float rad = localRotation * Mathf::Deg2Rad;
     const float cs = std::cos(rad), sn = std::sin(rad);
-    return {cs * localScale.x, sn * localScale.x, -sn * localScale.y, cs * localScale.y,
-            localPosition.x, localPosition.y};
+    return {cs * localScale.x, sn * localScale.x, -sn * localScale.y,
+            cs * localScale.y, localPosition.x,   localPosition.y};
 }
 
 Affine2D Transform::MatrixRelativeTo(const Transform* ancestor) const {
@@ -32,7 +32,10 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 p) {
     const Transform* parent = Parent();
-    if (!parent) { localPosition = p; return; }
+    if (!parent) {
+        localPosition = p;
+        return;
+    }
     const Vector2 local = parent->InverseTransformPoint(p.XY());
     const float parentZ = parent->Position().z;
     localPosition = {local.x, local.y, p.z - parentZ};
@@ -105,7 +108,10 @@ Transform* Transform::Find(std::string_view path) const {
         const std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
         for (const auto& child : current->GetGameObject().Children())
-            if (child->Name() == part) { next = &child->GetTransform(); break; }
+            if (child->Name() == part) {
+                next = &child->GetTransform();
+                break;
+            }
         if (!next) return nullptr;
         current = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
@@ -128,6 +134,8 @@ int Transform::SiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) { GetGameObject().MoveAmongSiblings(index); }
 
-void Transform::SetAsLastSibling() { GetGameObject().MoveAmongSiblings(static_cast<int>(GetGameObject().Siblings().size()) - 1); }
+void Transform::SetAsLastSibling() {
+    GetGameObject().MoveAmongSiblings(static_cast<int>(GetGameObject().Siblings().size()) - 1);
+}
 
 }  // namespace dh

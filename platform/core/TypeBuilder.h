@@ -27,7 +27,8 @@ FieldInfo MakeField(std::string name, F Owner::*member) {
     return f;
 }
 
-template <class A> constexpr ArgKind ArgKindOf() {
+template <class A>
+constexpr ArgKind ArgKindOf() {
     using D = std::decay_t<A>;
     if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
     else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return ArgKind::Int;
@@ -38,7 +39,8 @@ template <class A> constexpr ArgKind ArgKindOf() {
 
 // Converts a call's argument to what the method takes; a missing or mismatched argument
 // becomes the type's zero value, the way the engine passes a default.
-template <class A> std::decay_t<A> ConvertArg(const MethodArg& arg) {
+template <class A>
+std::decay_t<A> ConvertArg(const MethodArg& arg) {
     using D = std::decay_t<A>;
     if constexpr (std::is_same_v<D, bool>) {
         if (auto* b = std::get_if<bool>(&arg)) return *b;

@@ -68,7 +68,8 @@ public:
     bool Call(Object& object, std::string_view method, const MethodArg& arg = {}) const;
 
 private:
-    template <class T> friend class TypeBuilder;
+    template <class T>
+    friend class TypeBuilder;
     friend class TypeRegistry;
 
     std::string name;

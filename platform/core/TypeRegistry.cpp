@@ -53,7 +53,10 @@ void TypeRegistry::ForEachType(const std::function<void(const TypeInfo&)>& visit
 
 void TypeRegistry::AddStaticReset(const std::string& key, std::function<void()> reset) {
     for (auto& [k, fn] : resets)
-        if (k == key) { fn = std::move(reset); return; }
+        if (k == key) {
+            fn = std::move(reset);
+            return;
+        }
     resets.emplace_back(key, std::move(reset));
 }
 
@@ -61,6 +64,8 @@ void TypeRegistry::ResetStatics() const {
     for (const auto& entry : resets) entry.second();
 }
 
-const TypeInfo* FindTypeInfo(const std::type_info& type) { return TypeRegistry::Instance().Find(std::type_index(type)); }
+const TypeInfo* FindTypeInfo(const std::type_info& type) {
+    return TypeRegistry::Instance().Find(std::type_index(type));
+}
 
 }  // namespace dh

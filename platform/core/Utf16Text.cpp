@@ -10,15 +10,31 @@ constexpr char32_t replacement = 0xFFFD;
 // first byte only, yields U+FFFD and clears `wellFormed`.
 char32_t DecodeOne(std::string_view s, size_t& i, bool& wellFormed) {
     const auto lead = static_cast<unsigned char>(s[i]);
-    if (lead < 0x80) { ++i; return lead; }
-    auto malformed = [&] { ++i; wellFormed = false; return replacement; };
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    auto malformed = [&] {
+        ++i;
+        wellFormed = false;
+        return replacement;
+    };
     size_t length = 0;
     char32_t cp = 0;
     char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) { length = 2; cp = lead & 0x1F; minimum = 0x80; }
-    else if ((lead & 0xF0) == 0xE0) { length = 3; cp = lead & 0x0F; minimum = 0x800; }
-    else if ((lead & 0xF8) == 0xF0) { length = 4; cp = lead & 0x07; minimum = 0x10000; }
-    else return malformed();
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        cp = lead & 0x1F;
+        minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        cp = lead & 0x0F;
+        minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        cp = lead & 0x07;
+        minimum = 0x10000;
+    } else return malformed();
     if (i + length > s.size()) return malformed();
     for (size_t k = 1; k < length; ++k) {
         const auto next = static_cast<unsigned char>(s[i + k]);

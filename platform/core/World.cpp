@@ -42,7 +42,7 @@ namespace {
 World* current = nullptr;
 // A wait that ends within this of now ends now, so float sums do not cost a frame.
 constexpr float kTimeEpsilon = 1e-5f;
-}
+}  // namespace
 
 World::World() : active(std::make_unique<Scene>("")) { current = this; }
 
@@ -120,9 +120,7 @@ void World::UnloadActiveScene() {
 // ---------------------------------------------------------------------------------
 // Objects
 
-bool World::InRunningScene(const GameObject& o) const {
-    return o.scene == active.get() || o.scene == &persistent;
-}
+bool World::InRunningScene(const GameObject& o) const { return o.scene == active.get() || o.scene == &persistent; }
 
 void World::Place(std::unique_ptr<GameObject> object, GameObject* parent) {
     GameObject* raw = object.get();
@@ -287,7 +285,8 @@ void World::Activate(GameObject& root) {
             c->awoken = true;
             c->Awake();
         }
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled && !b->live && !b->destroying && root.activeInHierarchy)
+        if (auto* b = dynamic_cast<Behaviour*>(c);
+            b && b->enabled && !b->live && !b->destroying && root.activeInHierarchy)
             MakeLive(*b);
     }
     for (std::size_t i = 0; i < root.children.size(); ++i) Activate(*root.children[i]);
@@ -356,9 +355,7 @@ void World::TearDownHierarchy(GameObject& root) {
 void World::DestroyNow(Object* target) {
     if (auto* go = dynamic_cast<GameObject*>(target)) {
         TearDownHierarchy(*go);
-        auto& siblings = go->parent ? go->parent->children
-                         : go->scene ? go->scene->roots
-                                     : active->roots;
+        auto& siblings = go->parent ? go->parent->children : go->scene ? go->scene->roots : active->roots;
         const auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == go; });
         if (it != siblings.end()) siblings.erase(it);  // deletes the object and its children
         return;
@@ -404,7 +401,8 @@ void World::RunTimedCalls() {
     std::sort(dueCalls.begin(), dueCalls.end());
     for (const auto& [when, id] : dueCalls) {
         // Earlier calls of this frame may have cancelled or rescheduled this one.
-        const auto it = std::find_if(timedCalls.begin(), timedCalls.end(), [id = id](const TimedCall& t) { return t.id == id; });
+        const auto it = std::find_if(timedCalls.begin(), timedCalls.end(),
+                                     [id = id](const TimedCall& t) { return t.id == id; });
         if (it == timedCalls.end()) continue;
         const Ref<Behaviour> target = it->target;
         callingMethod.assign(it->method);
@@ -441,15 +439,18 @@ void World::RunRoutines() {
         RunningRoutine& r = routines[i];
         if (r.cancelled) continue;
         Behaviour* owner = r.owner.Get();
-        if (!owner || owner->IsDestroying()) { r.cancelled = true; continue; }
+        if (!owner || owner->IsDestroying()) {
+            r.cancelled = true;
+            continue;
+        }
         const RoutineWait& wait = r.routine.Wait();
         bool ready = false;
         switch (wait.kind) {
-            // Started or resumed earlier in this very frame (from Start or Update): wait on.
-            case RoutineWait::Kind::NextFrame: ready = Time::frameCount > wait.frame; break;
-            case RoutineWait::Kind::GameSeconds: ready = Time::time + kTimeEpsilon >= wait.until; break;
-            case RoutineWait::Kind::UnscaledSeconds: ready = Time::unscaledTime + kTimeEpsilon >= wait.until; break;
-            case RoutineWait::Kind::Condition: ready = !wait.condition || wait.condition(); break;
+        // Started or resumed earlier in this very frame (from Start or Update): wait on.
+        case RoutineWait::Kind::NextFrame: ready = Time::frameCount > wait.frame; break;
+        case RoutineWait::Kind::GameSeconds: ready = Time::time + kTimeEpsilon >= wait.until; break;
+        case RoutineWait::Kind::UnscaledSeconds: ready = Time::unscaledTime + kTimeEpsilon >= wait.until; break;
+        case RoutineWait::Kind::Condition: ready = !wait.condition || wait.condition(); break;
         }
         if (!ready) continue;
         // Resuming may start routines, which can move the vector: keep the routine aside.

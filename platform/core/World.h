@@ -139,8 +139,10 @@ void Destroy(Object* target, float delay = 0.0f);
 void DontDestroyOnLoad(GameObject& object);
 
 // The first live component of type T in the loaded and kept scenes.
-template <class T> T* FindObjectOfType(bool includeInactive = false);
-template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+template <class T>
+T* FindObjectOfType(bool includeInactive = false);
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
 }  // namespace dh
 
@@ -148,20 +150,26 @@ template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = fals
 
 namespace dh {
 
-template <class T> T* FindObjectOfType(bool includeInactive) {
+template <class T>
+T* FindObjectOfType(bool includeInactive) {
     T* found = nullptr;
-    World::Current().ForEachObject([&](GameObject& o) {
-        if (!found) found = o.GetComponent<T>();
-    }, includeInactive);
+    World::Current().ForEachObject(
+        [&](GameObject& o) {
+            if (!found) found = o.GetComponent<T>();
+        },
+        includeInactive);
     return found;
 }
 
-template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive) {
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
-    World::Current().ForEachObject([&](GameObject& o) {
-        for (const auto& c : o.Components())
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-    }, includeInactive);
+    World::Current().ForEachObject(
+        [&](GameObject& o) {
+            for (const auto& c : o.Components())
+                if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        },
+        includeInactive);
     return found;
 }
 

@@ -25,7 +25,9 @@ public:
 // A row class is a record with an integer `Id` and a static Reflect naming its fields
 // as they are spelt in the table's JSON.
 template <class R>
-concept DataRowRecord = ReflectedRecord<R> && requires(const R& row) { { row.Id } -> std::convertible_to<int>; };
+concept DataRowRecord = ReflectedRecord<R> && requires(const R& row) {
+    { row.Id } -> std::convertible_to<int>;
+};
 
 // Rows by id, read from a JSON array of row objects. Every key of a row must name a
 // field; a missing key leaves the field at its default. A row with an unknown key, a
@@ -49,7 +51,8 @@ public:
                     FieldTraits<R>::Read(detail::Element(data, i), row, ctx);
                     const int id = row.Id;
                     ctx.fieldName.clear();
-                    if (!table->rows.emplace(id, std::move(row)).second) ctx.Fail("id " + std::to_string(id) + " given twice");
+                    if (!table->rows.emplace(id, std::move(row)).second)
+                        ctx.Fail("id " + std::to_string(id) + " given twice");
                 } catch (const DataError& e) {
                     Log::Error(std::string("Data table ") + e.what() + "; the row is skipped");
                 }

@@ -23,21 +23,26 @@ public:
 
     template <DataRowRecord R>
     static void RegisterRowType(const std::string& rowTypeName) {
-        RowTypes().insert_or_assign(rowTypeName, RowType{typeid(R), [](const std::string& name, const nlohmann::json& data,
-                                                 const std::string& file, std::string& error) {
-            return std::unique_ptr<IDataTable>(DataTable<R>::Parse(name, data, file, error));
-        }});
+        RowTypes().insert_or_assign(
+            rowTypeName, RowType{typeid(R), [](const std::string& name, const nlohmann::json& data,
+                                               const std::string& file, std::string& error) {
+                                     return std::unique_ptr<IDataTable>(DataTable<R>::Parse(name, data, file, error));
+                                 }});
     }
 
     // Reads the resource now; the outcome arrives as an event in a later framework
     // update. A table loaded again replaces the old one.
     void LoadDataTable(const std::string& rowTypeName, const std::string& assetName, UserData userData = {});
 
-    template <DataRowRecord R> const DataTable<R>* GetDataTable() const {
+    template <DataRowRecord R>
+    const DataTable<R>* GetDataTable() const {
         auto found = tables.find(typeid(R));
         return found == tables.end() ? nullptr : static_cast<const DataTable<R>*>(found->second.get());
     }
-    template <DataRowRecord R> bool HasDataTable() const { return tables.count(typeid(R)) > 0; }
+    template <DataRowRecord R>
+    bool HasDataTable() const {
+        return tables.count(typeid(R)) > 0;
+    }
     int Count() const { return static_cast<int>(tables.size()); }
 
 private:

@@ -7,7 +7,7 @@ namespace dh {
 
 void FrameworkComponent::Reflect(TypeBuilder<FrameworkComponent>& t) {
     t.Field("resourceRoot", &FrameworkComponent::resourceRoot)
-     .Field("webRequestTimeout", &FrameworkComponent::webRequestTimeout);
+        .Field("webRequestTimeout", &FrameworkComponent::webRequestTimeout);
 }
 
 void FrameworkComponent::Awake() {

@@ -15,7 +15,7 @@ namespace dh {
 
 void ProcedureComponent::Reflect(TypeBuilder<ProcedureComponent>& t) {
     t.Field("availableProcedureTypeNames", &ProcedureComponent::availableProcedureTypeNames)
-     .Field("entranceProcedureTypeName", &ProcedureComponent::entranceProcedureTypeName);
+        .Field("entranceProcedureTypeName", &ProcedureComponent::entranceProcedureTypeName);
 }
 
 void ProcedureComponent::Awake() { Framework::Start(); }

@@ -69,7 +69,9 @@ bool ProcedureManager::ChangeProcedure(std::type_index type) {
     Procedure* next = Find(type);
     if (!current || !next || leaving) {
         Log::Error("ProcedureManager: cannot change to " + NameOf(type) +
-                   (!current ? " before the machine starts" : !next ? ": unknown procedure" : " while leaving"));
+                   (!current ? " before the machine starts"
+                    : !next  ? ": unknown procedure"
+                             : " while leaving"));
         return false;
     }
     leaving = true;

@@ -29,16 +29,28 @@ public:
     bool Initialize(std::vector<std::unique_ptr<Procedure>> procedures);
     bool IsInitialized() const { return !procedures.empty(); }
 
-    template <class T> bool Start() { return Start(std::type_index(typeid(T))); }
+    template <class T>
+    bool Start() {
+        return Start(std::type_index(typeid(T)));
+    }
     bool Start(std::type_index type);
 
     // Leaves the current procedure, then enters the new one. A procedure may change
     // again inside its OnEnter; a change from inside OnLeave is refused.
-    template <class T> bool ChangeProcedure() { return ChangeProcedure(std::type_index(typeid(T))); }
+    template <class T>
+    bool ChangeProcedure() {
+        return ChangeProcedure(std::type_index(typeid(T)));
+    }
     bool ChangeProcedure(std::type_index type);
 
-    template <class T> T* GetProcedure() const { return static_cast<T*>(Find(typeid(T))); }
-    template <class T> bool HasProcedure() const { return Find(typeid(T)) != nullptr; }
+    template <class T>
+    T* GetProcedure() const {
+        return static_cast<T*>(Find(typeid(T)));
+    }
+    template <class T>
+    bool HasProcedure() const {
+        return Find(typeid(T)) != nullptr;
+    }
     Procedure* CurrentProcedure() const { return current; }
     // Seconds of game time spent in the current procedure.
     float CurrentProcedureTime() const { return currentTime; }
@@ -50,7 +62,8 @@ public:
     void SetData(const std::string& name, Value value) { data[name] = std::move(value); }
     bool HasData(const std::string& name) const { return data.count(name) > 0; }
     bool RemoveData(const std::string& name) { return data.erase(name) > 0; }
-    template <class T> std::optional<T> GetData(const std::string& name) const {
+    template <class T>
+    std::optional<T> GetData(const std::string& name) const {
         auto found = data.find(name);
         if (found == data.end()) return std::nullopt;
         if (const T* value = std::get_if<T>(&found->second)) return *value;

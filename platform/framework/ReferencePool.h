@@ -31,15 +31,25 @@ public:
     static void Release(Reference* reference);
 
     // Records of that class waiting in the pool, and records handed out and not returned.
-    template <class T> static std::size_t UnusedCount() { return Unused(typeid(T)); }
-    template <class T> static std::size_t UsingCount() { return Using(typeid(T)); }
+    template <class T>
+    static std::size_t UnusedCount() {
+        return Unused(typeid(T));
+    }
+    template <class T>
+    static std::size_t UsingCount() {
+        return Using(typeid(T));
+    }
 
     // Frees every waiting record; records still in use are unaffected.
     static void ClearAll();
 
 private:
     static Reference* Take(std::type_index type);
-    template <class T> static T* Created(T* fresh) { Count(typeid(T)); return fresh; }
+    template <class T>
+    static T* Created(T* fresh) {
+        Count(typeid(T));
+        return fresh;
+    }
     static void Count(std::type_index type);
     static std::size_t Unused(std::type_index type);
     static std::size_t Using(std::type_index type);

@@ -27,8 +27,8 @@ void SettingsStore::Load() {
     // Keep the unreadable file for inspection rather than overwrite it on the next save.
     std::error_code ignored;
     std::filesystem::rename(path, path + ".broken", ignored);
-    Log::Warning("Settings file " + path + " is not a JSON object; starting with defaults (kept as " +
-                 FileName + ".broken)");
+    Log::Warning("Settings file " + path + " is not a JSON object; starting with defaults (kept as " + FileName +
+                 ".broken)");
 }
 
 nlohmann::json& SettingsStore::Values() {

@@ -50,7 +50,8 @@ bool UIFormManager::IsLoadingUIForm(int serialId) const {
 }
 
 bool UIFormManager::IsLoadingUIForm(const std::string& assetName) const {
-    return std::any_of(forms.begin(), forms.end(), [&](const Form& f) { return f.assetName == assetName && f.loading; });
+    return std::any_of(forms.begin(), forms.end(),
+                       [&](const Form& f) { return f.assetName == assetName && f.loading; });
 }
 
 UIFormLogic* UIFormManager::GetUIForm(int serialId) const {
@@ -116,7 +117,8 @@ void UIFormManager::Update() {
     for (const Form& f : forms)
         if (f.loading) due.push_back(f.serialId);
     for (int serialId : due) {
-        auto found = std::find_if(forms.begin(), forms.end(), [serialId](const Form& f) { return f.serialId == serialId; });
+        auto found = std::find_if(forms.begin(), forms.end(),
+                                  [serialId](const Form& f) { return f.serialId == serialId; });
         if (found == forms.end()) continue;  // closed while waiting
         Open(*found);
     }
@@ -124,4 +126,3 @@ void UIFormManager::Update() {
 }
 
 }  // namespace dh
-

@@ -16,10 +16,11 @@ inline Object* UserDataObject(const UserData& data) {
 }
 
 // True when the user data is exactly `owner`.
-inline bool UserDataIs(const UserData& data, const Object* owner) {
-    return owner && UserDataObject(data) == owner;
-}
+inline bool UserDataIs(const UserData& data, const Object* owner) { return owner && UserDataObject(data) == owner; }
 
-template <class T> T* UserDataAs(const UserData& data) { return dynamic_cast<T*>(UserDataObject(data)); }
+template <class T>
+T* UserDataAs(const UserData& data) {
+    return dynamic_cast<T*>(UserDataObject(data));
+}
 
 }  // namespace dh

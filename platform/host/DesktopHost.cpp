@@ -67,42 +67,44 @@ void DesktopHost::AddMethods() {
     methods["IsTimeEnable"] = {"", answer(profile.timeEnable)};
     methods["GetAppLanguage"] = {"", answer(profile.language)};
     methods["Login"] = {"", [this](const HostArgs&) {
-        Post("Login", "OnLogin", profile.loginSuccess ? "true" : "false");
-        return HostValue{};
-    }};
-    methods["ShowSplashAd"] = {"", [this](const HostArgs&) {
-        // Without advertisements the splash ends at once.
-        outbox.push_back({Time::unscaledTime + (profile.ads ? profile.DelayOf("ShowSplashAd") : 0.0f),
-                          "OnSplashAdFinish", "true"});
-        return HostValue{};
-    }};
+                            Post("Login", "OnLogin", profile.loginSuccess ? "true" : "false");
+                            return HostValue{};
+                        }};
+    methods["ShowSplashAd"] = {
+        "", [this](const HostArgs&) {
+            // Without advertisements the splash ends at once.
+            outbox.push_back({Time::unscaledTime + (profile.ads ? profile.DelayOf("ShowSplashAd") : 0.0f),
+                              "OnSplashAdFinish", "true"});
+            return HostValue{};
+        }};
     methods["ShowRewardedVideoAd"] = {"s", [this](const HostArgs& args) {
-        const bool rewarded = profile.ads && profile.rewardSuccess;
-        Post("ShowRewardedVideoAd", rewarded ? "OnRewardedVideoAdSuccess" : "OnRewardedVideoAdFail",
-             std::get<std::string>(args[0]));
-        return HostValue{};
-    }};
+                                          const bool rewarded = profile.ads && profile.rewardSuccess;
+                                          Post("ShowRewardedVideoAd",
+                                               rewarded ? "OnRewardedVideoAdSuccess" : "OnRewardedVideoAdFail",
+                                               std::get<std::string>(args[0]));
+                                          return HostValue{};
+                                      }};
     methods["ShowBannerAd"] = {"b", [this](const HostArgs&) {
-        if (profile.ads) Post("ShowBannerAd", "OnBannerAdSuccess", "");
-        return HostValue{};
-    }};
+                                   if (profile.ads) Post("ShowBannerAd", "OnBannerAdSuccess", "");
+                                   return HostValue{};
+                               }};
     methods["ShowFullScreenAd"] = {"b", [this](const HostArgs&) {
-        if (profile.ads) Post("ShowFullScreenAd", "OnFullScreeAdSuccess", "");
-        return HostValue{};
-    }};
+                                       if (profile.ads) Post("ShowFullScreenAd", "OnFullScreeAdSuccess", "");
+                                       return HostValue{};
+                                   }};
     methods["PrivacyPolicy"] = {"sb", [this](const HostArgs& args) {
-        // The first showing asks for consent; the player agrees.
-        if (std::get<bool>(args[1])) Post("PrivacyPolicy", "OnPrivacyAgreed", "");
-        return HostValue{};
-    }};
+                                    // The first showing asks for consent; the player agrees.
+                                    if (std::get<bool>(args[1])) Post("PrivacyPolicy", "OnPrivacyAgreed", "");
+                                    return HostValue{};
+                                }};
     methods["ShowToast"] = {"s", [](const HostArgs& args) {
-        Log::Info("Desktop host toast: " + std::get<std::string>(args[0]));
-        return HostValue{};
-    }};
+                                Log::Info("Desktop host toast: " + std::get<std::string>(args[0]));
+                                return HostValue{};
+                            }};
     methods["Quit"] = {"", [](const HostArgs&) {
-        Application::Quit();
-        return HostValue{};
-    }};
+                           Application::Quit();
+                           return HostValue{};
+                       }};
     for (const char* name : {"ShowInterstitialAd", "ShowInterstitialVideoAd", "HideInterstitialAd", "HideBannerAd",
                              "HideNativeAd", "SetLoopAdState"})
         methods[name] = {"b", none};

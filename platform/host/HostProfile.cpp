@@ -15,19 +15,20 @@ namespace dh {
 
 void HostProfile::Reflect(RecordFields<HostProfile>& f) {
     f.Field("appType", &HostProfile::appType)
-     .Field("adSdkFirst", &HostProfile::adSdkFirst)
-     .Field("ads", &HostProfile::ads)
-     .Field("language", &HostProfile::language)
-     .Field("allowQuit", &HostProfile::allowQuit)
-     .Field("moreWonderfulAllowed", &HostProfile::moreWonderfulAllowed)
-     .Field("timeEnable", &HostProfile::timeEnable)
-     .Field("loginSuccess", &HostProfile::loginSuccess)
-     .Field("rewardSuccess", &HostProfile::rewardSuccess)
-     .Field("failingCalls", &HostProfile::failingCalls)
-     .Field("delays", &HostProfile::delays);
+        .Field("adSdkFirst", &HostProfile::adSdkFirst)
+        .Field("ads", &HostProfile::ads)
+        .Field("language", &HostProfile::language)
+        .Field("allowQuit", &HostProfile::allowQuit)
+        .Field("moreWonderfulAllowed", &HostProfile::moreWonderfulAllowed)
+        .Field("timeEnable", &HostProfile::timeEnable)
+        .Field("loginSuccess", &HostProfile::loginSuccess)
+        .Field("rewardSuccess", &HostProfile::rewardSuccess)
+        .Field("failingCalls", &HostProfile::failingCalls)
+        .Field("delays", &HostProfile::delays);
 }
 
-std::optional<HostProfile> HostProfile::FromJson(const nlohmann::json& data, const std::string& file, std::string& error) {
+std::optional<HostProfile> HostProfile::FromJson(const nlohmann::json& data, const std::string& file,
+                                                 std::string& error) {
     HostProfile profile;
     try {
         LoadContext ctx(file);

@@ -41,15 +41,12 @@ void Apply(InputState& s, const InputEvent& e) {
     case InputEventKind::KeyUp:
         if (held != s.heldKeys.end()) s.heldKeys.erase(held);
         return;
-    case InputEventKind::Wheel:
-        s.wheel += e.position.y;
-        return;
+    case InputEventKind::Wheel: s.wheel += e.position.y; return;
     case InputEventKind::Hover:
         s.mouseCursor = e.position;
         s.lastMouse = e.position;
         return;
-    default:
-        break;
+    default: break;
     }
     if (e.id == 0) s.mouseCursor = e.position;
     auto it = std::find_if(s.pointers.begin(), s.pointers.end(), [&](const Pointer& p) { return p.id == e.id; });
@@ -66,8 +63,7 @@ void Apply(InputState& s, const InputEvent& e) {
         if (it != s.pointers.end()) s.pointers.erase(it);
         s.released.push_back(e.id);
         break;
-    default:
-        return;
+    default: return;
     }
     s.lastMouse = e.position;
 }
@@ -154,7 +150,9 @@ bool Input::GetMouseButtonDown() {
     return primary ? Contains(pressed, primary->id) : true;
 }
 
-bool Input::GetMouseButtonUp() { return !State().released.empty() && (PrimaryPointer() == nullptr || Contains(State().released, 0)); }
+bool Input::GetMouseButtonUp() {
+    return !State().released.empty() && (PrimaryPointer() == nullptr || Contains(State().released, 0));
+}
 
 Vector2 Input::MousePosition() {
     if (const Pointer* p = PrimaryPointer()) return p->position;

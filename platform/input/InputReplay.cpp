@@ -34,7 +34,8 @@ std::string ReadLine(const nlohmann::json& j, int& frame, InputEvent& out) {
         if (key != "frame" && key != "kind" && key != "x" && key != "y" && key != "id" && key != "key")
             return "unknown key '" + key + "'";
     if (out.kind == InputEventKind::Key || out.kind == InputEventKind::KeyUp) {
-        if (!j.contains("key") || !j["key"].is_string() || j["key"].get<std::string>().empty()) return "a key event needs \"key\"";
+        if (!j.contains("key") || !j["key"].is_string() || j["key"].get<std::string>().empty())
+            return "a key event needs \"key\"";
         out.key = j["key"].get<std::string>();
         return {};
     }
@@ -77,7 +78,9 @@ void InputReplay::Parse(std::string_view text, const std::string& source) {
         const auto j = nlohmann::json::parse(line, nullptr, false);
         if (j.is_object() && j.size() == 1 && j.contains("seed")) {
             if (IsWholeNumberOf<std::uint64_t>(j["seed"])) seed = j["seed"].get<std::uint64_t>();
-            else Log::Error(source + ":" + std::to_string(lineNumber) + ": \"seed\" must be a whole number; line skipped");
+            else
+                Log::Error(source + ":" + std::to_string(lineNumber) +
+                           ": \"seed\" must be a whole number; line skipped");
             if (end == text.size()) break;
             continue;
         }

@@ -12,9 +12,9 @@
 namespace dh {
 
 // Recorded input: JSON lines {"frame": N, "kind": "press"|"release"|"drag"|"move"|"wheel"|
-// "key"|"keyup", "x": .., "y": .., "id": .., "key": "Escape"}; a wheel's steps are its "y". "frame" is the value Time::frameCount has
-// in that frame (the first frame is 1). A line {"seed": N} gives the seed of the recorded
-// run. A malformed line is reported with its line number and skipped.
+// "key"|"keyup", "x": .., "y": .., "id": .., "key": "Escape"}; a wheel's steps are its "y". "frame" is the value
+// Time::frameCount has in that frame (the first frame is 1). A line {"seed": N} gives the seed of the recorded run. A
+// malformed line is reported with its line number and skipped.
 class InputReplay {
 public:
     // False when the file cannot be read.

@@ -35,8 +35,8 @@ public:
     // Fields are sent url-encoded, in the given order.
     HttpRequestId PostForm(std::string_view url, const HttpFormFields& fields, Completion onDone,
                            Timeout timeout = DefaultTimeout);
-    HttpRequestId PostBody(std::string_view url, std::string body, std::string_view contentType,
-                           Completion onDone, Timeout timeout = DefaultTimeout);
+    HttpRequestId PostBody(std::string_view url, std::string body, std::string_view contentType, Completion onDone,
+                           Timeout timeout = DefaultTimeout);
 
     // Drops a request that has not been delivered yet; its completion never runs.
     // Returns false when the id is unknown or already delivered.

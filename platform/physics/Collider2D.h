@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "platform/core/Affine2D.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeBuilderFwd.h"
 #include "platform/core/Vector.h"
-#include "platform/core/Affine2D.h"
 #include "platform/physics/PhysicsMaterial2D.h"
 
 class b2Body;
@@ -78,7 +78,7 @@ private:
     Rigidbody2D* attached = nullptr;
     b2Body* ownBody = nullptr;  // the static body of a collider without a rigid body
     std::vector<b2Fixture*> fixtures;
-    Affine2D frame;             // object space -> body space, as the fixtures were built
+    Affine2D frame;  // object space -> body space, as the fixtures were built
     int filterLayer = -1;
     bool needsRebuild = true;
     bool registered = false;

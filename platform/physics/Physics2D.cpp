@@ -65,7 +65,8 @@ void ReadSettings() {
                 const int a = named ? Layers::NameToLayer(pair[0].get<std::string>()) : -1;
                 const int b = named ? Layers::NameToLayer(pair[1].get<std::string>()) : -1;
                 if (a < 0 || b < 0) {
-                    Log::Error(file.Message("/ignoreLayerCollisions", "entry " + pair.dump() + " does not name two layers"));
+                    Log::Error(
+                        file.Message("/ignoreLayerCollisions", "entry " + pair.dump() + " does not name two layers"));
                     continue;
                 }
                 settings.collides[static_cast<std::size_t>(a)] &= ~(1u << b);

@@ -1,6 +1,5 @@
 #include "platform/physics/PhysicsMaterial2D.h"
 
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AssetStore.h"
@@ -17,20 +16,22 @@ void PhysicsMaterial2D::Reflect(TypeBuilder<PhysicsMaterial2D>& t) {
 }
 
 void PhysicsMaterial2D::RegisterLoader() {
-    AssetStore::RegisterLoader("physics", [](const std::string& name, const std::string& path) -> std::unique_ptr<Object> {
-        const JsonFile file = JsonFile::Read(path + ".json");
-        if (file.Missing()) {
-            Log::Error("Physics material not found: " + file.Name());
-            return nullptr;
-        }
-        LoadContext ctx(file.Name());
-        ctx.objectPath = name;
-        if (!file.Root().is_object()) ctx.Fail("expected {\"friction\": f, \"bounciness\": b}");
-        auto material = std::make_unique<PhysicsMaterial2D>();
-        const TypeInfo* type = TypeRegistry::Instance().Find(typeid(PhysicsMaterial2D));
-        type->Read(*material, file.Root(), ctx, {"type"});
-        return material;
-    });
+    AssetStore::RegisterLoader("physics",
+                               [](const std::string& name, const std::string& path) -> std::unique_ptr<Object> {
+                                   const JsonFile file = JsonFile::Read(path + ".json");
+                                   if (file.Missing()) {
+                                       Log::Error("Physics material not found: " + file.Name());
+                                       return nullptr;
+                                   }
+                                   LoadContext ctx(file.Name());
+                                   ctx.objectPath = name;
+                                   if (!file.Root().is_object())
+                                       ctx.Fail("expected {\"friction\": f, \"bounciness\": b}");
+                                   auto material = std::make_unique<PhysicsMaterial2D>();
+                                   const TypeInfo* type = TypeRegistry::Instance().Find(typeid(PhysicsMaterial2D));
+                                   type->Read(*material, file.Root(), ctx, {"type"});
+                                   return material;
+                               });
 }
 
 bool PhysicsMaterial2D::SameName(const PhysicsMaterial2D* a, const PhysicsMaterial2D* b) {

@@ -40,9 +40,9 @@ long long Stamp(long long steps) { return static_cast<long long>(Time::frameCoun
 
 b2BodyType ToB2Type(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        case RigidbodyType2D::Dynamic: break;
+    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+    case RigidbodyType2D::Static: return b2_staticBody;
+    case RigidbodyType2D::Dynamic: break;
     }
     return b2_dynamicBody;
 }
@@ -77,7 +77,8 @@ private:
         Collider2D* b = PhysicsWorld::ColliderOf(contact.GetFixtureB());
         if (!a || !b || a == b) return;
         // Colliders made of several pieces touch once, however many pieces meet.
-        const std::pair<int, int> key{std::min(a->InstanceId(), b->InstanceId()), std::max(a->InstanceId(), b->InstanceId())};
+        const std::pair<int, int> key{std::min(a->InstanceId(), b->InstanceId()),
+                                      std::max(a->InstanceId(), b->InstanceId())};
         int& count = touching[key];
         count += begin ? 1 : -1;
         if (begin ? count != 1 : count != 0) {
@@ -162,7 +163,8 @@ PhysicsWorld& PhysicsWorld::Get() {
         auto alive = std::make_shared<int>(0);
         instance->hookAlive = alive;
         PhysicsWorld* self = instance.get();
-        instance->hookId = running.AddPhaseHook(FramePhase::PhysicsStep, [alive, self] { self->Step(Time::fixedDeltaTime); });
+        instance->hookId = running.AddPhaseHook(FramePhase::PhysicsStep,
+                                                [alive, self] { self->Step(Time::fixedDeltaTime); });
     }
     instance->EnsureScene();
     return *instance;
@@ -538,13 +540,15 @@ void PhysicsWorld::TrackTransform(Collider2D& c) {
         return;
     }
     if (c.attached) {
-        const Affine2D frame = c.attached->shapeFrame.Then(object.GetTransform().MatrixRelativeTo(&c.attached->GetTransform()));
+        const Affine2D frame = c.attached->shapeFrame.Then(
+            object.GetTransform().MatrixRelativeTo(&c.attached->GetTransform()));
         if (!frame.Near(c.frame, frameTolerance)) c.needsRebuild = true;
     } else if (c.ownBody) {
         const Affine2D w = object.GetTransform().LocalToWorldMatrix();
         const float angle = w.Angle();
         const b2Vec2 at = c.ownBody->GetPosition();
-        if (at.x != w.tx || at.y != w.ty || c.ownBody->GetAngle() != angle) c.ownBody->SetTransform({w.tx, w.ty}, angle);
+        if (at.x != w.tx || at.y != w.ty || c.ownBody->GetAngle() != angle)
+            c.ownBody->SetTransform({w.tx, w.ty}, angle);
         if (!Affine2D::Pose({w.tx, w.ty}, angle).Inverse().Then(w).Near(c.frame, frameTolerance)) c.needsRebuild = true;
     }
     if (c.needsRebuild) structureDirty = true;
@@ -566,7 +570,8 @@ void PhysicsWorld::ApplyMoves(float dt) {
 void PhysicsWorld::WriteBack() {
     if (depthsDirty) {
         // Parents first, so a child body lands where it belongs after its parent moved.
-        std::stable_sort(bodies.begin(), bodies.end(), [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth < b->depth; });
+        std::stable_sort(bodies.begin(), bodies.end(),
+                         [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth < b->depth; });
         depthsDirty = false;
     }
     for (Rigidbody2D* b : bodies) {
@@ -612,12 +617,14 @@ void PhysicsWorld::DeliverContacts() {
     auto deliver = [&listeners](Collider2D& own, Collider2D& other, const ContactEvent& e, Vector2 ownVelocity,
                                 Vector2 otherVelocity) {
         GameObject* targets[2] = {&own.GetGameObject(), nullptr};
-        if (Rigidbody2D* rb = own.AttachedRigidbody(); rb && &rb->GetGameObject() != targets[0]) targets[1] = &rb->GetGameObject();
+        if (Rigidbody2D* rb = own.AttachedRigidbody(); rb && &rb->GetGameObject() != targets[0])
+            targets[1] = &rb->GetGameObject();
         listeners.clear();
         for (GameObject* o : targets) {
             if (!o) continue;
             for (const auto& c : o->Components())
-                if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsActiveAndEnabled() && dynamic_cast<ContactListener2D*>(b))
+                if (auto* b = dynamic_cast<Behaviour*>(c.get());
+                    b && b->IsActiveAndEnabled() && dynamic_cast<ContactListener2D*>(b))
                     listeners.emplace_back(b);
         }
         if (listeners.empty()) return;

@@ -5,9 +5,9 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/core/Affine2D.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
-#include "platform/core/Affine2D.h"
 
 namespace dh {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "platform/core/Affine2D.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/FieldTraits.h"
 #include "platform/core/TypeBuilderFwd.h"
 #include "platform/core/Vector.h"
-#include "platform/core/Affine2D.h"
 
 class b2Body;
 

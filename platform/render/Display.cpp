@@ -28,7 +28,6 @@ extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 namespace dh {
 namespace {
 
-
 Display* openDisplay = nullptr;
 
 // Background when the scene has no camera.
@@ -82,17 +81,23 @@ bool Display::Open(bool headless, int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Log::Warning(std::string("Display: PNG support: ") + IMG_GetError());
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+        Log::Warning(std::string("Display: PNG support: ") + IMG_GetError());
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     // OpenGL ES 2 first, as on phones; desktop GL 2.1 runs the same GLSL ES 100 shaders.
-    struct Attempt { int profile, major, minor; };
-    for (const Attempt a : {Attempt{SDL_GL_CONTEXT_PROFILE_ES, 2, 0}, Attempt{SDL_GL_CONTEXT_PROFILE_COMPATIBILITY, 2, 1}}) {
+    struct Attempt {
+        int profile, major, minor;
+    };
+    for (const Attempt a :
+         {Attempt{SDL_GL_CONTEXT_PROFILE_ES, 2, 0}, Attempt{SDL_GL_CONTEXT_PROFILE_COMPATIBILITY, 2, 1}}) {
         SDL_GL_ResetAttributes();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, a.minor);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        state->window = SDL_CreateWindow("Deadhall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(width, 1), std::max(height, 1), flags);
+        state->window = SDL_CreateWindow("Deadhall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(width, 1),
+                                         std::max(height, 1), flags);
         if (!state->window) break;
         state->context = SDL_GL_CreateContext(state->window);
         if (state->context) break;
@@ -237,23 +242,26 @@ void Display::State::PollEvents(std::vector<InputEvent>& out) {
                 Broadcast("OnApplicationFocus", e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERFOREGROUND:
-            Broadcast("OnApplicationPause", e.type == SDL_APP_WILLENTERBACKGROUND);
-            break;
+        case SDL_APP_DIDENTERFOREGROUND: Broadcast("OnApplicationPause", e.type == SDL_APP_WILLENTERBACKGROUND); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEventKind::Press : InputEventKind::Release, 0,
-                           FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), {}});
+            out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEventKind::Press : InputEventKind::Release,
+                           0,
+                           FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                           {}});
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            out.push_back({(e.motion.state & SDL_BUTTON_LMASK) ? InputEventKind::Drag : InputEventKind::Hover, 0,
-                           FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), {}});
+            out.push_back({(e.motion.state & SDL_BUTTON_LMASK) ? InputEventKind::Drag : InputEventKind::Hover,
+                           0,
+                           FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
+                           {}});
             break;
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-            const float steps = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+            const float steps = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y
+                                                                                               : e.wheel.y);
             out.push_back({InputEventKind::Wheel, 0, {0.0f, steps}, {}});
             break;
         }
@@ -273,11 +281,12 @@ void Display::State::PollEvents(std::vector<InputEvent>& out) {
         case SDL_KEYUP:
             if (e.key.repeat) break;
             // A phone's back button is Escape to the game.
-            out.push_back({e.type == SDL_KEYDOWN ? InputEventKind::Key : InputEventKind::KeyUp, 0, {},
+            out.push_back({e.type == SDL_KEYDOWN ? InputEventKind::Key : InputEventKind::KeyUp,
+                           0,
+                           {},
                            e.key.keysym.sym == SDLK_AC_BACK ? "Escape" : SDL_GetKeyName(e.key.keysym.sym)});
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }

@@ -36,8 +36,7 @@ class DrawList {
 public:
     // Corners and uvs in the order lower left, lower right, upper right, upper left.
     void AddQuad(const Renderer& renderer, const Texture2D* texture, const Material* material,
-                 const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs, Color color,
-                 bool isSprite);
+                 const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs, Color color, bool isSprite);
     void Sort();
     const std::vector<DrawQuad>& Quads() const { return quads; }
     void Clear() { quads.clear(); }

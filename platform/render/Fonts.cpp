@@ -142,8 +142,11 @@ std::vector<Line> LayOut(TTF_Font* font, std::string_view text, int wrapWidth, i
             continue;
         }
         int glyph = 0;
-        if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), nullptr, nullptr, nullptr, nullptr, &glyph) != 0) glyph = 0;
-        int kern = kerning && previous ? TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(previous), static_cast<Uint32>(cp)) : 0;
+        if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), nullptr, nullptr, nullptr, nullptr, &glyph) != 0)
+            glyph = 0;
+        int kern = kerning && previous
+                       ? TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(previous), static_cast<Uint32>(cp))
+                       : 0;
         if (width + kern + glyph > limit && at > begin) {
             if (wrapWidth == 0) {
                 // An unwrapped line this long is cut at the texture's edge.
@@ -247,8 +250,11 @@ const Texture2D* Fonts::RenderText(std::string_view utf8, int pixelSize, int wra
         SDL_LockSurface(rgba);
         for (int row = 0; row < std::min(rgba->h, lineSkip); ++row) {
             const int y = static_cast<int>(k) * lineSkip + row;
-            const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch);
-            std::copy_n(src, copyBytes, pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height - 1 - y) * rowBytes));
+            const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) +
+                              static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch);
+            std::copy_n(
+                src, copyBytes,
+                pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height - 1 - y) * rowBytes));
         }
         SDL_UnlockSurface(rgba);
         SDL_FreeSurface(rgba);

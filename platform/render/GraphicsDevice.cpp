@@ -103,7 +103,8 @@ GraphicsDevice::~GraphicsDevice() {
 bool GraphicsDevice::Init() {
     const int version = epoxy_gl_version();
     if (version < 20) {
-        Log::Error("GraphicsDevice: OpenGL (ES) 2.0 or newer is needed, this context offers " + std::to_string(version));
+        Log::Error("GraphicsDevice: OpenGL (ES) 2.0 or newer is needed, this context offers " +
+                   std::to_string(version));
         return false;
     }
     npotMipmaps = epoxy_is_desktop_gl() || version >= 30;
@@ -117,7 +118,8 @@ bool GraphicsDevice::Init() {
         std::copy(quad, quad + 6, indices.begin() + q * 6);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
     generation = ++lastGeneration;
     activeDevice = this;
     return true;
@@ -206,7 +208,9 @@ unsigned GraphicsDevice::TextureFor(const Texture2D* texture) {
     GLint minFilter = point ? GL_NEAREST : GL_LINEAR;
     if (mips) {
         if (point) minFilter = GL_NEAREST_MIPMAP_NEAREST;
-        else minFilter = texture->filterMode == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+        else
+            minFilter = texture->filterMode == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR
+                                                                     : GL_LINEAR_MIPMAP_NEAREST;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -224,9 +228,7 @@ void GraphicsDevice::Use(Program& p, const Material& material, const Texture2D* 
         const std::string& name = u.property->name;
         switch (u.property->kind) {
         case ShaderPropertyKind::Float:
-        case ShaderPropertyKind::Int:
-            glUniform1f(u.location, material.GetFloat(name));
-            break;
+        case ShaderPropertyKind::Int: glUniform1f(u.location, material.GetFloat(name)); break;
         case ShaderPropertyKind::Color: {
             const auto it = material.Colors().find(name);
             const Color c = it != material.Colors().end() ? it->second : Color::White();
@@ -245,7 +247,8 @@ void GraphicsDevice::Use(Program& p, const Material& material, const Texture2D* 
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.unit));
             glBindTexture(GL_TEXTURE_2D, TextureFor(t));
             if (u.location >= 0) glUniform1i(u.location, u.unit);
-            if (u.sizeLocation >= 0) glUniform2f(u.sizeLocation, static_cast<float>(t->Width()), static_cast<float>(t->Height()));
+            if (u.sizeLocation >= 0)
+                glUniform2f(u.sizeLocation, static_cast<float>(t->Width()), static_cast<float>(t->Height()));
             break;
         }
         }
@@ -256,15 +259,18 @@ void GraphicsDevice::Use(Program& p, const Material& material, const Texture2D* 
 void GraphicsDevice::Flush(std::vector<DrawVertex>& vertices) {
     if (vertices.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glEnableVertexAttribArray(aPosition);
     glEnableVertexAttribArray(aUv);
     glEnableVertexAttribArray(aColor);
     const auto stride = static_cast<GLsizei>(sizeof(DrawVertex));
-    glVertexAttribPointer(aPosition, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(DrawVertex, x)));
+    glVertexAttribPointer(aPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(DrawVertex, x)));
     glVertexAttribPointer(aUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(DrawVertex, u)));
-    glVertexAttribPointer(aColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(DrawVertex, r)));
+    glVertexAttribPointer(aColor, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(DrawVertex, r)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     ++current.drawCalls;
     vertices.clear();
@@ -283,7 +289,8 @@ void GraphicsDevice::EnsureTarget(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        Log::Error("GraphicsDevice: the frame buffer of " + std::to_string(width) + "x" + std::to_string(height) + " is incomplete");
+        Log::Error("GraphicsDevice: the frame buffer of " + std::to_string(width) + "x" + std::to_string(height) +
+                   " is incomplete");
     frameWidth = width;
     frameHeight = height;
 }
@@ -360,7 +367,8 @@ void GraphicsDevice::DrawOverlay(const std::vector<OverlayQuad>& quads) {
         }
         const Vector2 uv[4] = {q.uvMin, {q.uvMax.x, q.uvMin.y}, q.uvMax, {q.uvMin.x, q.uvMax.y}};
         for (std::size_t i = 0; i < 4; ++i)
-            batch.push_back({q.corners[i].x, q.corners[i].y, uv[i].x, uv[i].y, q.color.r, q.color.g, q.color.b, q.color.a});
+            batch.push_back(
+                {q.corners[i].x, q.corners[i].y, uv[i].x, uv[i].y, q.color.r, q.color.g, q.color.b, q.color.a});
     }
     Flush(batch);
     glDisable(GL_SCISSOR_TEST);
@@ -380,7 +388,8 @@ void GraphicsDevice::EndFrame(int windowWidth, int windowHeight) {
     const float view[4] = {2.0f, 2.0f, -1.0f, -1.0f};
     Use(*p, DefaultMaterial(), white, view);
     glBindTexture(GL_TEXTURE_2D, frameTexture);
-    std::vector<DrawVertex> quad = {{0, 0, 0, 0, 1, 1, 1, 1}, {1, 0, 1, 0, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1}, {0, 1, 0, 1, 1, 1, 1, 1}};
+    std::vector<DrawVertex> quad = {
+        {0, 0, 0, 0, 1, 1, 1, 1}, {1, 0, 1, 0, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1}, {0, 1, 0, 1, 1, 1, 1, 1}};
     const int calls = current.drawCalls;
     Flush(quad);
     current.drawCalls = calls;

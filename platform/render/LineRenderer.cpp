@@ -23,7 +23,8 @@ void LineRenderer::Collect(DrawList& list) const {
         const Vector2 dir = (b - a).Normalized();
         if (dir.SqrLength() == 0.0f) continue;
         const Vector2 side = Vector2{-dir.y, dir.x} * (width * 0.5f);
-        list.AddQuad(*this, GraphicsDevice::WhiteTexture(), SharedMaterial(), {a - side, b - side, b + side, a + side}, uvs, color, false);
+        list.AddQuad(*this, GraphicsDevice::WhiteTexture(), SharedMaterial(), {a - side, b - side, b + side, a + side},
+                     uvs, color, false);
     }
 }
 

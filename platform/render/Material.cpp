@@ -35,7 +35,8 @@ void Material::SetShader(std::string_view shaderName) {
         shader = s;
         return;
     }
-    Log::Error("Material '" + name + "': unknown shader '" + std::string(shaderName) + "', using " + Shader::defaultName);
+    Log::Error("Material '" + name + "': unknown shader '" + std::string(shaderName) + "', using " +
+               Shader::defaultName);
     shader = &Shader::Default();
 }
 
@@ -53,7 +54,9 @@ Texture2D* Material::GetTexture(std::string_view p) const {
     return it != textures.end() ? it->second.Get() : nullptr;
 }
 
-void Material::SetTexture(std::string_view p, Texture2D* t) { textures.insert_or_assign(std::string(p), Ref<Texture2D>(t)); }
+void Material::SetTexture(std::string_view p, Texture2D* t) {
+    textures.insert_or_assign(std::string(p), Ref<Texture2D>(t));
+}
 
 std::unique_ptr<Material> Material::Clone() const {
     auto copy = std::make_unique<Material>();

@@ -21,7 +21,8 @@ void Overlay::DrawQuad(const OverlayQuad& quad) {
     }
 }
 
-void Overlay::DrawQuad(Vector2 min, Vector2 max, const Texture2D* texture, Color color, int order, Vector2 uvMin, Vector2 uvMax) {
+void Overlay::DrawQuad(Vector2 min, Vector2 max, const Texture2D* texture, Color color, int order, Vector2 uvMin,
+                       Vector2 uvMax) {
     OverlayQuad q;
     q.corners = {min, Vector2{max.x, min.y}, max, Vector2{min.x, max.y}};
     q.texture = texture;
@@ -49,7 +50,8 @@ void Overlay::ClearClip() { clipping = false; }
 
 std::vector<OverlayQuad> Overlay::Sorted() {
     std::vector<OverlayQuad> sorted = queue;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const OverlayQuad& a, const OverlayQuad& b) { return a.order < b.order; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const OverlayQuad& a, const OverlayQuad& b) { return a.order < b.order; });
     return sorted;
 }
 

@@ -101,7 +101,8 @@ std::vector<std::unique_ptr<Shader>> MakeBuiltIns() {
     holes.push_back({"_WidthMainTex", ShaderPropertyKind::Int, "_WidthMainTex"});
     holes.push_back({"_HeightMainTex", ShaderPropertyKind::Int, "_HeightMainTex"});
     for (int i = 1; i <= Shader::holeSlotCount; ++i)
-        holes.push_back({"PositionHole" + std::to_string(i), ShaderPropertyKind::Vector, "PositionHole[" + std::to_string(i - 1) + "]"});
+        holes.push_back({"PositionHole" + std::to_string(i), ShaderPropertyKind::Vector,
+                         "PositionHole[" + std::to_string(i - 1) + "]"});
     const std::string fragment = "#define HOLE_SLOTS " + std::to_string(Shader::holeSlotCount) + "\n" + holesFragment;
     shaders.push_back(std::make_unique<Shader>(Shader::holesName, holes, spriteVertex, fragment));
     return shaders;
@@ -115,7 +116,10 @@ std::vector<std::unique_ptr<Shader>>& BuiltIns() {
 }  // namespace
 
 Shader::Shader(std::string n, std::vector<ShaderProperty> props, std::string vertex, std::string fragment)
-    : name(std::move(n)), properties(std::move(props)), vertexSource(std::move(vertex)), fragmentSource(std::move(fragment)) {}
+    : name(std::move(n)),
+      properties(std::move(props)),
+      vertexSource(std::move(vertex)),
+      fragmentSource(std::move(fragment)) {}
 
 const Shader* Shader::Find(std::string_view shaderName) {
     for (const auto& s : BuiltIns())
@@ -127,7 +131,8 @@ const Shader* Shader::Register(std::string shaderName, std::vector<ShaderPropert
                                std::string fragment) {
     if (const Shader* existing = Find(shaderName)) return existing;
     auto& shaders = BuiltIns();
-    shaders.push_back(std::make_unique<Shader>(std::move(shaderName), std::move(props), std::move(vertex), std::move(fragment)));
+    shaders.push_back(
+        std::make_unique<Shader>(std::move(shaderName), std::move(props), std::move(vertex), std::move(fragment)));
     return shaders.back().get();
 }
 

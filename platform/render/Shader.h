@@ -24,7 +24,8 @@ public:
     static constexpr const char* holesName = "Sprites/Holes";
     static constexpr int holeSlotCount = 16;
 
-    Shader(std::string name, std::vector<ShaderProperty> properties, std::string vertexSource, std::string fragmentSource);
+    Shader(std::string name, std::vector<ShaderProperty> properties, std::string vertexSource,
+           std::string fragmentSource);
 
     // A shader by name, or null.
     static const Shader* Find(std::string_view name);

@@ -60,7 +60,9 @@ std::unique_ptr<Object> Sprite::LoadAsset(const std::string& assetName, const st
             for (std::size_t i = 0; ok && i < 4; ++i) ok = b[i].is_number();
             if (ok) border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
         }
-        if (!ok) Log::Error(file.Message("", "expected {\"pivot\": [x, y], \"pixelsPerUnit\": n, \"border\": [l, b, r, t]}"));
+        if (!ok)
+            Log::Error(
+                file.Message("", "expected {\"pivot\": [x, y], \"pixelsPerUnit\": n, \"border\": [l, b, r, t]}"));
     }
     auto sprite = std::make_unique<Sprite>(texture, pivot, ppu);
     sprite->name = base.substr(base.find_last_of('/') + 1);

@@ -15,12 +15,17 @@ void SpriteRenderer::Collect(DrawList& list) const {
     // Local corners in world units around the pivot; a flip mirrors about the pivot.
     float left = -pivot.x / ppu, right = (size.x - pivot.x) / ppu;
     float bottom = -pivot.y / ppu, top = (size.y - pivot.y) / ppu;
-    if (flipX) { left = -left; right = -right; }
-    if (flipY) { bottom = -bottom; top = -top; }
+    if (flipX) {
+        left = -left;
+        right = -right;
+    }
+    if (flipY) {
+        bottom = -bottom;
+        top = -top;
+    }
     const Transform& t = GetTransform();
-    const std::array<Vector2, 4> corners = {
-        t.TransformPoint({left, bottom}), t.TransformPoint({right, bottom}),
-        t.TransformPoint({right, top}), t.TransformPoint({left, top})};
+    const std::array<Vector2, 4> corners = {t.TransformPoint({left, bottom}), t.TransformPoint({right, bottom}),
+                                            t.TransformPoint({right, top}), t.TransformPoint({left, top})};
     static constexpr std::array<Vector2, 4> uvs = {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}};
     list.AddQuad(*this, s->GetTexture(), SharedMaterial(), corners, uvs, color, true);
 }

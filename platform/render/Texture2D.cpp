@@ -26,7 +26,9 @@ int WrapIndex(int i, int size, TextureWrapMode mode) {
 }  // namespace
 
 Texture2D::Texture2D(int w, int h, bool mips)
-    : width(std::max(0, w)), height(std::max(0, h)), mipChain(mips),
+    : width(std::max(0, w)),
+      height(std::max(0, h)),
+      mipChain(mips),
       pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
 
 Texture2D::~Texture2D() { GraphicsDevice::ReleaseTexture(gpuTexture, gpuGeneration); }
@@ -35,13 +37,15 @@ Color Texture2D::GetPixel(int x, int y) const {
     if (width == 0 || height == 0) return Color::Clear();
     x = WrapIndex(x, width, wrapMode);
     y = WrapIndex(y, height, wrapMode);
-    const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+    const std::uint8_t* p =
+        &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
     return {ToFloat(p[0]), ToFloat(p[1]), ToFloat(p[2]), ToFloat(p[3])};
 }
 
 void Texture2D::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
-    std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+    std::uint8_t* p =
+        &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
     p[2] = ToByte(c.b);
@@ -51,7 +55,8 @@ void Texture2D::SetPixel(int x, int y, Color c) {
 std::vector<Color> Texture2D::GetPixels() const {
     std::vector<Color> out(pixels.size() / 4);
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = {ToFloat(pixels[i * 4]), ToFloat(pixels[i * 4 + 1]), ToFloat(pixels[i * 4 + 2]), ToFloat(pixels[i * 4 + 3])};
+        out[i] = {ToFloat(pixels[i * 4]), ToFloat(pixels[i * 4 + 1]), ToFloat(pixels[i * 4 + 2]),
+                  ToFloat(pixels[i * 4 + 3])};
     return out;
 }
 
@@ -110,8 +115,11 @@ std::unique_ptr<Texture2D> Texture2D::LoadPng(const std::string& file) {
     const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
     // The file's first row is the top one; ours is the bottom one.
     for (int row = 0; row < rgba->h; ++row) {
-        const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch);
-        std::copy_n(src, rowBytes, texture->pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(rgba->h - 1 - row) * rowBytes));
+        const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) +
+                          static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch);
+        std::copy_n(src, rowBytes,
+                    texture->pixels.begin() +
+                        static_cast<std::ptrdiff_t>(static_cast<std::size_t>(rgba->h - 1 - row) * rowBytes));
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
@@ -133,8 +141,10 @@ bool Texture2D::SavePng(const std::string& file, bool alpha) const {
     const auto rowBytes = static_cast<std::size_t>(width) * 4;
     SDL_LockSurface(surface);
     for (int row = 0; row < height; ++row) {
-        auto* dst = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(row) * static_cast<std::size_t>(surface->pitch);
-        const auto src = pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height - 1 - row) * rowBytes);
+        auto* dst = static_cast<std::uint8_t*>(surface->pixels) +
+                    static_cast<std::size_t>(row) * static_cast<std::size_t>(surface->pitch);
+        const auto src = pixels.begin() +
+                         static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height - 1 - row) * rowBytes);
         if (alpha) {
             std::copy_n(src, rowBytes, dst);
         } else {

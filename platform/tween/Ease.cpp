@@ -37,7 +37,8 @@ float Evaluate(Ease ease, float t) {
         const float u = t - 1.0f;
         return 1.0f + (BackOvershoot + 1.0f) * u * u * u + BackOvershoot * u * u;
     }
-    case Ease::OutElastic: return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * (2.0f * Pi / 3.0f)) + 1.0f;
+    case Ease::OutElastic:
+        return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * (2.0f * Pi / 3.0f)) + 1.0f;
     case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
     case Ease::OutBounce: return OutBounce(t);
     }

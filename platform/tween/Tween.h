@@ -22,15 +22,33 @@ public:
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
 
-    std::shared_ptr<Tween> SetEase(Ease value) { ease = value; return shared_from_this(); }
+    std::shared_ptr<Tween> SetEase(Ease value) {
+        ease = value;
+        return shared_from_this();
+    }
     // -1 repeats forever; the completion callback runs after the last round only.
-    std::shared_ptr<Tween> SetLoops(int count) { loops = count; return shared_from_this(); }
+    std::shared_ptr<Tween> SetLoops(int count) {
+        loops = count;
+        return shared_from_this();
+    }
     // Real time instead of game time: keeps running while the game is paused.
-    std::shared_ptr<Tween> SetUnscaled(bool value = true) { unscaled = value; return shared_from_this(); }
+    std::shared_ptr<Tween> SetUnscaled(bool value = true) {
+        unscaled = value;
+        return shared_from_this();
+    }
     // A tween that is not killed on completion can be restarted later.
-    std::shared_ptr<Tween> SetAutoKill(bool value) { autoKill = value; return shared_from_this(); }
-    std::shared_ptr<Tween> OnComplete(Callback callback) { onComplete = std::move(callback); return shared_from_this(); }
-    std::shared_ptr<Tween> OnUpdate(Callback callback) { onUpdate = std::move(callback); return shared_from_this(); }
+    std::shared_ptr<Tween> SetAutoKill(bool value) {
+        autoKill = value;
+        return shared_from_this();
+    }
+    std::shared_ptr<Tween> OnComplete(Callback callback) {
+        onComplete = std::move(callback);
+        return shared_from_this();
+    }
+    std::shared_ptr<Tween> OnUpdate(Callback callback) {
+        onUpdate = std::move(callback);
+        return shared_from_this();
+    }
     // The tween dies quietly once this object is gone.
     std::shared_ptr<Tween> SetTarget(Object* object);
 

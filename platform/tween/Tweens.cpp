@@ -40,8 +40,12 @@ private:
 class ShakeTween final : public Tween {
 public:
     ShakeTween(RectTransform& rect, float seconds, Vector2 strength, int vibrato, float randomness, bool fadeOut)
-        : Tween(seconds, Ease::Linear), rect(&rect), strength(strength), jolts(std::max(1, static_cast<int>(std::round(seconds * vibrato)))),
-          randomness(randomness), fadeOut(fadeOut) {}
+        : Tween(seconds, Ease::Linear),
+          rect(&rect),
+          strength(strength),
+          jolts(std::max(1, static_cast<int>(std::round(seconds * vibrato)))),
+          randomness(randomness),
+          fadeOut(fadeOut) {}
 
 protected:
     void OnBegin() override {
@@ -113,30 +117,47 @@ TweenPtr To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vect
 
 TweenPtr Fade(Graphic& graphic, float alpha, float seconds) {
     Ref<Graphic> g = &graphic;
-    return Make<float>([g] { return g ? g->color.a : 0.0f; }, [g](float a) { if (g) g->color.a = a; }, alpha, seconds, &graphic);
+    return Make<float>([g] { return g ? g->color.a : 0.0f; },
+                       [g](float a) {
+                           if (g) g->color.a = a;
+                       },
+                       alpha, seconds, &graphic);
 }
 
 TweenPtr Fade(CanvasGroup& group, float alpha, float seconds) {
     Ref<CanvasGroup> g = &group;
-    return Make<float>([g] { return g ? g->alpha : 0.0f; }, [g](float a) { if (g) g->alpha = a; }, alpha, seconds, &group);
+    return Make<float>([g] { return g ? g->alpha : 0.0f; },
+                       [g](float a) {
+                           if (g) g->alpha = a;
+                       },
+                       alpha, seconds, &group);
 }
 
 TweenPtr Move(RectTransform& rect, Vector2 position, float seconds) {
     Ref<RectTransform> r = &rect;
     return Make<Vector2>([r] { return r ? r->anchoredPosition : Vector2{}; },
-                         [r](Vector2 p) { if (r) r->anchoredPosition = p; }, position, seconds, &rect);
+                         [r](Vector2 p) {
+                             if (r) r->anchoredPosition = p;
+                         },
+                         position, seconds, &rect);
 }
 
 TweenPtr Move(Transform& transform, Vector3 position, float seconds) {
     Ref<Transform> t = &transform;
     return Make<Vector3>([t] { return t ? t->LocalPosition() : Vector3{}; },
-                         [t](Vector3 p) { if (t) t->SetLocalPosition(p); }, position, seconds, &transform);
+                         [t](Vector3 p) {
+                             if (t) t->SetLocalPosition(p);
+                         },
+                         position, seconds, &transform);
 }
 
 TweenPtr Scale(Transform& transform, Vector2 scale, float seconds) {
     Ref<Transform> t = &transform;
     return Make<Vector2>([t] { return t ? t->LocalScale() : Vector2{}; },
-                         [t](Vector2 s) { if (t) t->SetLocalScale(s); }, scale, seconds, &transform);
+                         [t](Vector2 s) {
+                             if (t) t->SetLocalScale(s);
+                         },
+                         scale, seconds, &transform);
 }
 
 TweenPtr Shake(RectTransform& rect, float seconds, Vector2 strength, int vibrato, float randomness, bool fadeOut) {

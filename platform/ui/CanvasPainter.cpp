@@ -15,10 +15,10 @@ namespace {
 
 Rect ToScreen(const Rect& r, float s) { return {r.x * s, r.y * s, r.width * s, r.height * s}; }
 
-void Queue(const Rect& screen, const Texture2D* texture, const Rect& uv, Color color, int order,
-           const Rect* clip) {
+void Queue(const Rect& screen, const Texture2D* texture, const Rect& uv, Color color, int order, const Rect* clip) {
     OverlayQuad q;
-    q.corners = {screen.min(), Vector2{screen.xMax(), screen.yMin()}, screen.max(), Vector2{screen.xMin(), screen.yMax()}};
+    q.corners = {screen.min(), Vector2{screen.xMax(), screen.yMin()}, screen.max(),
+                 Vector2{screen.xMin(), screen.yMax()}};
     q.texture = texture;
     q.uvMin = uv.min();
     q.uvMax = uv.max();
@@ -37,7 +37,8 @@ void PaintImage(const Image& image, float scale, int order, const Rect* clip) {
     if (color.a <= 0) return;
     const Sprite* sprite = image.sprite.Get();
     const Texture2D* texture = sprite ? sprite->GetTexture() : nullptr;
-    for (const Image::Piece& piece : image.Pieces()) Queue(ToScreen(piece.rect, scale), texture, piece.uv, color, order, clip);
+    for (const Image::Piece& piece : image.Pieces())
+        Queue(ToScreen(piece.rect, scale), texture, piece.uv, color, order, clip);
 }
 
 // The text block is placed in its rectangle by the alignment; lines wrap at its width.

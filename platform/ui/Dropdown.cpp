@@ -113,7 +113,8 @@ void Dropdown::Show() {
     list = panel;
 
     for (int i = 0; i < static_cast<int>(options.size()); ++i) {
-        GameObject* row = GameObject::Create("Item " + std::to_string(i) + ": " + options[i].text, &panel->GetTransform());
+        GameObject* row = GameObject::Create("Item " + std::to_string(i) + ": " + options[i].text,
+                                             &panel->GetTransform());
         RectTransform& r = RectTransform::Of(*row);
         r.anchorMin = {0, 1};
         r.anchorMax = {1, 1};

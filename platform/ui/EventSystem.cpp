@@ -23,14 +23,16 @@ bool Listens(const Component& c) {
     return !b || b->IsActiveAndEnabled();
 }
 
-template <class H> bool Handles(const GameObject& o) {
+template <class H>
+bool Handles(const GameObject& o) {
     for (const auto& c : o.Components())
         if (dynamic_cast<H*>(c.get()) && Listens(*c)) return true;
     return false;
 }
 
 // The object itself or its nearest parent with a live handler of H.
-template <class H> GameObject* HandlerOf(GameObject* from) {
+template <class H>
+GameObject* HandlerOf(GameObject* from) {
     for (GameObject* o = from; o; o = o->Parent())
         if (o->ActiveInHierarchy() && Handles<H>(*o)) return o;
     return nullptr;
@@ -38,7 +40,8 @@ template <class H> GameObject* HandlerOf(GameObject* from) {
 
 // Calls every live handler of H on `target`. A handler may destroy or disable others, so
 // each is looked up again through a reference.
-template <class H, class Call> void SendTo(GameObject* target, Call call) {
+template <class H, class Call>
+void SendTo(GameObject* target, Call call) {
     if (!target) return;
     std::vector<Ref<Component>> receivers;
     for (const auto& c : target->Components())
@@ -49,7 +52,8 @@ template <class H, class Call> void SendTo(GameObject* target, Call call) {
     }
 }
 
-template <class H, class Call> GameObject* SendUp(GameObject* from, Call call) {
+template <class H, class Call>
+GameObject* SendUp(GameObject* from, Call call) {
     GameObject* target = HandlerOf<H>(from);
     SendTo<H>(target, call);
     return target;
@@ -112,7 +116,8 @@ void EventSystem::PointerDown(int pointerId, Vector2 screenPosition) {
     d.pointerPress = press ? press : HandlerOf<IPointerClickHandler>(hit);
     GameObject* drag = HandlerOf<IDragHandler>(hit);
     d.pointerDrag = drag;
-    SendTo<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+    SendTo<IInitializePotentialDragHandler>(
+        drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
     pointers[pointerId] = d;
 }
 
@@ -162,8 +167,7 @@ void EventSystem::PointerUp(int pointerId, Vector2 screenPosition) {
     SendTo<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     if (press && d.eligibleForClick && HandlerOf<IPointerClickHandler>(hit) == press)
         SendTo<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
-    if (d.dragging)
-        SendTo<IEndDragHandler>(d.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+    if (d.dragging) SendTo<IEndDragHandler>(d.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
 }
 
 void EventSystem::Scroll(Vector2 screenPosition, Vector2 delta) {

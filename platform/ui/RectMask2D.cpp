@@ -19,7 +19,8 @@ bool RectMask2D::ClipRectOf(const GameObject& object, Rect& clip) {
             continue;
         }
         const Vector2 lo{std::max(clip.xMin(), r.xMin()), std::max(clip.yMin(), r.yMin())};
-        const Vector2 hi{std::max(lo.x, std::min(clip.xMax(), r.xMax())), std::max(lo.y, std::min(clip.yMax(), r.yMax()))};
+        const Vector2 hi{std::max(lo.x, std::min(clip.xMax(), r.xMax())),
+                         std::max(lo.y, std::min(clip.yMax(), r.yMax()))};
         clip = Rect::MinMax(lo, hi);
     }
     return clipped;

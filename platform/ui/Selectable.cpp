@@ -12,9 +12,7 @@ void Selectable::Reflect(TypeBuilder<Selectable>& t) {
         .Field("colors", &Selectable::colors);
 }
 
-bool Selectable::IsInteractable() const {
-    return interactable && CanvasGroup::AllowsInteraction(GetGameObject());
-}
+bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(GetGameObject()); }
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();

@@ -63,7 +63,8 @@ void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.
 void Slider::FollowPointer(const PointerEventData& eventData) {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
     const RectTransform* handle = handleRect.Get();
-    const GameObject* track = handle && handle->GetGameObject().Parent() ? handle->GetGameObject().Parent() : &GetGameObject();
+    const GameObject* track = handle && handle->GetGameObject().Parent() ? handle->GetGameObject().Parent()
+                                                                         : &GetGameObject();
     const Canvas* canvas = RectTransform::RootCanvasOf(GetGameObject());
     const Vector2 p = canvas ? canvas->ScreenToCanvas(eventData.position) : eventData.position;
     const Rect r = RectTransform::CanvasRectOf(*track);

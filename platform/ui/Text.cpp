@@ -25,7 +25,9 @@ std::string Text::Fit(std::string_view outside) const {
     const Rect box = CanvasRect();
     const float size = static_cast<float>(std::max(1, fontSize));
     const auto columns = static_cast<std::size_t>(std::max(0.0f, box.width) / (size * narrowestGlyph)) + 1;
-    const auto rows = static_cast<std::size_t>(std::max(0.0f, box.height) / (size * std::max(0.1f, lineSpacing) * tightestLine)) + 1;
+    const auto rows = static_cast<std::size_t>(std::max(0.0f, box.height) /
+                                               (size * std::max(0.1f, lineSpacing) * tightestLine)) +
+                      1;
     std::size_t row = 1, column = 0;
     for (std::size_t i = 0; i < outside.size(); ++i) {
         const auto byte = static_cast<unsigned char>(outside[i]);

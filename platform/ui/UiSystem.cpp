@@ -68,8 +68,7 @@ void UiSystem::Deliver(const std::vector<InputEvent>& events) {
             break;
         case InputEventKind::KeyUp:
         case InputEventKind::Hover:
-        case InputEventKind::Wheel:
-            break;
+        case InputEventKind::Wheel: break;
         }
     }
 }

@@ -7,7 +7,11 @@ namespace {
 // Length of the sequence starting at `i`, or 0 when it is broken.
 std::size_t SequenceLength(const std::string& s, std::size_t i) {
     const auto lead = static_cast<unsigned char>(s[i]);
-    const std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const std::size_t n = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xE  ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 0;
     if (n == 0 || i + n > s.size()) return 0;
     for (std::size_t k = 1; k < n; ++k)
         if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
@@ -23,7 +27,10 @@ std::string Truncate(const std::string& text, int maxCharacters) {
     int count = 0;
     for (std::size_t i = 0; i < text.size() && (maxCharacters < 0 || count < maxCharacters);) {
         const std::size_t n = SequenceLength(text, i);
-        if (n == 0) { ++i; continue; }
+        if (n == 0) {
+            ++i;
+            continue;
+        }
         out.append(text, i, n);
         i += n;
         ++count;

@@ -25,11 +25,11 @@ void Privacy(const char* kind) {
 
 void BtnCommonKorvel::Reflect(dh::TypeBuilder<BtnCommonKorvel>& t) {
     t.Method("OnBtnContactClick", &BtnCommonKorvel::OnBtnContactClick)
-     .Method("OnBtnMoreClick", &BtnCommonKorvel::OnBtnMoreClick)
-     .Method("OnBtnPrivacyClick", &BtnCommonKorvel::OnBtnPrivacyClick)
-     .Method("OnBtnSdkInfoClick", &BtnCommonKorvel::OnBtnSdkInfoClick)
-     .Method("OnBtnPersonalClick", &BtnCommonKorvel::OnBtnPersonalClick)
-     .Method("OnBtnLogoutClick", &BtnCommonKorvel::OnBtnLogoutClick);
+        .Method("OnBtnMoreClick", &BtnCommonKorvel::OnBtnMoreClick)
+        .Method("OnBtnPrivacyClick", &BtnCommonKorvel::OnBtnPrivacyClick)
+        .Method("OnBtnSdkInfoClick", &BtnCommonKorvel::OnBtnSdkInfoClick)
+        .Method("OnBtnPersonalClick", &BtnCommonKorvel::OnBtnPersonalClick)
+        .Method("OnBtnLogoutClick", &BtnCommonKorvel::OnBtnLogoutClick);
 }
 
 void BtnCommonKorvel::OnBtnContactClick() {

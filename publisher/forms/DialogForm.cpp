@@ -20,14 +20,14 @@ void ShowTexts(const std::vector<dh::Ref<dh::Text>>& texts, const std::string& t
 
 void DialogForm::Reflect(dh::TypeBuilder<DialogForm>& t) {
     t.Field("m_TitleText", &DialogForm::m_TitleText)
-     .Field("m_MessageText", &DialogForm::m_MessageText)
-     .Field("m_ModeObjects", &DialogForm::m_ModeObjects)
-     .Field("m_ConfirmTexts", &DialogForm::m_ConfirmTexts)
-     .Field("m_CancelTexts", &DialogForm::m_CancelTexts)
-     .Field("m_OtherTexts", &DialogForm::m_OtherTexts)
-     .Method("OnConfirmButtonClick", &DialogForm::OnConfirmButtonClick)
-     .Method("OnCancelButtonClick", &DialogForm::OnCancelButtonClick)
-     .Method("OnOtherButtonClick", &DialogForm::OnOtherButtonClick);
+        .Field("m_MessageText", &DialogForm::m_MessageText)
+        .Field("m_ModeObjects", &DialogForm::m_ModeObjects)
+        .Field("m_ConfirmTexts", &DialogForm::m_ConfirmTexts)
+        .Field("m_CancelTexts", &DialogForm::m_CancelTexts)
+        .Field("m_OtherTexts", &DialogForm::m_OtherTexts)
+        .Method("OnConfirmButtonClick", &DialogForm::OnConfirmButtonClick)
+        .Method("OnCancelButtonClick", &DialogForm::OnCancelButtonClick)
+        .Method("OnOtherButtonClick", &DialogForm::OnOtherButtonClick);
 }
 
 void DialogForm::OnOpen(const dh::UserData& userData) {

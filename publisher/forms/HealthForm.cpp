@@ -12,8 +12,8 @@ namespace KorvelGame {
 
 void HealthForm::Reflect(dh::TypeBuilder<HealthForm>& t) {
     t.Field("m_AgeImage", &HealthForm::m_AgeImage)
-     .Field("_CopyrightInfoText", &HealthForm::_CopyrightInfoText)
-     .Method("EnterNext", &HealthForm::EnterNext);
+        .Field("_CopyrightInfoText", &HealthForm::_CopyrightInfoText)
+        .Method("EnterNext", &HealthForm::EnterNext);
 }
 
 void HealthForm::OnInit(const dh::UserData& userData) {
@@ -22,7 +22,8 @@ void HealthForm::OnInit(const dh::UserData& userData) {
     if (!build) return;
     if (m_AgeImage) {
         // A missing icon leaves the image empty; the notice still goes on.
-        m_AgeImage->sprite = UIResources::LoadSprite(AssetUtility::GetUISpriteAsset("Ages/age_" + std::to_string(build->Age)));
+        m_AgeImage->sprite = UIResources::LoadSprite(
+            AssetUtility::GetUISpriteAsset("Ages/age_" + std::to_string(build->Age)));
         if (!m_AgeImage->sprite) m_AgeImage->color.a = 0.0f;
     }
     if (_CopyrightInfoText) {

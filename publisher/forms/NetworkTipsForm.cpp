@@ -20,15 +20,15 @@ namespace KorvelGame {
 
 void NetworkTipsForm::Reflect(dh::TypeBuilder<NetworkTipsForm>& t) {
     t.Field("m_TipsBg", &NetworkTipsForm::m_TipsBg)
-     .Field("m_LoadTips", &NetworkTipsForm::m_LoadTips)
-     .Field("m_ButtonTry", &NetworkTipsForm::m_ButtonTry)
-     .Field("m_ButtonQuit", &NetworkTipsForm::m_ButtonQuit)
-     .Field("TipsText", &NetworkTipsForm::TipsText)
-     .Field("_Rings", &NetworkTipsForm::_Rings)
-     .Field("baseText", &NetworkTipsForm::baseText)
-     .Field("autoRetrySeconds", &NetworkTipsForm::autoRetrySeconds)
-     .Method("OnBtnTryClick", &NetworkTipsForm::OnBtnTryClick)
-     .Method("OnBtnQuitClick", &NetworkTipsForm::OnBtnQuitClick);
+        .Field("m_LoadTips", &NetworkTipsForm::m_LoadTips)
+        .Field("m_ButtonTry", &NetworkTipsForm::m_ButtonTry)
+        .Field("m_ButtonQuit", &NetworkTipsForm::m_ButtonQuit)
+        .Field("TipsText", &NetworkTipsForm::TipsText)
+        .Field("_Rings", &NetworkTipsForm::_Rings)
+        .Field("baseText", &NetworkTipsForm::baseText)
+        .Field("autoRetrySeconds", &NetworkTipsForm::autoRetrySeconds)
+        .Method("OnBtnTryClick", &NetworkTipsForm::OnBtnTryClick)
+        .Method("OnBtnQuitClick", &NetworkTipsForm::OnBtnQuitClick);
 }
 
 void NetworkTipsForm::Replay(const dh::TweenPtr& tween) {
@@ -43,31 +43,43 @@ void NetworkTipsForm::OnInit(const dh::UserData& userData) {
     if (m_TipsBg) {
         dh::Transform& panel = m_TipsBg->GetTransform();
         panel.SetLocalScale({0, 0});
-        showAnimation = dh::Tweens::Scale(panel, {1, 1}, 0.4f)->SetEase(dh::Ease::OutBounce)->SetUnscaled()->SetAutoKill(false)->OnComplete([self] {
-            if (self && self->m_ButtonTry) self->m_ButtonTry->interactable = true;
-        });
+        showAnimation = dh::Tweens::Scale(panel, {1, 1}, 0.4f)
+                            ->SetEase(dh::Ease::OutBounce)
+                            ->SetUnscaled()
+                            ->SetAutoKill(false)
+                            ->OnComplete([self] {
+                                if (self && self->m_ButtonTry) self->m_ButtonTry->interactable = true;
+                            });
         showAnimation->Pause();
-        hideAnimation = dh::Tweens::Scale(panel, {0, 0}, 0.2f)->SetEase(dh::Ease::InBounce)->SetUnscaled()->SetAutoKill(false)->OnComplete([self] {
-            if (!self) return;
-            self->Close(true);
-            if (HeartbeatComponent* heartbeat = PublisherComponent<HeartbeatComponent>()) heartbeat->StartHeartbeat();
-        });
+        hideAnimation = dh::Tweens::Scale(panel, {0, 0}, 0.2f)
+                            ->SetEase(dh::Ease::InBounce)
+                            ->SetUnscaled()
+                            ->SetAutoKill(false)
+                            ->OnComplete([self] {
+                                if (!self) return;
+                                self->Close(true);
+                                if (HeartbeatComponent* heartbeat = PublisherComponent<HeartbeatComponent>())
+                                    heartbeat->StartHeartbeat();
+                            });
         hideAnimation->Pause();
     }
     if (_Rings) {
         dh::Transform& rings = _Rings->GetTransform();
         // The turn about the upright axis shows as the rings' width: the first child spins.
-        dh::Ref<dh::Transform> spin = _Rings->Children().empty() ? nullptr : &_Rings->Children().front()->GetTransform();
+        dh::Ref<dh::Transform> spin = _Rings->Children().empty() ? nullptr
+                                                                 : &_Rings->Children().front()->GetTransform();
         ringAnimation = dh::Tweens::NewSequence();
         ringAnimation->Append(dh::Tweens::Scale(rings, {0, 0}, 1.0f));
         ringAnimation->Append(dh::Tweens::Scale(rings, {1, 1}, 1.0f));
-        ringAnimation->Join(dh::Tweens::To([self] { return self ? self->ringTurn : 0.0f; },
-                                           [self, spin](float degrees) {
-                                               if (self) self->ringTurn = degrees;
-                                               if (spin) spin->SetLocalScale({std::cos(degrees * std::numbers::pi_v<float> / 180.0f), 1.0f});
-                                           },
-                                           360.0f, 1.0f)
-                                ->SetEase(dh::Ease::OutCirc));
+        ringAnimation->Join(
+            dh::Tweens::To([self] { return self ? self->ringTurn : 0.0f; },
+                           [self, spin](float degrees) {
+                               if (self) self->ringTurn = degrees;
+                               if (spin)
+                                   spin->SetLocalScale({std::cos(degrees * std::numbers::pi_v<float> / 180.0f), 1.0f});
+                           },
+                           360.0f, 1.0f)
+                ->SetEase(dh::Ease::OutCirc));
         ringAnimation->SetLoops(-1)->SetUnscaled()->SetAutoKill(false)->SetTarget(this);
         ringAnimation->Pause();
     }
@@ -115,7 +127,8 @@ void NetworkTipsForm::Update() {
     if (!IsOpen()) return;
     if (!IsConnecting()) {
         const bool waiting = m_ButtonTry && m_ButtonTry->interactable;
-        if (waiting && autoRetrySeconds > 0.0f && (waitTimer += dh::Time::unscaledDeltaTime) >= autoRetrySeconds) OnBtnTryClick();
+        if (waiting && autoRetrySeconds > 0.0f && (waitTimer += dh::Time::unscaledDeltaTime) >= autoRetrySeconds)
+            OnBtnTryClick();
         return;
     }
     timer += dh::Time::unscaledDeltaTime;

@@ -15,13 +15,13 @@ namespace KorvelGame {
 
 void PrivacyForm::Reflect(dh::TypeBuilder<PrivacyForm>& t) {
     t.Field("_BtnAgree", &PrivacyForm::_BtnAgree)
-     .Field("_BtnOk", &PrivacyForm::_BtnOk)
-     .Field("_BtnQuit", &PrivacyForm::_BtnQuit)
-     .Field("_ContentText", &PrivacyForm::_ContentText)
-     .Field("_DefaultCompanyName", &PrivacyForm::_DefaultCompanyName)
-     .Method("OnBtnAgreeClick", &PrivacyForm::OnBtnAgreeClick)
-     .Method("OnBtnOkClick", &PrivacyForm::OnBtnOkClick)
-     .Method("OnBtnQuitClick", &PrivacyForm::OnBtnQuitClick);
+        .Field("_BtnOk", &PrivacyForm::_BtnOk)
+        .Field("_BtnQuit", &PrivacyForm::_BtnQuit)
+        .Field("_ContentText", &PrivacyForm::_ContentText)
+        .Field("_DefaultCompanyName", &PrivacyForm::_DefaultCompanyName)
+        .Method("OnBtnAgreeClick", &PrivacyForm::OnBtnAgreeClick)
+        .Method("OnBtnOkClick", &PrivacyForm::OnBtnOkClick)
+        .Method("OnBtnQuitClick", &PrivacyForm::OnBtnQuitClick);
 }
 
 void PrivacyForm::OnInit(const dh::UserData& userData) {

@@ -34,7 +34,8 @@ void SplashForm::OnOpen(const dh::UserData& userData) {
     _ProcedureSplash = dh::UserDataObject(userData);
     PlayUISound(10002);
     const BuildInfo* build = GameEntry::Build();
-    const std::string resource = AssetUtility::GetUISpriteAsset(LogoResource(build ? build->DevCompany : std::string()));
+    const std::string resource = AssetUtility::GetUISpriteAsset(
+        LogoResource(build ? build->DevCompany : std::string()));
     dh::Sprite* logo = UIResources::LoadSprite(resource);
     if (!logo || !_LogoImage) {
         // Without its logo the form would wait for ever; the chain goes on shortly.
@@ -77,9 +78,10 @@ void SplashForm::PlayEntrance() {
                            }));
     logoSequence->Append(dh::Tweens::Scale(logoTransform, {1.4f, 0.6f}, 0.1f)->SetEase(dh::Ease::InSine));
     logoSequence->Append(dh::Tweens::Move(logoRect, {0, 120}, 0.6f)->SetEase(dh::Ease::OutElastic));
-    logoSequence->Join(dh::Tweens::Scale(logoTransform, {0.9f, 1.1f}, 0.6f)
-                           ->SetEase(dh::Ease::OutElastic)
-                           ->OnComplete([this] { PlayUISound(10003); }));
+    logoSequence->Join(
+        dh::Tweens::Scale(logoTransform, {0.9f, 1.1f}, 0.6f)->SetEase(dh::Ease::OutElastic)->OnComplete([this] {
+            PlayUISound(10003);
+        }));
     logoSequence->Append(dh::Tweens::Move(logoRect, {0, 100}, 0.4f)->SetEase(dh::Ease::OutBack));
     logoSequence->Join(dh::Tweens::Scale(logoTransform, {1, 1}, 0.4f)->SetEase(dh::Ease::OutBack));
     logoSequence->Append(dh::Tweens::Move(logoRect, {0, 100}, 0.2f)->SetEase(dh::Ease::OutBack));

@@ -12,7 +12,8 @@ dh::Sprite* UIResources::LoadSprite(const std::string& resource) {
     std::string error;
     std::optional<nlohmann::json> data = dh::Framework::Resource().ReadJson(resource, error);
     if (!data || !data->is_object() || !data->contains("sprite") || !(*data)["sprite"].is_string()) {
-        dh::Log::Warning("UI sprite " + resource + " cannot be loaded: " + (error.empty() ? "it names no sprite" : error));
+        dh::Log::Warning("UI sprite " + resource +
+                         " cannot be loaded: " + (error.empty() ? "it names no sprite" : error));
         return nullptr;
     }
     auto* sprite = dh::AssetStore::Load<dh::Sprite>("sprites/" + (*data)["sprite"].get<std::string>());

@@ -16,8 +16,8 @@ namespace KorvelGame {
 
 void AdComponent::Reflect(dh::TypeBuilder<AdComponent>& t) {
     t.Field("m_CurrentGamePlatformType", &AdComponent::m_CurrentGamePlatformType)
-     .Field("m_RewardIconEnable", &AdComponent::m_RewardIconEnable)
-     .Field("m_IsLoopAd", &AdComponent::m_IsLoopAd);
+        .Field("m_RewardIconEnable", &AdComponent::m_RewardIconEnable)
+        .Field("m_IsLoopAd", &AdComponent::m_IsLoopAd);
 }
 
 AdComponent::AdComponent() = default;

@@ -21,22 +21,28 @@ const std::string ShowNativeKey(dh::CommonData::ShowNative);
 }  // namespace
 
 void AdMoments::ThrottledNative(bool isLimit, float cooldown) {
-    ThrottleManager::Instance().Throttle(ShowNativeKey, [isLimit] {
-        if (AdComponent* ads = Ads()) ads->ShowNativeAd(isLimit, true);
-    }, cooldown);
+    ThrottleManager::Instance().Throttle(
+        ShowNativeKey,
+        [isLimit] {
+            if (AdComponent* ads = Ads()) ads->ShowNativeAd(isLimit, true);
+        },
+        cooldown);
 }
 
 void AdMoments::SceneWithNativeAdStarted() { ThrottledNative(true, NativeCooldown); }
 
 void AdMoments::MenuScreenShown(const std::string& screenName) {
     const bool isLimit = screenName != SettingsScreenName && screenName != ResultScreenName;
-    ThrottleManager::Instance().Throttle(ShowNativeKey, [isLimit] {
-        AdComponent* ads = Ads();
-        if (!ads) return;
-        ads->HideBannerAd(true);
-        ads->HideNativeAd(true);
-        ads->ShowNativeAd(isLimit, true);
-    }, NativeCooldown);
+    ThrottleManager::Instance().Throttle(
+        ShowNativeKey,
+        [isLimit] {
+            AdComponent* ads = Ads();
+            if (!ads) return;
+            ads->HideBannerAd(true);
+            ads->HideNativeAd(true);
+            ads->ShowNativeAd(isLimit, true);
+        },
+        NativeCooldown);
 }
 
 void AdMoments::StoreOpened() { ThrottledNative(true, NativeCooldown); }

@@ -11,8 +11,8 @@ namespace KorvelGame {
 bool AreaLimit::IsLimited(const GameInfo& gameInfo, const UserRegionInfo& region, const MiniGameInfo& miniGameInfo) {
     if (gameInfo.ivc == 0) return true;
     if (gameInfo.swa == 1) return false;
-    if (!gameInfo.baDef.empty() && (region.province.empty() || region.city.empty() ||
-                                    RegionIn(region, {gameInfo.baDef})))
+    if (!gameInfo.baDef.empty() &&
+        (region.province.empty() || region.city.empty() || RegionIn(region, {gameInfo.baDef})))
         return true;
     if (gameInfo.tmSw == 2) {
         const auto& countries = gameInfo.countries;

@@ -76,7 +76,8 @@ void DefaultSwitchHelper::OnWebRequestFailure(const dh::WebRequestFailureEventAr
 void DefaultSwitchHelper::OnConfiguration(const std::string& answer) {
     std::string error;
     std::optional<GameInfo> info;
-    if (std::optional<ServerRsp> rsp = ServerRsp::Parse(answer, error)) info = GameInfo::Parse(XORUtil::Decrypt(rsp->data), error);
+    if (std::optional<ServerRsp> rsp = ServerRsp::Parse(answer, error))
+        info = GameInfo::Parse(XORUtil::Decrypt(rsp->data), error);
     if (!info) {
         Fail("开关配置无法读取: " + error);
         return;
@@ -134,10 +135,10 @@ void DefaultSwitchHelper::EvaluateAndReport(const UserRegionInfo& region) {
     if (!build) return;
     nlohmann::ordered_json body;
     body["opCode"] = 1;
-    body["data"] = nlohmann::ordered_json{{"id", _miniGameInfo->GameId},  {"version", _miniGameInfo->GameVersion},
-                                          {"ip", region.ip},              {"country", region.country},
-                                          {"province", region.province},  {"city", region.city},
-                                          {"area", region.area}};
+    body["data"] = nlohmann::ordered_json{
+        {"id", _miniGameInfo->GameId}, {"version", _miniGameInfo->GameVersion}, {"ip", region.ip},
+        {"country", region.country},   {"province", region.province},           {"city", region.city},
+        {"area", region.area}};
     GameEntry::WebRequest().PostBody(build->SwUrl + "gameOpNormal",
                                      body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
                                      "application/json", Self());

@@ -20,15 +20,15 @@ namespace KorvelGame {
 
 void HeartbeatComponent::Reflect(dh::TypeBuilder<HeartbeatComponent>& t) {
     t.Field("_heartbeatCmd", &HeartbeatComponent::_heartbeatCmd)
-     .Field("_helperTypeName", &HeartbeatComponent::_helperTypeName)
-     .Field("_heartbeatHelper", &HeartbeatComponent::_heartbeatHelper)
-     .Method("SendHeartbeat", &HeartbeatComponent::SendHeartbeat)
-     .Method("StartHeartbeat", &HeartbeatComponent::StartHeartbeat);
+        .Field("_helperTypeName", &HeartbeatComponent::_helperTypeName)
+        .Field("_heartbeatHelper", &HeartbeatComponent::_heartbeatHelper)
+        .Method("SendHeartbeat", &HeartbeatComponent::SendHeartbeat)
+        .Method("StartHeartbeat", &HeartbeatComponent::StartHeartbeat);
 }
 
 void HeartbeatComponent::Awake() {
-    HeartbeatHelperBase* helper =
-        ServiceHelper::Create<HeartbeatHelperBase>(GetTransform(), _heartbeatHelper.Get(), _helperTypeName, HelperObjectName);
+    HeartbeatHelperBase* helper = ServiceHelper::Create<HeartbeatHelperBase>(GetTransform(), _heartbeatHelper.Get(),
+                                                                             _helperTypeName, HelperObjectName);
     _manager.SetHeartbeatHelper(helper);
 }
 

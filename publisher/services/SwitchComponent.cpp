@@ -16,13 +16,13 @@ namespace KorvelGame {
 
 void SwitchComponent::Reflect(dh::TypeBuilder<SwitchComponent>& t) {
     t.Field("m_CustomSwitchHelper", &SwitchComponent::m_CustomSwitchHelper)
-     .Field("_helperTypeName", &SwitchComponent::_helperTypeName)
-     .Field("m_SwitchKeyTextAsset", &SwitchComponent::m_SwitchKeyTextAsset);
+        .Field("_helperTypeName", &SwitchComponent::_helperTypeName)
+        .Field("m_SwitchKeyTextAsset", &SwitchComponent::m_SwitchKeyTextAsset);
 }
 
 void SwitchComponent::Awake() {
-    SwitchHelperBase* helper =
-        ServiceHelper::Create<SwitchHelperBase>(GetTransform(), m_CustomSwitchHelper.Get(), _helperTypeName, HelperObjectName);
+    SwitchHelperBase* helper = ServiceHelper::Create<SwitchHelperBase>(GetTransform(), m_CustomSwitchHelper.Get(),
+                                                                       _helperTypeName, HelperObjectName);
     _switchManager.SetSwitchHelper(helper);
 }
 
@@ -55,7 +55,8 @@ void SwitchComponent::ApplySwitchKey() const {
     const nlohmann::json settings = nlohmann::json::parse(asset->Text(), nullptr, false);
     auto key = settings.is_object() ? settings.find("KEY") : settings.end();
     std::string error = "the setting needs the text \"KEY\"";
-    if (!settings.is_object() || key == settings.end() || !key->is_string() || !XORUtil::SetKey(key->get<std::string>(), error))
+    if (!settings.is_object() || key == settings.end() || !key->is_string() ||
+        !XORUtil::SetKey(key->get<std::string>(), error))
         dh::Log::Error("SwitchComponent: 开关密钥设置无效: " + error);
 }
 

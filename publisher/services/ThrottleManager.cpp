@@ -50,12 +50,15 @@ void ThrottleManager::Throttle(const std::string& id, const std::function<void()
 
 void ThrottleManager::Throttle(dh::Component& target, const std::string& method, float cd) {
     dh::Ref<dh::Component> held(&target);
-    Throttle(method, [held, method] {
-        dh::Component* live = held.Get();
-        if (!live) return;
-        if (!live->Type() || !live->Type()->Call(*live, method))
-            dh::Log::Warning("ThrottleManager: " + live->GetGameObject().Path() + " has no method " + method);
-    }, cd);
+    Throttle(
+        method,
+        [held, method] {
+            dh::Component* live = held.Get();
+            if (!live) return;
+            if (!live->Type() || !live->Type()->Call(*live, method))
+                dh::Log::Warning("ThrottleManager: " + live->GetGameObject().Path() + " has no method " + method);
+        },
+        cd);
 }
 
 dh::Routine ThrottleManager::ClearAfter(std::string id, std::uint64_t stamp, float cd) {

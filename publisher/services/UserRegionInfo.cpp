@@ -39,9 +39,11 @@ std::optional<UserRegionInfo> UserRegionInfo::FromRegionAnswer(const std::string
         return std::nullopt;
     }
     UserRegionInfo region;
-    const std::pair<const std::string*, std::string*> reads[] = {
-        {&gameInfo.l_country, &region.country}, {&gameInfo.l_ip, &region.ip},     {&gameInfo.l_pro, &region.province},
-        {&gameInfo.l_city, &region.city},       {&gameInfo.l_area, &region.area}};
+    const std::pair<const std::string*, std::string*> reads[] = {{&gameInfo.l_country, &region.country},
+                                                                 {&gameInfo.l_ip, &region.ip},
+                                                                 {&gameInfo.l_pro, &region.province},
+                                                                 {&gameInfo.l_city, &region.city},
+                                                                 {&gameInfo.l_area, &region.area}};
     for (const auto& [path, field] : reads) {
         std::optional<std::string> value = ValueAt(answer, *path, error);
         if (!value) return std::nullopt;

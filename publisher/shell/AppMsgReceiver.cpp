@@ -30,12 +30,12 @@ bool IsTrue(std::string text) {
 
 void AppMsgReceiver::Reflect(dh::TypeBuilder<AppMsgReceiver>& t) {
     t.Method("OnLogin", &AppMsgReceiver::OnLogin)
-     .Method("OnPrivacyAgreed", &AppMsgReceiver::OnPrivacyAgreed)
-     .Method("OnSplashAdFinish", &AppMsgReceiver::OnSplashAdFinish)
-     .Method("OnRewardedVideoAdSuccess", &AppMsgReceiver::OnRewardedVideoAdSuccess)
-     .Method("OnRewardedVideoAdFail", &AppMsgReceiver::OnRewardedVideoAdFail)
-     .Method("OnBannerAdSuccess", &AppMsgReceiver::OnBannerAdSuccess)
-     .Method("OnFullScreeAdSuccess", &AppMsgReceiver::OnFullScreeAdSuccess);
+        .Method("OnPrivacyAgreed", &AppMsgReceiver::OnPrivacyAgreed)
+        .Method("OnSplashAdFinish", &AppMsgReceiver::OnSplashAdFinish)
+        .Method("OnRewardedVideoAdSuccess", &AppMsgReceiver::OnRewardedVideoAdSuccess)
+        .Method("OnRewardedVideoAdFail", &AppMsgReceiver::OnRewardedVideoAdFail)
+        .Method("OnBannerAdSuccess", &AppMsgReceiver::OnBannerAdSuccess)
+        .Method("OnFullScreeAdSuccess", &AppMsgReceiver::OnFullScreeAdSuccess);
 }
 
 AppMsgReceiver* AppMsgReceiver::Current() {

@@ -21,8 +21,8 @@ std::optional<Record> ParseAsset(const TextAsset* asset, const char* what) {
 
 void BuiltinDataComponent::Reflect(dh::TypeBuilder<BuiltinDataComponent>& t) {
     t.Field("m_BuildInfoTextAsset", &BuiltinDataComponent::m_BuildInfoTextAsset)
-     .Field("m_DefaultDictionaryTextAsset", &BuiltinDataComponent::m_DefaultDictionaryTextAsset)
-     .Field("m_MiniGameInfoTextAsset", &BuiltinDataComponent::m_MiniGameInfoTextAsset);
+        .Field("m_DefaultDictionaryTextAsset", &BuiltinDataComponent::m_DefaultDictionaryTextAsset)
+        .Field("m_MiniGameInfoTextAsset", &BuiltinDataComponent::m_MiniGameInfoTextAsset);
 }
 
 void BuiltinDataComponent::InitBuildInfo() {

@@ -6,9 +6,9 @@ namespace KorvelGame {
 
 void DRUISound::Reflect(dh::RecordFields<DRUISound>& f) {
     f.Field("Id", &DRUISound::Id)
-     .Field("AssetName", &DRUISound::AssetName)
-     .Field("Priority", &DRUISound::Priority)
-     .Field("Volume", &DRUISound::Volume);
+        .Field("AssetName", &DRUISound::AssetName)
+        .Field("Priority", &DRUISound::Priority)
+        .Field("Volume", &DRUISound::Volume);
 }
 
 }  // namespace KorvelGame

@@ -59,11 +59,13 @@ void JsonKeyReader::ReadList(const char* key, std::vector<T>& out, IsItem isItem
 }
 
 void JsonKeyReader::Read(const char* key, std::vector<std::string>& out) {
-    ReadList(key, out, [](const nlohmann::json& item) { return item.is_string(); }, "a list of texts");
+    ReadList(
+        key, out, [](const nlohmann::json& item) { return item.is_string(); }, "a list of texts");
 }
 
 void JsonKeyReader::Read(const char* key, std::vector<int>& out) {
-    ReadList(key, out, [](const nlohmann::json& item) { return item.is_number_integer(); }, "a list of whole numbers");
+    ReadList(
+        key, out, [](const nlohmann::json& item) { return item.is_number_integer(); }, "a list of whole numbers");
 }
 
 }  // namespace KorvelGame

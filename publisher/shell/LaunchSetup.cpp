@@ -33,7 +33,8 @@ void LaunchSetup::ApplyLanguage() {
     dh::LocalizationManager& localization = dh::Framework::Localization();
     dh::Language language = localization.GetLanguage();
     if (settings.HasSetting(Constant::Setting::Language))
-        language = dh::LanguageFromName(settings.GetString(Constant::Setting::Language)).value_or(dh::Language::Unspecified);
+        language =
+            dh::LanguageFromName(settings.GetString(Constant::Setting::Language)).value_or(dh::Language::Unspecified);
     if (!Shipped(language)) {
         language = dh::Language::English;
         settings.SetString(Constant::Setting::Language, dh::LanguageName(language));
@@ -44,10 +45,10 @@ void LaunchSetup::ApplyLanguage() {
 
 std::string LaunchSetup::ResourceVariant() {
     switch (dh::Framework::Localization().GetLanguage()) {
-        case dh::Language::ChineseTraditional: return "zh-tw";
-        case dh::Language::English: return "en-us";
-        case dh::Language::Korean: return "ko-kr";
-        default: return "zh-cn";
+    case dh::Language::ChineseTraditional: return "zh-tw";
+    case dh::Language::English: return "en-us";
+    case dh::Language::Korean: return "ko-kr";
+    default: return "zh-cn";
     }
 }
 
@@ -59,9 +60,10 @@ void LaunchSetup::ApplySound() {
         const char* volume;
         float defaultVolume;
     };
-    for (const GroupKeys& g : {GroupKeys{"Music", Constant::Setting::MusicMuted, Constant::Setting::MusicVolume, 0.3f},
-                               GroupKeys{"Sound", Constant::Setting::SoundMuted, Constant::Setting::SoundVolume, 1.0f},
-                               GroupKeys{"UISound", Constant::Setting::UISoundMuted, Constant::Setting::UISoundVolume, 1.0f}}) {
+    for (const GroupKeys& g :
+         {GroupKeys{"Music", Constant::Setting::MusicMuted, Constant::Setting::MusicVolume, 0.3f},
+          GroupKeys{"Sound", Constant::Setting::SoundMuted, Constant::Setting::SoundVolume, 1.0f},
+          GroupKeys{"UISound", Constant::Setting::UISoundMuted, Constant::Setting::UISoundVolume, 1.0f}}) {
         dh::SoundGroup& group = dh::SoundGroup::Get(g.group);
         group.mute = settings.GetBool(g.muted, false);
         group.volume = settings.GetFloat(g.volume, g.defaultVolume);

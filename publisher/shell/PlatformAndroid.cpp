@@ -41,7 +41,9 @@ bool PlatformAndroid::ShowRewardedVideoAd(const std::string& rewardItem) {
 
 bool PlatformAndroid::ShowBannerAd(bool isLimit) { return AndroidHost::Call(Method::ShowBannerAd, {isLimit}); }
 void PlatformAndroid::HideBannerAd(bool forceClose) { AndroidHost::Call(Method::HideBannerAd, {forceClose}); }
-bool PlatformAndroid::ShowInterstitialAd(bool isLimit) { return AndroidHost::Call(Method::ShowInterstitialAd, {isLimit}); }
+bool PlatformAndroid::ShowInterstitialAd(bool isLimit) {
+    return AndroidHost::Call(Method::ShowInterstitialAd, {isLimit});
+}
 
 bool PlatformAndroid::HideInterstitialAd(bool forceClose) {
     return AndroidHost::Call(Method::HideInterstitialAd, {forceClose});

@@ -1,9 +1,9 @@
 #include "publisher/shell/PublisherShellTypes.h"
 
+#include "platform/audio/AudioTypes.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/framework/DataTableManager.h"
-#include "platform/audio/AudioTypes.h"
 #include "platform/framework/FrameworkTypes.h"
 #include "platform/framework/Procedure.h"
 #include "platform/host/HostTypes.h"

@@ -42,15 +42,20 @@ bool SimulatedAdDialogs::ShowSimRewardAdDialog(const std::string& rewardItem, co
     if (!SimAd()) return true;
     DialogParams params = Dialog(2, title, message);
     params.ConfirmText = "获取";
-    params.OnClickConfirm = [rewardItem](const std::string&) { Tell(&AppMsgReceiver::OnRewardedVideoAdSuccess, rewardItem); };
+    params.OnClickConfirm = [rewardItem](const std::string&) {
+        Tell(&AppMsgReceiver::OnRewardedVideoAdSuccess, rewardItem);
+    };
     params.CancelText = "关闭";
     if (cancelReportsFailure)
-        params.OnClickCancel = [rewardItem](const std::string&) { Tell(&AppMsgReceiver::OnRewardedVideoAdFail, rewardItem); };
+        params.OnClickCancel = [rewardItem](const std::string&) {
+            Tell(&AppMsgReceiver::OnRewardedVideoAdFail, rewardItem);
+        };
     ProcedureBase::OpenDialog(params);
     return true;
 }
 
-bool SimulatedAdDialogs::ShowSimSplashAdDialog(const std::string& title, const std::optional<std::string>& message) const {
+bool SimulatedAdDialogs::ShowSimSplashAdDialog(const std::string& title,
+                                               const std::optional<std::string>& message) const {
     if (!SimAd()) {
         Tell(&AppMsgReceiver::OnSplashAdFinish, "True");
         return true;

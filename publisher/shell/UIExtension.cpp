@@ -16,8 +16,7 @@ namespace {
 const DRUIForm* RowOf(UIFormId id) {
     const dh::DataTable<DRUIForm>* table = dh::Framework::DataTable().GetDataTable<DRUIForm>();
     const DRUIForm* row = table ? table->GetDataRow(static_cast<int>(id)) : nullptr;
-    if (!row)
-        dh::Log::Warning("Can not load UI form '" + std::to_string(static_cast<int>(id)) + "' from data table.");
+    if (!row) dh::Log::Warning("Can not load UI form '" + std::to_string(static_cast<int>(id)) + "' from data table.");
     return row;
 }
 

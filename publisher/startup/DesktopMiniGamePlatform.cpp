@@ -18,11 +18,21 @@ bool DesktopMiniGamePlatform::ShowRewardedVideoAd(const std::string& rewardItem)
 }
 
 bool DesktopMiniGamePlatform::ShowBannerAd(bool) { return SimulatedAds().ShowSimAdDialog("横幅广告", std::nullopt); }
-bool DesktopMiniGamePlatform::ShowInterstitialAd(bool) { return SimulatedAds().ShowSimAdDialog("插屏广告", std::nullopt); }
-bool DesktopMiniGamePlatform::ShowInterstitialVideoAd(bool) { return SimulatedAds().ShowSimAdDialog("插屏视频广告", std::nullopt); }
-bool DesktopMiniGamePlatform::ShowNativeAd(bool, bool) { return SimulatedAds().ShowSimAdDialog("原生广告", std::nullopt); }
-bool DesktopMiniGamePlatform::ShowNativeIconAd(bool, bool) { return SimulatedAds().ShowSimAdDialog("原生图标广告", std::nullopt); }
-bool DesktopMiniGamePlatform::ShowFullScreenAd(bool) { return SimulatedAds().ShowSimAdDialog("全屏广告", std::nullopt); }
+bool DesktopMiniGamePlatform::ShowInterstitialAd(bool) {
+    return SimulatedAds().ShowSimAdDialog("插屏广告", std::nullopt);
+}
+bool DesktopMiniGamePlatform::ShowInterstitialVideoAd(bool) {
+    return SimulatedAds().ShowSimAdDialog("插屏视频广告", std::nullopt);
+}
+bool DesktopMiniGamePlatform::ShowNativeAd(bool, bool) {
+    return SimulatedAds().ShowSimAdDialog("原生广告", std::nullopt);
+}
+bool DesktopMiniGamePlatform::ShowNativeIconAd(bool, bool) {
+    return SimulatedAds().ShowSimAdDialog("原生图标广告", std::nullopt);
+}
+bool DesktopMiniGamePlatform::ShowFullScreenAd(bool) {
+    return SimulatedAds().ShowSimAdDialog("全屏广告", std::nullopt);
+}
 
 bool DesktopMiniGamePlatform::ShowToast(const std::string& message, float) {
     dh::Log::Info("Mini-game toast: " + message);

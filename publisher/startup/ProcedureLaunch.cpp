@@ -37,7 +37,8 @@ void ProcedureLaunch::Fail(const std::string& what) {
     failed = true;
     dh::Log::Error("启动失败: " + what + " 缺失或无法读取, 启动流程终止");
     // The dialog needs the form table, which would otherwise load later in the chain.
-    GameEntry::DataTable().LoadDataTable(AssetUtility::GetDataRowClass("UIForm"), AssetUtility::GetDataTableAsset("UIForm"));
+    GameEntry::DataTable().LoadDataTable(AssetUtility::GetDataRowClass("UIForm"),
+                                         AssetUtility::GetDataTableAsset("UIForm"));
     DialogParams params;
     params.Title = "启动失败";
     params.Message = "游戏数据 " + what + " 缺失或已损坏，无法启动。\n请重新安装游戏。";

@@ -29,15 +29,14 @@ void ProcedurePreload::OnEnter(dh::ProcedureManager& machine) {
         GameEntry::DataTable().LoadDataTable(AssetUtility::GetDataRowClass(table), asset, self);
     }
     // The dictionary is text for the localisation service; it is read here at once.
-    const std::string dictionary =
-        AssetUtility::GetDictionaryAsset(dh::LanguageName(dh::Framework::Localization().GetLanguage()), "Default");
+    const std::string dictionary = AssetUtility::GetDictionaryAsset(
+        dh::LanguageName(dh::Framework::Localization().GetLanguage()), "Default");
     flags.Expect(dictionary);
     std::string error;
     if (std::optional<std::string> text = GameEntry::Resource().ReadText(dictionary, error);
         text && dh::Framework::Localization().ParseDictionary(*text))
         flags.Loaded(dictionary);
-    else
-        dh::Log::Warning("Dictionary " + dictionary + " cannot be loaded: " + error);
+    else dh::Log::Warning("Dictionary " + dictionary + " cannot be loaded: " + error);
 }
 
 void ProcedurePreload::OnUpdate(dh::ProcedureManager& machine, float, float) {

@@ -19,18 +19,21 @@ void ProcedurePreloadLaunchRes::OnEnter(dh::ProcedureManager& machine) {
     for (const char* table : {"UIForm", "UISound"}) {
         const std::string asset = AssetUtility::GetDataTableAsset(table);
         flags.Expect(asset);
-        GameEntry::DataTable().LoadDataTable(AssetUtility::GetDataRowClass(table), asset, static_cast<dh::Object*>(this));
+        GameEntry::DataTable().LoadDataTable(AssetUtility::GetDataRowClass(table), asset,
+                                             static_cast<dh::Object*>(this));
     }
     // A font resource names the family the text service draws it with.
     const std::string font = std::string("Font.") + MainFontName;
     flags.Expect(font);
     std::string error;
-    std::optional<nlohmann::json> data = GameEntry::Resource().ReadJson(AssetUtility::GetFontAsset(MainFontName), error);
+    std::optional<nlohmann::json> data = GameEntry::Resource().ReadJson(AssetUtility::GetFontAsset(MainFontName),
+                                                                        error);
     if (data && data->is_object() && data->contains("family") && (*data)["family"].is_string()) {
         flags.Loaded(font);
         UGuiForm::SetMainFont((*data)["family"].get<std::string>());
     } else {
-        dh::Log::Warning(std::string("Font ") + MainFontName + " cannot be loaded: " + (error.empty() ? "it names no family" : error));
+        dh::Log::Warning(std::string("Font ") + MainFontName +
+                         " cannot be loaded: " + (error.empty() ? "it names no family" : error));
     }
 }
 

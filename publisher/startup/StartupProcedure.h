@@ -23,8 +23,8 @@ protected:
     dh::ProcedureManager* Owner() const { return owner; }
     template <class E>
     void Listen(std::function<void(const E& e)> handler) {
-        subscriptions.push_back(GameEntry::Event().Subscribe<E>(
-            [handler = std::move(handler)](dh::Object*, const E& e) { handler(e); }));
+        subscriptions.push_back(
+            GameEntry::Event().Subscribe<E>([handler = std::move(handler)](dh::Object*, const E& e) { handler(e); }));
     }
     // Leaves for procedure T, when this one is still current.
     template <class T>

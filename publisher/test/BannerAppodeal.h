@@ -10,7 +10,14 @@
 
 namespace KorvelGame {
 
-enum class TypeBanner { Banner = 0, BannerTop = 1, BannerBottom = 2, Interstitial = 3, NonSkippableVideo = 4, RewardedVideo = 5 };
+enum class TypeBanner {
+    Banner = 0,
+    BannerTop = 1,
+    BannerBottom = 2,
+    Interstitial = 3,
+    NonSkippableVideo = 4,
+    RewardedVideo = 5
+};
 
 // A banner component that scenes may carry: it keeps its settings and does nothing, since
 // every advertisement goes through the ad facade.

@@ -8,9 +8,9 @@ namespace KorvelGame {
 
 void HiddenSceneEntry::Reflect(dh::TypeBuilder<HiddenSceneEntry>& t) {
     t.Field("sceneName", &HiddenSceneEntry::sceneName)
-     .Field("taps", &HiddenSceneEntry::taps)
-     .Field("withinSeconds", &HiddenSceneEntry::withinSeconds)
-     .Method("Tap", &HiddenSceneEntry::Tap);
+        .Field("taps", &HiddenSceneEntry::taps)
+        .Field("withinSeconds", &HiddenSceneEntry::withinSeconds)
+        .Method("Tap", &HiddenSceneEntry::Tap);
 }
 
 void HiddenSceneEntry::Tap() {

@@ -24,15 +24,15 @@ AdComponent* Ads() {
 
 void UselessScene::Reflect(dh::TypeBuilder<UselessScene>& t) {
     t.Field("backScene", &UselessScene::backScene)
-     .Method("OnBtnNativeAdShowClick", &UselessScene::OnBtnNativeAdShowClick)
-     .Method("OnBtnNativeAdHideClick", &UselessScene::OnBtnNativeAdHideClick)
-     .Method("OnBtnBannerAdShowClick", &UselessScene::OnBtnBannerAdShowClick)
-     .Method("OnBtnBannerAdHideClick", &UselessScene::OnBtnBannerAdHideClick)
-     .Method("OnBtnInterstitialAdShowClick", &UselessScene::OnBtnInterstitialAdShowClick)
-     .Method("OnBtnInterstitialAdHideClick", &UselessScene::OnBtnInterstitialAdHideClick)
-     .Method("OnBtnRewardAdShowClick", &UselessScene::OnBtnRewardAdShowClick)
-     .Method("OnBtnCopyDeviceIdClick", &UselessScene::OnBtnCopyDeviceIdClick)
-     .Method("OnBtnBackClick", &UselessScene::OnBtnBackClick);
+        .Method("OnBtnNativeAdShowClick", &UselessScene::OnBtnNativeAdShowClick)
+        .Method("OnBtnNativeAdHideClick", &UselessScene::OnBtnNativeAdHideClick)
+        .Method("OnBtnBannerAdShowClick", &UselessScene::OnBtnBannerAdShowClick)
+        .Method("OnBtnBannerAdHideClick", &UselessScene::OnBtnBannerAdHideClick)
+        .Method("OnBtnInterstitialAdShowClick", &UselessScene::OnBtnInterstitialAdShowClick)
+        .Method("OnBtnInterstitialAdHideClick", &UselessScene::OnBtnInterstitialAdHideClick)
+        .Method("OnBtnRewardAdShowClick", &UselessScene::OnBtnRewardAdShowClick)
+        .Method("OnBtnCopyDeviceIdClick", &UselessScene::OnBtnCopyDeviceIdClick)
+        .Method("OnBtnBackClick", &UselessScene::OnBtnBackClick);
 }
 
 void UselessScene::OnEnable() {

@@ -26,7 +26,8 @@ constexpr float scaleWrap = 0.8f;
 const std::string scaleSuffix = ".scale";
 
 // What makes a level button act; the editor keeps only the pictures.
-template <class F> void ForEachControl(GameObject& button, F f) {
+template <class F>
+void ForEachControl(GameObject& button, F f) {
     for (Behaviour* b : button.GetComponents<TouchButtonPointer>()) f(*b);
     for (Behaviour* b : button.GetComponents<TouchButton>()) f(*b);
     for (Behaviour* b : button.GetComponents<Button>()) f(*b);
@@ -62,16 +63,29 @@ void EditorControlls::OnDisable() { SoundMute::Restore(audioVolume); }
 
 void EditorControlls::Start() {
     const Ref<EditorControlls> self(this);
-    if (reset) reset->onClick.AddListener([self] { if (self) self->ResetPositions(); });
-    if (resize) resize->onClick.AddListener([self] { if (self) self->ResizeButtons(); });
-    if (save) save->onClick.AddListener([self] { if (self) self->SavePositions(); });
+    if (reset)
+        reset->onClick.AddListener([self] {
+            if (self) self->ResetPositions();
+        });
+    if (resize)
+        resize->onClick.AddListener([self] {
+            if (self) self->ResizeButtons();
+        });
+    if (save)
+        save->onClick.AddListener([self] {
+            if (self) self->SavePositions();
+        });
     if (!canvas) canvas = RectTransform::RootCanvasOf(GetGameObject());
     if (!canvasRect && canvas) canvasRect = canvas->GetComponent<RectTransform>();
 
     TouchButtonDrag* drag = GetGameObject().AddComponent<TouchButtonDrag>();
     drag->SetEnabled(false);
-    drag->drag.AddListener([self](const PointerEventData& d) { if (self) self->DragButton(d); });
-    drag->endDrag.AddListener([self](const PointerEventData&) { if (self) self->StopMoveButton(); });
+    drag->drag.AddListener([self](const PointerEventData& d) {
+        if (self) self->DragButton(d);
+    });
+    drag->endDrag.AddListener([self](const PointerEventData&) {
+        if (self) self->StopMoveButton();
+    });
     buttonDrag = drag;
 
     if (areaButton)

@@ -29,8 +29,14 @@ void GameModeHelp::Reflect(TypeBuilder<GameModeHelp>& t) {
 
 void GameModeHelp::Awake() {
     const Ref<GameModeHelp> self(this);
-    if (buttonShow) buttonShow->onClick.AddListener([self] { if (self) self->Show(); });
-    if (buttonPlay) buttonPlay->onClick.AddListener([self] { if (self) self->LoadScene(); });
+    if (buttonShow)
+        buttonShow->onClick.AddListener([self] {
+            if (self) self->Show();
+        });
+    if (buttonPlay)
+        buttonPlay->onClick.AddListener([self] {
+            if (self) self->LoadScene();
+        });
     screenHelp.clear();
     for (GameModeHelp* help : GetGameObject().GetComponents<GameModeHelp>()) screenHelp.emplace_back(help);
 }

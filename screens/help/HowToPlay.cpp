@@ -28,7 +28,9 @@ void HowToPlay::OnDisable() { SoundMute::Restore(audioVolume); }
 void HowToPlay::Start() {
     if (Button* next = buttonNextFrame.Get()) {
         const Ref<HowToPlay> self(this);
-        next->onClick.AddListener([self] { if (self) self->NextFrame(); });
+        next->onClick.AddListener([self] {
+            if (self) self->NextFrame();
+        });
     }
     NextFrame();
 }
@@ -42,7 +44,8 @@ void HowToPlay::NextFrame() {
     const auto index = static_cast<std::size_t>(current);
     if (Image* image = imageFrame.Get()) image->sprite = frames[index];
     if (index < description.size() && description[index]) description[index]->GetGameObject().SetActive(true);
-    if (Text* counter = textCurrentFrame.Get()) counter->text = std::to_string(current + 1) + " / " + std::to_string(count);
+    if (Text* counter = textCurrentFrame.Get())
+        counter->text = std::to_string(current + 1) + " / " + std::to_string(count);
 }
 
 }  // namespace dh

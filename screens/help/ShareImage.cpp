@@ -26,7 +26,9 @@ void ShareImage::Reflect(TypeBuilder<ShareImage>& t) {
 void ShareImage::Start() {
     if (Button* share = button.Get()) {
         const Ref<ShareImage> self(this);
-        share->onClick.AddListener([self] { if (self) self->SendImage(); });
+        share->onClick.AddListener([self] {
+            if (self) self->SendImage();
+        });
     }
     if (!cameraScene) cameraScene = Camera::Main();
     message = SimpleLocalisation::IsSystemLanguageRussian() ? messageRus : messageEng;

@@ -14,7 +14,8 @@ class SpriteRenderer;
 // starts again from the top once it is below its own restart height. Driven by the owner.
 class Showflake {
 public:
-    Showflake(GameObject& container, const SpriteRenderer& templateRenderer, Sprite* sprite, Vector2 gravity, Rect ground);
+    Showflake(GameObject& container, const SpriteRenderer& templateRenderer, Sprite* sprite, Vector2 gravity,
+              Rect ground);
 
     // A new x at the owner's height, a new restart height and sway.
     void Reset();

@@ -35,7 +35,9 @@ void GameMenu::Start() {
             OnShowResult();
         } else {
             const Ref<GameMenu> self(this);
-            result->show.AddListener([self] { if (self) self->OnShowResult(); });
+            result->show.AddListener([self] {
+                if (self) self->OnShowResult();
+            });
         }
     }
     if (ScreenMenu* screen = screenMainMenu.Get()) screen->Show();

@@ -28,10 +28,15 @@ void GamePause::Reflect(TypeBuilder<GamePause>& t) {
 
 void GamePause::Start() {
     const Ref<GamePause> self(this);
-    auto toggle = [self] { if (self) self->SwitchPause(); };
+    auto toggle = [self] {
+        if (self) self->SwitchPause();
+    };
     if (resumeButton) resumeButton->onClick.AddListener(toggle);
     if (pauseBtn) pauseBtn->onClick.AddListener(toggle);
-    if (exitInMenu) exitInMenu->onClick.AddListener([self] { if (self) self->LoadSceneMenu(); });
+    if (exitInMenu)
+        exitInMenu->onClick.AddListener([self] {
+            if (self) self->LoadSceneMenu();
+        });
     markTimeStart = Time::time;
 }
 

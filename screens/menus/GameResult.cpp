@@ -89,8 +89,14 @@ void GameResult::Show() {
     }
     if (textVersionGame) textVersionGame->text += Application::Version();
     const Ref<GameResult> self(this);
-    if (buttonClose) buttonClose->onClick.AddListener([self] { if (self) self->CloseScreenResult(); });
-    if (buttonBack) buttonBack->onClick.AddListener([self] { if (self) self->ShowScreenResult(); });
+    if (buttonClose)
+        buttonClose->onClick.AddListener([self] {
+            if (self) self->CloseScreenResult();
+        });
+    if (buttonBack)
+        buttonBack->onClick.AddListener([self] {
+            if (self) self->ShowScreenResult();
+        });
     for (const ParameterOfResult& entry : displayParameters) {
         for (const ParameterOfResult& slot : parameters) {
             if (slot.name != entry.name || !entry.text) continue;

@@ -34,7 +34,9 @@ void ScreenMenu::StartOnce() {
     if (started) return;
     started = true;
     const Ref<ScreenMenu> self(this);
-    auto show = [self] { if (self) self->Show(); };
+    auto show = [self] {
+        if (self) self->Show();
+    };
     for (const Ref<Button>& back : buttonsBack)
         if (back) back->onClick.AddListener(show);
     if (buttonShow) buttonShow->onClick.AddListener(show);

@@ -64,7 +64,9 @@ void SettingsGame::Start() {
     LoadToggle(playSound.Get(), playSoundKey);
     LoadToggle(renderDetail.Get(), renderDetailKey);
     Ref<SettingsGame> self(this);
-    buttonSave->onClick.AddListener([self] { if (self) self->Save(); });
+    buttonSave->onClick.AddListener([self] {
+        if (self) self->Save();
+    });
     Save();
 }
 
@@ -82,7 +84,8 @@ int SettingsGame::RagdollCount() const {
 }
 
 void SettingsGame::Save() {
-    if (const Dropdown* dropdown = maxRagdollsDropdown.Get()) PlayerPrefsFile::SetInt(maxRagdollsKey, dropdown->Value());
+    if (const Dropdown* dropdown = maxRagdollsDropdown.Get())
+        PlayerPrefsFile::SetInt(maxRagdollsKey, dropdown->Value());
     const int ragdolls = RagdollCount();
     ZombieInHome::SetMaxRagdolls(ragdolls);
     TestDummy::SetMaxRagdolls(std::max(ragdolls, 1));
@@ -91,7 +94,8 @@ void SettingsGame::Save() {
 
     const bool effects = StoreToggle(effectsHitBulletToggle.Get(), effectsKey);
     BloodLimits::Apply(effects, ragdolls);
-    if (WeaponEffectsHits* effectsHits = bloodEffectsHits.Get(); effectsHits && !effectsHits->effectsHitsMaterials.empty())
+    if (WeaponEffectsHits* effectsHits = bloodEffectsHits.Get();
+        effectsHits && !effectsHits->effectsHitsMaterials.empty())
         effectsHits->effectsHitsMaterials.front().max = ragdolls * bloodRagdoll;
     WeaponCartridge::effectsHitIsEnabled = effects;
 

@@ -27,7 +27,9 @@ void ScreenTitleLevel::Awake() {
     audioSource = GetComponent<AudioSource>();
 }
 
-StartRectTransform ScreenTitleLevel::Snapshot(Text& title) { return StartRectTransform(RectTransform::Of(title.GetGameObject())); }
+StartRectTransform ScreenTitleLevel::Snapshot(Text& title) {
+    return StartRectTransform(RectTransform::Of(title.GetGameObject()));
+}
 
 void ScreenTitleLevel::ShowStart() {
     if (titleStart) titleStart->GetGameObject().SetActive(true);

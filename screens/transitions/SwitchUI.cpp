@@ -35,7 +35,9 @@ void SwitchUI::Awake() {
     for (size_t i = 0; i < buttons.size() && i < list.size(); ++i) {
         if (!buttons[i] || !list[i]) continue;
         const int id = static_cast<int>(i);
-        buttons[i]->onClick.AddListener([self, id] { if (self) self->Show(id); });
+        buttons[i]->onClick.AddListener([self, id] {
+            if (self) self->Show(id);
+        });
     }
     if (!nameDefault.empty())
         if (const int id = LastIndexOf(nameDefault); id >= 0) idDefault = id;

@@ -36,8 +36,11 @@ FrameNameLabel Label(std::string name, int start, int last) {
 }
 
 TEST(CurveClipRounding, HalvesGoToTheEvenNeighbour) {
-    struct Case { float in, out; };
-    for (const Case& c : {Case{0.0625f, 0.062f}, Case{0.1875f, 0.188f}, Case{1.0f / 3.0f, 0.333f}, Case{-0.0625f, -0.062f}})
+    struct Case {
+        float in, out;
+    };
+    for (const Case& c :
+         {Case{0.0625f, 0.062f}, Case{0.1875f, 0.188f}, Case{1.0f / 3.0f, 0.333f}, Case{-0.0625f, -0.062f}})
         EXPECT_FLOAT_EQ(LayerTimeline::Round(c.in), c.out) << c.in;
     const KeyframeObjectTransform a(3, 12.345f, 0.125f, 0.375f);
     EXPECT_EQ(a.frame, 3);
@@ -53,7 +56,10 @@ TEST(CurveClipLabels, RangesRunToTheClipEndUnlessTheyEndEarlier) {
     AnimationCurveClip clip;
     clip.totalFrames = 20;
     clip.frameLabels = {FrameNameLabel("open", 5), Label("same", 5, 5), Label("long", 5, 30), Label("short", 5, 12)};
-    struct Case { const char* name; int start, last; };
+    struct Case {
+        const char* name;
+        int start, last;
+    };
     for (const Case& c : {Case{"open", 5, 20}, Case{"same", 5, 20}, Case{"long", 5, 20}, Case{"short", 5, 12},
                           Case{"missing", 0, 20}}) {
         EXPECT_EQ(clip.GetIdFrame(c.name), c.start) << c.name;

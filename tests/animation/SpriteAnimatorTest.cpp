@@ -79,7 +79,10 @@ TEST_F(SpriteAnimatorTest, FreshAnimatorStartsOnItsInitialAnimation) {
 
 TEST_F(SpriteAnimatorTest, GotoClampsOneBasedFrames) {
     AnimatorSprite* a = MakeAnimator(false);
-    struct Case { int aFrame; const char* shown; };
+    struct Case {
+        int aFrame;
+        const char* shown;
+    };
     for (const Case& c : {Case{99, "a4"}, Case{0, "a0"}, Case{3, "a2"}, Case{1, "a0"}, Case{4, "a3"}, Case{-5, "a0"}}) {
         a->GotoAndPlay(c.aFrame);
         EXPECT_EQ(Shown(), S(c.shown)) << c.aFrame;
@@ -236,7 +239,8 @@ TEST_F(SpriteAnimatorTest, FrameEventFiresOnEverySetOfItsSprite) {
            {"initialAnimation", "walk"},
            {"speed", 8},  // a quarter of a frame per step
            {"animations", {{{"name", "walk"}, {"frames", {"@sprites/a0", "@sprites/a1", "@sprites/a2"}}}}},
-           {"events", {{{"frame", "@sprites/a1"}, {"show", {{{"target", "spray"}, {"method", "FrameCounter.Count"}}}}}}}}}}};
+           {"events",
+            {{{"frame", "@sprites/a1"}, {"show", {{{"target", "spray"}, {"method", "FrameCounter.Count"}}}}}}}}}}};
     GameObject* o = world->CreateFromJson(data, "spray.json");
     ASSERT_NE(o, nullptr);
     auto* a = o->GetComponent<AnimatorSpriteEvents>();

@@ -80,8 +80,8 @@ TEST_F(ClearingRunTest, AClearedRoomLocksItsDoorAndADeathInTheNextEndsTheRun) {
     // The death ended the run whatever the lives: its keys and the door locks are gone.
     EXPECT_EQ(SettingsStartGame::gameMode, SettingsStartGame::NONE);
     PlayerPrefsFile::Reset();
-    for (const char* key : {"clearing_numOfLives", "clearing_idGameLevel", "blockedDoors", "lastOpenDoor",
-                            "selectedManagerRoom"})
+    for (const char* key :
+         {"clearing_numOfLives", "clearing_idGameLevel", "blockedDoors", "lastOpenDoor", "selectedManagerRoom"})
         EXPECT_FALSE(PlayerPrefsFile::HasKey(key)) << key;
     EXPECT_EQ(PlayerPrefsFile::GetInt("clearing_scoresBest", -1), 1);
     const GameObject* result = GameObject::Find("Canvas/Menu/Результат/Frame/Kills");
@@ -122,9 +122,12 @@ TEST_F(ClearingRunTest, EveryDoorOfTheCorridorLeadsSomewhere) {
     for (int room = 1; room <= 5; ++room) {
         const std::string scene = "clearing_" + std::to_string(room);
         ASSERT_TRUE(world->LoadScene(scene));
-        world->ForEachObject([&](GameObject& o) {
-            if (const Door* door = o.GetComponent<Door>()) links.push_back({scene, o.Name(), door->sceneName, door->positionName});
-        }, true);
+        world->ForEachObject(
+            [&](GameObject& o) {
+                if (const Door* door = o.GetComponent<Door>())
+                    links.push_back({scene, o.Name(), door->sceneName, door->positionName});
+            },
+            true);
     }
     ASSERT_EQ(links.size(), 10u);
     for (const Link& link : links) {

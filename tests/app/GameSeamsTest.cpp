@@ -12,8 +12,7 @@ namespace {
 
 // The seams whose parts are still to come. A part that lands fills its seam in
 // app/GameSeams.cpp (or implements the interface) and deletes its line here.
-const std::set<std::string> stillEmpty = {
-};
+const std::set<std::string> stillEmpty = {};
 
 std::set<std::string> EmptySeams() {
     std::set<std::string> empty;

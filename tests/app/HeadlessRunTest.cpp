@@ -28,7 +28,8 @@ Outcome RunGame(const std::string& args) {
 
 TEST(HeadlessRunTest, ShippedSceneRunsAndExitsCleanly) {
     const auto dir = std::filesystem::temp_directory_path() / "deadhall-headless-run";
-    const auto result = RunGame("--headless --scene sandbox --frames 120 --fixed-dt 0.02 --seed 3 --data-dir " + dir.string());
+    const auto result = RunGame("--headless --scene sandbox --frames 120 --fixed-dt 0.02 --seed 3 --data-dir " +
+                                dir.string());
     EXPECT_EQ(result.exitCode, 0) << result.output;
     std::filesystem::remove_all(dir);
 }

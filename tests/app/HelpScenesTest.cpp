@@ -27,7 +27,11 @@ protected:
     }
     static GameObject* Find(const std::string& path) {
         GameObject* found = nullptr;
-        World::Current().ForEachObject([&](GameObject& o) { if (!found && o.Path() == path) found = &o; }, true);
+        World::Current().ForEachObject(
+            [&](GameObject& o) {
+                if (!found && o.Path() == path) found = &o;
+            },
+            true);
         return found;
     }
     static bool Shown(const std::string& path) {

@@ -46,7 +46,8 @@ protected:
         WorldFixture::SetUp();
         RegisterAllTypes();
         PhysicsMaterial2D::RegisterLoader();
-        auto* wood = static_cast<PhysicsMaterial2D*>(AssetStore::Add("physics/wood", std::make_unique<PhysicsMaterial2D>()));
+        auto* wood = static_cast<PhysicsMaterial2D*>(
+            AssetStore::Add("physics/wood", std::make_unique<PhysicsMaterial2D>()));
 
         GameObject* drop = GameObject::Create("Drop");
         drop->AddComponent<SpriteRenderer>();

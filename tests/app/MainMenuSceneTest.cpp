@@ -45,7 +45,11 @@ protected:
     }
     static GameObject* Find(const std::string& path) {
         GameObject* found = nullptr;
-        World::Current().ForEachObject([&](GameObject& o) { if (!found && o.Path() == path) found = &o; }, true);
+        World::Current().ForEachObject(
+            [&](GameObject& o) {
+                if (!found && o.Path() == path) found = &o;
+            },
+            true);
         return found;
     }
     static bool Shown(const std::string& path) {
@@ -65,14 +69,16 @@ protected:
     }
     // The local service, and the menu's online forms pointed at it.
     void UseLocalService() {
-        const std::vector<std::string> args = {"--port", "0", "--data-dir", (dataDir / "service").string(),
-                                               "--game-info", "tools/service/game-info.json"};
+        const std::vector<std::string> args = {
+            "--port", "0", "--data-dir", (dataDir / "service").string(), "--game-info", "tools/service/game-info.json"};
         ASSERT_TRUE(service.Start(args, (dataDir / "service.log").string())) << service.Failure();
         const std::string url = "http://127.0.0.1:" + std::to_string(service.Port()) + "/highscores";
-        World::Current().ForEachObject([&](GameObject& o) {
-            if (auto* list = o.GetComponent<Highscores>()) list->URL = url;
-            if (auto* form = o.GetComponent<SendHighscores>()) form->URL = url;
-        }, true);
+        World::Current().ForEachObject(
+            [&](GameObject& o) {
+                if (auto* list = o.GetComponent<Highscores>()) list->URL = url;
+                if (auto* form = o.GetComponent<SendHighscores>()) form->URL = url;
+            },
+            true);
     }
     service::ServiceProcess service;
 };
@@ -153,9 +159,11 @@ TEST_F(MainMenuSceneTest, WithTheServiceDownTheResultIsKeptAndSubmittedLater) {
     SettingsStartGame::idFormHigscores = "room";
     SettingsStartGame::GameOver(true);
     LoadMenu();
-    World::Current().ForEachObject([](GameObject& o) {
-        if (auto* form = o.GetComponent<SendHighscores>()) form->URL = "http://127.0.0.1:1/highscores";
-    }, true);
+    World::Current().ForEachObject(
+        [](GameObject& o) {
+            if (auto* form = o.GetComponent<SendHighscores>()) form->URL = "http://127.0.0.1:1/highscores";
+        },
+        true);
     Find(std::string(resultFrame) + "/Form/Fill/Name")->GetComponent<InputField>()->SetText("Ostap");
     ButtonAt(std::string(resultFrame) + "/Form/Fill/Send").Press();
     ASSERT_TRUE(StepUntil([] { return Shown(std::string(resultFrame) + "/Form/Error"); }));

@@ -50,7 +50,8 @@ protected:
         for (int f = 0; f < frames && (scenes.size() < 2 || scenes.back() != until); ++f) {
             world->Frame(1.0f / 60.0f);
             if (!startHealth.empty() || scenes.back() != "barricade_start") continue;
-            if (GameObject* text = GameObject::Find("Canvas/Start Screen/Barricade")) startHealth = text->GetComponent<Text>()->text;
+            if (GameObject* text = GameObject::Find("Canvas/Start Screen/Barricade"))
+                startHealth = text->GetComponent<Text>()->text;
         }
         // The screen that came in settles.
         for (int f = 0; f < 30; ++f) world->Frame(1.0f / 60.0f);
@@ -73,7 +74,8 @@ TEST_F(OneLevelRunTest, AHeldBarricadeEndsTheRunInTheResultAndOpensTheNextLevel)
     PlayerPrefsFile::SetString("barricade_barricadeHealth", "4x!");
     PlayerPrefsFile::Save();
     Play("tests/app/barricade_run.jsonl", "main_menu", "main_menu", 8000);
-    const std::vector<std::string> expected = {"main_menu", "barricade_start", "barricade_level", "barricade_1", "main_menu"};
+    const std::vector<std::string> expected = {"main_menu", "barricade_start", "barricade_level", "barricade_1",
+                                               "main_menu"};
     ASSERT_EQ(scenes, expected) << Scenes();
     EXPECT_EQ(startHealth, "100");
 
@@ -129,9 +131,11 @@ TEST_F(OneLevelRunTest, RepairsCostMoneyStopAtFullAndAreSaved) {
     ASSERT_TRUE(world->LoadScene("barricade_start"));
     world->Frame(1.0f / 60.0f);
     RepairBarricade* repair = nullptr;
-    World::Current().ForEachObject([&](GameObject& o) {
-        if (auto* r = o.GetComponent<RepairBarricade>()) repair = r;
-    }, true);
+    World::Current().ForEachObject(
+        [&](GameObject& o) {
+            if (auto* r = o.GetComponent<RepairBarricade>()) repair = r;
+        },
+        true);
     ASSERT_NE(repair, nullptr);
     ASSERT_EQ(repair->cost, 150);
     ASSERT_EQ(repair->sizeRecoveryHelath, 25);

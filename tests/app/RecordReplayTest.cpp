@@ -43,12 +43,15 @@ TEST(RecordReplayTest, ARecordedRunReplaysToTheSameSave) {
 )";
     const std::string common = " --headless --frames 400 --fixed-dt 0.0166667 --scene main_menu";
     ASSERT_EQ(RunGame("--input " + (dir / "played.jsonl").string() + " --record " + (dir / "recorded.jsonl").string() +
-                      " --seed 77 --data-dir " + (dir / "first").string() + common), 0);
+                      " --seed 77 --data-dir " + (dir / "first").string() + common),
+              0);
     const std::string recorded = ReadAll(dir / "recorded.jsonl");
     EXPECT_EQ(recorded.substr(0, recorded.find('\n')), R"({"seed":77})");
     EXPECT_NE(recorded.find(R"("kind":"press")"), std::string::npos);
 
-    ASSERT_EQ(RunGame("--input " + (dir / "recorded.jsonl").string() + " --data-dir " + (dir / "second").string() + common), 0);
+    ASSERT_EQ(
+        RunGame("--input " + (dir / "recorded.jsonl").string() + " --data-dir " + (dir / "second").string() + common),
+        0);
     const std::string first = ReadAll(dir / "first" / "cache.vp");
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(ReadAll(dir / "second" / "cache.vp"), first);

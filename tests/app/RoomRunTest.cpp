@@ -1,8 +1,8 @@
 #include <chrono>
-#include <thread>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -45,16 +45,18 @@ protected:
         Screen::SetSize(1280, 720);
         Input::Install(*world);
         UiSystem::Install(*world);
-        const std::vector<std::string> args = {"--port", "0", "--data-dir", (dataDir / "service").string(),
-                                               "--game-info", "tools/service/game-info.json"};
+        const std::vector<std::string> args = {
+            "--port", "0", "--data-dir", (dataDir / "service").string(), "--game-info", "tools/service/game-info.json"};
         ASSERT_TRUE(service.Start(args, (dataDir / "service.log").string())) << service.Failure();
         const std::string url = "http://127.0.0.1:" + std::to_string(service.Port()) + "/highscores";
         world->AddSceneLoadedListener([this, url](const std::string& name) {
             scenes.emplace_back(Time::frameCount, name);
-            World::Current().ForEachObject([&](GameObject& o) {
-                if (auto* list = o.GetComponent<Highscores>()) list->URL = url;
-                if (auto* form = o.GetComponent<SendHighscores>()) form->URL = url;
-            }, true);
+            World::Current().ForEachObject(
+                [&](GameObject& o) {
+                    if (auto* list = o.GetComponent<Highscores>()) list->URL = url;
+                    if (auto* form = o.GetComponent<SendHighscores>()) form->URL = url;
+                },
+                true);
         });
     }
     void TearDown() override {
@@ -109,9 +111,9 @@ TEST_F(RoomRunTest, ClearedRoomThenThreeDeathsEndInTheResultAndTheSubmission) {
     for (const Moment& m : moments)
         log += Cat({std::to_string(m.frame), " ", m.scene, " corridor ", std::to_string(m.corridor), " lives ",
                     std::to_string(m.lives), "\n"});
-    const std::vector<std::string> expected = {"main_menu", "room_start", "room_level", "room_1", "room_start", "room_level", "room_2",
-                                               "room_start", "room_level", "room_2", "room_start", "room_level", "room_2",
-                                               "main_menu"};
+    const std::vector<std::string> expected = {"main_menu",  "room_start", "room_level", "room_1",     "room_start",
+                                               "room_level", "room_2",     "room_start", "room_level", "room_2",
+                                               "room_start", "room_level", "room_2",     "main_menu"};
     ASSERT_EQ(moments.size(), expected.size()) << log;
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(moments[i].scene, expected[i]) << log;
 
@@ -141,7 +143,8 @@ TEST_F(RoomRunTest, ClearedRoomThenThreeDeathsEndInTheResultAndTheSubmission) {
     ASSERT_NE(scores, nullptr);
     EXPECT_EQ(scores->GetComponent<Text>()->text, Cat({"Очки: ", std::to_string(best)}));
     const auto rows = [this] {
-        return service::DatabaseRows(dataDir / "service" / "service.sqlite", "SELECT game, name, scores, data FROM score");
+        return service::DatabaseRows(dataDir / "service" / "service.sqlite",
+                                     "SELECT game, name, scores, data FROM score");
     };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (rows().empty() && std::chrono::steady_clock::now() < deadline) {
@@ -152,9 +155,11 @@ TEST_F(RoomRunTest, ClearedRoomThenThreeDeathsEndInTheResultAndTheSubmission) {
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].substr(0, received[0].find("|", received[0].find("|") + 1)), "deadhall-room|Tester");
     EXPECT_NE(received[0].find(Cat({"|", std::to_string(best), "|"})), std::string::npos) << received[0];
-    EXPECT_NE(received[0].find(Cat({"kills: ", std::to_string(SettingsStartGame::kills)})), std::string::npos) << received[0];
+    EXPECT_NE(received[0].find(Cat({"kills: ", std::to_string(SettingsStartGame::kills)})), std::string::npos)
+        << received[0];
     EXPECT_NE(received[0].find("corridor: 0/1"), std::string::npos) << received[0];
-    EXPECT_NE(received[0].find(Cat({"money: ", std::to_string(SettingsStartGame::allMoney)})), std::string::npos) << received[0];
+    EXPECT_NE(received[0].find(Cat({"money: ", std::to_string(SettingsStartGame::allMoney)})), std::string::npos)
+        << received[0];
 }
 
 // The game closed at some screen of the run and started again: the start screen finds the
@@ -165,8 +170,11 @@ TEST_F(RoomRunTest, TheRunSurvivesARestartAtAnyScreen) {
         const char* screen;
         int corridor;
         int lives;
-    } stops[] = {{30, "room_start", 0, 3}, {1000, "room_1", 0, 3}, {3200, "room_start", 1, 3},
-                 {4000, "room_2", 1, 3}, {4800, "room_start", 1, 2}};
+    } stops[] = {{30, "room_start", 0, 3},
+                 {1000, "room_1", 0, 3},
+                 {3200, "room_start", 1, 3},
+                 {4000, "room_2", 1, 3},
+                 {4800, "room_start", 1, 2}};
     for (const auto& stop : stops) {
         PlayerPrefsFile::DeleteAll();
         PlayerPrefsFile::Save();

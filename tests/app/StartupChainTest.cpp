@@ -11,6 +11,7 @@
 #include "app/Modules.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/framework/Framework.h"
@@ -20,7 +21,6 @@
 #include "platform/host/HostProfile.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/Button.h"
-#include "platform/core/Time.h"
 #include "publisher/forms/DialogForm.h"
 #include "publisher/forms/NetworkTipsForm.h"
 #include "publisher/forms/PrivacyForm.h"
@@ -82,15 +82,18 @@ protected:
         build.merge_patch(changes);
         std::ofstream(dataDir / "BuildInfo.json") << build.dump();
         buildInfo = KorvelGame::TextAsset::Load("BuildInfo", (dataDir / "BuildInfo").string());
-        KorvelGame::GameEntry::BuiltinData()->m_BuildInfoTextAsset = dynamic_cast<KorvelGame::TextAsset*>(buildInfo.get());
+        KorvelGame::GameEntry::BuiltinData()->m_BuildInfoTextAsset = dynamic_cast<KorvelGame::TextAsset*>(
+            buildInfo.get());
     }
     void StartService(int port = 0) {
-        const std::vector<std::string> args = {"--port", std::to_string(port), "--data-dir", (dataDir / "service").string(),
+        const std::vector<std::string> args = {"--port",      std::to_string(port),
+                                               "--data-dir",  (dataDir / "service").string(),
                                                "--game-info", "tools/service/game-info.json"};
         ASSERT_TRUE(service.Start(args, (dataDir / "service.log").string())) << service.Failure();
     }
     int Heartbeats() const {
-        return static_cast<int>(service::DatabaseRows(dataDir / "service" / "service.sqlite", "SELECT info FROM heartbeat").size());
+        return static_cast<int>(
+            service::DatabaseRows(dataDir / "service" / "service.sqlite", "SELECT info FROM heartbeat").size());
     }
     // Frames of 1/60 s with a little wall time for the service, until `done` or `frames` have passed.
     bool RunNetwork(const std::function<bool()>& done, int frames) {
@@ -107,12 +110,12 @@ protected:
 
     std::unique_ptr<Object> buildInfo;
     service::ServiceProcess service;
-
 };
 
-const Order miniGamePath = {"ProcedureLaunch", "ProcedureInitResources", "ProcedurePreloadLaunchRes", "ProcedurePrivacy",
-                            "ProcedureLogin", "ProcedureSplash", "ProcedureHealth", "ProcedurePreload",
-                            "ProcedureChangeScene", "ProcedureFreeGame"};
+const Order miniGamePath = {"ProcedureLaunch",  "ProcedureInitResources", "ProcedurePreloadLaunchRes",
+                            "ProcedurePrivacy", "ProcedureLogin",         "ProcedureSplash",
+                            "ProcedureHealth",  "ProcedurePreload",       "ProcedureChangeScene",
+                            "ProcedureFreeGame"};
 
 TEST_F(StartupChainTest, ConsentGivenOnTheMiniGamePathLeadsToTheMainMenuAndIsRemembered) {
     ASSERT_TRUE(world->LoadScene("launcher"));
@@ -155,9 +158,9 @@ TEST_F(StartupChainTest, TheAndroidHostAsksForConsentItselfAndLogsIn) {
     ASSERT_TRUE(world->LoadScene("launcher_android"));
     ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
     // The desktop host's switches are off: no splash advertisement is asked for.
-    EXPECT_EQ(Entered(), (Order{"ProcedureLaunch", "ProcedureInitResources", "ProcedurePreloadLaunchRes", "ProcedurePrivacy",
-                            "ProcedureLogin", "ProcedureSplash", "ProcedureHealth", "ProcedurePreload",
-                            "ProcedureChangeScene", "ProcedureFreeGame"}));
+    EXPECT_EQ(Entered(), (Order{"ProcedureLaunch", "ProcedureInitResources", "ProcedurePreloadLaunchRes",
+                                "ProcedurePrivacy", "ProcedureLogin", "ProcedureSplash", "ProcedureHealth",
+                                "ProcedurePreload", "ProcedureChangeScene", "ProcedureFreeGame"}));
     Framework::Setting().Load();
     EXPECT_TRUE(Framework::Setting().GetBool("Setting.PrivacyAgree"));
 }
@@ -169,9 +172,9 @@ TEST_F(StartupChainTest, AHostThatWantsItsAdsFirstShowsTheSplashAdBeforeTheLogin
     const auto host = DesktopHost::Install(profile);
     ASSERT_TRUE(world->LoadScene("launcher_android"));
     ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
-    EXPECT_EQ(Entered(), (Order{"ProcedureLaunch", "ProcedureInitResources", "ProcedurePreloadLaunchRes", "ProcedurePrivacy",
-                                "ProcedureSplashAd", "ProcedureLogin", "ProcedureSplash", "ProcedureHealth",
-                                "ProcedurePreload", "ProcedureChangeScene", "ProcedureFreeGame"}));
+    EXPECT_EQ(Entered(), (Order{"ProcedureLaunch", "ProcedureInitResources", "ProcedurePreloadLaunchRes",
+                                "ProcedurePrivacy", "ProcedureSplashAd", "ProcedureLogin", "ProcedureSplash",
+                                "ProcedureHealth", "ProcedurePreload", "ProcedureChangeScene", "ProcedureFreeGame"}));
 }
 
 TEST_F(StartupChainTest, AHostThatNeverAnswersTheLoginHoldsTheChainOnlyForTheWait) {
@@ -210,7 +213,8 @@ TEST_F(StartupChainTest, WithTheServiceTheSwitchesAreFetchedAndALostConnectionCo
 
     StartService(port);
     const int before = Heartbeats();
-    ASSERT_TRUE(RunNetwork([] { return Tips() == nullptr; }, 12 * 60)) << "the form retries until one heartbeat gets through";
+    ASSERT_TRUE(RunNetwork([] { return Tips() == nullptr; }, 12 * 60))
+        << "the form retries until one heartbeat gets through";
     EXPECT_EQ(Time::timeScale, 1.0f);
     EXPECT_EQ(Scene(), "main_menu");
     // The heartbeat runs again.
@@ -259,16 +263,19 @@ TEST_F(StartupChainTest, TheAdTestSceneIsBehindFiveTapsOnTheVersionAndSendsOneRe
         for (const auto& arg : call.args) line += " " + arg;
         calls.push_back(line);
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"ShowNativeAd false false", "ShowNativeAd false true", "ShowInterstitialAd false",
-                                               "ShowNativeAd false true", "HideBannerAd true"}))
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"ShowNativeAd false false", "ShowNativeAd false true",
+                                        "ShowInterstitialAd false", "ShowNativeAd false true", "HideBannerAd true"}))
         << "the interstitial press shifts the banner pattern by one";
 
     // The desktop host shows no advertisements: the test reward fails, and says so.
     test->OnBtnRewardAdShowClick();
-    ASSERT_TRUE(Run([] {
-        auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
-        return dialog && dialog->IsOpen();
-    }, 60));
+    ASSERT_TRUE(Run(
+        [] {
+            auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
+            return dialog && dialog->IsOpen();
+        },
+        60));
     auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
     EXPECT_EQ(dialog->m_TitleText->text, "激励失败");
     EXPECT_EQ(dialog->m_MessageText->text, "激励奖励的【Korvel888】获取失败。");

@@ -104,9 +104,9 @@ TEST_F(TrainingRunTest, SetupThenLevelThenDeathShowTheResultAndLeaveTheRunAlone)
     EXPECT_EQ(PlayerPrefsFile::GetInt("room_scores", -1), 1234);
 }
 
-
 // Objects of the loaded training scenes.
-template <class T> T& At(const char* path) {
+template <class T>
+T& At(const char* path) {
     GameObject* object = GameObject::Find(path);
     EXPECT_NE(object, nullptr) << path;
     return *object->GetComponent<T>();
@@ -177,9 +177,11 @@ TEST_F(TrainingRunTest, TheStorePausesOnlyARunningGame) {
     Step();
     Button& open = At<Button>("Canvas/Level/Weapons");
     Button* close = nullptr;  // the store starts hidden
-    world->ForEachObject([&](GameObject& o) {
-        if (o.Path() == "Canvas/Weapon Store/Close") close = o.GetComponent<Button>();
-    }, true);
+    world->ForEachObject(
+        [&](GameObject& o) {
+            if (o.Path() == "Canvas/Weapon Store/Close") close = o.GetComponent<Button>();
+        },
+        true);
     ASSERT_NE(close, nullptr);
 
     open.Press();

@@ -27,8 +27,10 @@ dh::SendHighscores* MakeForm() {
     form->screenFrom = dh::GameObject::Create("Form", &object->GetTransform());
     form->screenSending = dh::GameObject::Create("Sending", &object->GetTransform());
     form->screenError = dh::GameObject::Create("Error", &object->GetTransform());
-    form->errorDisplay = dh::GameObject::Create("Message", &form->screenError->GetTransform())->AddComponent<dh::Text>();
-    form->playerName = dh::GameObject::Create("Name", &form->screenFrom->GetTransform())->AddComponent<dh::InputField>();
+    form->errorDisplay =
+        dh::GameObject::Create("Message", &form->screenError->GetTransform())->AddComponent<dh::Text>();
+    form->playerName =
+        dh::GameObject::Create("Name", &form->screenFrom->GetTransform())->AddComponent<dh::InputField>();
     form->buttonSend = dh::GameObject::Create("Send", &form->screenFrom->GetTransform())->AddComponent<dh::Button>();
     return form;
 }

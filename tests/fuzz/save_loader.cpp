@@ -33,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         DataFolder() {
             // Every save syncs the file; in memory that costs nothing, on a disk it rules the run.
             std::error_code error;
-            const std::filesystem::path base =
-                std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::filesystem::temp_directory_path();
+            const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                                   ? "/dev/shm"
+                                                   : std::filesystem::temp_directory_path();
             path = base / ("deadhall-fuzz-save-" + std::to_string(getpid()));
             std::filesystem::create_directories(path);
             dh::Application::SetPersistentDataPath(path.string());

@@ -111,9 +111,9 @@ struct SectorCase {
 
 TEST_F(AreaDamageTest, SectorsAcceptOnlyHitsWithinTheirAnglesIncludingPast360) {
     const SectorCase cases[] = {
-        {300, 120, 330, true}, {300, 120, 30, true},  {300, 120, 90, false}, {300, 120, 250, false},
-        {0, 90, 1, true},      {0, 90, 45, true},     {0, 90, 89, true},     {0, 90, 135, false},
-        {0, 90, 300, false},   {0, 0, 200, true},     {90, 90, 180, true},   {90, 90, 200, false},
+        {300, 120, 330, true}, {300, 120, 30, true}, {300, 120, 90, false}, {300, 120, 250, false},
+        {0, 90, 1, true},      {0, 90, 45, true},    {0, 90, 89, true},     {0, 90, 135, false},
+        {0, 90, 300, false},   {0, 0, 200, true},    {90, 90, 180, true},   {90, 90, 200, false},
     };
     Step();
     for (const SectorCase& c : cases) {
@@ -334,19 +334,26 @@ TEST_F(AreaDamageTest, GetAreaComponentLooksInComponentsThenSharedActions) {
 }
 
 TEST_F(AreaDamageTest, EventActivationAreaRunsItsSceneCallsThenItsListenerAndWithOneAreaRemovesItself) {
-    const nlohmann::json scene = {{"objects", nlohmann::json::array({{
-        {"name", "Body"},
-        {"components", nlohmann::json::array({
-            {{"type", "AreaDamage"}, {"areaName", "head"}, {"health", 1.0}, {"reuse", true},
-             {"listComps", {"Body"}}},
-            {{"type", "EventActivationArea"}, {"oneArea", true},
-             {"activation", nlohmann::json::array({{{"target", "Body/Arm"}, {"method", "AreaDamage.Disable"},
-                                                    {"arg", "arm"}}})}},
-        })},
-        {"children", nlohmann::json::array({{{"name", "Arm"},
-                                             {"components", nlohmann::json::array({{{"type", "AreaDamage"},
-                                                                                    {"areaName", "arm"}}})}}})},
-    }})}};
+    const nlohmann::json scene = {
+        {"objects",
+         nlohmann::json::array({{
+             {"name", "Body"},
+             {"components",
+              nlohmann::json::array({
+                  {{"type", "AreaDamage"},
+                   {"areaName", "head"},
+                   {"health", 1.0},
+                   {"reuse", true},
+                   {"listComps", {"Body"}}},
+                  {{"type", "EventActivationArea"},
+                   {"oneArea", true},
+                   {"activation", nlohmann::json::array(
+                                      {{{"target", "Body/Arm"}, {"method", "AreaDamage.Disable"}, {"arg", "arm"}}})}},
+              })},
+             {"children", nlohmann::json::array({{{"name", "Arm"},
+                                                  {"components", nlohmann::json::array({{{"type", "AreaDamage"},
+                                                                                         {"areaName", "arm"}}})}}})},
+         }})}};
     ASSERT_TRUE(world->LoadSceneFromJson("body", scene, "body.json"));
     GameObject* loaded = GameObject::Find("Body");
     ASSERT_NE(loaded, nullptr);

@@ -174,7 +174,8 @@ TEST_F(DamageTextureMaterialTest, StartPreparesTheStampedCopyAndFiringPutsItInTh
 
 TEST_F(DamageTextureMaterialTest, AMissingRendererIsReportedAndSkipped) {
     SpriteRenderer* arm = Part("Arm", list.spriteSource.Get());
-    DamageTextureMaterial* d = Make({Ref<SpriteRenderer>(), Ref<SpriteRenderer>(arm)}, DamageTextureMaterial::Action::Default);
+    DamageTextureMaterial* d = Make({Ref<SpriteRenderer>(), Ref<SpriteRenderer>(arm)},
+                                    DamageTextureMaterial::Action::Default);
     AreaDamage* area = MakeArea(body, "arm", 1.0f);
     area->listComps.emplace_back(d);
     const std::size_t before = SpriteWithDamage::sprites.size();

@@ -22,7 +22,8 @@ class DamageListContentTest : public GoreFixture {
 protected:
     static std::vector<std::string> ListNames() {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(Application::AssetsPath()) / "data")) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(Application::AssetsPath()) / "data")) {
             const std::string stem = entry.path().stem().string();
             if (stem.rfind("damages_", 0) == 0) names.push_back("data/" + stem);
         }
@@ -68,14 +69,17 @@ TEST_F(DamageListContentTest, PreparedCopiesCarryTheWoundAndLeaveHalfTheCacheFor
         auto* list = AssetStore::Load<ListDamagesSprites>(name);
         ASSERT_NE(list, nullptr) << name;
         list->OnStartLoad(progress);
-        while (!list->OnStepLoad(progress)) {}
+        while (!list->OnStepLoad(progress)) {
+        }
         Sprite* source = list->spriteSource.Get();
         const ParametersDamageSprites& first = list->damages.front();
         Sprite* damaged = list->GetSprite(source, first.idDamage);
         ASSERT_NE(damaged, source) << name;
         const Vector2 at = first.positionPixels;
-        const Color before = source->GetTexture()->GetPixel(static_cast<int>(at.x), source->GetTexture()->Height() - static_cast<int>(at.y));
-        const Color after = damaged->GetTexture()->GetPixel(static_cast<int>(at.x), damaged->GetTexture()->Height() - static_cast<int>(at.y));
+        const Color before = source->GetTexture()->GetPixel(static_cast<int>(at.x),
+                                                            source->GetTexture()->Height() - static_cast<int>(at.y));
+        const Color after = damaged->GetTexture()->GetPixel(static_cast<int>(at.x),
+                                                            damaged->GetTexture()->Height() - static_cast<int>(at.y));
         EXPECT_NE(before, after) << name;
     }
     EXPECT_LE(SpriteWithDamage::sprites.size(), static_cast<std::size_t>(SpriteWithDamage::maxSprites / 2));

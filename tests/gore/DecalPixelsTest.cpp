@@ -87,7 +87,8 @@ protected:
         auto bytes = t->MutableRawData();
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x)
-                for (int channel = 0; channel < 4; ++channel) bytes[static_cast<std::size_t>((y * 256 + x) * 4 + channel)] = static_cast<std::uint8_t>(x);
+                for (int channel = 0; channel < 4; ++channel)
+                    bytes[static_cast<std::size_t>((y * 256 + x) * 4 + channel)] = static_cast<std::uint8_t>(x);
         return t;
     }
     static std::unique_ptr<Texture2D> Decal(int alpha) {

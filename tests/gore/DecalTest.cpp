@@ -61,9 +61,9 @@ TEST_F(DecalTest, DecalsAtTheEdgesOrLargerThanTheTargetTouchOnlyPixelsInside) {
         float cx, cy, rotate, scale;
     };
     const Case cases[] = {
-        {16, 16, 8, 8, 0, 8, 0, 1},       {16, 16, 8, 8, 16, 8, 30, 1},  {16, 16, 8, 8, 8, 0, 45, 1},
-        {16, 16, 8, 8, 8, 16, 75, 1},     {4, 4, 64, 64, 2, 2, 15, 1},   {3, 5, 40, 7, 1, 4, 105, 2.5f},
-        {16, 16, 8, 8, -100, 8, 0, 1},    {16, 16, 8, 8, 1e9f, 1e9f, 0, 1},
+        {16, 16, 8, 8, 0, 8, 0, 1},    {16, 16, 8, 8, 16, 8, 30, 1},     {16, 16, 8, 8, 8, 0, 45, 1},
+        {16, 16, 8, 8, 8, 16, 75, 1},  {4, 4, 64, 64, 2, 2, 15, 1},      {3, 5, 40, 7, 1, 4, 105, 2.5f},
+        {16, 16, 8, 8, -100, 8, 0, 1}, {16, 16, 8, 8, 1e9f, 1e9f, 0, 1},
     };
     for (const Case& c : cases) {
         Texture2D* target = MakeTexture(c.texW, c.texH, Color::White());
@@ -88,8 +88,8 @@ TEST_F(DecalTest, DegenerateScalesAndPositionsStampNothing) {
     const float bad[][5] = {{8, 8, 0, 0, 1}, {8, 8, 0, 1, -1}, {nan, 8, 0, 1, 1}, {8, inf, 0, 1, 1}, {8, 8, nan, 1, 1}};
     for (const auto& b : bad) {
         Texture2D* target = MakeTexture(16, 16, Color::White());
-        SpriteWithDamage::AddDecal(*target, *MakeTexture(4, 4, Color::Black()), SpriteWithDamage::OverlayHole, b[0], b[1],
-                                   b[2], b[3], b[4]);
+        SpriteWithDamage::AddDecal(*target, *MakeTexture(4, 4, Color::Black()), SpriteWithDamage::OverlayHole, b[0],
+                                   b[1], b[2], b[3], b[4]);
         EXPECT_EQ(CountChanged(*target, Color::White()), 0);
     }
     Texture2D* target = MakeTexture(16, 16, Color::White());

@@ -35,7 +35,8 @@ protected:
 
     void Load() {
         list.OnStartLoad(progress);
-        while (!list.OnStepLoad(progress)) {}
+        while (!list.OnStepLoad(progress)) {
+        }
     }
 
     ListDamagesSprites list;

@@ -13,7 +13,8 @@ namespace {
 class PhysicsMaterialMultiplyTest : public GoreFixture {
 protected:
     static PhysicsMaterial2D* Material(const std::string& name) {
-        return static_cast<PhysicsMaterial2D*>(AssetStore::Add("physics/" + name, std::make_unique<PhysicsMaterial2D>()));
+        return static_cast<PhysicsMaterial2D*>(
+            AssetStore::Add("physics/" + name, std::make_unique<PhysicsMaterial2D>()));
     }
 };
 

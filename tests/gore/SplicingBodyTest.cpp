@@ -74,7 +74,7 @@ TEST_F(SplicingBodyTest, CutThirtyPixelsFromTheTopSplitsRowsAndPivot) {
     for (int y = 0; y < 60; ++y) EXPECT_EQ(bottom.GetPixel(3, y), RowColor(y)) << y;
     for (int y = 10; y < 30; ++y) EXPECT_EQ(top.GetPixel(3, y), RowColor(70 + y)) << y;
     EXPECT_NE(bottom.GetPixel(10, 69), RowColor(69));  // the wound at the lower half's top edge
-    EXPECT_NE(top.GetPixel(10, 0), RowColor(70));       // and at the upper half's bottom edge
+    EXPECT_NE(top.GetPixel(10, 0), RowColor(70));      // and at the upper half's bottom edge
     // Halves are named like copies without advancing the counter.
     const std::string expected = std::to_string(SpriteWithDamage::numCopySprite) + ".chest";
     EXPECT_EQ(up->Name(), expected);
@@ -118,7 +118,10 @@ TEST_F(SplicingBodyTest, LineOutsideTheSpriteLeavesOneHalfWholeAndTheOtherEmpty)
     EXPECT_EQ(down->GetTexture()->Height(), 10);
     SpriteRenderer* other = Striped(8, 10, 5.0f, "foot");
     EXPECT_EQ(splice->CreateDown(other->GetSprite(), other->GetTransform(), -3.0f, other->GetTransform()), nullptr);
-    EXPECT_EQ(splice->CreateUp(other->GetSprite(), other->GetTransform(), -3.0f, other->GetTransform())->GetTexture()->Height(), 10);
+    EXPECT_EQ(splice->CreateUp(other->GetSprite(), other->GetTransform(), -3.0f, other->GetTransform())
+                  ->GetTexture()
+                  ->Height(),
+              10);
 }
 
 TEST_F(SplicingBodyTest, HalvesWithTheHoleShaderGetTheirOwnMaterialSizedToTheHalf) {
@@ -166,9 +169,9 @@ struct BoxCase {
 
 TEST_F(SplicingBodyTest, BoxesAreCutAtTheLineOrStretchedToIt) {
     const BoxCase cases[] = {
-        {0.5f, 1.0f, 0.4f, 0.7f, 0.6f, 0.2f, 0.4f},    // 0..1 at 0.4: 0.4..1 above, 0..0.4 below
-        {2.0f, 1.0f, 0.4f, 1.45f, 2.1f, 2.0f, 1.0f},   // wholly above: the upper part reaches down to the line
-        {-2.0f, 1.0f, 0.4f, -2.0f, 1.0f, -1.05f, 2.9f} // wholly below: the lower part reaches up to it
+        {0.5f, 1.0f, 0.4f, 0.7f, 0.6f, 0.2f, 0.4f},     // 0..1 at 0.4: 0.4..1 above, 0..0.4 below
+        {2.0f, 1.0f, 0.4f, 1.45f, 2.1f, 2.0f, 1.0f},    // wholly above: the upper part reaches down to the line
+        {-2.0f, 1.0f, 0.4f, -2.0f, 1.0f, -1.05f, 2.9f}  // wholly below: the lower part reaches up to it
     };
     GameObject* o = GameObject::Create("Box");
     for (const BoxCase& c : cases) {

@@ -28,7 +28,9 @@ public:
         lowerRender = s.newRenderBody;
     }
     void OnJoint(DestroyJoint&) { heard.push_back("joint"); }
-    void OnBodyJoints(DestroyBodyJoints& d) { heard.push_back("free " + (d.body ? d.body->GetGameObject().Name() : "")); }
+    void OnBodyJoints(DestroyBodyJoints& d) {
+        heard.push_back("free " + (d.body ? d.body->GetGameObject().Name() : ""));
+    }
     void OnRemove(RemoveBody&) { heard.push_back("remove"); }
     void OnCreate(CreateGameObject& c) { heard.push_back("create " + std::to_string(c.current)); }
 };
@@ -65,7 +67,8 @@ protected:
 
     // How far the arm's inner end is from the torso's side where it was pinned.
     float ArmGap() const {
-        return Vector2::Distance(arm->GetTransform().TransformPoint({-0.5f, 0}), torso->GetTransform().TransformPoint({0.5f, 0}));
+        return Vector2::Distance(arm->GetTransform().TransformPoint({-0.5f, 0}),
+                                 torso->GetTransform().TransformPoint({0.5f, 0}));
     }
 
     GameObject* zombie = nullptr;

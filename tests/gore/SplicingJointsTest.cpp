@@ -108,27 +108,35 @@ TEST_F(SplicingJointsTest, ImpulseDrivesThePartAwayFromTheAreaCentre) {
 
 TEST_F(GoreFixture, SplicingTypesLoadFromSceneDataAndTearTheLimbThere) {
     using nlohmann::json;
-    const json scene = {{"objects", json::array({{
-        {"name", "Ragdoll"},
-        {"children", json::array({
-            {{"name", "Torso"},
-             {"position", {0, 1, 0}},
-             {"components", json::array({
-                 {{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}},
-                 {{"type", "BoxCollider2D"}, {"size", {1, 2}}},
-                 {{"type", "AreaDamage"}, {"areaName", "shoulder"}, {"listComps", {"Ragdoll/Torso"}}},
-                 {{"type", "DestroyJoint"}, {"body", "Ragdoll/Arm"}, {"connectedBody", "Ragdoll/Torso"},
-                  {"impulse", 30}, {"torque", 2.5}},
-             })}},
-            {{"name", "Arm"},
-             {"position", {1, 1, 0}},
-             {"components", json::array({
-                 {{"type", "Rigidbody2D"}},
-                 {{"type", "BoxCollider2D"}, {"size", {1, 0.25}}},
-                 {{"type", "HingeJoint2D"}, {"connectedBody", "Ragdoll/Torso"}, {"anchor", {-0.5, 0}}},
-             })}},
-        })},
-    }})}};
+    const json scene = {
+        {"objects",
+         json::array({{
+             {"name", "Ragdoll"},
+             {"children",
+              json::array({
+                  {{"name", "Torso"},
+                   {"position", {0, 1, 0}},
+                   {"components",
+                    json::array({
+                        {{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}},
+                        {{"type", "BoxCollider2D"}, {"size", {1, 2}}},
+                        {{"type", "AreaDamage"}, {"areaName", "shoulder"}, {"listComps", {"Ragdoll/Torso"}}},
+                        {{"type", "DestroyJoint"},
+                         {"body", "Ragdoll/Arm"},
+                         {"connectedBody", "Ragdoll/Torso"},
+                         {"impulse", 30},
+                         {"torque", 2.5}},
+                    })}},
+                  {{"name", "Arm"},
+                   {"position", {1, 1, 0}},
+                   {"components",
+                    json::array({
+                        {{"type", "Rigidbody2D"}},
+                        {{"type", "BoxCollider2D"}, {"size", {1, 0.25}}},
+                        {{"type", "HingeJoint2D"}, {"connectedBody", "Ragdoll/Torso"}, {"anchor", {-0.5, 0}}},
+                    })}},
+              })},
+         }})}};
     ASSERT_TRUE(world->LoadSceneFromJson("ragdoll", scene, "ragdoll.json"));
     GameObject* torso = GameObject::Find("Ragdoll/Torso");
     GameObject* arm = GameObject::Find("Ragdoll/Arm");

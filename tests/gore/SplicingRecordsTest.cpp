@@ -68,9 +68,9 @@ struct LimitsCase {
 
 TEST_F(SplicingRecordsTest, JointsStiffenAtTheirAngleOfDeathWithinTheirRange) {
     const LimitsCase cases[] = {
-        {10.0f, {30, -30}, {-10, -9}},   // r = torso - arm = -10, inside
+        {10.0f, {30, -30}, {-10, -9}},  // r = torso - arm = -10, inside
         {-20.0f, {-30, 30}, {20, 21}},
-        {50.0f, {-30, 30}, {-30, 30}},   // outside: the authored range stays
+        {50.0f, {-30, 30}, {-30, 30}},  // outside: the authored range stays
     };
     for (const LimitsCase& c : cases) {
         arm->GetTransform().SetRotation(c.armRotation);

@@ -79,7 +79,8 @@ TEST_F(SpriteHolesTest, TwoHitsComputingTheSameSpotFillOneSlot) {
 
 TEST_F(SpriteHolesTest, WhenTheSlotsAreUsedUpNoHoleAppearsAndTheCounterKeepsCounting) {
     for (int i = 0; i < Shader::holeSlotCount; ++i)
-        ASSERT_TRUE(SpriteHoles::AddHole(*render, {0.2f * static_cast<float>(i % 4) - 0.3f, 0.25f * static_cast<float>(i / 4) - 0.5f}, &holes));
+        ASSERT_TRUE(SpriteHoles::AddHole(
+            *render, {0.2f * static_cast<float>(i % 4) - 0.3f, 0.25f * static_cast<float>(i / 4) - 0.5f}, &holes));
     EXPECT_EQ(Current(), Shader::holeSlotCount);
     EXPECT_FALSE(SpriteHoles::AddHole(*render, {0, 0}, &holes));
     EXPECT_FALSE(SpriteHoles::AddHole(*render, {0, 0}, &holes));

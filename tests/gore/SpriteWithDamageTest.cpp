@@ -90,8 +90,8 @@ TEST_F(SpriteWithDamageTest, AFullCacheWarnsDropsTheEntryAndLookupsFallBackToThe
     Sprite* head = MakeSprite(2, 2, "head");
     SpriteWithDamage::Create(head, "g", "A", nullptr, {});
     EXPECT_EQ(SpriteWithDamage::sprites.size(), 512u);
-    EXPECT_TRUE(log->Contains(LogLevel::Warning,
-                              "SpriteWithDamage: Превышение кол-ва спрайтов;\n Кол-во спрайтов должно быть меньше 512"));
+    EXPECT_TRUE(log->Contains(
+        LogLevel::Warning, "SpriteWithDamage: Превышение кол-ва спрайтов;\n Кол-во спрайтов должно быть меньше 512"));
     EXPECT_EQ(SpriteWithDamage::GetSprite(head, "A", "g"), head);
 }
 

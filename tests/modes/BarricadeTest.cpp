@@ -24,9 +24,11 @@ using nlohmann::json;
 GameObject* FindAny(const std::string& path) {
     const std::string root = path.substr(0, path.find('/'));
     GameObject* found = nullptr;
-    World::Current().ForEachObject([&](GameObject& o) {
-        if (!found && o.Name() == root && !o.GetTransform().Parent()) found = &o;
-    }, true);
+    World::Current().ForEachObject(
+        [&](GameObject& o) {
+            if (!found && o.Name() == root && !o.GetTransform().Parent()) found = &o;
+        },
+        true);
     if (!found || root == path) return found;
     Transform* child = found->GetTransform().Find(path.substr(root.size() + 1));
     return child ? &child->GetGameObject() : nullptr;
@@ -36,19 +38,30 @@ GameObject* FindAny(const std::string& path) {
 class BarricadeTest : public SpawnFixture {
 protected:
     void LoadBarricade() {
-        const json scene = {{"objects", json::array({
-            {{"name", "Move"}},
-            {{"name", "Barricade"}, {"position", json::array({5, 0, 0})},
-             {"components", json::array({{{"type", "AudioSource"}, {"playOnAwake", false}},
-                                         {{"type", "BoxCollider2D"}},
-                                         {{"type", "ZombieBarricade"}, {"indicatorHealth", "Barricade/Indicator/Bar"},
-                                          {"animatorWall", "Barricade/Wall"}, {"sourceAudio", "Barricade"},
-                                          {"angleBreak", -10}, {"targetPositionX", 1},
-                                          {"buttonsControlls", json::array({"Move"})}}})},
-             {"children", json::array({
-                 {{"name", "Wall"}, {"components", json::array({{{"type", "SpriteRenderer"}}, {{"type", "AnimatorSprite"}, {"playStart", false}}})}},
-                 {{"name", "Indicator"}, {"active", false},
-                  {"children", json::array({{{"name", "Bar"}, {"components", json::array({{{"type", "SpriteRenderer"}}})}}})}}})}}})}};
+        const json scene = {
+            {"objects",
+             json::array(
+                 {{{"name", "Move"}},
+                  {{"name", "Barricade"},
+                   {"position", json::array({5, 0, 0})},
+                   {"components", json::array({{{"type", "AudioSource"}, {"playOnAwake", false}},
+                                               {{"type", "BoxCollider2D"}},
+                                               {{"type", "ZombieBarricade"},
+                                                {"indicatorHealth", "Barricade/Indicator/Bar"},
+                                                {"animatorWall", "Barricade/Wall"},
+                                                {"sourceAudio", "Barricade"},
+                                                {"angleBreak", -10},
+                                                {"targetPositionX", 1},
+                                                {"buttonsControlls", json::array({"Move"})}}})},
+                   {"children",
+                    json::array({{{"name", "Wall"},
+                                  {"components", json::array({{{"type", "SpriteRenderer"}},
+                                                              {{"type", "AnimatorSprite"}, {"playStart", false}}})}},
+                                 {{"name", "Indicator"},
+                                  {"active", false},
+                                  {"children", json::array({{{"name", "Bar"},
+                                                             {"components",
+                                                              json::array({{{"type", "SpriteRenderer"}}})}}})}}})}}})}};
         ASSERT_TRUE(world->LoadSceneFromJson("barricade", scene, "barricade.json"));
         Step();
     }
@@ -134,17 +147,25 @@ class AreaWaveTest : public SpawnFixture {
 protected:
     void LoadWaves(const json& barricade = nullptr) {
         json controller = {{"type", "ZombiesAreaWave"}, {"player", "Player"}, {"walls", json::array({2, 4, 6})},
-                           {"finishWall", 8}, {"waveTime", 5}, {"sceneComplete", "sandbox"}};
+                           {"finishWall", 8},           {"waveTime", 5},      {"sceneComplete", "sandbox"}};
         json components = json::array();
         for (int total : {10, 4})
-            components.push_back({{"type", "ManagerZombies"}, {"total", total}, {"limitOnStage", 7}, {"periodAdd", 3},
-                                  {"timeStart", 2}, {"scaleSpeedMove", 1}, {"scaleSpeedMoveMax", 2},
+            components.push_back({{"type", "ManagerZombies"},
+                                  {"total", total},
+                                  {"limitOnStage", 7},
+                                  {"periodAdd", 3},
+                                  {"timeStart", 2},
+                                  {"scaleSpeedMove", 1},
+                                  {"scaleSpeedMoveMax", 2},
                                   {"zombies", json::array({Row("Walker", 1)})}});
         components.push_back(controller);
-        json objects = json::array({{{"name", "Templates"}, {"active", false},
-                                     {"children", json::array({{{"name", "Walker"}, {"components", json::array({{{"type", "SpawnedZombieDouble"}}})}}})}},
-                                    {{"name", "Player"}},
-                                    {{"name", "Room"}, {"position", json::array({10, 0, 0})}, {"components", components}}});
+        json objects = json::array(
+            {{{"name", "Templates"},
+              {"active", false},
+              {"children",
+               json::array({{{"name", "Walker"}, {"components", json::array({{{"type", "SpawnedZombieDouble"}}})}}})}},
+             {{"name", "Player"}},
+             {{"name", "Room"}, {"position", json::array({10, 0, 0})}, {"components", components}}});
         if (!barricade.is_null()) objects.push_back(barricade);
         ASSERT_TRUE(world->LoadSceneFromJson("waves", {{"objects", objects}}, "waves.json"));
         world->AddSceneLoadedListener([this](const std::string& name) { loaded = name; });
@@ -169,9 +190,9 @@ TEST_F(AreaWaveTest, EachWallAddsAStrongerWaveUpToTheSpawnersOwnFigures) {
     PlayerAt(2.5f);
     Step();
     EXPECT_EQ(Waves().currentWall, 1);
-    EXPECT_EQ(Spawner(0).total, 4);  // ceil(1 + 9/3)
+    EXPECT_EQ(Spawner(0).total, 4);         // ceil(1 + 9/3)
     EXPECT_EQ(Spawner(0).limitOnStage, 3);  // ceil(1 + 6/3)
-    EXPECT_EQ(Spawner(1).total, 2);  // ceil(1 + 3/3)
+    EXPECT_EQ(Spawner(1).total, 2);         // ceil(1 + 3/3)
     EXPECT_FLOAT_EQ(Spawner(0).periodAdd, 2.0f);
     PlayerAt(4.5f);
     Step();

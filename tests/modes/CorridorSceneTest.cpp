@@ -24,12 +24,16 @@ protected:
     }
     // A loading screen for the levels `scenes`, going back to the sandbox on a failure.
     void Load(const json& scenes) {
-        json loading = {{"name", "Loading"},
-                        {"components", json::array({{{"type", "LoadingGameObject"}},
-                                                    {{"type", "CorridorScene"}, {"scenes", scenes}, {"loader", "Loading"},
-                                                     {"errorText", "Loading/Error"}, {"sceneOnError", "sandbox"}}})},
-                        {"children", json::array({{{"name", "Error"}, {"active", false},
-                                                   {"components", json::array({{{"type", "Text"}}})}}})}};
+        json loading = {
+            {"name", "Loading"},
+            {"components", json::array({{{"type", "LoadingGameObject"}},
+                                        {{"type", "CorridorScene"},
+                                         {"scenes", scenes},
+                                         {"loader", "Loading"},
+                                         {"errorText", "Loading/Error"},
+                                         {"sceneOnError", "sandbox"}}})},
+            {"children",
+             json::array({{{"name", "Error"}, {"active", false}, {"components", json::array({{{"type", "Text"}}})}}})}};
         ASSERT_TRUE(world->LoadSceneFromJson("loading", {{"objects", json::array({loading})}}, "loading.json"));
     }
     static std::string Opens() { return GameObject::Find("Loading")->GetComponent<LoadingGameObject>()->openScene; }

@@ -22,15 +22,27 @@ class CrowdTest : public SpawnFixture {
 protected:
     void SetUp() override {
         SpawnFixture::SetUp();
-        const json spawner = {{"type", "ManagerZombies"}, {"total", 50}, {"limitOnStage", 0}, {"periodAdd", 3},
-                              {"scaleSpeedMove", 1}, {"scaleSpeedMoveMax", 2}, {"zombies", json::array({Row("Walker", 1)})}};
-        const json crowd = {{"type", "ZombiesCrowd"}, {"playerContainer", "Player"}, {"timeCrowd", 10}, {"wallRoom", 4},
+        const json spawner = {{"type", "ManagerZombies"},
+                              {"total", 50},
+                              {"limitOnStage", 0},
+                              {"periodAdd", 3},
+                              {"scaleSpeedMove", 1},
+                              {"scaleSpeedMoveMax", 2},
+                              {"zombies", json::array({Row("Walker", 1)})}};
+        const json crowd = {{"type", "ZombiesCrowd"},
+                            {"playerContainer", "Player"},
+                            {"timeCrowd", 10},
+                            {"wallRoom", 4},
                             {"sceneComplete", "sandbox"}};
-        const json scene = {{"objects", json::array({
-            {{"name", "Templates"}, {"active", false},
-             {"children", json::array({{{"name", "Walker"}, {"components", json::array({{{"type", "SpawnedZombieDouble"}}})}}})}},
-            {{"name", "Player"}},
-            {{"name", "Room"}, {"components", json::array({spawner, crowd})}}})}};
+        const json scene = {
+            {"objects",
+             json::array(
+                 {{{"name", "Templates"},
+                   {"active", false},
+                   {"children", json::array({{{"name", "Walker"},
+                                              {"components", json::array({{{"type", "SpawnedZombieDouble"}}})}}})}},
+                  {{"name", "Player"}},
+                  {{"name", "Room"}, {"components", json::array({spawner, crowd})}}})}};
         ASSERT_TRUE(world->LoadSceneFromJson("crowd", scene, "crowd.json"));
         Step();
     }

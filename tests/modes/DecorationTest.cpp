@@ -66,7 +66,8 @@ protected:
 TEST_F(DecorationTest, RandomModeLeavesSomeObjectsWithoutAPictureAndRemovesThem) {
     json objects = json::array();
     for (int i = 0; i < 400; ++i)
-        objects.push_back(Decor(Numbered(i), {{"modeSelect", 2}, {"rangeRandom", 5}, {"sprites", Pictures({"a", "b", "c"})}}));
+        objects.push_back(
+            Decor(Numbered(i), {{"modeSelect", 2}, {"rangeRandom", 5}, {"sprites", Pictures({"a", "b", "c"})}}));
     Load("room", objects);
     int removed = 0;
     for (int i = 0; i < 400; ++i) removed += GameObject::Find(Numbered(i)) == nullptr;
@@ -89,8 +90,11 @@ TEST_F(DecorationTest, AOnceOnlyPictureShownBeforeIsRemoved) {
 TEST_F(DecorationTest, ARoomVisitedAgainInTheCorridorLooksTheSameUntilTheCorridorChanges) {
     json objects = json::array();
     for (int i = 0; i < 12; ++i)
-        objects.push_back(Decor(Numbered(i), {{"modeSelect", 3}, {"flipX", true}, {"slideX", 0.5},
-                                                          {"rotateRandom", 4}, {"sprites", Pictures({"a", "b", "c", "d"})}}));
+        objects.push_back(Decor(Numbered(i), {{"modeSelect", 3},
+                                              {"flipX", true},
+                                              {"slideX", 0.5},
+                                              {"rotateRandom", 4},
+                                              {"sprites", Pictures({"a", "b", "c", "d"})}}));
     auto looks = [] {
         std::vector<std::tuple<std::string, bool, float, float>> seen;
         for (int i = 0; i < 12; ++i) {
@@ -135,12 +139,24 @@ class BackgroundSkinTest : public DecorationTest {
 protected:
     // A set with two skins over the pictures a and b, its choice stored under "hall".
     void LoadSet() {
-        json skins = json::array({{{"name", "rust"}, {"colorCamera", json::array({0.3, 0.1, 0.1, 1})}, {"sprites", Pictures({"skin_a", "skin_b"})}},
-                                  {{"name", "mold"}, {"colorCamera", json::array({0.1, 0.3, 0.1, 1})}, {"sprites", Pictures({"skin_b", "skin_a"})}}});
-        json set = {{"name", "Set"},
-                    {"components", json::array({{{"type", "BackgroundRandom"}, {"ID", "hall"}, {"currentSprite", Pictures({"a", "b"})}, {"skins", skins}}})},
-                    {"children", json::array({{{"name", "Wall"}, {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "@textures/a"}}})}}})}};
-        json camera = {{"name", "Camera"}, {"components", json::array({{{"type", "Camera"}, {"backgroundColor", json::array({0, 0, 0, 1})}}})}};
+        json skins = json::array({{{"name", "rust"},
+                                   {"colorCamera", json::array({0.3, 0.1, 0.1, 1})},
+                                   {"sprites", Pictures({"skin_a", "skin_b"})}},
+                                  {{"name", "mold"},
+                                   {"colorCamera", json::array({0.1, 0.3, 0.1, 1})},
+                                   {"sprites", Pictures({"skin_b", "skin_a"})}}});
+        json set = {
+            {"name", "Set"},
+            {"components", json::array({{{"type", "BackgroundRandom"},
+                                         {"ID", "hall"},
+                                         {"currentSprite", Pictures({"a", "b"})},
+                                         {"skins", skins}}})},
+            {"children",
+             json::array({{{"name", "Wall"},
+                           {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "@textures/a"}}})}}})}};
+        json camera = {
+            {"name", "Camera"},
+            {"components", json::array({{{"type", "Camera"}, {"backgroundColor", json::array({0, 0, 0, 1})}}})}};
         Load("hall", json::array({camera, set}));
     }
     static std::string Wall() { return GameObject::Find("Set/Wall")->GetComponent<SpriteRenderer>()->sprite->Name(); }

@@ -42,7 +42,8 @@ protected:
         objects.push_back({{"template", "player"}, {"name", "Player"}, {"position", {0, -2.9, 0}}});
         for (const json& o : extra) objects.push_back(o);
         const bool loaded = world->LoadSceneFromJson("corridor_test", {{"objects", objects}}, "corridor_test.json");
-        for (const auto& m : log->Messages()) if (!loaded) ADD_FAILURE() << m.text;
+        for (const auto& m : log->Messages())
+            if (!loaded) ADD_FAILURE() << m.text;
         ASSERT_TRUE(loaded);
         Step();
     }
@@ -69,8 +70,11 @@ TEST_F(DoorTest, TheLockListIsATextSearchForTheNameAndASemicolon) {
 }
 
 TEST_F(DoorTest, APassedBlockingDoorStaysLockedAfterARestartAndShowsItsMark) {
-    LoadRoom({DoorObject("East", 3, {{"sceneName", "sandbox"}, {"blockDoor", true},
-                                     {"positionPlayerIsDoor", true}, {"markClearRoom", "East/Mark"}})});
+    LoadRoom({DoorObject("East", 3,
+                         {{"sceneName", "sandbox"},
+                          {"blockDoor", true},
+                          {"positionPlayerIsDoor", true},
+                          {"markClearRoom", "East/Mark"}})});
     DoorNamed("East").OnActivationArea();  // no fade in this scene: the door opens at once
     Step();
     EXPECT_EQ(world->ActiveScene().Name(), "sandbox");
@@ -90,7 +94,8 @@ TEST_F(DoorTest, APassedBlockingDoorStaysLockedAfterARestartAndShowsItsMark) {
 
 TEST_F(DoorTest, ThePlayerComesInAtTheDoorNamedByTheDoorHePassed) {
     Door::targetPosition = "West";
-    LoadRoom({DoorObject("West", 4.5f, {{"sceneName", "sandbox"}}), DoorObject("North", 8, {{"sceneName", "sandbox"}})});
+    LoadRoom(
+        {DoorObject("West", 4.5f, {{"sceneName", "sandbox"}}), DoorObject("North", 8, {{"sceneName", "sandbox"}})});
     EXPECT_FLOAT_EQ(Player::onStage->GetTransform().Position().x, 4.5f);
     EXPECT_EQ(Door::targetPosition, "");
 }
@@ -109,7 +114,8 @@ TEST_F(DoorTest, ADoorToAMissingDoorSaysSoAndKeepsThePlayerHere) {
     DoorNamed("Hatch").OnActivationArea();
     Step();
     EXPECT_EQ(world->ActiveScene().Name(), "corridor_test");
-    EXPECT_TRUE(log->Contains("Door Hatch: the room scene 'sandbox' has no door 'Nowhere' to come in at from corridor_test"));
+    EXPECT_TRUE(
+        log->Contains("Door Hatch: the room scene 'sandbox' has no door 'Nowhere' to come in at from corridor_test"));
     EXPECT_FALSE(Door::IsLocked("Hatch"));
 }
 
@@ -128,15 +134,17 @@ json Groups(int count) {
     for (int i = 0; i < count; ++i)
         groups["children"].push_back(
             {{"name", "Group " + std::to_string(i)},
-             {"components", json::array({json{{"type", "ManagerZombies"}, {"total", 2}, {"timeStart", 1000},
-                                              {"zombies", json::array()}}})}});
+             {"components",
+              json::array(
+                  {json{{"type", "ManagerZombies"}, {"total", 2}, {"timeStart", 1000}, {"zombies", json::array()}}})}});
     return groups;
 }
 
 json RoomController() {
     json room = {{"name", "Room"}, {"position", {20, -2.9, 0}}};
-    room["components"] = json::array({json{{"type", "InteractionArea"}, {"radius", 1.4}},
-                                      json{{"type", "ResultClearingRoom"}, {"sceneGameOver", "sandbox"}, {"pause", 4}}});
+    room["components"] = json::array(
+        {json{{"type", "InteractionArea"}, {"radius", 1.4}},
+         json{{"type", "ResultClearingRoom"}, {"sceneGameOver", "sandbox"}, {"pause", 4}}});
     return room;
 }
 

@@ -14,8 +14,8 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
 #include "player/TouchButtonPointer.h"
@@ -47,15 +47,20 @@ protected:
     // A player at x 0 and areas on the floor at the given x and radius.
     void Load(const std::vector<std::pair<float, float>>& areas, bool onceActivate = true) {
         json objects = json::array();
-        objects.push_back({{"name", "Main Camera"}, {"tag", "MainCamera"}, {"position", {0, 0, -10}},
+        objects.push_back({{"name", "Main Camera"},
+                           {"tag", "MainCamera"},
+                           {"position", {0, 0, -10}},
                            {"components", {{{"type", "Camera"}, {"orthographicSize", 3.6}}}}});
         objects.push_back({{"template", "player"}, {"name", "Player"}, {"position", {0, floor, 0}}});
         for (size_t i = 0; i < areas.size(); ++i) {
-            objects.push_back({{"name", "Area " + std::to_string(i)}, {"position", {areas[i].first, floor, 0}},
-                               {"components", {{{"type", "InteractionArea"}, {"radius", areas[i].second},
-                                                {"onceActivate", onceActivate},
-                                                {"rectButton", {{"x", -0.5}, {"y", 0}, {"width", 1}, {"height", 2}}}},
-                                               {{"type", "AreaHandlerDouble"}}}}});
+            objects.push_back({{"name", "Area " + std::to_string(i)},
+                               {"position", {areas[i].first, floor, 0}},
+                               {"components",
+                                {{{"type", "InteractionArea"},
+                                  {"radius", areas[i].second},
+                                  {"onceActivate", onceActivate},
+                                  {"rectButton", {{"x", -0.5}, {"y", 0}, {"width", 1}, {"height", 2}}}},
+                                 {{"type", "AreaHandlerDouble"}}}}});
         }
         ASSERT_TRUE(world->LoadSceneFromJson("areas", {{"objects", objects}}, "areas.json"));
         Step();
@@ -152,9 +157,11 @@ TEST_F(InteractionAreaTest, ListenersHearTheActivationAndASixthIsRefused) {
 TEST_F(InteractionAreaTest, TheHintPulsesWhileWaitingAndHidesWhileThePlayerIsInside) {
     json objects = json::array();
     objects.push_back({{"template", "player"}, {"name", "Player"}, {"position", {5, floor, 0}}});
-    objects.push_back({{"name", "Door"}, {"position", {0, floor, 0}},
-                       {"components", {{{"type", "InteractionArea"}},
-                                       {{"type", "RenderSignalArea"}, {"render", "Door/Sign"}, {"colorRender", {1, 0, 0, 1}}}}},
+    objects.push_back({{"name", "Door"},
+                       {"position", {0, floor, 0}},
+                       {"components",
+                        {{{"type", "InteractionArea"}},
+                         {{"type", "RenderSignalArea"}, {"render", "Door/Sign"}, {"colorRender", {1, 0, 0, 1}}}}},
                        {"children", {{{"name", "Sign"}, {"components", {{{"type", "SpriteRenderer"}}}}}}}});
     ASSERT_TRUE(world->LoadSceneFromJson("hint", {{"objects", objects}}, "hint.json"));
     Step();

@@ -14,7 +14,12 @@ using nlohmann::json;
 class ManagerZombiesTest : public SpawnFixture {};
 
 TEST_F(ManagerZombiesTest, WithoutWaitsTheFirstSpawnComesAtActivation) {
-    Load({{{"timeStart", 0}, {"periodAdd", 0}, {"quantity", 2}, {"limitOnStage", 2}, {"total", 10}, {"randomPosition", false},
+    Load({{{"timeStart", 0},
+           {"periodAdd", 0},
+           {"quantity", 2},
+           {"limitOnStage", 2},
+           {"total", 10},
+           {"randomPosition", false},
            {"positions", json::array({json::array({0, 0}), json::array({1, 2})})},
            {"zombies", json::array({Row("Walker", 1)})}}});
     Step(1);
@@ -30,12 +35,18 @@ TEST_F(ManagerZombiesTest, WithoutWaitsTheFirstSpawnComesAtActivation) {
 }
 
 TEST_F(ManagerZombiesTest, StageLimitIsCutToTheTotalAndKeepsTheStageFromFillingUp) {
-    Load({{{"timeStart", 0}, {"periodAdd", 0.5}, {"limitOnStage", 7}, {"total", 3},
+    Load({{{"timeStart", 0},
+           {"periodAdd", 0.5},
+           {"limitOnStage", 7},
+           {"total", 3},
            {"zombies", json::array({Row("Walker", 1)})}}});
     Step(1);
     EXPECT_EQ(Spawner(0).limitOnStage, 3);
 
-    Load({{{"timeStart", 0}, {"periodAdd", 0.5}, {"limitOnStage", 2}, {"total", 50},
+    Load({{{"timeStart", 0},
+           {"periodAdd", 0.5},
+           {"limitOnStage", 2},
+           {"total", 50},
            {"zombies", json::array({Row("Walker", 1)})}}});
     Step(200);
     EXPECT_EQ(Spawned().size(), 2u);
@@ -47,10 +58,10 @@ TEST_F(ManagerZombiesTest, StageLimitIsCutToTheTotalAndKeepsTheStageFromFillingU
 }
 
 TEST_F(ManagerZombiesTest, ASpentSpawnerSharesItsStagePlaces) {
-    const json spent = {{"timeStart", 0}, {"periodAdd", 0}, {"quantity", 5}, {"limitOnStage", 5}, {"total", 5},
-                        {"zombies", json::array({Row("Walker", 1)})}};
-    const json waiting = {{"timeStart", 1000}, {"limitOnStage", 3}, {"total", 100},
-                          {"zombies", json::array({Row("Runner", 1)})}};
+    const json spent = {{"timeStart", 0},    {"periodAdd", 0}, {"quantity", 5},
+                        {"limitOnStage", 5}, {"total", 5},     {"zombies", json::array({Row("Walker", 1)})}};
+    const json waiting = {
+        {"timeStart", 1000}, {"limitOnStage", 3}, {"total", 100}, {"zombies", json::array({Row("Runner", 1)})}};
     Load({spent, waiting});
     Step(1);
     EXPECT_EQ(Spawner(0).limitOnStage, 0);
@@ -63,8 +74,13 @@ TEST_F(ManagerZombiesTest, ASpentSpawnerSharesItsStagePlaces) {
 }
 
 TEST_F(ManagerZombiesTest, LoweredWeightsPickEachTemplateAsOftenAsItsWeight) {
-    Load({{{"timeStart", 0}, {"periodAdd", 0}, {"quantity", 4}, {"limitOnStage", 4}, {"total", 4},
-           {"randomEntity", false}, {"zombies", json::array({Row("Walker", 3), Row("Runner", 1)})}}});
+    Load({{{"timeStart", 0},
+           {"periodAdd", 0},
+           {"quantity", 4},
+           {"limitOnStage", 4},
+           {"total", 4},
+           {"randomEntity", false},
+           {"zombies", json::array({Row("Walker", 3), Row("Runner", 1)})}}});
     EXPECT_FLOAT_EQ(Spawner(0).zombies[0].sizeLowerPriority, 1.0f);
     Step(1);
     std::map<std::string, int> picks;
@@ -82,7 +98,11 @@ TEST_F(ManagerZombiesTest, LoweredWeightsPickEachTemplateAsOftenAsItsWeight) {
 }
 
 TEST_F(ManagerZombiesTest, AZombieThatDiesAndIsDestroyedIsCountedOnce) {
-    Load({{{"timeStart", 0}, {"periodAdd", 0}, {"quantity", 2}, {"total", 2}, {"zombies", json::array({Row("Walker", 1)})}}});
+    Load({{{"timeStart", 0},
+           {"periodAdd", 0},
+           {"quantity", 2},
+           {"total", 2},
+           {"zombies", json::array({Row("Walker", 1)})}}});
     Step(1);
     ASSERT_EQ(Spawned().size(), 2u);
     Spawned()[0]->Die();
@@ -96,7 +116,11 @@ TEST_F(ManagerZombiesTest, AZombieThatDiesAndIsDestroyedIsCountedOnce) {
 }
 
 TEST_F(ManagerZombiesTest, FromTheFifthCrawlerOnEachFreesAStagePlaceUntilItIsGone) {
-    Load({{{"timeStart", 0}, {"periodAdd", 0}, {"quantity", 6}, {"limitOnStage", 6}, {"total", 6},
+    Load({{{"timeStart", 0},
+           {"periodAdd", 0},
+           {"quantity", 6},
+           {"limitOnStage", 6},
+           {"total", 6},
            {"zombies", json::array({Row("Walker", 1)})}}});
     Step(1);
     const auto spawned = Spawned();
@@ -112,7 +136,11 @@ TEST_F(ManagerZombiesTest, FromTheFifthCrawlerOnEachFreesAStagePlaceUntilItIsGon
 }
 
 TEST_F(ManagerZombiesTest, AnEmptiedStageWaitsBeforeRefilling) {
-    Load({{{"timeStart", 0}, {"periodAdd", 10}, {"limitOnStage", 1}, {"total", 5}, {"zombies", json::array({Row("Walker", 1)})}}});
+    Load({{{"timeStart", 0},
+           {"periodAdd", 10},
+           {"limitOnStage", 1},
+           {"total", 5},
+           {"zombies", json::array({Row("Walker", 1)})}}});
     Spawner(0).CreateEntity(1);
     Spawner(0).timerAdd = 9.0f;
     Spawned()[0]->Die();

@@ -38,9 +38,11 @@ protected:
     }
     void Load() {
         json camera = {{"name", "Camera"}, {"components", json::array({{{"type", "CameraGame"}, {"width", 6}}})}};
-        json sky = {{"name", "Sky"}, {"position", json::array({1, 2, 0})},
+        json sky = {{"name", "Sky"},
+                    {"position", json::array({1, 2, 0})},
                     {"components", json::array({{{"type", "SpriteRenderer"}},
-                                                {{"type", "BackgroundMoveSky"}, {"skin", json::array({"@textures/night", "@textures/dawn"})}}})}};
+                                                {{"type", "BackgroundMoveSky"},
+                                                 {"skin", json::array({"@textures/night", "@textures/dawn"})}}})}};
         ASSERT_TRUE(world->LoadSceneFromJson("sky", {{"objects", json::array({camera, sky})}}, "sky.json"));
         Step();
     }

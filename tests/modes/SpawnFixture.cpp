@@ -40,10 +40,12 @@ void SpawnFixture::Load(const std::vector<json>& spawners, const json& room) {
     auto zombie = [](const std::string& name) {
         return json{{"name", name}, {"components", json::array({{{"type", "SpawnedZombieDouble"}}})}};
     };
-    json scene = {{"objects",
-                   json::array({{{"name", "Templates"}, {"active", false},
-                                 {"children", json::array({zombie("Walker"), zombie("Runner")})}},
-                                {{"name", "Room"}, {"position", json::array({10, 0, 0})}, {"components", components}}})}};
+    json scene = {
+        {"objects",
+         json::array({{{"name", "Templates"},
+                       {"active", false},
+                       {"children", json::array({zombie("Walker"), zombie("Runner")})}},
+                      {{"name", "Room"}, {"position", json::array({10, 0, 0})}, {"components", components}}})}};
     ASSERT_TRUE(world->LoadSceneFromJson("spawn", scene, "spawn.json"));
 }
 
@@ -53,10 +55,12 @@ ManagerZombies& SpawnFixture::Spawner(size_t index) const {
 
 std::vector<SpawnedZombieDouble*> SpawnFixture::Spawned() const {
     std::vector<SpawnedZombieDouble*> found;
-    World::Current().ForEachObject([&](GameObject& o) {
-        auto* zombie = o.GetComponent<SpawnedZombieDouble>();
-        if (zombie && zombie->listener) found.push_back(zombie);
-    }, true);
+    World::Current().ForEachObject(
+        [&](GameObject& o) {
+            auto* zombie = o.GetComponent<SpawnedZombieDouble>();
+            if (zombie && zombie->listener) found.push_back(zombie);
+        },
+        true);
     return found;
 }
 

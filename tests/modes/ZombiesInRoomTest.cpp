@@ -53,8 +53,13 @@ protected:
     }
     ZombiesInRoom& Room() const { return *GameObject::Find("Room")->GetComponent<ZombiesInRoom>(); }
     static json SpawnerData(int total, float periodAdd = 4.0f) {
-        return {{"total", total}, {"periodAdd", periodAdd}, {"timeStart", 1}, {"limitOnStage", 3},
-                {"scaleSpeedMove", 1}, {"scaleSpeedMoveMax", 1.5}, {"zombies", json::array({Row("Walker", 1)})}};
+        return {{"total", total},
+                {"periodAdd", periodAdd},
+                {"timeStart", 1},
+                {"limitOnStage", 3},
+                {"scaleSpeedMove", 1},
+                {"scaleSpeedMoveMax", 1.5},
+                {"zombies", json::array({Row("Walker", 1)})}};
     }
     static json RoomData() { return {{"sceneReplay", "sandbox"}, {"sceneGameOver", "missing_game_over"}}; }
 

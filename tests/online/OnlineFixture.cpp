@@ -34,8 +34,10 @@ void OnlineFixture::TearDown() {
 
 void OnlineFixture::StartService() {
     // No addend file named: the service uses its shipped setting.
-    const std::vector<std::string> args = {"--port", "0", "--data-dir", (dataDir / "service").string(),
-                                           "--game-info", "tools/service/game-info.json", "--admin-routes"};
+    const std::vector<std::string> args = {"--port",        "0",
+                                           "--data-dir",    (dataDir / "service").string(),
+                                           "--game-info",   "tools/service/game-info.json",
+                                           "--admin-routes"};
     ASSERT_TRUE(service.Start(args, (dataDir / "service.log").string())) << service.Failure();
 }
 
@@ -96,7 +98,8 @@ OnlineFixture::Row OnlineFixture::MakeRow(const std::string& name, GameObject* p
     made.row = made.object->AddComponent<ElementHighscores>();
     const char* parts[] = {"Position", "Name", "Scores"};
     Ref<Text>* fields[] = {&made.row->position, &made.row->playerName, &made.row->scores};
-    for (int i = 0; i < 3; ++i) *fields[i] = GameObject::Create(parts[i], &made.object->GetTransform())->AddComponent<Text>();
+    for (int i = 0; i < 3; ++i)
+        *fields[i] = GameObject::Create(parts[i], &made.object->GetTransform())->AddComponent<Text>();
     made.row->mark = GameObject::Create("Mark", &made.object->GetTransform())->AddComponent<Image>();
     return made;
 }

@@ -22,7 +22,8 @@ protected:
         auto* later = object->AddComponent<SendResultLater>();
         const char* names[] = {"Remove", "Save", "Send"};
         Ref<Button>* buttons[] = {&later->buttonRemove, &later->buttonSave, &later->buttonSend};
-        for (int i = 0; i < 3; ++i) *buttons[i] = GameObject::Create(names[i], &object->GetTransform())->AddComponent<Button>();
+        for (int i = 0; i < 3; ++i)
+            *buttons[i] = GameObject::Create(names[i], &object->GetTransform())->AddComponent<Button>();
         submitScreen = GameObject::Create("Submit screen");
         submitScreen->SetActive(false);
         later->screenSend = submitScreen;

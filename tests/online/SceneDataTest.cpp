@@ -35,7 +35,8 @@ TEST_F(SceneDataTest, AScreenFromSceneDataLoadsAndItsLoadButtonWorks) {
 
     list->buttonLoad->Press();
     EXPECT_TRUE(log->Contains("week.GetText()"));
-    ASSERT_TRUE(StepUntil([&] { return !list->showTextServer.empty() && list->showTextServer.rfind("week\n", 0) == 0; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return !list->showTextServer.empty() && list->showTextServer.rfind("week\n", 0) == 0; }));
 
     // Nothing listens on the version address: nothing to show, the component goes.
     ASSERT_TRUE(StepUntil([] { return GameObject::Find("Version")->GetComponent<ScreenNewVersion>() == nullptr; }));

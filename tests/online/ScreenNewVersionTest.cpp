@@ -71,7 +71,8 @@ TEST_F(ScreenNewVersionTest, ANewerVersionPausesTheGameUnderTheNotice) {
 
     check->buttonOpenURL->Press();
     check->buttonOpenGoogle->Press();
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://downloads.example/deadhall-1.5.apk", "https://play.example/deadhall"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://downloads.example/deadhall-1.5.apk",
+                                                "https://play.example/deadhall"}));
 
     check->buttonClose->Press();
     Step();

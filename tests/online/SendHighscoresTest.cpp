@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "online/ElementHighscores.h"
 #include "online/HighscoreCheck.h"
 #include "online/Highscores.h"
 #include "online/PlayerPrefs.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "online/ElementHighscores.h"
 #include "tests/online/OnlineFixture.h"
 
 namespace dh::test {

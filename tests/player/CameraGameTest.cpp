@@ -32,7 +32,11 @@ TEST_F(CameraGameTest, ShowsTheSameWidthOnEveryScreenShape) {
 TEST_F(CameraGameTest, FollowsThePlayerAndStopsAtTheWalls) {
     MakePlayer();
     CameraGame* follow = Follow(-20, 20);
-    struct Case { float player; float camera; float normal; };
+    struct Case {
+        float player;
+        float camera;
+        float normal;
+    };
     for (const Case c : {Case{-20, -15, 0}, Case{0, -1, 14.0f / 30.0f}, Case{19, 15, 1}, Case{-16, -15, 0}}) {
         root->GetTransform().SetPosition({c.player, 0, 0});
         Step(1);

@@ -20,7 +20,9 @@ protected:
         root->AddComponent<DesktopControls>();
         Step(15);  // past the first raise
     }
-    void Key(const char* key, bool down) { Input::Enqueue({down ? InputEventKind::Key : InputEventKind::KeyUp, 0, {}, key}); }
+    void Key(const char* key, bool down) {
+        Input::Enqueue({down ? InputEventKind::Key : InputEventKind::KeyUp, 0, {}, key});
+    }
 
     PlayerMove* mover = nullptr;
 };

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/PointerEventData.h"
 #include "platform/core/Mathf.h"
+#include "platform/ui/PointerEventData.h"
 #include "player/TouchButton.h"
 #include "run/RunSeams.h"
 #include "tests/player/PlayerRig.h"
@@ -25,7 +25,10 @@ protected:
 TEST_F(PlayerAimTest, TouchesAimWithinFortyFiveDegrees) {
     MakePlayer();
     Step(1);
-    struct Case { float touch; float aim; };
+    struct Case {
+        float touch;
+        float aim;
+    };
     for (const Case c : {Case{60, 45}, Case{30, 30}, Case{-20, -20}, Case{-80, -45}}) {
         const PointerEventData touch = TouchAt(c.touch);
         player->AimToPoint(&touch);
@@ -103,7 +106,12 @@ struct StoreChoice final : IRunWeaponStore {
 TEST_F(PlayerAimTest, StoreChoiceIsTakenAndAnUnknownIdFallsBackWithAWarning) {
     StoreChoice store;
     RunSeams::weaponStore.Fill(&store);
-    struct Case { const char* main; const char* backup; const char* expectMain; bool warns; };
+    struct Case {
+        const char* main;
+        const char* backup;
+        const char* expectMain;
+        bool warns;
+    };
     for (const Case c : {Case{"pistol", "", "pistol", false}, Case{"flamer2019", "pistol", "rifle", true}}) {
         store.main = c.main;
         store.backup = c.backup;

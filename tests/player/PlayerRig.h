@@ -14,7 +14,7 @@
 namespace dh {
 class Camera;
 class RectTransform;
-}
+}  // namespace dh
 
 namespace dh::test {
 
@@ -34,7 +34,8 @@ protected:
     void SetUp() override;
 
     // Builds the player; `configure` sets its fields before it wakes.
-    template <class F> Player* MakePlayer(F configure) {
+    template <class F>
+    Player* MakePlayer(F configure) {
         Build();
         configure(*player);
         root->SetActive(true);

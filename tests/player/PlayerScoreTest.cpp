@@ -17,13 +17,12 @@ TEST_F(PlayerScoreTest, HitsEarnMoneyAndScoreByBodyPart) {
         float score;
     };
     const Case cases[] = {
-        {"Голова", 1.0f, 1.0f, 10.0f, 5.0f},      // head, single bullet, living zombie
-        {"Голова", 1.0f, 0.5f, 10.0f, 2.5f},      // the same hit on a corpse: money is not scaled
+        {"Голова", 1.0f, 1.0f, 10.0f, 5.0f},         // head, single bullet, living zombie
+        {"Голова", 1.0f, 0.5f, 10.0f, 2.5f},         // the same hit on a corpse: money is not scaled
         {"Тело", 1.0f / 8.0f, 1.0f, 1.25f, 0.625f},  // a torso pellet of eight counts double its share
-        {"Тело", 1.0f, 1.0f, 5.0f, 2.5f},
-        {"Рука", 1.0f, 1.0f, 2.0f, 1.0f},         // any other part
-        {"Рука", 0.5f, 0.5f, 2.0f, 0.5f},         // two pellets: s doubles back to 1
-        {"Голова", 2.0f, 1.0f, 20.0f, 10.0f},     // a share above 1 is not halved
+        {"Тело", 1.0f, 1.0f, 5.0f, 2.5f},           {"Рука", 1.0f, 1.0f, 2.0f, 1.0f},  // any other part
+        {"Рука", 0.5f, 0.5f, 2.0f, 0.5f},      // two pellets: s doubles back to 1
+        {"Голова", 2.0f, 1.0f, 20.0f, 10.0f},  // a share above 1 is not halved
     };
     MakePlayer();
     for (const Case& c : cases) {

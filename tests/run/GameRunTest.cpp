@@ -18,9 +18,11 @@ namespace {
 using Run = SettingsStartGame;
 using Details = std::vector<std::pair<std::string, std::string>>;
 
-const std::vector<std::string> runSuffixes = {
-    "_numOfLives", "_currentHealth", "_totalDamageHealth", "_barricadeHealth", "_numZombies", "_idGameLevel",
-    "_scores", "_hash", "_kills", "_deaths", "_allMoney", "_timeLives", "_version", "_countStart"};
+const std::vector<std::string> runSuffixes = {"_numOfLives",      "_currentHealth", "_totalDamageHealth",
+                                              "_barricadeHealth", "_numZombies",    "_idGameLevel",
+                                              "_scores",          "_hash",          "_kills",
+                                              "_deaths",          "_allMoney",      "_timeLives",
+                                              "_version",         "_countStart"};
 
 std::string RoomKey(const std::string& suffix) {
     std::string key = "room";
@@ -147,8 +149,8 @@ TEST_F(GameRunTest, RunEndsOnLastDeathOrWithoutADeath) {
         EXPECT_EQ(doubles.highscores.submissions[0].scores, 120);
         EXPECT_EQ(doubles.highscores.submissions[0].totalTime, 160);
         EXPECT_EQ(doubles.highscores.submissions[0].idForm, "form-room");
-        Details expected = {{"versions", "1.0;1.1"}, {"mode", "room"}, {"time", "2 min. 40 sec."},
-                            {"kills", "40"}, {"money", "900"}, {"corridor", "3/7"}, {"weapons", "ak/pm"}};
+        Details expected = {{"versions", "1.0;1.1"}, {"mode", "room"},    {"time", "2 min. 40 sec."}, {"kills", "40"},
+                            {"money", "900"},        {"corridor", "3/7"}, {"weapons", "ak/pm"}};
         if (c.playerDeath) expected.emplace_back("deaths", "1");
         expected.emplace_back("countStart", "4");
         EXPECT_EQ(doubles.highscores.details, expected);
@@ -168,7 +170,13 @@ TEST_F(GameRunTest, ResultDetailsLeaveOutEmptyEntries) {
     };
     const std::string appVersion = Application::Version();
     const Case cases[] = {
-        {"ten deaths in all", 9, 0, 2, -1, true, {{"corridor", "0/2"}, {"weapons", "/"}, {"deaths", "10"}, {"countStart", "1"}}},
+        {"ten deaths in all",
+         9,
+         0,
+         2,
+         -1,
+         true,
+         {{"corridor", "0/2"}, {"weapons", "/"}, {"deaths", "10"}, {"countStart", "1"}}},
         {"no corridor, no start count", 0, 0, 0, 0, false, {{"weapons", "/"}, {"deaths", "1"}}},
     };
     for (const Case& c : cases) {
@@ -184,7 +192,8 @@ TEST_F(GameRunTest, ResultDetailsLeaveOutEmptyEntries) {
         if (c.version) PlayerPrefsFile::SetString("room_version", "0.5");
         Run::GameOver(false, true);
         ASSERT_GE(doubles.highscores.details.size(), 5u);
-        EXPECT_EQ(doubles.highscores.details[0], (std::pair<std::string, std::string>{"versions", c.version ? "0.5" : appVersion}));
+        EXPECT_EQ(doubles.highscores.details[0],
+                  (std::pair<std::string, std::string>{"versions", c.version ? "0.5" : appVersion}));
         const Details tail(doubles.highscores.details.begin() + 5, doubles.highscores.details.end());
         EXPECT_EQ(tail, c.expectedTail);
     }

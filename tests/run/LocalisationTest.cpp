@@ -79,13 +79,21 @@ TEST_F(LocalisationTest, EventFiresThePrimaryVariantWhenCreated) {
     };
     for (const Case c : {Case{true, true}, Case{false, false}}) {
         SCOPED_TRACE(c.invoke);
-        const nlohmann::json scene = {{"objects", nlohmann::json::array({
-            {{"name", "Event"}, {"components", nlohmann::json::array({
-                {{"type", "EventSimpleLocalisation"}, {"invoke", c.invoke},
-                 {"russian", nlohmann::json::array({{{"target", "Primary"}, {"method", "GameObject.SetActive"}, {"arg", true}}})},
-                 {"english", nlohmann::json::array({{{"target", "English"}, {"method", "GameObject.SetActive"}, {"arg", true}}})}}})}},
-            {{"name", "Primary"}, {"active", false}},
-            {{"name", "English"}, {"active", false}}})}};
+        const nlohmann::json scene = {
+            {"objects",
+             nlohmann::json::array(
+                 {{{"name", "Event"},
+                   {"components",
+                    nlohmann::json::array({{{"type", "EventSimpleLocalisation"},
+                                            {"invoke", c.invoke},
+                                            {"russian", nlohmann::json::array({{{"target", "Primary"},
+                                                                                {"method", "GameObject.SetActive"},
+                                                                                {"arg", true}}})},
+                                            {"english", nlohmann::json::array({{{"target", "English"},
+                                                                                {"method", "GameObject.SetActive"},
+                                                                                {"arg", true}}})}}})}},
+                  {{"name", "Primary"}, {"active", false}},
+                  {{"name", "English"}, {"active", false}}})}};
         ASSERT_TRUE(world->LoadSceneFromJson("localised", scene, "inline"));
         Step();
         EXPECT_EQ(GameObject::Find("Primary") != nullptr, c.fired);

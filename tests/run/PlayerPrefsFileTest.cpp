@@ -106,8 +106,14 @@ TEST_F(PlayerPrefsFileTest, SettersWriteTheDocumentedTextForms) {
         {[] { PlayerPrefsFile::SetFloat("f", 12.5f); }, "f", "12.5"},
         {[] { PlayerPrefsFile::SetFloat("third", 1.0f / 3.0f); }, "third", "0.3333333"},
         {[] { PlayerPrefsFile::SetFloat("whole", 100.0f); }, "whole", "100"},
-        {[] { PlayerPrefsFile::SetVector2("v2", {1.5f, -2.0f}); }, "v2", "1.5_-2"},
-        {[] { PlayerPrefsFile::SetVector3("v3", {0.25f, 0.0f, -3.75f}); }, "v3", "0.25_0_-3.75"},
+        {[] {
+             PlayerPrefsFile::SetVector2("v2", {1.5f, -2.0f});
+         },
+         "v2", "1.5_-2"},
+        {[] {
+             PlayerPrefsFile::SetVector3("v3", {0.25f, 0.0f, -3.75f});
+         },
+         "v3", "0.25_0_-3.75"},
     };
     for (const Case& c : cases) {
         c.set();

@@ -21,10 +21,8 @@ class RenderDetailTest : public RunFixture, public ::testing::WithParamInterface
 
 TEST_P(RenderDetailTest, DetailIsKeptOrDestroyedByTag) {
     const DetailCase& c = GetParam();
-    if (c.disabledTag)
-        RenderDetail::Disable(c.disabledTag);
-    else
-        RenderDetail::DisableAll();
+    if (c.disabledTag) RenderDetail::Disable(c.disabledTag);
+    else RenderDetail::DisableAll();
     GameObject* object = GameObject::Create("Detail");
     Ref<GameObject> detail(object);
     // Inactive while set up, so the component wakes with its tag as scene data gives it.
@@ -44,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(Tags, RenderDetailTest,
                                            DetailCase{"AllDisabled", nullptr, "A", false},
                                            DetailCase{"AllDisabledUntagged", nullptr, "", false},
                                            DetailCase{"NothingDisabled", "", "", true}),
-                         [](const ::testing::TestParamInfo<DetailCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<DetailCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(RunFixture, EnableAllClearsTheDisabledTag) {
     RenderDetail::DisableAll();

@@ -66,7 +66,9 @@ struct MenusDouble : IRunMenus {
     std::vector<std::pair<std::string, std::string>> parameters;
     std::string defaultScreen;
     bool addSwitchers = true;
-    void SetParametr(const std::string& name, const std::string& value) override { parameters.emplace_back(name, value); }
+    void SetParametr(const std::string& name, const std::string& value) override {
+        parameters.emplace_back(name, value);
+    }
     void SetDefaultScreen(const std::string& name) override { defaultScreen = name; }
     IScreenSwitcher* AddScreenSwitcher(GameObject& screen) override;
 };

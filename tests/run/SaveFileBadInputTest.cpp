@@ -29,18 +29,22 @@ TEST_F(SaveFileBadInputTest, DamagedFilesLoadWhatTheyCan) {
         {"empty file", "", {}},
         {"only line breaks", "\n\n\r\n\r", {}},
         {"line without delimiter", S("a:1") + "\nno delimiter here\n" + S("b:2") + "\n", {{"a", "1"}, {"b", "2"}}},
-        {"scrambled line without delimiter", S("a:1") + "\n" + S("nodelimiter") + "\n" + S("b:2") + "\n",
+        {"scrambled line without delimiter",
+         S("a:1") + "\n" + S("nodelimiter") + "\n" + S("b:2") + "\n",
          {{"a", "1"}, {"b", "2"}}},
         {"windows line ends", S("a:1") + "\r\n" + S("b:2") + "\r\n", {{"a", "1"}, {"b", "2"}}},
         {"stray carriage return", S("a:1") + "\r" + S("b:2") + "\n\r", {{"a", "1"}, {"b", "2"}}},
         {"no final line break", S("a:1") + "\n" + S("b:2"), {{"a", "1"}, {"b", "2"}}},
         {"empty name", ":lost\n" + S("a:1") + "\n", {{"a", "1"}}},
         {"truncated scrambled line", S("a:1") + "\n" + S("b:2").substr(0, 3) + "\n", {{"a", "1"}}},
-        {"invalid utf-8 in a plain line", "x:\xFF\xFE ok\n" + S("a:1") + "\n", {{"x", "\xEF\xBF\xBD\xEF\xBF\xBD ok"}, {"a", "1"}}},
+        {"invalid utf-8 in a plain line",
+         "x:\xFF\xFE ok\n" + S("a:1") + "\n",
+         {{"x", "\xEF\xBF\xBD\xEF\xBF\xBD ok"}, {"a", "1"}}},
         {"invalid utf-8 scrambled", std::string("\xC3\x28\xA0\xA1\x80") + "\n" + S("a:1") + "\n", {{"a", "1"}}},
         {"nul bytes", std::string("a:x\0y", 5) + "\n", {{"a", std::string("x\0y", 3)}}},
         {"plain line with what a scrambled one cannot carry",
-         "k\u009Dey:1\nv:a\u009Db\u00AAc\u00ADd\n" + S("a:1") + "\n", {{"v", "abcd"}, {"a", "1"}}},
+         "k\u009Dey:1\nv:a\u009Db\u00AAc\u00ADd\n" + S("a:1") + "\n",
+         {{"v", "abcd"}, {"a", "1"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,7 +177,8 @@ TEST_F(SaveFileBadInputTest, UnwritableLocationKeepsTheOldFile) {
         const char* what;
         const char* blocker;  // a directory created where the store needs a file
     };
-    for (const Case c : {Case{"temporary file blocked", "cache.vp.tmp"}, Case{"save file is a directory", "cache.vp"}}) {
+    for (const Case c :
+         {Case{"temporary file blocked", "cache.vp.tmp"}, Case{"save file is a directory", "cache.vp"}}) {
         SCOPED_TRACE(c.what);
         Restart();
         std::filesystem::remove_all(SavePath());
@@ -186,8 +191,8 @@ TEST_F(SaveFileBadInputTest, UnwritableLocationKeepsTheOldFile) {
 
         PlayerPrefsFile::SetInt("a", 2);
         EXPECT_FALSE(PlayerPrefsFile::Save());
-        EXPECT_TRUE(log->Contains(LogLevel::Warning,
-                                  "PlayerPrefsFile.Save: не удалось создать файл:\n" + SavePath().string()));
+        EXPECT_TRUE(
+            log->Contains(LogLevel::Warning, "PlayerPrefsFile.Save: не удалось создать файл:\n" + SavePath().string()));
         if (std::string(c.blocker) == "cache.vp.tmp") {
             EXPECT_EQ(ReadSaveFile(), before);
         }

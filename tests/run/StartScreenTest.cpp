@@ -33,7 +33,8 @@ protected:
         // The scenes the screen's buttons load, so the loads can be seen to happen.
         Application::SetAssetsPath(dataDir.string());
         std::filesystem::create_directories(dataDir / "scenes");
-        for (const char* name : {"level", "menu"}) std::ofstream(dataDir / "scenes" / (std::string(name) + ".json")) << R"({"objects": []})";
+        for (const char* name : {"level", "menu"})
+            std::ofstream(dataDir / "scenes" / (std::string(name) + ".json")) << R"({"objects": []})";
         world->AddSceneLoadedListener([this](const std::string& name) { loadedScenes.push_back(name); });
     }
 
@@ -96,7 +97,8 @@ TEST_F(StartScreenTest, FirstVisitStartsANewRun) {
     EXPECT_TRUE(Shown("Life 1") && Shown("Life 2") && Shown("Life 3"));
     EXPECT_TRUE(log->Contains(LogLevel::Info, "selectedMain:ak"));
     EXPECT_TRUE(log->Contains(LogLevel::Info, "selectedBackup:pm"));
-    EXPECT_EQ(store->iconsShown, (std::vector<std::pair<std::string, std::string>>{{"ak", "Main Weapon"}, {"pm", "Backup Weapon"}}));
+    EXPECT_EQ(store->iconsShown,
+              (std::vector<std::pair<std::string, std::string>>{{"ak", "Main Weapon"}, {"pm", "Backup Weapon"}}));
     EXPECT_FALSE(Shown("Status"));  // nothing was written, so no save status
 
     Step();
@@ -173,13 +175,8 @@ TEST_F(StartScreenTest, VersionCheck) {
     Application::SetVersion("1.2");
     LoadStartScreen();
     const Case cases[] = {
-        {{"1.1"}, "1.0;1.1", false},
-        {{}, "1.0;1.1", false},
-        {{"0.9"}, "1.0;1.1", true},
-        {{"0.9"}, "", false},
-        {{"0.9"}, "1.2", false},
-        {{"0.9"}, "1.0;1.2", false},
-        {{"0.8", "1.0"}, "1.0", false},
+        {{"1.1"}, "1.0;1.1", false}, {{}, "1.0;1.1", false},      {{"0.9"}, "1.0;1.1", true},     {{"0.9"}, "", false},
+        {{"0.9"}, "1.2", false},     {{"0.9"}, "1.0;1.2", false}, {{"0.8", "1.0"}, "1.0", false},
     };
     for (const Case& c : cases) {
         screen->versions = c.versions;
@@ -380,7 +377,8 @@ TEST_F(StartScreenTest, MissingStoreIsReportedAndTheRunStillLoads) {
     nlohmann::json data = nlohmann::json::parse(in);
     data["objects"][0]["children"].erase(1);  // no store
     ASSERT_TRUE(world->LoadSceneFromJson("room_start", data, fixtureFile));
-    EXPECT_TRUE(log->Contains(LogLevel::Warning, "SettingsStartGame: no weapon store in the scene Canvas/Start Screen"));
+    EXPECT_TRUE(
+        log->Contains(LogLevel::Warning, "SettingsStartGame: no weapon store in the scene Canvas/Start Screen"));
     EXPECT_EQ(Run::gameMode, "room");
     EXPECT_EQ(Run::numLives, 3);
 }

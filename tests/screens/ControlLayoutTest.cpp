@@ -22,43 +22,63 @@ namespace {
 using nlohmann::json;
 
 json LayoutRect(json pos, json size, json anchor) {
-    return {{"type", "RectTransform"}, {"anchoredPosition", pos}, {"sizeDelta", size}, {"anchorMin", anchor}, {"anchorMax", anchor}};
+    return {{"type", "RectTransform"},
+            {"anchoredPosition", pos},
+            {"sizeDelta", size},
+            {"anchorMin", anchor},
+            {"anchorMax", anchor}};
 }
 
 json LayoutTouchButton(const std::string& name, json pos, json anchor) {
-    return {{"name", name},
-            {"components", json::array({LayoutRect(pos, {120, 120}, anchor), {{"type", "Image"}}, {{"type", "TouchButtonPointer"}}})}};
+    return {
+        {"name", name},
+        {"components",
+         json::array({LayoutRect(pos, {120, 120}, anchor), {{"type", "Image"}}, {{"type", "TouchButtonPointer"}}})}};
 }
 
 json LayoutCommand(const std::string& name, json pos) {
-    return {{"name", name}, {"components", json::array({LayoutRect(pos, {100, 40}, {0.5, 0.5}), {{"type", "Image"}}, {{"type", "Button"}}})}};
+    return {{"name", name},
+            {"components",
+             json::array({LayoutRect(pos, {100, 40}, {0.5, 0.5}), {{"type", "Image"}}, {{"type", "Button"}}})}};
 }
 
 // A level's control set on an 800 x 600 canvas, and, when `editor`, the layout editor
 // over it: the kick at the lower right, the left step at the lower left.
 json LayoutScene(bool editor) {
-    json controls = {{"name", "Controls"},
-                     {"components", json::array({{{"type", "RectTransform"}},
-                                                 {{"type", "ButtonsControll"}, {"version", 3},
-                                                  {"buttons", {"Canvas/Controls/Kick", "Canvas/Controls/Move Left"}}}})},
-                     {"children", json::array({LayoutTouchButton("Kick", {-90, 90}, {1, 0}), LayoutTouchButton("Move Left", {90, 90}, {0, 0})})}};
+    json controls = {
+        {"name", "Controls"},
+        {"components", json::array({{{"type", "RectTransform"}},
+                                    {{"type", "ButtonsControll"},
+                                     {"version", 3},
+                                     {"buttons", {"Canvas/Controls/Kick", "Canvas/Controls/Move Left"}}}})},
+        {"children", json::array({LayoutTouchButton("Kick", {-90, 90}, {1, 0}),
+                                  LayoutTouchButton("Move Left", {90, 90}, {0, 0})})}};
     json children = json::array({controls});
     if (editor) {
-        json handle = {{"name", "Handle"},
-                       {"active", false},
-                       {"components", json::array({{{"type", "RectTransform"}}, {{"type", "Image"}}, {{"type", "TouchButtonPointer"}}})}};
+        json handle = {
+            {"name", "Handle"},
+            {"active", false},
+            {"components",
+             json::array({{{"type", "RectTransform"}}, {{"type", "Image"}}, {{"type", "TouchButtonPointer"}}})}};
         children.push_back(
             {{"name", "Editor"},
-             {"components", json::array({{{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}},
-                                         {{"type", "EditorControlls"}, {"version", 3}, {"canvas", "Canvas"},
-                                          {"areaButton", "Canvas/Editor/Handle"},
-                                          {"buttons", {"Canvas/Controls/Kick", "Canvas/Controls/Move Left"}},
-                                          {"reset", "Canvas/Editor/Reset"}, {"resize", "Canvas/Editor/Resize"},
-                                          {"save", "Canvas/Editor/Save"}}})},
+             {"components",
+              json::array(
+                  {{{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}},
+                   {{"type", "EditorControlls"},
+                    {"version", 3},
+                    {"canvas", "Canvas"},
+                    {"areaButton", "Canvas/Editor/Handle"},
+                    {"buttons", {"Canvas/Controls/Kick", "Canvas/Controls/Move Left"}},
+                    {"reset", "Canvas/Editor/Reset"},
+                    {"resize", "Canvas/Editor/Resize"},
+                    {"save", "Canvas/Editor/Save"}}})},
              {"children", json::array({handle, LayoutCommand("Reset", {-150, 0}), LayoutCommand("Resize", {0, 0}),
                                        LayoutCommand("Save", {150, 0})})}});
     }
-    json canvas = {{"name", "Canvas"}, {"components", json::array({{{"type", "RectTransform"}}, {{"type", "Canvas"}}})}, {"children", children}};
+    json canvas = {{"name", "Canvas"},
+                   {"components", json::array({{{"type", "RectTransform"}}, {{"type", "Canvas"}}})},
+                   {"children", children}};
     return {{"objects", json::array({canvas})}};
 }
 
@@ -76,7 +96,11 @@ protected:
     }
     static GameObject* Find(const std::string& path) {
         GameObject* found = nullptr;
-        World::Current().ForEachObject([&](GameObject& o) { if (!found && o.Path() == path) found = &o; }, true);
+        World::Current().ForEachObject(
+            [&](GameObject& o) {
+                if (!found && o.Path() == path) found = &o;
+            },
+            true);
         return found;
     }
     static RectTransform& RectAt(const std::string& path) { return *Find(path)->GetComponent<RectTransform>(); }
@@ -94,7 +118,9 @@ protected:
 };
 
 TEST_F(ControlLayoutTest, GridSnapsToTheNearestStepAndHalvesToTheEvenOne) {
-    const struct { float value, snapped; } cases[] = {{15, 20}, {25, 20}, {14, 10}, {-15, -20}, {-26, -30}, {0, 0}, {34.9f, 30}};
+    const struct {
+        float value, snapped;
+    } cases[] = {{15, 20}, {25, 20}, {14, 10}, {-15, -20}, {-26, -30}, {0, 0}, {34.9f, 30}};
     for (const auto& c : cases) EXPECT_EQ(EditorControlls::SnapToGrid(c.value, 10), c.snapped) << c.value;
 }
 
@@ -114,7 +140,8 @@ TEST_F(ControlLayoutTest, DraggedAndResizedLayoutSurvivesARestartAndReachesTheLe
     Load(true);
     // The kick's centre sits at (710, 90) on the 800 x 600 screen.
     Drag({712, 92}, {583, 247});
-    EXPECT_EQ(RectAt("Canvas/Editor/Kick").anchoredPosition, (Vector2{-220, 240})) << "moved by the pointer, on the grid";
+    EXPECT_EQ(RectAt("Canvas/Editor/Kick").anchoredPosition, (Vector2{-220, 240}))
+        << "moved by the pointer, on the grid";
     EXPECT_EQ(Editor().idSelected, -1);
     Click("Canvas/Editor/Resize");
     Click("Canvas/Editor/Resize");
@@ -142,7 +169,8 @@ TEST_F(ControlLayoutTest, ResetPutsTheDesignBackAndTheNextLevelKeepsIt) {
     PlayerPrefsFile::SetVector3("Kick", {-400, 300, 0});
     PlayerPrefsFile::SetFloat("Kick.scale", 1.3f);
     Load(true);
-    EXPECT_EQ(RectAt("Canvas/Editor/Kick").anchoredPosition, (Vector2{-400, 300})) << "the editor opens on the saved layout";
+    EXPECT_EQ(RectAt("Canvas/Editor/Kick").anchoredPosition, (Vector2{-400, 300}))
+        << "the editor opens on the saved layout";
     Click("Canvas/Editor/Reset");
     EXPECT_EQ(RectAt("Canvas/Editor/Kick").anchoredPosition, (Vector2{-90, 90}));
     EXPECT_FLOAT_EQ(RectAt("Canvas/Editor/Kick").GetTransform().LocalScale().x, 1.0f);

@@ -39,7 +39,8 @@ protected:
         sprites.push_back(std::make_unique<Sprite>(textures.back().get(), Vector2{0.5f, 0.5f}, 4.0f));
         return sprites.back().get();
     }
-    template <class T> static T* Ui(const char* name, GameObject* parent = nullptr) {
+    template <class T>
+    static T* Ui(const char* name, GameObject* parent = nullptr) {
         GameObject* o = GameObject::Create(name, parent ? &parent->GetTransform() : nullptr);
         o->AddComponent<RectTransform>();
         return o->AddComponent<T>();

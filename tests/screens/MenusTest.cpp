@@ -28,9 +28,7 @@ json Label(const std::string& name, const std::string& text) {
     return UiObject(name, json::array({{{"type", "Text"}, {"text", text}}}));
 }
 
-json CanvasWith(json children) {
-    return UiObject("Canvas", json::array({{{"type", "Canvas"}}}), std::move(children));
-}
+json CanvasWith(json children) { return UiObject("Canvas", json::array({{{"type", "Canvas"}}}), std::move(children)); }
 
 class MenusTest : public WorldFixture {
 protected:
@@ -41,7 +39,11 @@ protected:
     void Load(json objects) { ASSERT_TRUE(world->LoadSceneFromJson("menus", {{"objects", objects}}, "menus.json")); }
     static GameObject& Object(const std::string& path) {
         GameObject* found = nullptr;
-        World::Current().ForEachObject([&](GameObject& o) { if (!found && o.Path() == path) found = &o; }, true);
+        World::Current().ForEachObject(
+            [&](GameObject& o) {
+                if (!found && o.Path() == path) found = &o;
+            },
+            true);
         return *found;
     }
     static std::string TextAt(const std::string& path) { return Object(path).GetComponent<Text>()->text; }
@@ -50,7 +52,8 @@ protected:
 TEST_F(MenusTest, ResultTableReplacesANameAndDropsAnEleventh) {
     GameResult::SetParametr("scores", 10);
     GameResult::SetParametr("scores", 25);
-    for (const char* name : {"n0", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9"}) GameResult::SetParametr(name, 1);
+    for (const char* name : {"n0", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9"})
+        GameResult::SetParametr(name, 1);
     ASSERT_NE(GameResult::Find("scores"), nullptr);
     EXPECT_EQ(GameResult::Find("scores")->value, "25");
     EXPECT_NE(GameResult::Find("n8"), nullptr);
@@ -63,17 +66,17 @@ TEST_F(MenusTest, ResultTableReplacesANameAndDropsAnEleventh) {
 TEST_F(MenusTest, ResultScreenShowsTitledAndPlainValuesAndClosesEmptyingTheTable) {
     GameResult::SetParametr("kills", 12);
     GameResult::SetParametr("scores", 340, " pts");
-    json result = {{"type", "GameResult"},
-                   {"container", "Canvas/Result"},
-                   {"buttonClose", "Canvas/Result/Close"},
-                   {"displayParameters",
-                    json::array({{{"name", "kills"}, {"title", true}, {"text", "Canvas/Result/Kills"}},
-                                 {{"name", "scores"}, {"text", "Canvas/Result/Scores"}},
-                                 {{"name", "corridor"}, {"text", "Canvas/Result/Corridor"}}})}};
+    json result = {
+        {"type", "GameResult"},
+        {"container", "Canvas/Result"},
+        {"buttonClose", "Canvas/Result/Close"},
+        {"displayParameters", json::array({{{"name", "kills"}, {"title", true}, {"text", "Canvas/Result/Kills"}},
+                                           {{"name", "scores"}, {"text", "Canvas/Result/Scores"}},
+                                           {{"name", "corridor"}, {"text", "Canvas/Result/Corridor"}}})}};
     json close = UiObject("Close", json::array({{{"type", "Image"}}, {{"type", "Button"}}}));
-    Load(json::array({CanvasWith(json::array({UiObject(
-        "Result", json::array({result}),
-        json::array({Label("Kills", "Kills: "), Label("Scores", "?"), Label("Corridor", "-"), close}))}))}));
+    Load(json::array({CanvasWith(json::array(
+        {UiObject("Result", json::array({result}),
+                  json::array({Label("Kills", "Kills: "), Label("Scores", "?"), Label("Corridor", "-"), close}))}))}));
     Step();
     EXPECT_EQ(TextAt("Canvas/Result/Kills"), "Kills: 12");
     EXPECT_EQ(TextAt("Canvas/Result/Scores"), "340 pts");
@@ -89,8 +92,8 @@ TEST_F(MenusTest, ResultScreenWithoutAResultRemovesItself) {
     json result = {{"type", "GameResult"},
                    {"container", "Canvas/Result"},
                    {"displayParameters", json::array({{{"name", "kills"}, {"text", "Canvas/Result/Kills"}}})}};
-    Load(json::array({CanvasWith(json::array({UiObject("Result", json::array({result}),
-                                                       json::array({Label("Kills", "")}))}))}));
+    Load(json::array(
+        {CanvasWith(json::array({UiObject("Result", json::array({result}), json::array({Label("Kills", "")}))}))}));
     Step(2);
     EXPECT_EQ(GameObject::Find("Canvas/Result"), nullptr);
 }
@@ -99,8 +102,8 @@ TEST_F(MenusTest, ShowingAScreenHidesItsGroupAndBackReturns) {
     auto screen = [](const std::string& name, const std::string& group) {
         return UiObject(name, json::array({{{"type", "ScreenMenu"}, {"group", group}}}));
     };
-    Load(json::array({CanvasWith(json::array({screen("Main", "menu"), screen("Options", "menu"),
-                                              screen("Badge", "other")}))}));
+    Load(json::array(
+        {CanvasWith(json::array({screen("Main", "menu"), screen("Options", "menu"), screen("Badge", "other")}))}));
     Step();
     auto& main = *Object("Canvas/Main").GetComponent<ScreenMenu>();
     auto& options = *Object("Canvas/Options").GetComponent<ScreenMenu>();
@@ -129,8 +132,8 @@ protected:
         json pause = {{"type", "GamePause"}, {"switchingActive", json::array({"Canvas/Paused", "Canvas/Playing"})}};
         json paused = UiObject("Paused");
         paused["active"] = false;
-        Load(json::array({CanvasWith(json::array({UiObject("Pause", json::array({pause})), paused,
-                                                  UiObject("Playing")}))}));
+        Load(json::array(
+            {CanvasWith(json::array({UiObject("Pause", json::array({pause})), paused, UiObject("Playing")}))}));
         Step();
         pauseScreen = Object("Canvas/Pause").GetComponent<GamePause>();
     }

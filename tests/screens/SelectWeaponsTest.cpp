@@ -25,7 +25,8 @@ protected:
     void SetUp() override {
         StoreFixture::SetUp();
         std::ifstream in("tests/screens/select_weapons.json");
-        ASSERT_TRUE(world->LoadSceneFromJson("select_weapons", nlohmann::json::parse(in), "tests/screens/select_weapons.json"));
+        ASSERT_TRUE(
+            world->LoadSceneFromJson("select_weapons", nlohmann::json::parse(in), "tests/screens/select_weapons.json"));
         overlay = FindObjectOfType<SelectWeapons>(true);
         ASSERT_NE(overlay, nullptr);
         // The player on stage, carrying the pistol and the rifle.

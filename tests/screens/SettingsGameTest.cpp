@@ -37,7 +37,8 @@ protected:
         effectsHits.effectsHitsMaterials.resize(2);
     }
 
-    template <class T> T* Control(GameObject& screen, const char* name) {
+    template <class T>
+    T* Control(GameObject& screen, const char* name) {
         return GameObject::Create(name, &screen.GetTransform())->AddComponent<T>();
     }
 

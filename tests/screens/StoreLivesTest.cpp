@@ -10,7 +10,6 @@
 namespace dh::test {
 namespace {
 
-
 class StoreLivesTest : public StoreFixture {
 protected:
     void SetUp() override {

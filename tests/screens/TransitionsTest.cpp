@@ -38,7 +38,11 @@ protected:
     static GameObject& Object(const std::string& path) { return *GameObject::Find(path); }
     static bool Active(const std::string& path) {
         GameObject* o = nullptr;
-        World::Current().ForEachObject([&](GameObject& g) { if (g.Path() == path) o = &g; }, true);
+        World::Current().ForEachObject(
+            [&](GameObject& g) {
+                if (g.Path() == path) o = &g;
+            },
+            true);
         return o && o->ActiveSelf();
     }
 };
@@ -75,15 +79,18 @@ TEST_F(TransitionsTest, SwitcherTakesTheSharedDefaultName) {
 }
 
 TEST_F(TransitionsTest, StartTitlePutsTheNumberFirstAndHidesAfterItsTime) {
-    json title = UiObject("Title", json::array({{{"type", "Image"}}, {{"type", "ScreenTitleLevel"},
-                                                 {"titleStart", "Canvas/Title/Start"}}}),
-                          json::array({UiObject("Start", json::array({{{"type", "Text"}, {"text", " ROOM"}}}))}));
+    json title = UiObject(
+        "Title",
+        json::array({{{"type", "Image"}}, {{"type", "ScreenTitleLevel"}, {"titleStart", "Canvas/Title/Start"}}}),
+        json::array({UiObject("Start", json::array({{{"type", "Text"}, {"text", " ROOM"}}}))}));
     title["active"] = false;
     Load(json::array({title}));
     ScreenTitleLevel* screen = nullptr;
-    World::Current().ForEachObject([&](GameObject& o) {
-        if (!screen) screen = o.GetComponent<ScreenTitleLevel>();
-    }, true);
+    World::Current().ForEachObject(
+        [&](GameObject& o) {
+            if (!screen) screen = o.GetComponent<ScreenTitleLevel>();
+        },
+        true);
     ASSERT_NE(screen, nullptr);
     screen->ShowStart(3);
     EXPECT_EQ(Object("Canvas/Title/Start").GetComponent<Text>()->text, "3 ROOM");
@@ -98,9 +105,10 @@ TEST_F(TransitionsTest, StartTitlePutsTheNumberFirstAndHidesAfterItsTime) {
 }
 
 TEST_F(TransitionsTest, CompleteTitleCallsItsListenerAfterTheDelayAndItsTime) {
-    json title = UiObject("Title", json::array({{{"type", "Image"}}, {{"type", "ScreenTitleLevel"},
-                                                 {"titleComplete", "Canvas/Title/Complete"}}}),
-                          json::array({UiObject("Complete", json::array({{{"type", "Text"}, {"text", "CLEAR"}}}))}));
+    json title = UiObject(
+        "Title",
+        json::array({{{"type", "Image"}}, {{"type", "ScreenTitleLevel"}, {"titleComplete", "Canvas/Title/Complete"}}}),
+        json::array({UiObject("Complete", json::array({{{"type", "Text"}, {"text", "CLEAR"}}}))}));
     Load(json::array({title}));
     Step();
     auto& screen = *Object("Canvas/Title").GetComponent<ScreenTitleLevel>();

@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Balances, WeaponPurchaseTest,
                          ::testing::Values(PurchaseCase{500, 500, true, 0}, PurchaseCase{499, 500, false, 499},
                                            PurchaseCase{1200, 500, true, 700}, PurchaseCase{0, 1, false, 0}),
                          [](const ::testing::TestParamInfo<PurchaseCase>& param) {
-                             return "Balance" + std::to_string(param.param.balance) + "Cost" + std::to_string(param.param.cost);
+                             return "Balance" + std::to_string(param.param.balance) + "Cost" +
+                                    std::to_string(param.param.cost);
                          });
 
 TEST_F(StoreFixture, BuyingTwiceChargesOnce) {

@@ -103,7 +103,8 @@ void BodyFixture::SetUp() {
         void SetProgressText(const std::string&) override {}
     } loader;
     damages.OnStartLoad(loader);
-    while (!damages.OnStepLoad(loader)) {}
+    while (!damages.OnStepLoad(loader)) {
+    }
     WeaponCartridge::AddEntityTriggers(*entity);
 }
 
@@ -112,7 +113,8 @@ std::vector<HitBullet> BodyFixture::Shoot(const WeaponSourceBullets& source, int
     WeaponCartridge::ActivateTriggers(token);
     const ShotBullet ray(maxHits, {0, 0}, 0.0f);
     std::vector<HitBullet> made;
-    for (const RaycastHit2D& contact : Physics2D::RaycastAll(ray.rayPosition, ray.rayDirection, 20.0f, source.layerBodies)) {
+    for (const RaycastHit2D& contact :
+         Physics2D::RaycastAll(ray.rayPosition, ray.rayDirection, 20.0f, source.layerBodies)) {
         if (!contact.collider || !contact.collider->SharedMaterial()) continue;
         made.emplace_back(nullptr, ray, nullptr, source, contact);
         if (IWeaponCartridgeEntity* owner = made.back().entity.Get()) owner->OnHitBullet(made.back());

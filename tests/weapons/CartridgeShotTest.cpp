@@ -10,8 +10,8 @@
 #include "platform/core/AssetStore.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "tests/support/TestBody.h"
@@ -304,7 +304,8 @@ TEST_F(CartridgeShotTest, PelletAngles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spread << " " << c.k << "/" << c.n);
         Random::InitState(11);
-        EXPECT_NEAR(WeaponCartridge::GetAngle(30.0f, 10.0f, c.spread, c.k, c.n), c.expectedDegrees * Mathf::Deg2Rad, 1e-5f);
+        EXPECT_NEAR(WeaponCartridge::GetAngle(30.0f, 10.0f, c.spread, c.k, c.n), c.expectedDegrees * Mathf::Deg2Rad,
+                    1e-5f);
     }
 }
 
@@ -312,7 +313,8 @@ TEST_F(CartridgeShotTest, AHalfEvenAngleFollowsTheShorterWayRoundTheCircle) {
     // A random angle far down the 170 degree fan and the even one near its top lie more
     // than half a turn apart.
     std::uint64_t seed = 1;
-    for (Random::InitState(seed); Random::Value() < 0.95f; Random::InitState(++seed)) {}
+    for (Random::InitState(seed); Random::Value() < 0.95f; Random::InitState(++seed)) {
+    }
     Random::InitState(seed);
     const float random = 170.0f - 340.0f * Random::Value();
     const float even = 170.0f - 170.0f / 68.0f;

@@ -26,8 +26,10 @@ class ProjectilesTest : public WeaponRigFixture {
 protected:
     void SetUp() override {
         WeaponRigFixture::SetUp();
-        flesh = static_cast<PhysicsMaterial2D*>(AssetStore::Add("physics/flesh", std::make_unique<PhysicsMaterial2D>()));
-        brick = static_cast<PhysicsMaterial2D*>(AssetStore::Add("physics/brick", std::make_unique<PhysicsMaterial2D>()));
+        flesh = static_cast<PhysicsMaterial2D*>(
+            AssetStore::Add("physics/flesh", std::make_unique<PhysicsMaterial2D>()));
+        brick = static_cast<PhysicsMaterial2D*>(
+            AssetStore::Add("physics/brick", std::make_unique<PhysicsMaterial2D>()));
         Application::SetAssetsPath(dataDir.string());
         std::filesystem::create_directories(dataDir / "templates");
         GameObject* cameraObject = GameObject::Create("Main Camera");
@@ -39,7 +41,8 @@ protected:
         arrows.sourceBullets.damage = 3.0f;
     }
 
-    template <class T> T* Template(const std::string& name, const nlohmann::json& data) {
+    template <class T>
+    T* Template(const std::string& name, const nlohmann::json& data) {
         std::ofstream(dataDir / "templates" / (name + ".json")) << data.dump();
         auto* original = AssetStore::Load<GameObject>("templates/" + name);
         return original ? original->GetComponent<T>() : nullptr;
@@ -86,13 +89,13 @@ protected:
     }
 
     static nlohmann::json ArrowData() {
-        return {{"name", "Arrow"},
-                {"components",
-                 {{{"type", "SpriteRenderer"}},
-                  {{"type", "Rigidbody2D"}, {"gravityScale", 1.0}},
-                  {{"type", "BoxCollider2D"}, {"size", {0.8, 0.1}}},
-                  {{"type", "WeaponArrow"}, {"speed", 30}, {"materialBody", "@physics/flesh"},
-                   {"pointTip", {0.4, 0}}}}}};
+        return {
+            {"name", "Arrow"},
+            {"components",
+             {{{"type", "SpriteRenderer"}},
+              {{"type", "Rigidbody2D"}, {"gravityScale", 1.0}},
+              {{"type", "BoxCollider2D"}, {"size", {0.8, 0.1}}},
+              {{"type", "WeaponArrow"}, {"speed", 30}, {"materialBody", "@physics/flesh"}, {"pointTip", {0.4, 0}}}}}};
     }
 
     PhysicsMaterial2D* flesh = nullptr;
@@ -152,10 +155,10 @@ TEST_F(ProjectilesTest, ArrowWithOnlyCorpsesAroundSticksInTheFirst) {
 
 TEST_F(ProjectilesTest, RocketExplodesOnceIntoSeveralBodiesAndShakesTheCameraOnce) {
     arrows.originalArrow = Template<WeaponRocket>(
-        "rocket", {{"name", "Rocket"},
-                   {"components",
-                    {{{"type", "SpriteRenderer"}},
-                     {{"type", "WeaponRocket"}, {"speed", 30}, {"slideExplode", {0.3, 0.3}}}}}});
+        "rocket",
+        {{"name", "Rocket"},
+         {"components",
+          {{{"type", "SpriteRenderer"}}, {{"type", "WeaponRocket"}, {"speed", 30}, {"slideExplode", {0.3, 0.3}}}}}});
     ASSERT_TRUE(arrows.originalArrow);
     // The blast: a full circle of pellets that pass through three bodies.
     arrows.sourceBullets.bullets = 24;
@@ -188,8 +191,8 @@ TEST_F(ProjectilesTest, RocketExplodesOnceIntoSeveralBodiesAndShakesTheCameraOnc
 
 TEST_F(ProjectilesTest, RocketRemovedDuringItsShakePutsTheCameraBack) {
     arrows.originalArrow = Template<WeaponRocket>(
-        "rocket", {{"name", "Rocket"},
-                   {"components", {{{"type", "WeaponRocket"}, {"speed", 30}, {"timeSnake", 5.0}}}}});
+        "rocket",
+        {{"name", "Rocket"}, {"components", {{{"type", "WeaponRocket"}, {"speed", 30}, {"timeSnake", 5.0}}}}});
     MakeLauncher();
     Body("Z1", 3.0f, flesh);
     const Vector3 rest = camera->GetTransform().LocalPosition();
@@ -207,12 +210,14 @@ class FireballTest : public ProjectilesTest {
 protected:
     void SetUp() override {
         ProjectilesTest::SetUp();
-        arrows.originalArrow = Template<WeaponFireRocket>(
-            "fireball", {{"name", "Fireball"},
-                         {"components",
-                          {{{"type", "SpriteRenderer"}},
-                           {{"type", "WeaponFireRocket"}, {"speed", 30}, {"damage", 7}, {"timerLive", 3},
-                            {"floorWall", "@physics/brick"}}}}});
+        arrows.originalArrow = Template<WeaponFireRocket>("fireball", {{"name", "Fireball"},
+                                                                       {"components",
+                                                                        {{{"type", "SpriteRenderer"}},
+                                                                         {{"type", "WeaponFireRocket"},
+                                                                          {"speed", 30},
+                                                                          {"damage", 7},
+                                                                          {"timerLive", 3},
+                                                                          {"floorWall", "@physics/brick"}}}}});
         ASSERT_TRUE(arrows.originalArrow);
         MakeLauncher();
     }

@@ -90,7 +90,8 @@ protected:
     }
 
     // Pixels of the last drawn frame inside a world box that pass `test`.
-    template <class F> int Count(Vector2 min, Vector2 max, F test) const {
+    template <class F>
+    int Count(Vector2 min, Vector2 max, F test) const {
         const auto frame = display.CaptureTexture();
         const auto* camera = Camera::Main();
         const Vector3 a = camera->WorldToScreenPoint({min.x, min.y, 0});
@@ -109,7 +110,8 @@ protected:
     }
 
     int BloodPixels() const {
-        return Count({0.0f, -1.0f}, {1.0f, 1.0f}, [](Color c) { return c.r > 0.3f && c.r > 2.0f * c.g && c.r > 2.0f * c.b; });
+        return Count({0.0f, -1.0f}, {1.0f, 1.0f},
+                     [](Color c) { return c.r > 0.3f && c.r > 2.0f * c.g && c.r > 2.0f * c.b; });
     }
 
     Display display;

@@ -22,8 +22,9 @@ protected:
         for (const char* folder : {"templates", "data"}) std::filesystem::create_directories(dataDir / folder);
         Write("data/clip_gun.json", {{"type", "AnimationCurveClip"},
                                      {"layers", {{{"name", "Body"}, {"frames", {{{"frame", 0}}, {{"frame", 20}}}}}}},
-                                     {"frameLabels", {{{"name", "shoot"}, {"startFrame", 0}, {"lastFrame", 5}},
-                                                      {{"name", "reload"}, {"startFrame", 6}, {"lastFrame", 20}}}}});
+                                     {"frameLabels",
+                                      {{{"name", "shoot"}, {"startFrame", 0}, {"lastFrame", 5}},
+                                       {{"name", "reload"}, {"startFrame", 6}, {"lastFrame", 20}}}}});
         Write("data/cartridge_gun.json", {{"type", "WeaponBulletLine"}});
     }
 
@@ -56,7 +57,10 @@ TEST_F(WeaponDataTest, GoodTemplateLoads) {
 }
 
 TEST_F(WeaponDataTest, UnknownNamesRefuseTheLoadNamingFileObjectAndName) {
-    struct Case { nlohmann::json hands; std::string name; };
+    struct Case {
+        nlohmann::json hands;
+        std::string name;
+    };
     const Case cases[] = {
         {{{"shotAnimations", {{{"animation", "shot"}}}}}, "'shot'"},
         {{{"keyframe", {{"bolt", "bolt"}}}}, "'bolt'"},
@@ -73,8 +77,8 @@ TEST_F(WeaponDataTest, UnknownNamesRefuseTheLoadNamingFileObjectAndName) {
 }
 
 TEST_F(WeaponDataTest, ProjectileNamingAMissingSoundIsRefused) {
-    Write("templates/rocket_bad.json", {{"name", "Rocket"},
-                                        {"components", {{{"type", "WeaponRocket"}, {"soundHit", "@sounds/no_blast"}}}}});
+    Write("templates/rocket_bad.json",
+          {{"name", "Rocket"}, {"components", {{{"type", "WeaponRocket"}, {"soundHit", "@sounds/no_blast"}}}}});
     log->Clear();
     EXPECT_EQ(AssetStore::Load<GameObject>("templates/rocket_bad"), nullptr);
     EXPECT_TRUE(log->Contains("no_blast"));
@@ -83,9 +87,9 @@ TEST_F(WeaponDataTest, ProjectileNamingAMissingSoundIsRefused) {
 
 TEST_F(WeaponDataTest, ShippedWeaponsAndProjectilesLoad) {
     Application::SetAssetsPath(shipped);
-    for (const char* name : {"weapon_pistol", "weapon_deagle", "weapon_ak12", "weapon_shotgun", "weapon_crossbow",
-                             "weapon_rpg", "weapon_flamer", "weapon_axe", "projectile_bolt", "projectile_rocket",
-                             "projectile_fire"})
+    for (const char* name :
+         {"weapon_pistol", "weapon_deagle", "weapon_ak12", "weapon_shotgun", "weapon_crossbow", "weapon_rpg",
+          "weapon_flamer", "weapon_axe", "projectile_bolt", "projectile_rocket", "projectile_fire"})
         EXPECT_NE(AssetStore::Load<GameObject>(std::string("templates/") + name), nullptr) << name;
     for (const auto& m : log->Messages()) EXPECT_EQ(m.level, LogLevel::Info) << m.text;
 }

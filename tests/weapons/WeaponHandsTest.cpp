@@ -9,8 +9,13 @@ namespace {
 class WeaponHandsTest : public WeaponRigFixture {};
 
 TEST_F(WeaponHandsTest, RateOfFireGivesThePauseBetweenShots) {
-    struct Case { int perMinute; float timeScale; float pause; };
-    for (const Case c : {Case{750, 1.0f, 0.08f}, Case{600, 1.0f, 0.1f}, Case{70, 1.0f, 0.85714f}, Case{750, 0.5f, 0.04f}}) {
+    struct Case {
+        int perMinute;
+        float timeScale;
+        float pause;
+    };
+    for (const Case c :
+         {Case{750, 1.0f, 0.08f}, Case{600, 1.0f, 0.1f}, Case{70, 1.0f, 0.85714f}, Case{750, 0.5f, 0.04f}}) {
         Time::timeScale = c.timeScale;
         MakeWeapon([&](WeaponHands& w) { w.shotsInMinute = c.perMinute; });
         EXPECT_FLOAT_EQ(weapon->timePauseShot, c.pause) << c.perMinute << " at " << c.timeScale;

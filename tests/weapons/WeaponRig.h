@@ -34,7 +34,8 @@ protected:
     void SetUp() override;
 
     // Builds the weapon; `configure` sets its fields before it wakes.
-    template <class F> WeaponHands* MakeWeapon(F configure) {
+    template <class F>
+    WeaponHands* MakeWeapon(F configure) {
         rig->SetActive(false);
         weapon = rig->AddComponent<WeaponHands>();
         weapon->cartridge = &cartridge;

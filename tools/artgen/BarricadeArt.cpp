@@ -14,7 +14,9 @@ constexpr int height = 230;
 constexpr int stages = 5;
 
 Paint Grain(Rgba base, std::uint32_t seed) {
-    return [=, grain = ValueNoise(seed)](Vec p) { return base.Shade(0.7f + 0.45f * grain.Fractal(p.x * 0.02f, p.y * 0.35f, 4)); };
+    return [=, grain = ValueNoise(seed)](Vec p) {
+        return base.Shade(0.7f + 0.45f * grain.Fractal(p.x * 0.02f, p.y * 0.35f, 4));
+    };
 }
 
 // One plank from a to b; `fall` 0..1 drops and turns it with the stage of breaking.
@@ -24,8 +26,10 @@ void Plank(Bitmap& wall, Vec a, Vec b, float thickness, std::uint32_t seed, floa
     const Vec pa{a.x, a.y + drop + sag};
     const Vec pb{b.x, b.y + drop - sag};
     wall.Fill(Shape::Capsule(pa, pb, thickness + 1.5f, thickness + 1.5f), palette::ink.WithAlpha(0.85f));
-    wall.Fill(Shape::Capsule(pa, pb, thickness, thickness), Grain(palette::plank.Shade(0.9f + 0.05f * static_cast<float>(seed % 4)), seed));
-    for (const Vec n : {Vec{pa.x + (pb.x - pa.x) * 0.1f, pa.y + (pb.y - pa.y) * 0.1f}, Vec{pa.x + (pb.x - pa.x) * 0.9f, pa.y + (pb.y - pa.y) * 0.9f}})
+    wall.Fill(Shape::Capsule(pa, pb, thickness, thickness),
+              Grain(palette::plank.Shade(0.9f + 0.05f * static_cast<float>(seed % 4)), seed));
+    for (const Vec n : {Vec{pa.x + (pb.x - pa.x) * 0.1f, pa.y + (pb.y - pa.y) * 0.1f},
+                        Vec{pa.x + (pb.x - pa.x) * 0.9f, pa.y + (pb.y - pa.y) * 0.9f}})
         wall.Fill(Shape::Circle(n, 2.2f), palette::nail);
 }
 
@@ -34,7 +38,8 @@ Bitmap Stage(int stage) {
     const float damage = static_cast<float>(stage) / static_cast<float>(stages - 1);
     // Two posts hold it all; the far one gives way last.
     wall.Fill(Shape::Box({22, 10}, {38, height - 4.0f}, 3), Grain(palette::doorWood, 81));
-    if (stage < stages - 1) wall.Fill(Shape::Box({118, 10 + damage * 60}, {134, height - 4.0f}, 3), Grain(palette::doorWood, 82));
+    if (stage < stages - 1)
+        wall.Fill(Shape::Box({118, 10 + damage * 60}, {134, height - 4.0f}, 3), Grain(palette::doorWood, 82));
     else wall.Fill(Shape::Capsule({60, height - 10.0f}, {150, height - 22.0f}, 8, 8), Grain(palette::doorWood, 82));
     // A crate and a table shoved against the planks at the bottom.
     wall.Fill(Shape::Box({34, 150}, {112, height - 4.0f}, 2), Grain(palette::crateWood, 83));
@@ -44,11 +49,12 @@ Bitmap Stage(int stage) {
     const struct {
         Vec a, b;
         int breaksAt;
-    } planks[] = {{{8, 24}, {150, 34}, 4}, {{6, 58}, {152, 50}, 2}, {{10, 88}, {148, 96}, 3},
+    } planks[] = {{{8, 24}, {150, 34}, 4},   {{6, 58}, {152, 50}, 2},   {{10, 88}, {148, 96}, 3},
                   {{4, 120}, {154, 114}, 1}, {{12, 22}, {144, 120}, 3}, {{16, 130}, {140, 40}, 2}};
     std::uint32_t seed = 90;
     for (const auto& p : planks) {
-        const float fall = stage >= p.breaksAt ? std::min(1.0f, 0.45f + 0.3f * static_cast<float>(stage - p.breaksAt)) : 0.0f;
+        const float fall = stage >= p.breaksAt ? std::min(1.0f, 0.45f + 0.3f * static_cast<float>(stage - p.breaksAt))
+                                               : 0.0f;
         Plank(wall, p.a, p.b, 7.0f, seed++, fall);
     }
     // Gashes and blood from the hands that tore at it.
@@ -59,7 +65,8 @@ Bitmap Stage(int stage) {
     });
     for (int i = 0; i < stage * 2; ++i) {
         const float x = 30.0f + 17.0f * static_cast<float>(i);
-        wall.FillInside(Shape::Capsule({x, 60.0f + 9.0f * static_cast<float>(i % 3)}, {x + 6, 110.0f + 7.0f * static_cast<float>(i % 4)}, 1.6f, 0.6f),
+        wall.FillInside(Shape::Capsule({x, 60.0f + 9.0f * static_cast<float>(i % 3)},
+                                       {x + 6, 110.0f + 7.0f * static_cast<float>(i % 4)}, 1.6f, 0.6f),
                         Solid(palette::blood.WithAlpha(0.85f)));
     }
     wall.ShadeAll([](Vec p, const Rgba&) { return 1.05f - 0.3f * p.y / static_cast<float>(height); });
@@ -82,7 +89,8 @@ Bitmap BarFrame() {
 }  // namespace
 
 void DrawBarricadeArt(SpriteWriter& out) {
-    for (int stage = 0; stage < stages; ++stage) out.Write("barricade_" + std::to_string(stage), Stage(stage), {{0.5f, 0.0f}, 100.0f, {}});
+    for (int stage = 0; stage < stages; ++stage)
+        out.Write("barricade_" + std::to_string(stage), Stage(stage), {{0.5f, 0.0f}, 100.0f, {}});
     // The fill grows from its left end.
     out.Write("barricade_bar", BarFill(), {{0.0f, 0.5f}, 100.0f, {}});
     out.Write("barricade_bar_frame", BarFrame());

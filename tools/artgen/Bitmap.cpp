@@ -11,7 +11,8 @@ Rgba Over(Rgba top, Rgba bottom) {
     const float a = top.a + bottom.a * (1.0f - top.a);
     if (a <= 0.0f) return {0, 0, 0, 0};
     const float kb = bottom.a * (1.0f - top.a);
-    return {(top.r * top.a + bottom.r * kb) / a, (top.g * top.a + bottom.g * kb) / a, (top.b * top.a + bottom.b * kb) / a, a};
+    return {(top.r * top.a + bottom.r * kb) / a, (top.g * top.a + bottom.g * kb) / a,
+            (top.b * top.a + bottom.b * kb) / a, a};
 }
 
 }  // namespace
@@ -100,7 +101,8 @@ void Bitmap::Outline(float lineWidth, Rgba colour) {
                 for (int dx = -r; dx <= r; ++dx) {
                     const int nx = x + dx, ny = y + dy;
                     if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-                    const float reach = std::clamp(lineWidth + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
+                    const float reach = std::clamp(lineWidth + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)),
+                                                   0.0f, 1.0f);
                     best = std::max(best, At(nx, ny).a * reach);
                 }
             ring[static_cast<std::size_t>(y * width + x)] = best;
@@ -130,7 +132,9 @@ Rgba Bitmap::Sample(Vec p) const {
 
 void Bitmap::Draw(const Bitmap& source, Vec sourcePivot, Vec at, float degrees, float tint) {
     // The destination box of the turned source, then each pixel mapped back into it.
-    const Vec corners[4] = {{0, 0}, {static_cast<float>(source.width), 0}, {0, static_cast<float>(source.height)},
+    const Vec corners[4] = {{0, 0},
+                            {static_cast<float>(source.width), 0},
+                            {0, static_cast<float>(source.height)},
                             {static_cast<float>(source.width), static_cast<float>(source.height)}};
     Vec lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
     for (const Vec& c : corners) {
@@ -138,8 +142,10 @@ void Bitmap::Draw(const Bitmap& source, Vec sourcePivot, Vec at, float degrees, 
         lo = {std::min(lo.x, d.x), std::min(lo.y, d.y)};
         hi = {std::max(hi.x, d.x), std::max(hi.y, d.y)};
     }
-    const int x0 = std::max(0, static_cast<int>(std::floor(lo.x)) - 1), y0 = std::max(0, static_cast<int>(std::floor(lo.y)) - 1);
-    const int x1 = std::min(width - 1, static_cast<int>(std::ceil(hi.x)) + 1), y1 = std::min(height - 1, static_cast<int>(std::ceil(hi.y)) + 1);
+    const int x0 = std::max(0, static_cast<int>(std::floor(lo.x)) - 1),
+              y0 = std::max(0, static_cast<int>(std::floor(lo.y)) - 1);
+    const int x1 = std::min(width - 1, static_cast<int>(std::ceil(hi.x)) + 1),
+              y1 = std::min(height - 1, static_cast<int>(std::ceil(hi.y)) + 1);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const Vec d{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
@@ -151,7 +157,9 @@ void Bitmap::Draw(const Bitmap& source, Vec sourcePivot, Vec at, float degrees, 
 std::vector<unsigned char> Bitmap::Bytes() const {
     std::vector<unsigned char> out;
     out.reserve(pixels.size() * 4);
-    const auto byte = [](float v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    const auto byte = [](float v) {
+        return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     for (const Rgba& p : pixels) {
         // Fully clear pixels carry no colour, so equal pictures give equal files.
         if (byte(p.a) == 0) {

@@ -33,7 +33,8 @@ BodyPart Head(const Skin& skin, const ValueNoise& noise) {
         b.FillInside(Shape::Ellipse({7.5f, 18}, {1.2f, 1.6f}), Solid(palette::bone));
         for (int h = 0; h < 4; ++h) {
             const float x = 8.0f + 5.0f * static_cast<float>(h);
-            b.Fill(Shape::Capsule({x, 6.5f + static_cast<float>(h % 2)}, {x - 4, 2}, 0.8f, 0.4f), Solid(palette::ink.WithAlpha(0.8f)));
+            b.Fill(Shape::Capsule({x, 6.5f + static_cast<float>(h % 2)}, {x - 4, 2}, 0.8f, 0.4f),
+                   Solid(palette::ink.WithAlpha(0.8f)));
         }
     } else {
         b.Fill(Shape::Circle({29, 16.5f}, 1.4f), Solid(palette::ink));
@@ -53,7 +54,8 @@ BodyPart Head(const Skin& skin, const ValueNoise& noise) {
 BodyPart Torso(const Skin& skin, const ValueNoise& noise) {
     BodyPart part{Bitmap(52, 70), {26, 66}, {25, 4}};
     Bitmap& b = part.image;
-    const Shape body = Shape::Polygon({{14, 6}, {36, 6}, {42, 20}, {41, 44}, {37, 62}, {15, 62}, {11, 40}, {10, 16}}).Grown(2.5f);
+    const Shape body =
+        Shape::Polygon({{14, 6}, {36, 6}, {42, 20}, {41, 44}, {37, 62}, {15, 62}, {11, 40}, {10, 16}}).Grown(2.5f);
     b.Fill(body, Mottled(skin.shirt, noise, 0.15f, 0.12f));
     b.FillInside(Shape::Box({0, 56}, {52, 70}), Mottled(skin.trousers, noise, 0.2f, 0.1f));
     b.FillInside(Shape::Box({0, 55}, {52, 58}), Solid(palette::ink.WithAlpha(0.7f)));
@@ -63,7 +65,8 @@ BodyPart Torso(const Skin& skin, const ValueNoise& noise) {
         b.FillInside(Shape::Polygon({{14, 44}, {24, 40}, {22, 52}, {12, 52}}), Mottled(skin.flesh, noise, 0.3f, 0.15f));
         Wound(b, {38, 30}, {4, 6}, noise);
         for (int r = 0; r < 3; ++r)
-            b.FillInside(Shape::Capsule({35, 26.0f + 4.0f * static_cast<float>(r)}, {41, 27.0f + 4.0f * static_cast<float>(r)}, 0.8f, 0.8f),
+            b.FillInside(Shape::Capsule({35, 26.0f + 4.0f * static_cast<float>(r)},
+                                        {41, 27.0f + 4.0f * static_cast<float>(r)}, 0.8f, 0.8f),
                          Solid(palette::bone.Shade(0.8f)));
         b.FillInside(Shape::Polygon({{30, 34}, {40, 38}, {38, 58}, {32, 56}}), [&](Vec p) {
             return palette::blood.WithAlpha(0.55f + 0.3f * noise.Sample(p.x * 0.3f, p.y * 0.2f));
@@ -88,7 +91,8 @@ BodyPart UpperArm(const Skin& skin, const ValueNoise& noise) {
     b.Fill(Shape::Capsule({9, 7}, {9, 37}, 7, 5.5f), Mottled(skin.flesh, noise, 0.3f, skin.undead ? 0.15f : 0.04f));
     b.FillInside(Shape::Box({0, 0}, {18, skin.undead ? 22.0f : 44.0f}), Mottled(skin.shirt, noise, 0.2f, 0.12f));
     if (skin.undead) {
-        b.FillInside(Shape::Polygon({{0, 20}, {6, 24}, {11, 19}, {18, 25}, {18, 20}, {0, 16}}), Solid(skin.shirt.Shade(0.75f)));
+        b.FillInside(Shape::Polygon({{0, 20}, {6, 24}, {11, 19}, {18, 25}, {18, 20}, {0, 16}}),
+                     Solid(skin.shirt.Shade(0.75f)));
         Wound(b, {11, 31}, {2.5f, 3.5f}, noise);
     }
     Light(b);
@@ -134,7 +138,8 @@ BodyPart Shin(const Skin& skin, const ValueNoise& noise) {
     Bitmap& b = part.image;
     b.Fill(Shape::Capsule({11, 6}, {11, 48}, 7, 6), Mottled(skin.trousers, noise, 0.2f, 0.12f));
     if (skin.undead) {
-        b.FillInside(Shape::Polygon({{0, 30}, {6, 36}, {12, 31}, {20, 37}, {20, 62}, {0, 62}}), Mottled(skin.flesh, noise, 0.3f, 0.15f));
+        b.FillInside(Shape::Polygon({{0, 30}, {6, 36}, {12, 31}, {20, 37}, {20, 62}, {0, 62}}),
+                     Mottled(skin.flesh, noise, 0.3f, 0.15f));
         Wound(b, {12, 40}, {2.5f, 3}, noise);
     }
     b.Fill(Shape::Box({4, 47}, {33, 60}, 4), Mottled(skin.shoes, noise, 0.3f, 0.1f));
@@ -148,8 +153,13 @@ BodyPart Shin(const Skin& skin, const ValueNoise& noise) {
 
 BodyParts BodyParts::Draw(const Skin& skin) {
     const ValueNoise noise(skin.seed);
-    return {Head(skin, noise), Torso(skin, noise), UpperArm(skin, noise), Forearm(skin, noise), Thigh(skin, noise),
-            Shin(skin, noise), {26, 14}};
+    return {Head(skin, noise),
+            Torso(skin, noise),
+            UpperArm(skin, noise),
+            Forearm(skin, noise),
+            Thigh(skin, noise),
+            Shin(skin, noise),
+            {26, 14}};
 }
 
 PosedBody Compose(const BodyParts& parts, const Pose& pose, int width, int height) {

@@ -19,7 +19,8 @@ Bitmap WoundBlood(int size, std::uint32_t seed) {
     const float c = static_cast<float>(size) * 0.5f, r = static_cast<float>(size) * 0.3f;
     b.Fill(Ragged({c, c}, r, 0.35f, seed, 8), [&](Vec p) {
         const float d = std::hypot(p.x - c, p.y - c) / r;
-        return Mix(palette::bloodDark, palette::blood, std::clamp(d, 0.0f, 1.0f)).WithAlpha(std::clamp(1.3f - 0.6f * d * d, 0.0f, 1.0f));
+        return Mix(palette::bloodDark, palette::blood, std::clamp(d, 0.0f, 1.0f))
+            .WithAlpha(std::clamp(1.3f - 0.6f * d * d, 0.0f, 1.0f));
     });
     for (int k = 0; k < 3; ++k) {
         const float x = c - r * 0.5f + r * 0.5f * static_cast<float>(k);
@@ -27,7 +28,8 @@ Bitmap WoundBlood(int size, std::uint32_t seed) {
         b.Fill(Shape::Capsule({x, c}, {x + 0.5f, c + len}, r * 0.2f, r * 0.1f), Solid(palette::blood.WithAlpha(0.85f)));
     }
     b.Fill(Ragged({c, c}, r * 0.4f, 0.3f, seed + 1, 5), Solid(palette::bloodDark.Shade(0.5f)));
-    b.Fill(Shape::Circle({c - r * 0.35f, c - r * 0.35f}, std::max(1.0f, r * 0.12f)), Solid(palette::bloodBright.Shade(1.3f).WithAlpha(0.7f)));
+    b.Fill(Shape::Circle({c - r * 0.35f, c - r * 0.35f}, std::max(1.0f, r * 0.12f)),
+           Solid(palette::bloodBright.Shade(1.3f).WithAlpha(0.7f)));
     return b;
 }
 
@@ -49,7 +51,8 @@ Bitmap CutBlood() {
             .WithAlpha(std::clamp(1.2f - d * d, 0.0f, 1.0f));
     });
     for (int k = 0; k < 4; ++k)
-        b.Fill(Shape::Circle({10.0f + 12.0f * static_cast<float>(k), 14.0f + 3.0f * noise.Lattice(k, 1)}, 2.5f), Solid(palette::meat));
+        b.Fill(Shape::Circle({10.0f + 12.0f * static_cast<float>(k), 14.0f + 3.0f * noise.Lattice(k, 1)}, 2.5f),
+               Solid(palette::meat));
     return b;
 }
 
@@ -57,10 +60,13 @@ Bitmap CutBlood() {
 
 void DrawDamageDecalArt(SpriteWriter& out) {
     const int bloodSizes[] = {14, 18, 22, 28};
-    for (int v = 0; v < 4; ++v) out.Write("damage_blood_" + std::to_string(v + 1), WoundBlood(bloodSizes[v], 120 + static_cast<std::uint32_t>(v)));
+    for (int v = 0; v < 4; ++v)
+        out.Write("damage_blood_" + std::to_string(v + 1),
+                  WoundBlood(bloodSizes[v], 120 + static_cast<std::uint32_t>(v)));
     const float holeRadii[] = {2.2f, 3.2f, 5.0f};
     for (int v = 0; v < 3; ++v)
-        out.Write("damage_hole_" + std::to_string(v + 1), Hole(static_cast<int>(holeRadii[v] * 3.0f) + 4, holeRadii[v], 130 + static_cast<std::uint32_t>(v)));
+        out.Write("damage_hole_" + std::to_string(v + 1),
+                  Hole(static_cast<int>(holeRadii[v] * 3.0f) + 4, holeRadii[v], 130 + static_cast<std::uint32_t>(v)));
     out.Write("damage_cut_blood", CutBlood());
     out.Write("damage_cut_hole", Hole(20, 6.5f, 140));
 }

@@ -44,7 +44,8 @@ Bitmap Head(const ValueNoise& noise) {
 
 Bitmap Torso(const ValueNoise& noise) {
     Bitmap b(58, 76);
-    b.Fill(Shape::Polygon({{12, 8}, {46, 8}, {50, 24}, {46, 66}, {12, 66}, {8, 24}}).Grown(4), Mottled(canvas, noise, 0.4f, 0.14f));
+    b.Fill(Shape::Polygon({{12, 8}, {46, 8}, {50, 24}, {46, 66}, {12, 66}, {8, 24}}).Grown(4),
+           Mottled(canvas, noise, 0.4f, 0.14f));
     // A painted target on the chest, the ring the gun is meant for.
     for (int r = 3; r >= 0; --r) {
         const float radius = 4.0f + 5.0f * static_cast<float>(r);
@@ -66,7 +67,8 @@ Bitmap Limb(int length, bool mitten, const ValueNoise& noise) {
     if (mitten) b.Fill(Shape::Ellipse({11.5f, end + 3.0f}, {7, 8}), Mottled(Rgba::Hex(0x5a4c3a), noise, 0.6f, 0.12f));
     Seam(b, {14, 8}, {14, end - 2.0f}, length / 6);
     for (int k = 0; k < 2; ++k)
-        b.FillInside(Shape::Box({0, 14.0f + static_cast<float>(k) * (end - 20.0f)}, {22, 17.0f + static_cast<float>(k) * (end - 20.0f)}),
+        b.FillInside(Shape::Box({0, 14.0f + static_cast<float>(k) * (end - 20.0f)},
+                                {22, 17.0f + static_cast<float>(k) * (end - 20.0f)}),
                      Solid(Rgba::Hex(0x5a4a30)));
     Finish(b);
     return b;
@@ -78,7 +80,8 @@ Bitmap Stand() {
     b.Fill(Shape::Polygon({{6, 112}, {70, 112}, {60, 102}, {16, 102}}).Grown(1.0f), Solid(pole.Shade(0.9f)));
     b.Fill(Shape::Polygon({{30, 104}, {46, 104}, {40, 90}, {36, 90}}), Solid(pole.Shade(0.85f)));
     b.Fill(Shape::Box({32, 10}, {44, 14}, 1), Solid(palette::metal));
-    for (int k = 0; k < 3; ++k) b.Fill(Shape::Circle({12.0f + 26.0f * static_cast<float>(k), 108}, 1.3f), Solid(palette::nail));
+    for (int k = 0; k < 3; ++k)
+        b.Fill(Shape::Circle({12.0f + 26.0f * static_cast<float>(k), 108}, 1.3f), Solid(palette::nail));
     Finish(b);
     return b;
 }

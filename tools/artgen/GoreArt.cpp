@@ -40,7 +40,8 @@ Bitmap WallHole() {
     hole.Fill(Ragged({12, 12}, 4.5f, 0.25f, 75, 5), Solid(palette::ink.Shade(0.6f)));
     for (int c = 0; c < 4; ++c) {
         const float a = 1.3f + 1.7f * static_cast<float>(c);
-        hole.Fill(Shape::Capsule({12, 12}, {12 + 11 * std::cos(a), 12 + 11 * std::sin(a)}, 0.7f, 0.3f), Solid(palette::ink.WithAlpha(0.7f)));
+        hole.Fill(Shape::Capsule({12, 12}, {12 + 11 * std::cos(a), 12 + 11 * std::sin(a)}, 0.7f, 0.3f),
+                  Solid(palette::ink.WithAlpha(0.7f)));
     }
     return hole;
 }
@@ -59,7 +60,9 @@ Bitmap Splat(int variant) {
         const float reach = 32.0f + 28.0f * noise.Lattice(d, 2);
         const Vec dir{std::cos(angle), std::sin(angle)};
         const float size = 2.0f + 4.5f * noise.Lattice(d, 3);
-        splat.Fill(Shape::Capsule(Vec{64, 64} + dir * 20.0f, Vec{64, 64} + dir * (reach - size), size * 0.9f, size * 0.35f), wet);
+        splat.Fill(
+            Shape::Capsule(Vec{64, 64} + dir * 20.0f, Vec{64, 64} + dir * (reach - size), size * 0.9f, size * 0.35f),
+            wet);
         splat.Fill(Shape::Circle(Vec{64, 64} + dir * reach, size * 0.8f), wet);
     }
     splat.FillInside(Ragged({58, 58}, 12, 0.3f, seed + 7, 5), Solid(palette::bloodBright.WithAlpha(0.35f)));
@@ -68,7 +71,8 @@ Bitmap Splat(int variant) {
 
 Bitmap BloodDrop() {
     Bitmap drop(12, 16);
-    drop.Fill(Shape::Circle({6, 10}, 4.5f).Union(Shape::Polygon({{2.5f, 8}, {6, 1}, {9.5f, 8}})), Solid(palette::blood));
+    drop.Fill(Shape::Circle({6, 10}, 4.5f).Union(Shape::Polygon({{2.5f, 8}, {6, 1}, {9.5f, 8}})),
+              Solid(palette::blood));
     drop.Fill(Shape::Circle({4.5f, 9}, 1.3f), Solid(palette::bloodBright.Shade(1.4f)));
     return drop;
 }
@@ -77,9 +81,8 @@ Bitmap MeatChunk(int variant) {
     const std::uint32_t seed = 90 + static_cast<std::uint32_t>(variant);
     const ValueNoise noise(seed);
     Bitmap chunk(24, 20);
-    chunk.Fill(Ragged({12, 10}, 7.5f, 0.3f, seed, 5), [&](Vec p) {
-        return Mix(palette::meat, palette::bloodDark, noise.Fractal(p.x * 0.3f, p.y * 0.3f, 2));
-    });
+    chunk.Fill(Ragged({12, 10}, 7.5f, 0.3f, seed, 5),
+               [&](Vec p) { return Mix(palette::meat, palette::bloodDark, noise.Fractal(p.x * 0.3f, p.y * 0.3f, 2)); });
     if (variant == 1) chunk.Fill(Shape::Capsule({8, 8}, {17, 12}, 1.6f, 1.3f), Solid(palette::bone));
     chunk.FillInside(Shape::Circle({9, 7}, 2.5f), Solid(palette::bloodBright.Shade(1.3f).WithAlpha(0.6f)));
     chunk.Outline(1.0f, palette::bloodDark.Shade(0.6f));

@@ -17,7 +17,9 @@ Bitmap Flake(float width, float height, float tilt) {
 }  // namespace
 
 void DrawHelpArt(SpriteWriter& out) {
-    const struct { float width, height, tilt; } flakes[] = {{5.5f, 4.0f, 0.6f}, {4.0f, 4.0f, 0.0f}, {6.0f, 3.0f, -0.8f}};
+    const struct {
+        float width, height, tilt;
+    } flakes[] = {{5.5f, 4.0f, 0.6f}, {4.0f, 4.0f, 0.0f}, {6.0f, 3.0f, -0.8f}};
     int index = 1;
     for (const auto& f : flakes) out.Write("fx_ash_" + std::to_string(index++), Flake(f.width, f.height, f.tilt));
 }

@@ -39,14 +39,15 @@ Bitmap RepaintedRoom(Rgba tint, float contrast, bool tiles) {
 Bitmap Poster(Rgba paper, Rgba print, int kind) {
     const ValueNoise age(100 + kind);
     Bitmap poster(96, 128);
-    poster.Fill(Shape::Box({4, 4}, {92, 124}), [&](Vec p) {
-        return paper.Shade(0.75f + 0.35f * age.Fractal(p.x * 0.05f, p.y * 0.05f, 4));
-    });
+    poster.Fill(Shape::Box({4, 4}, {92, 124}),
+                [&](Vec p) { return paper.Shade(0.75f + 0.35f * age.Fractal(p.x * 0.05f, p.y * 0.05f, 4)); });
     if (kind == 0) {  // a missing person: a face and lines of text
         poster.Fill(Shape::Box({22, 16}, {74, 70}), print.Shade(0.6f));
         poster.Fill(Shape::Ellipse({48, 40}, {14, 18}), paper.Shade(0.55f));
         for (int i = 0; i < 4; ++i)
-            poster.Fill(Shape::Box({16, 80.0f + 9.0f * static_cast<float>(i)}, {80.0f - 8.0f * static_cast<float>(i % 2), 84.0f + 9.0f * static_cast<float>(i)}), print);
+            poster.Fill(Shape::Box({16, 80.0f + 9.0f * static_cast<float>(i)},
+                                   {80.0f - 8.0f * static_cast<float>(i % 2), 84.0f + 9.0f * static_cast<float>(i)}),
+                        print);
     } else if (kind == 1) {  // a quarantine notice: a cross in a ring
         poster.Fill(Shape::Circle({48, 52}, 30).Minus(Shape::Circle({48, 52}, 24)), print);
         poster.Fill(Shape::Box({42, 30}, {54, 74}), print);
@@ -76,7 +77,8 @@ Bitmap Stain(int kind) {
     // Runs dripping down from it.
     for (int r = 0; r < 4; ++r) {
         const float x = 45.0f + 27.0f * static_cast<float>(r) + 8.0f * blot.Lattice(r, kind);
-        stain.Fill(Shape::Capsule({x, 55}, {x + 1, 80.0f + 45.0f * blot.Lattice(kind, r)}, 3, 1.5f), colour.WithAlpha(0.6f));
+        stain.Fill(Shape::Capsule({x, 55}, {x + 1, 80.0f + 45.0f * blot.Lattice(kind, r)}, 3, 1.5f),
+                   colour.WithAlpha(0.6f));
     }
     return stain;
 }
@@ -121,9 +123,8 @@ Bitmap Clock() {
 Bitmap Lamp() {
     Bitmap lamp(220, 200);
     // The cone of light first, then the shade and its cord over it.
-    lamp.Fill(Shape::Polygon({{90, 60}, {130, 60}, {210, 200}, {10, 200}}), [](Vec p) {
-        return Rgba::Hex(0xd9b26a, std::clamp(0.16f - p.y * 0.0007f, 0.0f, 0.16f));
-    });
+    lamp.Fill(Shape::Polygon({{90, 60}, {130, 60}, {210, 200}, {10, 200}}),
+              [](Vec p) { return Rgba::Hex(0xd9b26a, std::clamp(0.16f - p.y * 0.0007f, 0.0f, 0.16f)); });
     lamp.Fill(Shape::Box({108, 0}, {112, 36}), palette::ink);
     lamp.Fill(Shape::Polygon({{80, 64}, {92, 34}, {128, 34}, {140, 64}}), palette::metal.Shade(0.8f));
     lamp.Fill(Shape::Ellipse({110, 64}, {30, 5}), Rgba::Hex(0xf0d89a));
@@ -154,9 +155,8 @@ Bitmap Bed() {
     bed.Fill(Shape::Box({4, 10}, {14, 116}), palette::metal);
     bed.Fill(Shape::Box({266, 40}, {276, 116}), palette::metal);
     bed.Fill(Shape::Box({14, 60}, {266, 70}), palette::metal.Shade(0.8f));
-    bed.Fill(Shape::Box({14, 40}, {266, 62}, 6), [&](Vec p) {
-        return palette::bone.Shade(0.5f + 0.25f * cloth.Fractal(p.x * 0.03f, p.y * 0.1f, 4));
-    });
+    bed.Fill(Shape::Box({14, 40}, {266, 62}, 6),
+             [&](Vec p) { return palette::bone.Shade(0.5f + 0.25f * cloth.Fractal(p.x * 0.03f, p.y * 0.1f, 4)); });
     bed.Fill(Shape::Ellipse({50, 38}, {30, 10}), palette::bone.Shade(0.7f));
     bed.Fill(Shape::Ellipse({170, 48}, {46, 9}), [&](Vec p) {
         return palette::bloodDark.WithAlpha(0.4f + 0.5f * cloth.Fractal(p.x * 0.1f, p.y * 0.2f, 3));

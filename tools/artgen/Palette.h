@@ -5,7 +5,7 @@
 // The game's colours: dark and muted, so the red of the gore is what catches the eye.
 namespace dh::artgen::palette {
 
-constexpr Rgba ink = Rgba::Hex(0x120e0d);          // outlines and deepest shadow
+constexpr Rgba ink = Rgba::Hex(0x120e0d);  // outlines and deepest shadow
 constexpr Rgba wallpaper = Rgba::Hex(0x3b4a43);
 constexpr Rgba wallpaperStripe = Rgba::Hex(0x2f3c36);
 constexpr Rgba wallpaperFigure = Rgba::Hex(0x4a5a50);

@@ -22,7 +22,8 @@ namespace {
 
 Paint Wet(const ValueNoise& noise, float alpha) {
     return [&noise, alpha](Vec p) {
-        return Mix(palette::bloodBright, palette::bloodDark, noise.Fractal(p.x * 0.12f, p.y * 0.12f, 2)).WithAlpha(alpha);
+        return Mix(palette::bloodBright, palette::bloodDark, noise.Fractal(p.x * 0.12f, p.y * 0.12f, 2))
+            .WithAlpha(alpha);
     };
 }
 
@@ -117,7 +118,8 @@ void DrawParticleArt(SpriteWriter& out) {
     for (int f = 0; f < 8; ++f) {
         out.Write("particle_blood_cloud_" + std::to_string(f + 1),
                   Puff(f, 8, palette::bloodBright, palette::bloodDark, 340, 1.0f), centre);
-        out.Write("particle_smoke_" + std::to_string(f + 1), Puff(f, 8, Rgba::Hex(0xdedbd4), Rgba::Hex(0x9c9890), 350, 0.8f), centre);
+        out.Write("particle_smoke_" + std::to_string(f + 1),
+                  Puff(f, 8, Rgba::Hex(0xdedbd4), Rgba::Hex(0x9c9890), 350, 0.8f), centre);
     }
 }
 

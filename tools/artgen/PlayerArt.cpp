@@ -18,7 +18,9 @@ Bitmap Pistol() {
     Bitmap gun(64, 34);
     gun.Fill(Shape::Box({6, 4}, {60, 15}, 2), Solid(palette::gunMetal));
     gun.Fill(Shape::Box({6, 4}, {60, 7}, 1.5f), Solid(palette::gunEdge));
-    for (int s = 0; s < 4; ++s) gun.Fill(Shape::Box({10.0f + 3.0f * static_cast<float>(s), 8}, {11.0f + 3.0f * static_cast<float>(s), 13}), Solid(palette::ink));
+    for (int s = 0; s < 4; ++s)
+        gun.Fill(Shape::Box({10.0f + 3.0f * static_cast<float>(s), 8}, {11.0f + 3.0f * static_cast<float>(s), 13}),
+                 Solid(palette::ink));
     gun.Fill(Shape::Polygon({{8, 14}, {24, 14}, {22, 32}, {9, 32}, {6, 24}}), Solid(palette::gunMetal.Shade(0.85f)));
     gun.Fill(Shape::Box({11, 18}, {20, 29}, 2), Solid(palette::stock));
     gun.Fill(Shape::Box({24, 14}, {34, 22}, 3).Minus(Shape::Box({27, 15}, {32, 20}, 2)), Solid(palette::gunMetal));
@@ -32,7 +34,9 @@ Bitmap Shotgun() {
     gun.Fill(Shape::Box({52, 6}, {148, 12}, 2), Solid(palette::gunMetal));
     gun.Fill(Shape::Box({52, 6}, {148, 8}, 1), Solid(palette::gunEdge));
     gun.Fill(Shape::Box({70, 12}, {130, 19}, 3), Solid(palette::stock.Shade(1.2f)));
-    for (int g = 0; g < 5; ++g) gun.Fill(Shape::Box({76.0f + 10.0f * static_cast<float>(g), 12}, {78.0f + 10.0f * static_cast<float>(g), 19}), Solid(palette::stock.Shade(0.7f)));
+    for (int g = 0; g < 5; ++g)
+        gun.Fill(Shape::Box({76.0f + 10.0f * static_cast<float>(g), 12}, {78.0f + 10.0f * static_cast<float>(g), 19}),
+                 Solid(palette::stock.Shade(0.7f)));
     gun.Fill(Shape::Box({36, 5}, {70, 18}, 3), Solid(palette::gunMetal.Shade(0.9f)));
     gun.Fill(Shape::Box({46, 18}, {56, 24}, 3).Minus(Shape::Box({48, 18}, {54, 22}, 2)), Solid(palette::gunMetal));
     gun.Fill(Shape::Polygon({{2, 14}, {38, 6}, {42, 18}, {40, 26}, {4, 32}}), Solid(palette::stock));
@@ -90,7 +94,8 @@ Bitmap Arm(const BodyParts& parts, const Skin& skin, Vec& shoulder, Vec& hand) {
     return arm;
 }
 
-Bitmap Aiming(const BodyParts& parts, const Bitmap& arm, Vec shoulder, Vec hand, const Bitmap& gun, Vec grip, float degrees) {
+Bitmap Aiming(const BodyParts& parts, const Bitmap& arm, Vec shoulder, Vec hand, const Bitmap& gun, Vec grip,
+              float degrees) {
     Bitmap figure = Compose(parts, Standing(), 240, 212).image;
     const Vec neckToShoulder = Rotate(parts.shoulder - parts.torso.pivot, -2.0f);
     const float legLength = (parts.thigh.joint.y - parts.thigh.pivot.y) + (parts.shin.joint.y - parts.shin.pivot.y);

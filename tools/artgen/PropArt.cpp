@@ -25,11 +25,14 @@ Bitmap Crate() {
     const Paint brace = Wood(palette::crateWood.Shade(0.8f), 52, 0.3f, 0.02f);
     crate.Fill(Shape::Capsule({14, 82}, {82, 14}, 7, 7), palette::ink.WithAlpha(0.6f));
     crate.Fill(Shape::Capsule({14, 82}, {82, 14}, 6, 6), brace);
-    for (const auto& [lo, hi] : {std::pair<Vec, Vec>{{4, 4}, {92, 16}}, {{4, 80}, {92, 92}}, {{4, 4}, {16, 92}}, {{80, 4}, {92, 92}}}) {
+    for (const auto& [lo, hi] :
+         {std::pair<Vec, Vec>{{4, 4}, {92, 16}}, {{4, 80}, {92, 92}}, {{4, 4}, {16, 92}}, {{80, 4}, {92, 92}}}) {
         crate.Fill(Shape::Box(lo, hi), brace);
-        crate.Fill(Shape::Box(lo, hi).Minus(Shape::Box({lo.x + 1.5f, lo.y + 1.5f}, {hi.x - 1.5f, hi.y - 1.5f})), palette::ink.WithAlpha(0.5f));
+        crate.Fill(Shape::Box(lo, hi).Minus(Shape::Box({lo.x + 1.5f, lo.y + 1.5f}, {hi.x - 1.5f, hi.y - 1.5f})),
+                   palette::ink.WithAlpha(0.5f));
     }
-    for (const Vec n : {Vec{10, 10}, Vec{86, 10}, Vec{10, 86}, Vec{86, 86}}) crate.Fill(Shape::Circle(n, 2), palette::nail);
+    for (const Vec n : {Vec{10, 10}, Vec{86, 10}, Vec{10, 86}, Vec{86, 86}})
+        crate.Fill(Shape::Circle(n, 2), palette::nail);
     // Stencilled mark, half worn away.
     const ValueNoise wear(53);
     crate.Fill(Shape::Box({36, 40}, {60, 56}).Minus(Shape::Box({40, 44}, {56, 52})), [&](Vec p) {

@@ -19,29 +19,48 @@ using Glyph = std::vector<Stroke>;
 Glyph GlyphOf(char c) {
     switch (c) {
     case 'K': return {{{0, 0}, {0, 1}}, {{0, 0.55f}, {0.8f, 0}}, {{0.25f, 0.38f}, {0.85f, 1}}};
-    case 'O': return {{{0.15f, 0}, {0.7f, 0}}, {{0.7f, 0}, {0.85f, 0.2f}}, {{0.85f, 0.2f}, {0.85f, 0.8f}}, {{0.85f, 0.8f}, {0.7f, 1}},
-                      {{0.7f, 1}, {0.15f, 1}}, {{0.15f, 1}, {0, 0.8f}}, {{0, 0.8f}, {0, 0.2f}}, {{0, 0.2f}, {0.15f, 0}}};
-    case 'R': return {{{0, 0}, {0, 1}}, {{0, 0}, {0.65f, 0}}, {{0.65f, 0}, {0.85f, 0.2f}}, {{0.85f, 0.2f}, {0.65f, 0.5f}},
-                      {{0.65f, 0.5f}, {0, 0.5f}}, {{0.4f, 0.5f}, {0.85f, 1}}};
+    case 'O':
+        return {{{0.15f, 0}, {0.7f, 0}},    {{0.7f, 0}, {0.85f, 0.2f}}, {{0.85f, 0.2f}, {0.85f, 0.8f}},
+                {{0.85f, 0.8f}, {0.7f, 1}}, {{0.7f, 1}, {0.15f, 1}},    {{0.15f, 1}, {0, 0.8f}},
+                {{0, 0.8f}, {0, 0.2f}},     {{0, 0.2f}, {0.15f, 0}}};
+    case 'R':
+        return {{{0, 0}, {0, 1}},
+                {{0, 0}, {0.65f, 0}},
+                {{0.65f, 0}, {0.85f, 0.2f}},
+                {{0.85f, 0.2f}, {0.65f, 0.5f}},
+                {{0.65f, 0.5f}, {0, 0.5f}},
+                {{0.4f, 0.5f}, {0.85f, 1}}};
     case 'V': return {{{0, 0}, {0.43f, 1}}, {{0.43f, 1}, {0.86f, 0}}};
     case 'E': return {{{0, 0}, {0, 1}}, {{0, 0}, {0.8f, 0}}, {{0, 0.5f}, {0.6f, 0.5f}}, {{0, 1}, {0.8f, 1}}};
     case 'L': return {{{0, 0}, {0, 1}}, {{0, 1}, {0.75f, 1}}};
-    case 'G': return {{{0.85f, 0.1f}, {0.7f, 0}}, {{0.7f, 0}, {0.15f, 0}}, {{0.15f, 0}, {0, 0.2f}}, {{0, 0.2f}, {0, 0.8f}},
-                      {{0, 0.8f}, {0.15f, 1}}, {{0.15f, 1}, {0.85f, 1}}, {{0.85f, 1}, {0.85f, 0.55f}}, {{0.85f, 0.55f}, {0.45f, 0.55f}}};
+    case 'G':
+        return {{{0.85f, 0.1f}, {0.7f, 0}},   {{0.7f, 0}, {0.15f, 0}},         {{0.15f, 0}, {0, 0.2f}},
+                {{0, 0.2f}, {0, 0.8f}},       {{0, 0.8f}, {0.15f, 1}},         {{0.15f, 1}, {0.85f, 1}},
+                {{0.85f, 1}, {0.85f, 0.55f}}, {{0.85f, 0.55f}, {0.45f, 0.55f}}};
     case 'A': return {{{0, 1}, {0.43f, 0}}, {{0.43f, 0}, {0.86f, 1}}, {{0.2f, 0.62f}, {0.66f, 0.62f}}};
     case 'M': return {{{0, 1}, {0, 0}}, {{0, 0}, {0.45f, 0.6f}}, {{0.45f, 0.6f}, {0.9f, 0}}, {{0.9f, 0}, {0.9f, 1}}};
-    case 'S': return {{{0.85f, 0}, {0.15f, 0}}, {{0.15f, 0}, {0, 0.25f}}, {{0, 0.25f}, {0.15f, 0.5f}}, {{0.15f, 0.5f}, {0.7f, 0.5f}},
-                      {{0.7f, 0.5f}, {0.85f, 0.75f}}, {{0.85f, 0.75f}, {0.7f, 1}}, {{0.7f, 1}, {0, 1}}};
+    case 'S':
+        return {{{0.85f, 0}, {0.15f, 0}},
+                {{0.15f, 0}, {0, 0.25f}},
+                {{0, 0.25f}, {0.15f, 0.5f}},
+                {{0.15f, 0.5f}, {0.7f, 0.5f}},
+                {{0.7f, 0.5f}, {0.85f, 0.75f}},
+                {{0.85f, 0.75f}, {0.7f, 1}},
+                {{0.7f, 1}, {0, 1}}};
     case '1': return {{{0.2f, 0.2f}, {0.5f, 0}}, {{0.5f, 0}, {0.5f, 1}}};
-    case '2': return {{{0, 0.2f}, {0.2f, 0}}, {{0.2f, 0}, {0.65f, 0}}, {{0.65f, 0}, {0.85f, 0.2f}}, {{0.85f, 0.2f}, {0.85f, 0.4f}},
-                      {{0.85f, 0.4f}, {0, 1}}, {{0, 1}, {0.85f, 1}}};
-    case '6': return {{{0.8f, 0}, {0.2f, 0}}, {{0.2f, 0}, {0, 0.25f}}, {{0, 0.25f}, {0, 0.8f}}, {{0, 0.8f}, {0.2f, 1}},
-                      {{0.2f, 1}, {0.65f, 1}}, {{0.65f, 1}, {0.85f, 0.8f}}, {{0.85f, 0.8f}, {0.85f, 0.65f}}, {{0.85f, 0.65f}, {0.65f, 0.5f}},
-                      {{0.65f, 0.5f}, {0, 0.5f}}};
-    case '8': return {{{0.2f, 0}, {0.65f, 0}}, {{0.65f, 0}, {0.8f, 0.15f}}, {{0.8f, 0.15f}, {0.8f, 0.35f}}, {{0.8f, 0.35f}, {0.65f, 0.5f}},
-                      {{0.65f, 0.5f}, {0.2f, 0.5f}}, {{0.2f, 0.5f}, {0.05f, 0.35f}}, {{0.05f, 0.35f}, {0.05f, 0.15f}}, {{0.05f, 0.15f}, {0.2f, 0}},
-                      {{0.2f, 0.5f}, {0, 0.7f}}, {{0, 0.7f}, {0, 0.85f}}, {{0, 0.85f}, {0.15f, 1}}, {{0.15f, 1}, {0.7f, 1}},
-                      {{0.7f, 1}, {0.85f, 0.85f}}, {{0.85f, 0.85f}, {0.85f, 0.7f}}, {{0.85f, 0.7f}, {0.65f, 0.5f}}};
+    case '2':
+        return {{{0, 0.2f}, {0.2f, 0}},         {{0.2f, 0}, {0.65f, 0}}, {{0.65f, 0}, {0.85f, 0.2f}},
+                {{0.85f, 0.2f}, {0.85f, 0.4f}}, {{0.85f, 0.4f}, {0, 1}}, {{0, 1}, {0.85f, 1}}};
+    case '6':
+        return {{{0.8f, 0}, {0.2f, 0}},          {{0.2f, 0}, {0, 0.25f}},         {{0, 0.25f}, {0, 0.8f}},
+                {{0, 0.8f}, {0.2f, 1}},          {{0.2f, 1}, {0.65f, 1}},         {{0.65f, 1}, {0.85f, 0.8f}},
+                {{0.85f, 0.8f}, {0.85f, 0.65f}}, {{0.85f, 0.65f}, {0.65f, 0.5f}}, {{0.65f, 0.5f}, {0, 0.5f}}};
+    case '8':
+        return {{{0.2f, 0}, {0.65f, 0}},          {{0.65f, 0}, {0.8f, 0.15f}},     {{0.8f, 0.15f}, {0.8f, 0.35f}},
+                {{0.8f, 0.35f}, {0.65f, 0.5f}},   {{0.65f, 0.5f}, {0.2f, 0.5f}},   {{0.2f, 0.5f}, {0.05f, 0.35f}},
+                {{0.05f, 0.35f}, {0.05f, 0.15f}}, {{0.05f, 0.15f}, {0.2f, 0}},     {{0.2f, 0.5f}, {0, 0.7f}},
+                {{0, 0.7f}, {0, 0.85f}},          {{0, 0.85f}, {0.15f, 1}},        {{0.15f, 1}, {0.7f, 1}},
+                {{0.7f, 1}, {0.85f, 0.85f}},      {{0.85f, 0.85f}, {0.85f, 0.7f}}, {{0.85f, 0.7f}, {0.65f, 0.5f}}};
     case '+': return {{{0.1f, 0.5f}, {0.8f, 0.5f}}, {{0.45f, 0.15f}, {0.45f, 0.85f}}};
     default: return {};
     }
@@ -53,8 +72,8 @@ Shape Lettering(const std::string& text, Vec origin, Vec cell, float advance, fl
     for (std::size_t i = 0; i < text.size(); ++i) {
         const Vec at = origin + Vec{advance * static_cast<float>(i), 0};
         for (const auto& [from, to] : GlyphOf(text[i]))
-            strokes.push_back(Shape::Capsule(at + Vec{from.x * cell.x, from.y * cell.y}, at + Vec{to.x * cell.x, to.y * cell.y},
-                                             thickness, thickness));
+            strokes.push_back(Shape::Capsule(at + Vec{from.x * cell.x, from.y * cell.y},
+                                             at + Vec{to.x * cell.x, to.y * cell.y}, thickness, thickness));
     }
     Shape all = strokes.front();
     for (std::size_t i = 1; i < strokes.size(); ++i) all = all.Union(strokes[i]);
@@ -69,11 +88,13 @@ Bitmap PublisherLogo() {
     const Shape ring = Shape::Circle(centre, 82).Minus(Shape::Circle(centre, 70));
     logo.Fill(Shape::Circle(centre, 86), Solid(palette::ink));
     logo.Fill(Shape::Circle(centre, 70), [&](Vec p) {
-        return VerticalGradient(palette::uiPanel.Shade(1.6f), palette::uiPanel.Shade(0.7f), 30, 170)(p).Shade(0.9f + 0.2f * grain.Fractal(p.x * 0.08f, p.y * 0.08f, 3));
+        return VerticalGradient(palette::uiPanel.Shade(1.6f), palette::uiPanel.Shade(0.7f), 30, 170)(p).Shade(
+            0.9f + 0.2f * grain.Fractal(p.x * 0.08f, p.y * 0.08f, 3));
     });
     logo.Fill(ring, VerticalGradient(palette::bone, palette::bone.Shade(0.6f), 18, 182));
     // The raven: head, beak and a hard eye.
-    const Shape head = Shape::Ellipse({92, 96}, {34, 30}).Union(Shape::Polygon({{110, 84}, {160, 104}, {112, 110}}))
+    const Shape head = Shape::Ellipse({92, 96}, {34, 30})
+                           .Union(Shape::Polygon({{110, 84}, {160, 104}, {112, 110}}))
                            .Union(Shape::Polygon({{62, 110}, {92, 120}, {70, 150}, {50, 140}}));
     logo.Fill(head.Grown(3), Solid(palette::ink));
     logo.Fill(head, VerticalGradient(Rgba::Hex(0x2b2a2e), Rgba::Hex(0x0f0e10), 60, 150));
@@ -88,7 +109,8 @@ Bitmap PublisherLogo() {
     const Shape name = Lettering("KORVEL", {210, 52}, {46, 70}, 56, 7);
     logo.Fill(name.Grown(4), Solid(palette::ink));
     logo.Fill(name, [&](Vec p) {
-        return VerticalGradient(palette::bone, palette::bone.Shade(0.6f), 52, 122)(p).Shade(0.88f + 0.2f * grain.Fractal(p.x * 0.06f, p.y * 0.06f, 3));
+        return VerticalGradient(palette::bone, palette::bone.Shade(0.6f), 52, 122)(p).Shade(
+            0.88f + 0.2f * grain.Fractal(p.x * 0.06f, p.y * 0.06f, 3));
     });
     const Shape games = Lettering("GAMES", {300, 142}, {20, 26}, 30, 3);
     logo.Fill(games.Grown(2), Solid(palette::ink));
@@ -125,7 +147,8 @@ Bitmap Ring() {
         for (int i = 0; i < 14; ++i) {
             const float a = a0 + static_cast<float>(i) * 0.11f;
             const Vec p{c.x + 52.0f * std::cos(a), c.y + 52.0f * std::sin(a)};
-            ring.Fill(Shape::Circle(p, 6.0f - 0.3f * static_cast<float>(i)), Solid(palette::bone.Shade(1.0f - 0.03f * static_cast<float>(i))));
+            ring.Fill(Shape::Circle(p, 6.0f - 0.3f * static_cast<float>(i)),
+                      Solid(palette::bone.Shade(1.0f - 0.03f * static_cast<float>(i))));
         }
     }
     ring.Fill(Shape::Circle(c, 34).Minus(Shape::Circle(c, 28)), Solid(palette::blood));

@@ -109,34 +109,56 @@ Rgba C(std::uint32_t hex) { return Rgba::Hex(hex); }
 
 std::vector<Kind> Kinds() {
     return {
-        {"walker", walker,
-         {{Face::Walker, Top::Tie, Hair::Short, C(0x7b8766), C(0x4a5a68), C(0x3f3b38), C(0x1e1a18), C(0x2a241e), false, false, 11},
-          {Face::Walker, Top::Sweater, Hair::Short, C(0x8a7f8c), C(0x6b5a36), C(0x2f3a4a), C(0x2a2320), C(0x6a665e), false, false, 12},
-          {Face::Walker, Top::Shirt, Hair::Long, C(0x8e8a62), C(0x5c2a26), C(0x4d4632), C(0x231c18), C(0x3a2c20), false, false, 13}},
+        {"walker",
+         walker,
+         {{Face::Walker, Top::Tie, Hair::Short, C(0x7b8766), C(0x4a5a68), C(0x3f3b38), C(0x1e1a18), C(0x2a241e), false,
+           false, 11},
+          {Face::Walker, Top::Sweater, Hair::Short, C(0x8a7f8c), C(0x6b5a36), C(0x2f3a4a), C(0x2a2320), C(0x6a665e),
+           false, false, 12},
+          {Face::Walker, Top::Shirt, Hair::Long, C(0x8e8a62), C(0x5c2a26), C(0x4d4632), C(0x231c18), C(0x3a2c20), false,
+           false, 13}},
          true},
-        {"runner", runner,
-         {{Face::Runner, Top::Gown, Hair::Bald, C(0x9aa08a), C(0x66787e), C(0x66787e), C(0x000000), C(0x000000), true, true, 21},
-          {Face::Runner, Top::TankTop, Hair::Long, C(0x8c9a7e), C(0x76766c), C(0x28323c), C(0x55524e), C(0x1c1814), true, false, 22},
-          {Face::Runner, Top::TankTop, Hair::Short, C(0x9c8f9e), C(0x262624), C(0x3a4452), C(0x2a2422), C(0x4a3a2a), false, false, 23}},
+        {"runner",
+         runner,
+         {{Face::Runner, Top::Gown, Hair::Bald, C(0x9aa08a), C(0x66787e), C(0x66787e), C(0x000000), C(0x000000), true,
+           true, 21},
+          {Face::Runner, Top::TankTop, Hair::Long, C(0x8c9a7e), C(0x76766c), C(0x28323c), C(0x55524e), C(0x1c1814),
+           true, false, 22},
+          {Face::Runner, Top::TankTop, Hair::Short, C(0x9c8f9e), C(0x262624), C(0x3a4452), C(0x2a2422), C(0x4a3a2a),
+           false, false, 23}},
          true},
-        {"brute", brute,
-         {{Face::Brute, Top::Apron, Hair::Bald, C(0x6f7a5e), C(0x3d3a36), C(0x2e2b28), C(0x1c1816), C(0x000000), false, false, 31},
-          {Face::Brute, Top::Overalls, Hair::Cap, C(0x857a6a), C(0x5a3a2a), C(0x3e4a5c), C(0x2a2018), C(0x4a3020), false, false, 32},
-          {Face::Brute, Top::Vest, Hair::Short, C(0x7a8470), C(0x5e4424), C(0x34404e), C(0x2a241e), C(0x1e1a16), false, false, 33}},
+        {"brute",
+         brute,
+         {{Face::Brute, Top::Apron, Hair::Bald, C(0x6f7a5e), C(0x3d3a36), C(0x2e2b28), C(0x1c1816), C(0x000000), false,
+           false, 31},
+          {Face::Brute, Top::Overalls, Hair::Cap, C(0x857a6a), C(0x5a3a2a), C(0x3e4a5c), C(0x2a2018), C(0x4a3020),
+           false, false, 32},
+          {Face::Brute, Top::Vest, Hair::Short, C(0x7a8470), C(0x5e4424), C(0x34404e), C(0x2a241e), C(0x1e1a16), false,
+           false, 33}},
          true},
-        {"crawler", crawler,
-         {{Face::Crawler, Top::Shirt, Hair::Short, C(0x848e70), C(0x4e5648), C(0x3a3530), C(0x000000), C(0x2a2420), false, false, 41},
-          {Face::Crawler, Top::Hoodie, Hair::Bald, C(0x8a8090), C(0x3a2f2c), C(0x2c3440), C(0x000000), C(0x000000), false, false, 42},
-          {Face::Crawler, Top::Sweater, Hair::Long, C(0x90866a), C(0x4a5a5e), C(0x4a4236), C(0x000000), C(0x5a5248), false, false, 43}},
+        {"crawler",
+         crawler,
+         {{Face::Crawler, Top::Shirt, Hair::Short, C(0x848e70), C(0x4e5648), C(0x3a3530), C(0x000000), C(0x2a2420),
+           false, false, 41},
+          {Face::Crawler, Top::Hoodie, Hair::Bald, C(0x8a8090), C(0x3a2f2c), C(0x2c3440), C(0x000000), C(0x000000),
+           false, false, 42},
+          {Face::Crawler, Top::Sweater, Hair::Long, C(0x90866a), C(0x4a5a5e), C(0x4a4236), C(0x000000), C(0x5a5248),
+           false, false, 43}},
          true},
-        {"person", civilian,
-         {{Face::Living, Top::Jacket, Hair::Short, C(0xb58f72), C(0x3e5a6e), C(0x2f3848), C(0x4e4a46), C(0x3a2a1c), false, false, 51}},
+        {"person",
+         civilian,
+         {{Face::Living, Top::Jacket, Hair::Short, C(0xb58f72), C(0x3e5a6e), C(0x2f3848), C(0x4e4a46), C(0x3a2a1c),
+           false, false, 51}},
          false},
-        {"corpse1", civilian,
-         {{Face::Dead, Top::Uniform, Hair::Short, C(0xa4a396), C(0x263246), C(0x1e2430), C(0x141212), C(0x1e1a16), false, false, 61}},
+        {"corpse1",
+         civilian,
+         {{Face::Dead, Top::Uniform, Hair::Short, C(0xa4a396), C(0x263246), C(0x1e2430), C(0x141212), C(0x1e1a16),
+           false, false, 61}},
          false},
-        {"corpse2", slim,
-         {{Face::Dead, Top::Dress, Hair::Long, C(0xb0a396), C(0x5a2e3a), C(0x5a2e3a), C(0x241a18), C(0x3a2a1e), true, false, 62}},
+        {"corpse2",
+         slim,
+         {{Face::Dead, Top::Dress, Hair::Long, C(0xb0a396), C(0x5a2e3a), C(0x5a2e3a), C(0x241a18), C(0x3a2a1e), true,
+           false, 62}},
          false},
     };
 }
@@ -149,7 +171,8 @@ Vec Along(const BodyPart& part, float t, float sideways) {
 void WriteMeat(SpriteWriter& out, const std::string& name, const BodyPart& part, Vec first, Vec second, float radius,
                std::uint32_t seed, bool ribs) {
     out.WriteWithPivotPixel(name + "_meat1", MeatOverlay(part.image, first, radius, seed, ribs), part.pivot);
-    out.WriteWithPivotPixel(name + "_meat2", MeatOverlay(part.image, second, radius * 0.8f, seed + 1, false), part.pivot);
+    out.WriteWithPivotPixel(name + "_meat2", MeatOverlay(part.image, second, radius * 0.8f, seed + 1, false),
+                            part.pivot);
 }
 
 void WriteKind(SpriteWriter& out, const Kind& kind) {
@@ -169,21 +192,21 @@ void WriteKind(SpriteWriter& out, const Kind& kind) {
         const std::uint32_t seed = kind.skins[0].seed * 100;
         const BodyPart& head = parts.head;
         const Vec skull{head.pivot.x + 1.0f, b.skull * 1.1f + 4.0f};
-        WriteMeat(out, kind.name + "_head", head, skull + Vec{-b.skull * 0.3f, -b.skull * 0.4f}, skull + Vec{b.skull * 0.2f, b.skull * 0.45f},
-                  b.skull * 0.38f, seed + 1, false);
-        WriteMeat(out, kind.name + "_torso", parts.torso, Along(parts.torso, 0.55f, b.chest * 0.25f), Along(parts.torso, 0.25f, -b.waist * 0.3f),
-                  b.chest * 0.42f, seed + 3, true);
-        WriteMeat(out, kind.name + "_pelvis", parts.pelvis, Along(parts.pelvis, 0.6f, b.hips * 0.2f), Along(parts.pelvis, 0.9f, -b.hips * 0.35f),
-                  b.hips * 0.4f, seed + 5, false);
-        WriteMeat(out, kind.name + "_upperarm", parts.upperArm, Along(parts.upperArm, 0.4f, 0), Along(parts.upperArm, 0.75f, 0.5f),
-                  b.arm * 0.7f, seed + 7, false);
-        WriteMeat(out, kind.name + "_forearm", parts.forearm, Along(parts.forearm, 0.35f, 0), Along(parts.forearm, 0.6f, 0.5f),
-                  b.arm * 0.62f, seed + 9, false);
-        WriteMeat(out, kind.name + "_thigh", parts.thigh, Along(parts.thigh, 0.35f, 0), Along(parts.thigh, 0.7f, 0.5f), b.leg * 0.7f,
-                  seed + 11, b.legless);
+        WriteMeat(out, kind.name + "_head", head, skull + Vec{-b.skull * 0.3f, -b.skull * 0.4f},
+                  skull + Vec{b.skull * 0.2f, b.skull * 0.45f}, b.skull * 0.38f, seed + 1, false);
+        WriteMeat(out, kind.name + "_torso", parts.torso, Along(parts.torso, 0.55f, b.chest * 0.25f),
+                  Along(parts.torso, 0.25f, -b.waist * 0.3f), b.chest * 0.42f, seed + 3, true);
+        WriteMeat(out, kind.name + "_pelvis", parts.pelvis, Along(parts.pelvis, 0.6f, b.hips * 0.2f),
+                  Along(parts.pelvis, 0.9f, -b.hips * 0.35f), b.hips * 0.4f, seed + 5, false);
+        WriteMeat(out, kind.name + "_upperarm", parts.upperArm, Along(parts.upperArm, 0.4f, 0),
+                  Along(parts.upperArm, 0.75f, 0.5f), b.arm * 0.7f, seed + 7, false);
+        WriteMeat(out, kind.name + "_forearm", parts.forearm, Along(parts.forearm, 0.35f, 0),
+                  Along(parts.forearm, 0.6f, 0.5f), b.arm * 0.62f, seed + 9, false);
+        WriteMeat(out, kind.name + "_thigh", parts.thigh, Along(parts.thigh, 0.35f, 0), Along(parts.thigh, 0.7f, 0.5f),
+                  b.leg * 0.7f, seed + 11, b.legless);
         if (parts.shin)
-            WriteMeat(out, kind.name + "_shin", *parts.shin, Along(*parts.shin, 0.35f, 0), Along(*parts.shin, 0.65f, 0.5f), b.leg * 0.6f,
-                      seed + 13, false);
+            WriteMeat(out, kind.name + "_shin", *parts.shin, Along(*parts.shin, 0.35f, 0),
+                      Along(*parts.shin, 0.65f, 0.5f), b.leg * 0.6f, seed + 13, false);
     }
 }
 

@@ -14,8 +14,8 @@ struct Build {
     float hips, pelvis;         // half-width and length of the pelvis
     float arm, upperArm, forearm, hand;
     float leg, thigh, shin, foot;
-    float hunch;                // how far the shoulders lean forward
-    bool legless;               // thighs end in torn stumps and there are no shins
+    float hunch;   // how far the shoulders lean forward
+    bool legless;  // thighs end in torn stumps and there are no shins
 };
 
 // Who wears the face: each undead kind has its own, the living and the dead theirs.

@@ -36,9 +36,8 @@ Bitmap Door() {
     door.Fill(Shape::Box({97, 130}, {103, 138}, 1), palette::ink);
     // A bloody hand smeared down beside the handle.
     const ValueNoise smear(12);
-    door.Fill(Shape::Capsule({84, 100}, {78, 170}, 7, 3), [&](Vec p) {
-        return palette::bloodDark.WithAlpha(0.55f + 0.4f * smear.Sample(p.x * 0.3f, p.y * 0.3f));
-    });
+    door.Fill(Shape::Capsule({84, 100}, {78, 170}, 7, 3),
+              [&](Vec p) { return palette::bloodDark.WithAlpha(0.55f + 0.4f * smear.Sample(p.x * 0.3f, p.y * 0.3f)); });
     for (int f = 0; f < 4; ++f) {
         const float x = 76.0f + 5.0f * static_cast<float>(f);
         door.Fill(Shape::Capsule({x, 84}, {x - 2, 104}, 2.2f, 1.5f), palette::bloodDark.WithAlpha(0.8f));
@@ -90,7 +89,8 @@ void DrawWall(Bitmap& room) {
         for (int x = 0; x < roomWidth; ++x) {
             const Vec p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
             const float stripe = std::fmod(p.x, 64.0f);
-            Rgba c = stripe < 10.0f || (stripe > 30.0f && stripe < 34.0f) ? palette::wallpaperStripe : palette::wallpaper;
+            Rgba c = stripe < 10.0f || (stripe > 30.0f && stripe < 34.0f) ? palette::wallpaperStripe
+                                                                          : palette::wallpaper;
             // A diamond figure on every other stripe, half a repeat lower on the next.
             const float cellX = std::fmod(p.x + 32.0f, 64.0f) - 32.0f;
             const float row = std::floor(p.y / 72.0f + (static_cast<int>((p.x + 32.0f) / 64.0f) % 2 ? 0.5f : 0.0f));
@@ -114,8 +114,12 @@ void DrawWall(Bitmap& room) {
                     const int course = static_cast<int>(p.y / 18.0f);
                     const float bx = std::fmod(p.x + (course % 2 ? 20.0f : 0.0f), 40.0f);
                     const float by = std::fmod(p.y, 18.0f);
-                    under = (bx < 3.0f || by < 3.0f) ? palette::mortar
-                                                       : palette::brick.Shade(0.8f + 0.4f * figure.Lattice(static_cast<int>((p.x + (course % 2 ? 20.0f : 0.0f)) / 40.0f), course));
+                    under = (bx < 3.0f || by < 3.0f)
+                                ? palette::mortar
+                                : palette::brick.Shade(
+                                      0.8f + 0.4f * figure.Lattice(
+                                                        static_cast<int>((p.x + (course % 2 ? 20.0f : 0.0f)) / 40.0f),
+                                                        course));
                 }
                 c = under.Shade(light);
             } else if (torn > 0.68f) {
@@ -127,7 +131,8 @@ void DrawWall(Bitmap& room) {
     room.Fill(Shape::Box({0, 0}, {static_cast<float>(roomWidth), 22}), palette::skirting.Shade(0.8f));
     room.Fill(Shape::Box({0, 22}, {static_cast<float>(roomWidth), 28}), palette::skirting.Shade(1.3f));
     room.Fill(Shape::Box({0, floorLine - 26}, {static_cast<float>(roomWidth), floorLine}), palette::skirting);
-    room.Fill(Shape::Box({0, floorLine - 26}, {static_cast<float>(roomWidth), floorLine - 22}), palette::skirting.Shade(1.6f));
+    room.Fill(Shape::Box({0, floorLine - 26}, {static_cast<float>(roomWidth), floorLine - 22}),
+              palette::skirting.Shade(1.6f));
 }
 
 void DrawFloor(Bitmap& room) {

@@ -19,7 +19,8 @@ Vec Rotate(Vec v, float degrees) {
 }
 
 Shape Shape::Circle(Vec centre, float radius) {
-    return {[=](Vec p) { return Length(p - centre) - radius; }, {centre.x - radius, centre.y - radius},
+    return {[=](Vec p) { return Length(p - centre) - radius; },
+            {centre.x - radius, centre.y - radius},
             {centre.x + radius, centre.y + radius}};
 }
 
@@ -36,7 +37,8 @@ Shape Shape::Box(Vec lo, Vec hi, float cornerRadius) {
     const Vec centre = (lo + hi) * 0.5f;
     const Vec half = (hi - lo) * 0.5f;
     return {[=](Vec p) {
-                const Vec q{std::abs(p.x - centre.x) - half.x + cornerRadius, std::abs(p.y - centre.y) - half.y + cornerRadius};
+                const Vec q{std::abs(p.x - centre.x) - half.x + cornerRadius,
+                            std::abs(p.y - centre.y) - half.y + cornerRadius};
                 const Vec outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
                 return Length(outside) + std::min(std::max(q.x, q.y), 0.0f) - cornerRadius;
             },
@@ -51,7 +53,8 @@ Shape Shape::Capsule(Vec a, Vec b, float ra, float rb) {
                 const float t = std::clamp(Dot(p - a, ab) / len2, 0.0f, 1.0f);
                 return Length(p - (a + ab * t)) - (ra + (rb - ra) * t);
             },
-            {std::min(a.x, b.x) - r, std::min(a.y, b.y) - r}, {std::max(a.x, b.x) + r, std::max(a.y, b.y) + r}};
+            {std::min(a.x, b.x) - r, std::min(a.y, b.y) - r},
+            {std::max(a.x, b.x) + r, std::max(a.y, b.y) + r}};
 }
 
 Shape Shape::Polygon(std::vector<Vec> points) {

@@ -19,7 +19,8 @@ float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
 }  // namespace
 
 float ValueNoise::Lattice(int x, int y) const {
-    const std::uint32_t h = Hash(static_cast<std::uint32_t>(x) * 0x9e3779b1U ^ Hash(static_cast<std::uint32_t>(y) + seed));
+    const std::uint32_t h = Hash(static_cast<std::uint32_t>(x) * 0x9e3779b1U ^
+                                 Hash(static_cast<std::uint32_t>(y) + seed));
     return static_cast<float>(h & 0xffffff) / static_cast<float>(0xffffff);
 }
 

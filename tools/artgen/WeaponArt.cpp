@@ -24,7 +24,8 @@ float F(int v) { return static_cast<float>(v); }
 
 // A highlight along the top of a part and a shadow along its bottom, inside the paint.
 void Bevel(Bitmap& b, Vec min, Vec max, float strength = 1.0f) {
-    b.FillInside(Shape::Box(min, {max.x, min.y + (max.y - min.y) * 0.3f}), Solid(Rgba::Hex(0xffffff)), 0.12f * strength);
+    b.FillInside(Shape::Box(min, {max.x, min.y + (max.y - min.y) * 0.3f}), Solid(Rgba::Hex(0xffffff)),
+                 0.12f * strength);
     b.FillInside(Shape::Box({min.x, max.y - (max.y - min.y) * 0.3f}, max), Solid(palette::ink), 0.25f * strength);
 }
 
@@ -34,10 +35,12 @@ void Rivet(Bitmap& b, Vec at) { b.Fill(Shape::Circle(at, 1.2f), Solid(palette::g
 Bitmap Makarov() {
     Bitmap g(64, 36);
     g.Fill(Shape::Polygon({{9, 15}, {24, 15}, {22, 33}, {10, 33}, {7, 25}}), Solid(polymer.Shade(1.1f)));
-    for (int s = 0; s < 5; ++s) g.Fill(Shape::Box({11, 19.0f + 2.6f * F(s)}, {21, 20.0f + 2.6f * F(s)}), Solid(palette::ink.Shade(2.0f)));
+    for (int s = 0; s < 5; ++s)
+        g.Fill(Shape::Box({11, 19.0f + 2.6f * F(s)}, {21, 20.0f + 2.6f * F(s)}), Solid(palette::ink.Shade(2.0f)));
     g.Fill(Shape::Box({6, 5}, {58, 15}, 2), Solid(steel));
     Bevel(g, {6, 5}, {58, 15});
-    for (int s = 0; s < 5; ++s) g.Fill(Shape::Box({10.0f + 2.5f * F(s), 7}, {11.0f + 2.5f * F(s), 13}), Solid(palette::ink));
+    for (int s = 0; s < 5; ++s)
+        g.Fill(Shape::Box({10.0f + 2.5f * F(s), 7}, {11.0f + 2.5f * F(s), 13}), Solid(palette::ink));
     g.Fill(Shape::Box({23, 15}, {33, 22}, 3).Minus(Shape::Box({25, 16}, {31, 20}, 2)), Solid(steel.Shade(0.9f)));
     g.Fill(Shape::Box({55, 3}, {57, 5}), Solid(palette::gunEdge));
     g.Fill(Shape::Box({7, 3}, {10, 5}), Solid(palette::gunEdge));
@@ -52,7 +55,8 @@ Bitmap Deagle() {
     g.Fill(Shape::Box({6, 5}, {80, 18}, 2), Solid(Rgba::Hex(0x8a8d90)));
     Bevel(g, {6, 5}, {80, 18}, 1.4f);
     g.FillInside(Shape::Box({30, 8}, {78, 9}), Solid(palette::ink), 0.5f);
-    for (int s = 0; s < 6; ++s) g.Fill(Shape::Box({11.0f + 2.5f * F(s), 7}, {12.0f + 2.5f * F(s), 15}), Solid(palette::ink));
+    for (int s = 0; s < 6; ++s)
+        g.Fill(Shape::Box({11.0f + 2.5f * F(s), 7}, {12.0f + 2.5f * F(s), 15}), Solid(palette::ink));
     g.Fill(Shape::Box({27, 18}, {38, 26}, 3).Minus(Shape::Box({29, 19}, {36, 24}, 2)), Solid(steel));
     g.Fill(Shape::Box({76, 2}, {79, 5}), Solid(palette::gunEdge));
     g.Outline(1.5f, palette::ink);
@@ -79,7 +83,8 @@ Bitmap Rifle() {
     g.Fill(Shape::Polygon({{46, 24}, {58, 24}, {56, 38}, {46, 40}, {43, 32}}), Solid(polymer.Shade(1.15f)));
     g.Fill(Shape::Box({58, 24}, {70, 30}, 3).Minus(Shape::Box({60, 24}, {68, 28}, 2)), Solid(steel));
     g.Fill(Shape::Box({98, 12}, {142, 22}, 2), Solid(palette::stock.Shade(0.85f)));
-    for (int r = 0; r < 6; ++r) g.Fill(Shape::Box({102.0f + 6.5f * F(r), 14}, {104.0f + 6.5f * F(r), 20}), Solid(palette::stock.Shade(0.55f)));
+    for (int r = 0; r < 6; ++r)
+        g.Fill(Shape::Box({102.0f + 6.5f * F(r), 14}, {104.0f + 6.5f * F(r), 20}), Solid(palette::stock.Shade(0.55f)));
     g.Fill(Shape::Box({140, 14}, {166, 18}), Solid(steel.Shade(0.9f)));
     g.Fill(Shape::Box({164, 12}, {174, 20}, 1), Solid(steel.Shade(0.7f)));
     g.Fill(Shape::Box({150, 8}, {153, 14}), Solid(steel));
@@ -92,7 +97,12 @@ Bitmap Rifle() {
 Bitmap RifleMagazine() {
     Bitmap m(30, 38);
     m.Fill(Shape::Polygon({{4, 2}, {16, 2}, {26, 34}, {14, 36}}), Solid(Rgba::Hex(0x6b4a2a)));
-    for (int r = 0; r < 4; ++r) m.Fill(Shape::Polygon({{6.0f + 2.2f * F(r), 8.0f + 7.0f * F(r)}, {17.5f + 2.2f * F(r), 8.0f + 7.0f * F(r)}, {18.0f + 2.2f * F(r), 9.5f + 7.0f * F(r)}, {6.5f + 2.2f * F(r), 9.5f + 7.0f * F(r)}}), Solid(Rgba::Hex(0x4a3220)));
+    for (int r = 0; r < 4; ++r)
+        m.Fill(Shape::Polygon({{6.0f + 2.2f * F(r), 8.0f + 7.0f * F(r)},
+                               {17.5f + 2.2f * F(r), 8.0f + 7.0f * F(r)},
+                               {18.0f + 2.2f * F(r), 9.5f + 7.0f * F(r)},
+                               {6.5f + 2.2f * F(r), 9.5f + 7.0f * F(r)}}),
+               Solid(Rgba::Hex(0x4a3220)));
     m.Fill(Shape::Box({5, 1}, {15, 3}), Solid(brassShell));
     m.Outline(1.0f, palette::ink);
     return m;
@@ -118,7 +128,8 @@ Bitmap PumpShotgun() {
 Bitmap PumpForeEnd() {
     Bitmap f(48, 16);
     f.Fill(Shape::Box({2, 2}, {46, 14}, 4), Solid(palette::stock.Shade(1.1f)));
-    for (int g = 0; g < 6; ++g) f.Fill(Shape::Box({7.0f + 6.5f * F(g), 3}, {9.0f + 6.5f * F(g), 13}), Solid(palette::stock.Shade(0.65f)));
+    for (int g = 0; g < 6; ++g)
+        f.Fill(Shape::Box({7.0f + 6.5f * F(g), 3}, {9.0f + 6.5f * F(g), 13}), Solid(palette::stock.Shade(0.65f)));
     f.Outline(1.0f, palette::ink);
     return f;
 }
@@ -205,8 +216,11 @@ Bitmap Axe() {
     g.FillInside(Shape::Capsule({4, 28}, {100, 20}, 1.0f, 1.0f), Solid(Rgba::Hex(0xffffff)), 0.15f);
     g.Fill(Shape::Box({2, 26}, {16, 34}, 2), Solid(palette::ink.Shade(1.8f)));
     // A bearded head: the poll behind the haft, the blade sweeping down in front.
-    g.Fill(Shape::Polygon({{88, 14}, {98, 12}, {104, 10}, {110, 4}, {111, 22}, {108, 40}, {102, 34}, {98, 28}, {88, 28}}), Solid(Rgba::Hex(0x4e5458)));
-    g.Fill(Shape::Polygon({{105, 8}, {110, 4}, {111, 22}, {108, 40}, {104, 36}, {106, 22}}), Solid(Rgba::Hex(0xb8bcc0)));
+    g.Fill(
+        Shape::Polygon({{88, 14}, {98, 12}, {104, 10}, {110, 4}, {111, 22}, {108, 40}, {102, 34}, {98, 28}, {88, 28}}),
+        Solid(Rgba::Hex(0x4e5458)));
+    g.Fill(Shape::Polygon({{105, 8}, {110, 4}, {111, 22}, {108, 40}, {104, 36}, {106, 22}}),
+           Solid(Rgba::Hex(0xb8bcc0)));
     g.FillInside(Shape::Box({100, 26}, {112, 42}), Solid(palette::blood), 0.6f);
     g.Fill(Shape::Box({90, 16}, {96, 26}, 1), Solid(Rgba::Hex(0x3a3f44)));
     g.Outline(1.5f, palette::ink);
@@ -226,7 +240,13 @@ Bitmap Shell(int length, int width, Rgba body, Rgba base) {
 Bitmap MuzzleFlash(int variant) {
     Bitmap f(72, 40);
     const float length = 52.0f + 8.0f * F(variant);
-    f.Fill(Shape::Polygon({{2, 20}, {14, 10 - F(variant)}, {length * 0.55f, 16}, {length, 20}, {length * 0.55f, 24}, {14, 30 + F(variant)}}), Solid(flameEdge.WithAlpha(0.85f)));
+    f.Fill(Shape::Polygon({{2, 20},
+                           {14, 10 - F(variant)},
+                           {length * 0.55f, 16},
+                           {length, 20},
+                           {length * 0.55f, 24},
+                           {14, 30 + F(variant)}}),
+           Solid(flameEdge.WithAlpha(0.85f)));
     f.Fill(Shape::Polygon({{4, 20}, {16, 14}, {length * 0.8f, 20}, {16, 26}}), Solid(flameMid));
     f.Fill(Shape::Ellipse({14, 20}, {11, 5}), Solid(flameCore));
     if (variant != 1) {
@@ -263,7 +283,8 @@ Bitmap Explosion(int frame) {
         const float edge = d + 0.45f * (n - 0.5f);
         if (edge > 1.0f) return Rgba{0, 0, 0, 0};
         const float core = std::clamp(edge / 0.75f, 0.0f, 1.0f);
-        const Rgba fire = core < 0.4f ? Mix(flameCore, flameMid, core / 0.4f) : Mix(flameMid, flameEdge, (core - 0.4f) / 0.6f);
+        const Rgba fire = core < 0.4f ? Mix(flameCore, flameMid, core / 0.4f)
+                                      : Mix(flameMid, flameEdge, (core - 0.4f) / 0.6f);
         const Rgba ash = Mix(smoke.Shade(0.6f + 0.5f * n), soot, std::clamp(edge, 0.0f, 1.0f) * 0.6f);
         const float burn = std::clamp(heat * 1.6f - edge * 0.9f + 0.3f * (n - 0.5f), 0.0f, 1.0f);
         Rgba c = Mix(ash, fire, burn);
@@ -279,8 +300,18 @@ Bitmap Flame(int frame, float size) {
     Bitmap f(w, h);
     const float sway = std::sin(F(frame) * 1.1f) * 5.0f * size;
     const float cx = F(w) * 0.5f;
-    f.Fill(Shape::Polygon({{cx - 16 * size, F(h) - 4}, {cx - 10 * size, F(h) * 0.45f}, {cx + sway, 2}, {cx + 10 * size, F(h) * 0.5f}, {cx + 16 * size, F(h) - 4}}), Solid(flameEdge.WithAlpha(0.85f)));
-    f.Fill(Shape::Polygon({{cx - 10 * size, F(h) - 5}, {cx - 6 * size, F(h) * 0.55f}, {cx + sway * 0.6f, F(h) * 0.25f}, {cx + 6 * size, F(h) * 0.6f}, {cx + 10 * size, F(h) - 5}}), Solid(flameMid));
+    f.Fill(Shape::Polygon({{cx - 16 * size, F(h) - 4},
+                           {cx - 10 * size, F(h) * 0.45f},
+                           {cx + sway, 2},
+                           {cx + 10 * size, F(h) * 0.5f},
+                           {cx + 16 * size, F(h) - 4}}),
+           Solid(flameEdge.WithAlpha(0.85f)));
+    f.Fill(Shape::Polygon({{cx - 10 * size, F(h) - 5},
+                           {cx - 6 * size, F(h) * 0.55f},
+                           {cx + sway * 0.6f, F(h) * 0.25f},
+                           {cx + 6 * size, F(h) * 0.6f},
+                           {cx + 10 * size, F(h) - 5}}),
+           Solid(flameMid));
     f.Fill(Shape::Ellipse({cx + sway * 0.2f, F(h) - 12 * size}, {6 * size, 9 * size}), Solid(flameCore));
     return f;
 }

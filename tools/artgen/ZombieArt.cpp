@@ -80,9 +80,8 @@ void Damage(Bitmap& body, int stage) {
     const Vec wounds[] = {{66, 84}, {72, 32}, {58, 106}, {76, 58}};
     for (int i = 0; i < stage; ++i) {
         const Vec w = wounds[i];
-        body.FillInside(Shape::Capsule(w, w + Vec{-2, 22.0f + 6.0f * static_cast<float>(i)}, 2.6f, 1.2f), [&](Vec p) {
-            return palette::blood.WithAlpha(0.7f + 0.3f * noise.Sample(p.x, p.y * 0.3f));
-        });
+        body.FillInside(Shape::Capsule(w, w + Vec{-2, 22.0f + 6.0f * static_cast<float>(i)}, 2.6f, 1.2f),
+                        [&](Vec p) { return palette::blood.WithAlpha(0.7f + 0.3f * noise.Sample(p.x, p.y * 0.3f)); });
         body.FillInside(Shape::Circle(w, 5.5f), Solid(palette::blood.WithAlpha(0.85f)));
         body.FillInside(Shape::Circle(w, 2.8f), Solid(palette::bloodDark.Shade(0.5f)));
     }
@@ -92,8 +91,9 @@ void Damage(Bitmap& body, int stage) {
         body.FillInside(Shape::Circle({78, 14}, 11.5f), Solid(palette::blood));
         body.FillInside(Shape::Circle({78, 14}, 10.0f), Solid(palette::meat));
     }
-    if (stage >= 4) body.FillInside(Shape::Box({0, 0}, {static_cast<float>(body.Width()), static_cast<float>(body.Height())}),
-                                    Solid(palette::bloodDark.WithAlpha(0.15f)));
+    if (stage >= 4)
+        body.FillInside(Shape::Box({0, 0}, {static_cast<float>(body.Width()), static_cast<float>(body.Height())}),
+                        Solid(palette::bloodDark.WithAlpha(0.15f)));
 }
 
 void WritePart(SpriteWriter& out, const std::string& name, const BodyPart& part) {
@@ -115,7 +115,8 @@ void DrawZombieArt(SpriteWriter& out) {
         for (int f = 0; f < walkFrames; ++f)
             out.Write(kind + "_walk_" + std::to_string(f + 1), Compose(parts, Walk(f), bodyWidth, bodyHeight).image);
         for (int f = 0; f < attackFrames; ++f)
-            out.Write(kind + "_attack_" + std::to_string(f + 1), Compose(parts, Attack(f), bodyWidth, bodyHeight).image);
+            out.Write(kind + "_attack_" + std::to_string(f + 1),
+                      Compose(parts, Attack(f), bodyWidth, bodyHeight).image);
         for (int d = 0; d < damageStages; ++d) {
             Bitmap body = Compose(parts, Stand(), bodyWidth, bodyHeight).image;
             Damage(body, d);

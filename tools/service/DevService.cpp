@@ -1,7 +1,7 @@
 #include "tools/service/DevService.h"
 
-#include <nlohmann/json.hpp>
 #include <sys/socket.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -84,8 +84,8 @@ std::optional<std::string> TextField(const json& data, const char* key, bool num
 
 }  // namespace
 
-DevService::DevService(ServiceDatabase& store, XorScrambler keyScrambler, DevServiceContent texts,
-                       int scoreCheckAddend, bool adminRoutes)
+DevService::DevService(ServiceDatabase& store, XorScrambler keyScrambler, DevServiceContent texts, int scoreCheckAddend,
+                       bool adminRoutes)
     : database(store),
       scrambler(std::move(keyScrambler)),
       content(std::move(texts)),
@@ -94,7 +94,8 @@ DevService::DevService(ServiceDatabase& store, XorScrambler keyScrambler, DevSer
 }
 
 int DevService::Bind(int port, std::string& error) {
-    const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
+    const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1")
+                                : (server.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) {
         error = "cannot listen on 127.0.0.1:" + std::to_string(port);
         return -1;
@@ -183,7 +184,8 @@ DevService::Handler DevService::TextChecked(Handler handler) {
 }
 
 DevService::Handler DevService::Guarded(const std::string& route, Handler checked) {
-    return [this, route, handler = TextChecked(std::move(checked))](const httplib::Request& request, httplib::Response& response) {
+    return [this, route, handler = TextChecked(std::move(checked))](const httplib::Request& request,
+                                                                    httplib::Response& response) {
         const Fault fault = faults.Take(route);
         if (fault.mode == FaultMode::Fail) {
             response.status = 500;
@@ -235,8 +237,9 @@ void DevService::AnswerReport(const httplib::Request& request, httplib::Response
     }
     UserRegionReport report;
     const std::pair<const char*, std::string*> fields[] = {
-        {"id", &report.gameId}, {"version", &report.version}, {"ip", &report.ip},      {"country", &report.country},
-        {"province", &report.province}, {"city", &report.city}, {"area", &report.area}};
+        {"id", &report.gameId},       {"version", &report.version},   {"ip", &report.ip},
+        {"country", &report.country}, {"province", &report.province}, {"city", &report.city},
+        {"area", &report.area}};
     for (const auto& [key, target] : fields) {
         const bool isId = std::string_view(key) == "id" || std::string_view(key) == "version";
         std::optional<std::string> value = TextField(*data, key, isId);

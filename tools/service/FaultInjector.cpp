@@ -12,10 +12,8 @@ std::optional<FaultMode> FaultInjector::ParseMode(std::string_view text) {
 
 void FaultInjector::Arm(const std::string& route, Fault fault) {
     std::lock_guard lock(mutex);
-    if (fault.mode == FaultMode::None || fault.remaining <= 0)
-        armed.erase(route);
-    else
-        armed[route] = fault;
+    if (fault.mode == FaultMode::None || fault.remaining <= 0) armed.erase(route);
+    else armed[route] = fault;
 }
 
 void FaultInjector::Clear() {

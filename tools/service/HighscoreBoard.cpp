@@ -73,8 +73,8 @@ BoardAnswer HighscoreBoard::Submit(const FormFields& fields, std::string_view pe
     const auto player = Number(fields, "player");
     const auto scores = Number(fields, "scores");
     const auto timeGame = Number(fields, "time_game");
-    if (!game || !version || !name || !data || !hash || !hashData || !player || !scores || !timeGame ||
-        *timeGame < 0 || *timeGame > (std::int64_t{1} << 40) || *scores > (std::int64_t{1} << 40))
+    if (!game || !version || !name || !data || !hash || !hashData || !player || !scores || !timeGame || *timeGame < 0 ||
+        *timeGame > (std::int64_t{1} << 40) || *scores > (std::int64_t{1} << 40))
         return Refusal(russian, "Invalid submission", "Неверный запрос");
 
     if (*hash != Md5Hex(*game + *version + std::to_string(*timeGame + *scores + addend)) ||
@@ -91,14 +91,13 @@ BoardAnswer HighscoreBoard::Submit(const FormFields& fields, std::string_view pe
 
     ScoreSubmission score{*game, *version, trimmed, *data, *player, *scores, *timeGame, russian};
     switch (database.AddScore(score, peer, MaxSubmissionsPerHour)) {
-    case ServiceDatabase::ScoreAdded::Added:
-        return {200, "players:added"};
+    case ServiceDatabase::ScoreAdded::Added: return {200, "players:added"};
     case ServiceDatabase::ScoreAdded::Repeated:
         return Refusal(russian, "This result was already sent", "Этот результат уже отправлен");
     case ServiceDatabase::ScoreAdded::TooMany:
-        return Refusal(russian, "Too many results sent, try again later", "Слишком много результатов, попробуйте позже");
-    case ServiceDatabase::ScoreAdded::Failed:
-        break;
+        return Refusal(russian, "Too many results sent, try again later",
+                       "Слишком много результатов, попробуйте позже");
+    case ServiceDatabase::ScoreAdded::Failed: break;
     }
     return {500, "<html><head><title>500 Internal Server Error</title></head><body>not stored</body></html>",
             "text/html"};

@@ -21,8 +21,7 @@ std::optional<ServiceOptions> ServiceCommandLine::Parse(const std::vector<std::s
             continue;
         }
         const bool takesValue = name == "--port" || name == "--data-dir" || name == "--game-info" ||
-                                name == "--xor-key-file" || name == "--region-file" ||
-                                name == "--score-addend-file";
+                                name == "--xor-key-file" || name == "--region-file" || name == "--score-addend-file";
         if (!takesValue) {
             error = "unknown option " + name;
             return std::nullopt;

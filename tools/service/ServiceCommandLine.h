@@ -22,8 +22,8 @@ class ServiceCommandLine {
 public:
     // Arguments without the program name. Files not given fall back to the defaults;
     // nullopt with a one-line message in error for anything wrong.
-    static std::optional<ServiceOptions> Parse(const std::vector<std::string>& args,
-                                               const ServiceOptions& defaults, std::string& error);
+    static std::optional<ServiceOptions> Parse(const std::vector<std::string>& args, const ServiceOptions& defaults,
+                                               std::string& error);
     static std::string Usage();
 };
 

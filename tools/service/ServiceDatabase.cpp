@@ -12,14 +12,17 @@ namespace {
 
 constexpr const char* Schema[] = {
     "CREATE TABLE IF NOT EXISTS user_region ("
-    " id INTEGER PRIMARY KEY AUTOINCREMENT, received_at TEXT NOT NULL DEFAULT " DH_NOW ","
+    " id INTEGER PRIMARY KEY AUTOINCREMENT, received_at TEXT NOT NULL DEFAULT " DH_NOW
+    ","
     " game_id TEXT NOT NULL, version TEXT NOT NULL, ip TEXT NOT NULL, country TEXT NOT NULL,"
     " province TEXT NOT NULL, city TEXT NOT NULL, area TEXT NOT NULL, peer TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS heartbeat ("
-    " id INTEGER PRIMARY KEY AUTOINCREMENT, received_at TEXT NOT NULL DEFAULT " DH_NOW ","
+    " id INTEGER PRIMARY KEY AUTOINCREMENT, received_at TEXT NOT NULL DEFAULT " DH_NOW
+    ","
     " info TEXT NOT NULL, peer TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS score ("
-    " id INTEGER PRIMARY KEY AUTOINCREMENT, received_at TEXT NOT NULL DEFAULT " DH_NOW ","
+    " id INTEGER PRIMARY KEY AUTOINCREMENT, received_at TEXT NOT NULL DEFAULT " DH_NOW
+    ","
     " game TEXT NOT NULL, version TEXT NOT NULL, player INTEGER NOT NULL, name TEXT NOT NULL,"
     " scores INTEGER NOT NULL, time_game INTEGER NOT NULL, russian INTEGER NOT NULL, data TEXT NOT NULL,"
     " peer TEXT NOT NULL)",
@@ -45,8 +48,7 @@ public:
                 // An empty view may have no storage; bind "" rather than NULL.
                 ok = sqlite3_bind_text(statement, index++, text->empty() ? "" : text->data(),
                                        static_cast<int>(text->size()), SQLITE_TRANSIENT) == SQLITE_OK;
-            else
-                ok = sqlite3_bind_int64(statement, index++, std::get<std::int64_t>(value)) == SQLITE_OK;
+            else ok = sqlite3_bind_int64(statement, index++, std::get<std::int64_t>(value)) == SQLITE_OK;
         }
     }
     ~Statement() { sqlite3_finalize(statement); }
@@ -127,12 +129,13 @@ ServiceDatabase::ScoreAdded ServiceDatabase::AddScore(const ScoreSubmission& sco
                      {score.game, score.player});
     if (!recent.Next()) return ScoreAdded::Failed;
     if (recent.Int(0) >= maxPerHour) return ScoreAdded::TooMany;
-    const bool stored = Statement(db,
-                     "INSERT INTO score (game, version, player, name, scores, time_game, russian, data, peer)"
-                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                     {score.game, score.version, score.player, score.name, score.scores, score.timeGame,
-                      std::int64_t{score.russian}, score.data, peer})
-        .Run();
+    const bool stored = Statement(
+                            db,
+                            "INSERT INTO score (game, version, player, name, scores, time_game, russian, data, peer)"
+                            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                            {score.game, score.version, score.player, score.name, score.scores, score.timeGame,
+                             std::int64_t{score.russian}, score.data, peer})
+                            .Run();
     return stored ? ScoreAdded::Added : ScoreAdded::Failed;
 }
 

@@ -21,7 +21,8 @@ std::optional<XorScrambler> XorScrambler::FromKey(std::string_view utf8Key, std:
 std::optional<std::string> XorScrambler::Apply(std::string_view utf8Text) const {
     std::optional<std::u16string> units = Utf16Text::TryFromUtf8(utf8Text);
     if (!units) return std::nullopt;
-    for (std::size_t i = 0; i < units->size(); ++i) (*units)[i] = static_cast<char16_t>((*units)[i] ^ key[i % key.size()]);
+    for (std::size_t i = 0; i < units->size(); ++i)
+        (*units)[i] = static_cast<char16_t>((*units)[i] ^ key[i % key.size()]);
     return Utf16Text::TryToUtf8(*units);
 }
 

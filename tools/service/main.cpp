@@ -1,14 +1,14 @@
 #include <nlohmann/json.hpp>
 
+#include <pthread.h>
+#include <unistd.h>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <pthread.h>
 #include <sstream>
 #include <thread>
-#include <unistd.h>
 
 #include "tools/service/DevService.h"
 #include "tools/service/ServiceCommandLine.h"
@@ -75,8 +75,8 @@ int main(int argc, char** argv) {
     defaults.regionFile = DEADHALL_SERVICE_DEFAULT_REGION_FILE;
     defaults.scoreAddendFile = DEADHALL_SERVICE_DEFAULT_SCORE_ADDEND_FILE;
     std::string error;
-    const std::optional<ServiceOptions> options =
-        ServiceCommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), defaults, error);
+    const std::optional<ServiceOptions> options = ServiceCommandLine::Parse(
+        std::vector<std::string>(argv + 1, argv + argc), defaults, error);
     if (!options) {
         std::cerr << "deadhall-service: " << error << " (see --help)\n";
         return 2;

@@ -38,7 +38,8 @@ Signal Collapse() {
     Noise jitter(302);
     for (int board = 0; board < 7; ++board) {
         const float at = 0.15f + 0.11f * static_cast<float>(board) + 0.03f * jitter.Next();
-        Mix(s, Knock(120.0f + 30.0f * static_cast<float>(board % 3), 310 + static_cast<std::uint32_t>(board)), at, 0.6f);
+        Mix(s, Knock(120.0f + 30.0f * static_cast<float>(board % 3), 310 + static_cast<std::uint32_t>(board)), at,
+            0.6f);
     }
     Drive(s, 2.2f);
     return s;

@@ -34,7 +34,8 @@ Signal Bell(int note, float length) {
 Signal MenuTheme() {
     constexpr float bar = 6.0f;
     // A minor: Am, F, Dm, E, each one long bar over a drone on A.
-    const std::vector<std::vector<int>> chords = {{-24, -12, -9, -5}, {-28, -16, -12, -9}, {-31, -19, -16, -12}, {-29, -17, -13, -10}};
+    const std::vector<std::vector<int>> chords = {
+        {-24, -12, -9, -5}, {-28, -16, -12, -9}, {-31, -19, -16, -12}, {-29, -17, -13, -10}};
     Signal theme;
     Signal drone = Saw(bar * 4.0f, [](float t) { return 55.0f * (1.0f + 0.003f * std::sin(t * 0.7f)); });
     LowPass(drone, 220);
@@ -44,8 +45,7 @@ Signal MenuTheme() {
         Mix(theme, Pad(bar + 1.5f, chords[c], 900), static_cast<float>(c) * bar - (c ? 0.75f : 0.0f), 0.8f);
     // A few cold notes falling through it.
     const int melody[] = {7, 3, 0, -2, 3, 0, -5, -2, -4, 0, -1, -5};
-    for (int i = 0; i < 12; ++i)
-        Mix(theme, Bell(melody[i], 2.6f), 0.8f + 2.0f * static_cast<float>(i), 0.22f);
+    for (int i = 0; i < 12; ++i) Mix(theme, Bell(melody[i], 2.6f), 0.8f + 2.0f * static_cast<float>(i), 0.22f);
     Signal wind = NoiseBurst(bar * 4.0f, 801);
     BandPass(wind, 500, 0.7f);
     Envelope(wind, [](float t) { return 0.25f + 0.25f * std::sin(t * 0.9f); });

@@ -78,7 +78,8 @@ Signal Splat() {
         Signal drop = NoiseBurst(0.03f, 63 + static_cast<std::uint32_t>(c));
         BandPass(drop, 700.0f + 300.0f * static_cast<float>(c % 4), 3);
         Envelope(drop, Decay(0.001f, 0.006f));
-        Mix(s, drop, 0.03f + 0.04f * static_cast<float>(c) + 0.01f * when.Next(), 0.7f * std::pow(0.85f, static_cast<float>(c)));
+        Mix(s, drop, 0.03f + 0.04f * static_cast<float>(c) + 0.01f * when.Next(),
+            0.7f * std::pow(0.85f, static_cast<float>(c)));
     }
     return s;
 }
@@ -123,7 +124,8 @@ std::vector<Sound> MakeSounds() {
     sounds.push_back(Finished("sfx_ui_click", UiClick()));
     for (Sound& sound : MakeWeaponSounds()) sounds.push_back(std::move(sound));
     for (Sound& sound : MakeZombieSounds()) sounds.push_back(Finished(std::move(sound.name), std::move(sound.samples)));
-    for (Sound& sound : MakeBarricadeSounds()) sounds.push_back(Finished(std::move(sound.name), std::move(sound.samples)));
+    for (Sound& sound : MakeBarricadeSounds())
+        sounds.push_back(Finished(std::move(sound.name), std::move(sound.samples)));
     for (Sound& sound : MakeMusic()) sounds.push_back(Finished(std::move(sound.name), std::move(sound.samples)));
     return sounds;
 }

@@ -15,7 +15,8 @@ Signal Groan(float seconds, float pitch, float glide, float growl, float vowelA,
     Signal throat = Saw(seconds, [=](float t) {
         return pitch * (1.0f + glide * t / seconds) * (1.0f + 0.03f * std::sin(twoPi * 5.5f * t));
     });
-    if (growl > 0) Envelope(throat, [=](float t) { return 1.0f - growl * (0.5f + 0.5f * std::sin(twoPi * 31.0f * t)); });
+    if (growl > 0)
+        Envelope(throat, [=](float t) { return 1.0f - growl * (0.5f + 0.5f * std::sin(twoPi * 31.0f * t)); });
     Signal first = throat, second = throat;
     BandPass(first, vowelA, 4);
     BandPass(second, vowelB, 6);

@@ -28,13 +28,13 @@ bool WriteWav(const std::string& path, const std::vector<float>& samples) {
     Put32(out, 36 + dataBytes);
     out.write("WAVE", 4);
     out.write("fmt ", 4);
-    Put32(out, 16);                // size of the format chunk
-    Put16(out, 1);                 // PCM
-    Put16(out, 1);                 // mono
+    Put32(out, 16);  // size of the format chunk
+    Put16(out, 1);   // PCM
+    Put16(out, 1);   // mono
     Put32(out, sampleRate);
-    Put32(out, sampleRate * 2);    // bytes per second
-    Put16(out, 2);                 // bytes per frame
-    Put16(out, 16);                // bits per sample
+    Put32(out, sampleRate * 2);  // bytes per second
+    Put16(out, 2);               // bytes per frame
+    Put16(out, 16);              // bits per sample
     out.write("data", 4);
     Put32(out, dataBytes);
     for (const float s : samples) {

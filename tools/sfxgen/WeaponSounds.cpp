@@ -110,7 +110,8 @@ Signal StringRelease() {
 
 Signal Crank() {
     Signal s;
-    for (int c = 0; c < 5; ++c) Mix(s, Clack(900.0f + 60.0f * F(c), 0.05f, 160 + static_cast<std::uint32_t>(c)), 0.07f * F(c), 0.7f);
+    for (int c = 0; c < 5; ++c)
+        Mix(s, Clack(900.0f + 60.0f * F(c), 0.05f, 160 + static_cast<std::uint32_t>(c)), 0.07f * F(c), 0.7f);
     Mix(s, Clack(1500, 0.1f, 169), 0.4f, 1.2f);
     return s;
 }

@@ -58,7 +58,9 @@ Signal Eating(int bites, float pace, std::uint32_t seed) {
         const float at = pace * static_cast<float>(b) + 0.05f * jitter.Next() + 0.06f;
         Signal bite = NoiseBurst(0.16f, seed + 10 + static_cast<std::uint32_t>(b));
         BandPass(bite, 600.0f + 250.0f * jitter.Next(), 1.8f);
-        Envelope(bite, [](float t) { return std::min(1.0f, t / 0.01f) * std::exp(-t / 0.05f) * (0.7f + 0.3f * std::sin(twoPi * 60.0f * t)); });
+        Envelope(bite, [](float t) {
+            return std::min(1.0f, t / 0.01f) * std::exp(-t / 0.05f) * (0.7f + 0.3f * std::sin(twoPi * 60.0f * t));
+        });
         Mix(s, bite, at, 0.9f);
         if (b % 3 == 1) {
             Signal crack = NoiseBurst(0.02f, seed + 40 + static_cast<std::uint32_t>(b));
@@ -76,7 +78,9 @@ Signal Death(float seconds, float pitch, std::uint32_t seed) {
     Envelope(s, [=](float t) { return std::exp(-t / (seconds * 0.6f)); });
     Signal gurgle = NoiseBurst(seconds * 0.6f, seed + 1);
     BandPass(gurgle, 420, 3);
-    Envelope(gurgle, [=](float t) { return 0.6f * (0.5f + 0.5f * std::sin(twoPi * 11.0f * t)) * std::exp(-t / (seconds * 0.3f)); });
+    Envelope(gurgle, [=](float t) {
+        return 0.6f * (0.5f + 0.5f * std::sin(twoPi * 11.0f * t)) * std::exp(-t / (seconds * 0.3f));
+    });
     Mix(s, gurgle, seconds * 0.35f, 1.0f);
     Drive(s, 2.0f);
     return s;
@@ -133,7 +137,8 @@ Signal Spray(float seconds, float centre, std::uint32_t seed) {
     Signal s = NoiseBurst(seconds, seed);
     BandPass(s, centre, 1.2f);
     Envelope(s, [=](float t) {
-        return std::min(1.0f, t / 0.01f) * std::exp(-t / (seconds * 0.4f)) * (0.6f + 0.4f * std::sin(twoPi * 23.0f * t));
+        return std::min(1.0f, t / 0.01f) * std::exp(-t / (seconds * 0.4f)) *
+               (0.6f + 0.4f * std::sin(twoPi * 23.0f * t));
     });
     Signal drip = NoiseBurst(0.05f, seed + 1);
     LowPass(drip, 1200);

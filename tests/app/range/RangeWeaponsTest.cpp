@@ -30,9 +30,13 @@ protected:
         Input::Install(*world);
         UiSystem::Install(*world);
         const nlohmann::json objects = nlohmann::json::array({
-            {{"name", "Main Camera"}, {"tag", "MainCamera"}, {"position", {0, 0, -10}},
+            {{"name", "Main Camera"},
+             {"tag", "MainCamera"},
+             {"position", {0, 0, -10}},
              {"components", {{{"type", "Camera"}, {"orthographicSize", 3.6}}}}},
-            {{"name", "Ragdoll Floor"}, {"layer", "Floor"}, {"position", {0, -20.5, 0}},
+            {{"name", "Ragdoll Floor"},
+             {"layer", "Floor"},
+             {"position", {0, -20.5, 0}},
              {"components", {{{"type", "BoxCollider2D"}, {"size", {400, 1}}}}}},
             {{"template", "player"}, {"name", "Player"}, {"position", {-4, -2.9, 0}}},
             {{"template", "zombies/walker"}, {"name", "Walker"}, {"position", {3, -2.9, 0}}},

@@ -97,11 +97,11 @@ TEST_F(ZombieBehaviourTest, BreakingTheLegsTwiceSwitchesTheMachineOnce) {
 TEST_F(ZombieBehaviourTest, AZombieTemplateWithoutAPartItNamesIsALoadErrorWithThePathAndTheName) {
     const nlohmann::json objects = nlohmann::json::array(
         {{{"name", "Broken"},
-          {"components", {{{"type", "ZombieInHome"}, {"body", "Broken/Тело"}, {"rigidbodies", {"Broken/Ragdoll/ГоловаBody"}}}}}}});
+          {"components",
+           {{{"type", "ZombieInHome"}, {"body", "Broken/Тело"}, {"rigidbodies", {"Broken/Ragdoll/ГоловаBody"}}}}}}});
     EXPECT_FALSE(world->LoadSceneFromJson("broken", {{"objects", objects}}, "broken.json"));
-    EXPECT_TRUE(log->Contains(LogLevel::Error, "broken.json: Broken: field 'body': no object 'Broken/Тело'")) << [this] {
-        return log->Messages().empty() ? std::string() : log->Messages().front().text;
-    }();
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "broken.json: Broken: field 'body': no object 'Broken/Тело'"))
+        << [this] { return log->Messages().empty() ? std::string() : log->Messages().front().text; }();
 }
 
 TEST_F(ZombieBehaviourTest, AKindThatStartsInAStateItsMachineLacksFailsToLoad) {
@@ -115,7 +115,9 @@ TEST_F(ZombieBehaviourTest, AKindThatStartsInAStateItsMachineLacksFailsToLoad) {
         kind.Loaded(ctx);
         FAIL() << "loaded";
     } catch (const DataError& e) {
-        EXPECT_STREQ(e.what(), "assets/data/zombies/walker.json: data/zombies/walker: unknown state 'Летать' in 'animationStart'");
+        EXPECT_STREQ(
+            e.what(),
+            "assets/data/zombies/walker.json: data/zombies/walker: unknown state 'Летать' in 'animationStart'");
     }
 }
 
@@ -124,7 +126,8 @@ TEST_F(ZombieBehaviourTest, EveryShippedKindLoadsAndStartsInAStateOfItsMachine) 
         const auto* k = AssetStore::Load<ZombieCharacteristic>(std::string("data/zombies/") + kind);
         ASSERT_NE(k, nullptr) << kind;
         ASSERT_TRUE(k->animatorController) << kind;
-        for (const std::string& state : k->animationStart) EXPECT_GE(k->animatorController->FindState(state), 0) << kind;
+        for (const std::string& state : k->animationStart)
+            EXPECT_GE(k->animatorController->FindState(state), 0) << kind;
     }
     EXPECT_FALSE(log->Contains(LogLevel::Error, "")) << log->Messages().front().text;
 }

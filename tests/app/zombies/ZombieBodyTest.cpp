@@ -49,7 +49,8 @@ TEST_F(ZombieBodyTest, AFatalShotKillsAndPushesTheRagdollInTheSameContact) {
     const auto part = std::find_if(zombie->spritesRigidbodies.begin(), zombie->spritesRigidbodies.end(),
                                    [&hit](const Ref<SpriteRenderer>& r) { return &r->GetGameObject() == &hit; });
     ASSERT_NE(part, zombie->spritesRigidbodies.end());
-    const Rigidbody2D* body = zombie->rigidbodies[static_cast<std::size_t>(part - zombie->spritesRigidbodies.begin())].Get();
+    const Rigidbody2D* body =
+        zombie->rigidbodies[static_cast<std::size_t>(part - zombie->spritesRigidbodies.begin())].Get();
     ASSERT_TRUE(body->IsSimulated());
     EXPECT_GT(body->Velocity().x, 0.5f) << hit.Name() << " pushed along the ray before any physics step";
 }
@@ -91,7 +92,8 @@ TEST_F(ZombieBodyTest, ACutTorsoGivesTwoHalvesThatCanBothBeHitAgain) {
     fromBehind(lowerRender->GetTransform().TransformPoint({0.0f, cut * 0.5f}));
     ASSERT_TRUE(HitBullet::lastHit.collider);
     EXPECT_EQ(HitBullet::lastHit.entity.Get(), zombie);
-    EXPECT_EQ(&HitBullet::lastHit.collider->GetGameObject(), &lowerRender->GetGameObject()) << "the lower half, not " << HitBullet::lastHit.collider->GetGameObject().Name();
+    EXPECT_EQ(&HitBullet::lastHit.collider->GetGameObject(), &lowerRender->GetGameObject())
+        << "the lower half, not " << HitBullet::lastHit.collider->GetGameObject().Name();
 
     fromBehind(zombie->body->TransformPoint({0.0f, cut + 0.06f}));
     ASSERT_TRUE(HitBullet::lastHit.collider);

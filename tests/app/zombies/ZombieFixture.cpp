@@ -21,9 +21,9 @@ void ZombieFixture::Load(const std::vector<Placed>& zombies) {
                        {"position", {0, -20.5, 0}},
                        {"components", {{{"type", "BoxCollider2D"}, {"size", {400, 1}}}}}});
     objects.push_back({{"name", "Target"}, {"position", {-30, 0, 0}}, {"components", {{{"type", "StandInTarget"}}}}});
-    objects.push_back({{"name", "Gun"},
-                       {"components",
-                        {{{"type", "ScriptedTurret"}, {"cartridge", "@data/zombies/lab_rifle"}, {"firstShot", 1e9}}}}});
+    objects.push_back(
+        {{"name", "Gun"},
+         {"components", {{{"type", "ScriptedTurret"}, {"cartridge", "@data/zombies/lab_rifle"}, {"firstShot", 1e9}}}}});
     for (std::size_t i = 0; i < zombies.size(); ++i)
         objects.push_back({{"template", "zombies/" + zombies[i].kind},
                            {"name", "Zombie " + std::to_string(i)},

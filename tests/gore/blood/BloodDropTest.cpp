@@ -56,8 +56,7 @@ TEST_P(SplatCrowdTest, AtMostTwoSplatsLieCloseTogether) {
     EXPECT_EQ(Blood::dropsScene.size(), 3u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Spacings, SplatCrowdTest,
-                         ::testing::Values(CrowdCase{0.2f, 2, 1}, CrowdCase{3.0f, 3, 0}));
+INSTANTIATE_TEST_SUITE_P(Spacings, SplatCrowdTest, ::testing::Values(CrowdCase{0.2f, 2, 1}, CrowdCase{3.0f, 3, 0}));
 
 TEST_F(BloodDropTest, DropFallsUnderGravityAndStopsAtTheFloor) {
     GameObject* parent = GameObject::Create("Drops");

@@ -51,7 +51,8 @@ TEST_P(SmokeReplaceTest, ANewHitNextToAnOldOneOnTheSameBodyTakesItsPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, SmokeReplaceTest,
-                         ::testing::Values(ReplaceCase{{0.2f, 1.0f}, false, false}, ReplaceCase{{0.3f, 1.0f}, false, true},
+                         ::testing::Values(ReplaceCase{{0.2f, 1.0f}, false, false},
+                                           ReplaceCase{{0.3f, 1.0f}, false, true},
                                            ReplaceCase{{0.0f, 1.0f}, true, true}));
 
 TEST_F(CloudSmokeHitTest, PuffsAfterItsDelayWhereTheBodyHasMovedTo) {

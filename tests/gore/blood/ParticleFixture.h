@@ -13,7 +13,8 @@ class ParticleFixture : public BloodFixture {
 protected:
     // An inactive particle of kind T on a new object (under `parent` when given) whose
     // animator holds one animation of `frames` frames at `speed` frames per second, played once.
-    template <class T> T* Animated(const std::string& name, int frames, int speed, GameObject* parent = nullptr) {
+    template <class T>
+    T* Animated(const std::string& name, int frames, int speed, GameObject* parent = nullptr) {
         GameObject* o = GameObject::Create(name, parent ? &parent->GetTransform() : nullptr);
         o->SetActive(false);
         o->AddComponent<SpriteRenderer>();

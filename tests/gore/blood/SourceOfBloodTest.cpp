@@ -91,8 +91,7 @@ TEST_P(DownwardWoundTest, PointingDownEmitsOnlyNearTheFloor) {
     EXPECT_EQ(part->GetComponent<SourceOfBlood>(), nullptr);  // the count runs down either way
 }
 
-INSTANTIATE_TEST_SUITE_P(Floors, DownwardWoundTest,
-                         ::testing::Values(DownwardCase{0.5f, 5}, DownwardCase{-3.0f, 0}));
+INSTANTIATE_TEST_SUITE_P(Floors, DownwardWoundTest, ::testing::Values(DownwardCase{0.5f, 5}, DownwardCase{-3.0f, 0}));
 
 TEST_F(SourceOfBloodTest, EnableByNameStartsOnlyMatchingWounds) {
     SourceOfBlood* wound = MakeWound(MakeDropTemplate());

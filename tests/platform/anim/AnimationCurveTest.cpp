@@ -28,7 +28,9 @@ TEST(AnimationCurveTest, InterpolatesCubicallyWithSmoothTangents) {
     EXPECT_FLOAT_EQ(c.Keys()[0].outTangent, 1.0f);
     EXPECT_FLOAT_EQ(c.Keys()[1].inTangent, 0.0f);
     EXPECT_FLOAT_EQ(c.Keys()[2].inTangent, -1.0f);
-    struct Case { float t, expected; };
+    struct Case {
+        float t, expected;
+    };
     for (const Case& k : {Case{0.5f, 0.625f}, Case{1.5f, 0.625f}, Case{0.25f, 0.296875f}})
         EXPECT_NEAR(c.Evaluate(k.t), k.expected, 1e-6f) << k.t;
     // No kink at the inner key: the slopes either side agree.

@@ -126,7 +126,7 @@ TEST_F(AnimatorClipTest, AnEventThatChangesTheMachineEndsTheAdvance) {
 }
 
 TEST_F(AnimatorClipTest, ACrossFadeBlendsTheTwoPoses) {
-    animator->Play("Удар", 0, 1.0f);  // the strike's last pose: arm at 0
+    animator->Play("Удар", 0, 1.0f);      // the strike's last pose: arm at 0
     animator->CrossFade("Стоять", 1.0f);  // standing holds the arm at 40
     animator->Update(0.5f);
     ASSERT_TRUE(animator->IsInTransition());
@@ -140,7 +140,8 @@ TEST_F(AnimatorClipTest, AMissingNodeIsReportedWithTheMachineAndThePath) {
     GameObject* other = GameObject::Create("Other");
     auto* lone = other->AddComponent<Animator>();
     lone->SetController(controller);
-    EXPECT_TRUE(log->Contains(LogLevel::Error, "Animator Other: state \"Идти\" of data/swing animates a missing node 'Arm'"));
+    EXPECT_TRUE(
+        log->Contains(LogLevel::Error, "Animator Other: state \"Идти\" of data/swing animates a missing node 'Arm'"));
 }
 
 struct BadMachine {
@@ -164,7 +165,8 @@ TEST_P(AnimatorControllerLoadTest, ANameThatIsNotThereFailsTheLoadWithFileAssetA
     } catch (const DataError& e) {
         const std::string text = e.what();
         EXPECT_NE(text.find("assets/data/zombies/controller_walker.json: data/zombies/controller_walker/"),
-                  std::string::npos) << text;
+                  std::string::npos)
+            << text;
         EXPECT_NE(text.find(GetParam().message), std::string::npos) << text;
     }
 }
@@ -172,14 +174,19 @@ TEST_P(AnimatorControllerLoadTest, ANameThatIsNotThereFailsTheLoadWithFileAssetA
 INSTANTIATE_TEST_SUITE_P(
     Names, AnimatorControllerLoadTest,
     ::testing::Values(
-        BadMachine{"transition", [](AnimatorController& m) { m.transitions = {{"Идти", "Бежать", {}, false, 1.0f, 0.0f}}; },
-                   "unknown state 'Бежать'"},
-        BadMachine{"condition",
+        BadMachine{"transition",
                    [](AnimatorController& m) {
-                       m.transitions = {{"", "Идти", {{"speed", AnimatorConditionMode::Greater, 1.0f}}, false, 1.0f, 0.0f}};
+                       m.transitions = {{"Идти", "Бежать", {}, false, 1.0f, 0.0f}};
                    },
-                   "unknown parameter 'speed'"},
-        BadMachine{"speed", [](AnimatorController& m) { m.states[0].speedParameter = "pace"; }, "unknown parameter 'pace'"},
+                   "unknown state 'Бежать'"},
+        BadMachine{
+            "condition",
+            [](AnimatorController& m) {
+                m.transitions = {{"", "Идти", {{"speed", AnimatorConditionMode::Greater, 1.0f}}, false, 1.0f, 0.0f}};
+            },
+            "unknown parameter 'speed'"},
+        BadMachine{"speed", [](AnimatorController& m) { m.states[0].speedParameter = "pace"; },
+                   "unknown parameter 'pace'"},
         BadMachine{"event", [](AnimatorController& m) { m.states[0].events[0].function = "StrtMove"; },
                    "unknown method 'StrtMove'"},
         BadMachine{"property", [](AnimatorController& m) { m.states[0].curves[0].property = "angle"; },

@@ -50,7 +50,8 @@ TEST_P(JsonFileBadValueTest, NamesTheFileAndThePathOfTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonFileBadValueTest,
-    ::testing::Values(BadValueCase{R"({"layers": ["Default", "", 7]})", "settings/layers.json: /layers/2: expected a text"},
+    ::testing::Values(BadValueCase{R"({"layers": ["Default", "", 7]})",
+                                   "settings/layers.json: /layers/2: expected a text"},
                       BadValueCase{R"({"layer": []})", "settings/layers.json: /layers: missing, expected a list"},
                       BadValueCase{R"({"layers": "Default"})", "settings/layers.json: /layers: expected a list"},
                       BadValueCase{R"([1, 2])", "settings/layers.json: /layers: missing, expected a list"}));

@@ -39,7 +39,8 @@ TEST_F(LifecycleTest, HooksRunInEngineOrder) {
     EXPECT_TRUE(J().empty()) << "destruction waits for the end of the frame";
     Ref<Probe> ref(p);
     Step(1, 0.0f);
-    EXPECT_EQ(J(), (std::vector<std::string>{"probe.Update", "probe.LateUpdate", "probe.OnDisable", "probe.OnDestroy"}));
+    EXPECT_EQ(J(),
+              (std::vector<std::string>{"probe.Update", "probe.LateUpdate", "probe.OnDisable", "probe.OnDestroy"}));
     EXPECT_FALSE(ref);
 }
 

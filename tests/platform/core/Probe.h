@@ -24,8 +24,14 @@ public:
     Ref<Probe> otherProbe;
     Callback onPoke;
 
-    void Poke() { journal.push_back(label + ".Poke"); ++count; }
-    void Add(int n) { journal.push_back(label + ".Add" + std::to_string(n)); count += n; }
+    void Poke() {
+        journal.push_back(label + ".Poke");
+        ++count;
+    }
+    void Add(int n) {
+        journal.push_back(label + ".Add" + std::to_string(n));
+        count += n;
+    }
     void Say(std::string text) { journal.push_back(label + ".Say " + text); }
 
     static void Reflect(TypeBuilder<Probe>& t) {

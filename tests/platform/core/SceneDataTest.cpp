@@ -71,7 +71,8 @@ TEST_F(SceneDataTest, MistakesNameFileObjectPathAndName) {
         const char* message;
     };
     const Case cases[] = {
-        {R"({"objects": [{"name": "A", "components": [{"type": "Prob"}]}]})", "test.json: A: unknown component type 'Prob'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Prob"}]}]})",
+         "test.json: A: unknown component type 'Prob'"},
         {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "lable": "x"}]}]}]})",
          "test.json: A/B: unknown field 'lable' of Probe"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": "A", "method": "Probe.Pokee"}]}]}]})",
@@ -84,7 +85,8 @@ TEST_F(SceneDataTest, MistakesNameFileObjectPathAndName) {
         {R"({"objects": [{"name": "A", "layer": "NoSuchLayer"}]})", "test.json: A: field 'layer': unknown layer"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "otherProbe": "A/Missing"}]}]})",
          "test.json: A: field 'otherProbe': no object 'A/Missing'"},
-        {R"({"objects": [{"name": "A", "layer": 4294967296}]})", "test.json: A: field 'layer': unknown layer 4294967296"},
+        {R"({"objects": [{"name": "A", "layer": 4294967296}]})",
+         "test.json: A: field 'layer': unknown layer 4294967296"},
         {R"({"objects": [{"name": "A", "layer": -1}]})", "test.json: A: field 'layer': unknown layer -1"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 4294967296}]}]})",
          "test.json: A: field 'count': number 4294967296 out of range"},
@@ -92,13 +94,15 @@ TEST_F(SceneDataTest, MistakesNameFileObjectPathAndName) {
          "test.json: A: field 'count': number 18446744073709551615 out of range"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": 1e300}]}]})",
          "test.json: A: field 'speed': number 1e+300 out of range"},
-        {R"({"objects": [{"name": "A", "position": [1, -1e39]}]})", "test.json: A: field 'position': number -1e+39 out of range"},
+        {R"({"objects": [{"name": "A", "position": [1, -1e39]}]})",
+         "test.json: A: field 'position': number -1e+39 out of range"},
     };
     for (const auto& c : cases) {
         log->Clear();
         EXPECT_FALSE(Load(nlohmann::json::parse(c.json))) << c.json;
-        EXPECT_TRUE(log->Contains(LogLevel::Error, c.message)) << "wanted: " << c.message << "\n got: "
-            << (log->Messages().empty() ? std::string("nothing") : log->Messages().back().text);
+        EXPECT_TRUE(log->Contains(LogLevel::Error, c.message))
+            << "wanted: " << c.message
+            << "\n got: " << (log->Messages().empty() ? std::string("nothing") : log->Messages().back().text);
     }
 }
 
@@ -113,7 +117,8 @@ TEST_F(SceneDataTest, ScenesAndTemplatesLoadFromAssetFiles) {
     std::ofstream(assets / "scenes" / "yard.json") << R"({"objects": [
         {"template": "crate", "name": "Crate1", "position": [4, 0]},
         {"name": "Holder", "components": [{"type": "Probe", "label": "h", "buddy": "@templates/crate"}]}]})";
-    std::ofstream(assets / "settings" / "layers.json") << R"({"layers": ["Default", "", "", "", "", "UI", "", "", "Props"]})";
+    std::ofstream(assets / "settings" / "layers.json")
+        << R"({"layers": ["Default", "", "", "", "", "UI", "", "", "Props"]})";
     Application::SetAssetsPath(assets.string());
 
     EXPECT_EQ(World::SceneNames(), std::vector<std::string>{"yard"});
@@ -186,8 +191,9 @@ TEST_F(SceneDataTest, TemplatesThatLeadBackToThemselvesAreRefusedWithTheChain) {
         log->Clear();
         AssetStore::Clear();
         EXPECT_FALSE(Load(nlohmann::json::parse(c.scene))) << c.scene;
-        EXPECT_TRUE(log->Contains(LogLevel::Error, c.message)) << "wanted: " << c.message << "\n got: "
-            << (log->Messages().empty() ? std::string("nothing") : log->Messages().front().text);
+        EXPECT_TRUE(log->Contains(LogLevel::Error, c.message))
+            << "wanted: " << c.message
+            << "\n got: " << (log->Messages().empty() ? std::string("nothing") : log->Messages().front().text);
     }
     EXPECT_EQ(AssetStore::LoadingChain("templates/a"), "") << "nothing is left loading after a refusal";
 }
@@ -196,7 +202,7 @@ TEST_F(SceneDataTest, GeneratedAssetsAreFoundBesideShippedOnes) {
     const auto shipped = dataDir / "shipped", generated = dataDir / "generated";
     std::filesystem::create_directories(shipped / "textures");
     std::filesystem::create_directories(generated / "textures");
-    std::ofstream(shipped / "textures" / "crate.json") << "{}";   // a hand-kept sidecar only
+    std::ofstream(shipped / "textures" / "crate.json") << "{}";  // a hand-kept sidecar only
     std::ofstream(generated / "textures" / "crate.png") << "png";
     std::ofstream(shipped / "textures" / "door.png") << "png";
     std::ofstream(generated / "textures" / "door.png") << "png";

@@ -78,7 +78,8 @@ TEST_F(TransformTest, SiblingOrderCanBeChanged) {
     for (const char* n : {"a", "b", "c"}) kids.push_back(GameObject::Create(n, &parent->GetTransform()));
     auto order = [&] {
         std::string names;
-        for (int i = 0; i < parent->GetTransform().ChildCount(); ++i) names += parent->GetTransform().GetChild(i)->GetGameObject().Name();
+        for (int i = 0; i < parent->GetTransform().ChildCount(); ++i)
+            names += parent->GetTransform().GetChild(i)->GetGameObject().Name();
         return names;
     };
     kids[0]->GetTransform().SetAsLastSibling();

@@ -90,11 +90,11 @@ TEST_P(DataTableFailureTest, ABadTableIsReportedAsFailureAndNotKept) {
     EXPECT_FALSE(Framework::DataTable().HasDataTable<DRSoundRow>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DataTableFailureTest, ::testing::Values(
-    BadTable{"missing", nullptr, "not found"},
-    BadTable{"broken", "[{\"Id\": 1,", "not valid JSON"},
-    BadTable{"notArray", "{\"Id\": 1}", "expected an array of rows"}),
-    [](const ::testing::TestParamInfo<BadTable>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DataTableFailureTest,
+                         ::testing::Values(BadTable{"missing", nullptr, "not found"},
+                                           BadTable{"broken", "[{\"Id\": 1,", "not valid JSON"},
+                                           BadTable{"notArray", "{\"Id\": 1}", "expected an array of rows"}),
+                         [](const ::testing::TestParamInfo<BadTable>& param) { return std::string(param.param.name); });
 
 TEST_F(DataTableManagerTest, BrokenRowsAreReportedWithTableAndRowAndSkipped) {
     WriteResource("DataTables/Sound", R"([{"Id": 1, "Volume": 0.5}, {"Id": 2, "Volum": 2}, {"Id": "three"},

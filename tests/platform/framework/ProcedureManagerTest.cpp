@@ -138,7 +138,8 @@ TEST_F(ProcedureManagerTest, TheComponentStartsTheEntranceProcedureAfterTheFirst
     ASSERT_TRUE(world->LoadSceneFromJson("launcher", nlohmann::json::parse(R"({"objects": [{"name": "App Kernel",
         "components": [{"type": "ProcedureComponent",
                         "availableProcedureTypeNames": ["Test.ProcA", "Test.ProcC"],
-                        "entranceProcedureTypeName": "Test.ProcC"}]}]})"), "launcher.json"));
+                        "entranceProcedureTypeName": "Test.ProcC"}]}]})"),
+                                         "launcher.json"));
     Step();
     EXPECT_EQ(Framework::Procedure().CurrentProcedure(), nullptr);
     Step();
@@ -151,7 +152,8 @@ TEST_F(ProcedureManagerTest, TheComponentReportsAnUnknownProcedureName) {
     ASSERT_TRUE(world->LoadSceneFromJson("launcher", nlohmann::json::parse(R"({"objects": [{"name": "App Kernel",
         "components": [{"type": "ProcedureComponent",
                         "availableProcedureTypeNames": ["Test.ProcA", "Test.Missing"],
-                        "entranceProcedureTypeName": "Test.ProcA"}]}]})"), "launcher.json"));
+                        "entranceProcedureTypeName": "Test.ProcA"}]}]})"),
+                                         "launcher.json"));
     Step(3);
     EXPECT_TRUE(log->Contains(LogLevel::Error, "App Kernel: 'Test.Missing' is not a procedure class"));
     EXPECT_FALSE(Framework::Procedure().IsInitialized());

@@ -34,8 +34,9 @@ protected:
         FrameworkFixture::SetUp();
         formJournal.clear();
         TypeRegistry::Instance().Register<TipsForm, UIFormLogic>("Test.TipsForm");
-        WriteResource("UI/UIForms/TipsForm",
-                      R"({"name": "TipsForm", "components": [{"type": "Test.TipsForm"}], "children": [{"name": "Panel"}]})");
+        WriteResource(
+            "UI/UIForms/TipsForm",
+            R"({"name": "TipsForm", "components": [{"type": "Test.TipsForm"}], "children": [{"name": "Panel"}]})");
         WriteResource("UI/UIForms/Plain", R"({"name": "Plain"})");
     }
     UIFormManager& ui() { return Framework::UI(); }
@@ -109,7 +110,8 @@ TEST_F(UIFormManagerTest, AFormThatCannotBeLoadedIsReportedAndForgotten) {
     EXPECT_FALSE(ui().HasUIForm(*missing));
     EXPECT_FALSE(ui().HasUIForm(*plain));
     EXPECT_TRUE(log->Contains(LogLevel::Error, "UI form UI/UIForms/Nowhere cannot be opened"));
-    EXPECT_TRUE(log->Contains(LogLevel::Error, "UI form UI/UIForms/Plain cannot be opened: its root object has no form component"));
+    EXPECT_TRUE(log->Contains(LogLevel::Error,
+                              "UI form UI/UIForms/Plain cannot be opened: its root object has no form component"));
     EXPECT_TRUE(ui().OpenUIForm("UI/UIForms/Nowhere", "Default", false, false).has_value()) << "nothing left behind";
 }
 

@@ -63,7 +63,8 @@ protected:
             response.status = 404;
             response.set_content("no such page", "text/plain");
         });
-        server.Routes().Get("/silent", [this](const httplib::Request&, httplib::Response&) { server.HoldUntilShutdown(); });
+        server.Routes().Get("/silent",
+                            [this](const httplib::Request&, httplib::Response&) { server.HoldUntilShutdown(); });
         server.Start();
     }
 

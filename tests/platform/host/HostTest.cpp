@@ -30,10 +30,10 @@ public:
     void OnRewardedVideoAdFail(std::string arg) { seen.push_back("OnRewardedVideoAdFail " + arg); }
     static void Reflect(TypeBuilder<MessageLog>& t) {
         t.Method("OnLogin", &MessageLog::OnLogin)
-         .Method("OnSplashAdFinish", &MessageLog::OnSplashAdFinish)
-         .Method("OnPrivacyAgreed", &MessageLog::OnPrivacyAgreed)
-         .Method("OnRewardedVideoAdSuccess", &MessageLog::OnRewardedVideoAdSuccess)
-         .Method("OnRewardedVideoAdFail", &MessageLog::OnRewardedVideoAdFail);
+            .Method("OnSplashAdFinish", &MessageLog::OnSplashAdFinish)
+            .Method("OnPrivacyAgreed", &MessageLog::OnPrivacyAgreed)
+            .Method("OnRewardedVideoAdSuccess", &MessageLog::OnRewardedVideoAdSuccess)
+            .Method("OnRewardedVideoAdFail", &MessageLog::OnRewardedVideoAdFail);
     }
 };
 
@@ -92,7 +92,8 @@ TEST_F(HostTest, MismatchedCallsFailAsOnTheRealHost) {
     EXPECT_FALSE(AndroidHost::Call("NoSuchMethod"));
     EXPECT_FALSE(AndroidHost::CallStatic("GetAppType"));
     EXPECT_FALSE(AndroidHost::Call<bool>("GetAppType")) << "the host returns a string";
-    EXPECT_TRUE(log->Contains(LogLevel::Warning, "Host call ShowNativeAd failed: no method ShowNativeAd(b) on the activity"));
+    EXPECT_TRUE(
+        log->Contains(LogLevel::Warning, "Host call ShowNativeAd failed: no method ShowNativeAd(b) on the activity"));
     EXPECT_EQ(host->Calls().size(), 1u) << "only GetAppType reached a method";
 }
 
@@ -134,9 +135,9 @@ TEST_F(HostTest, RewardedVideosReportTheirItem) {
         bool ads, rewardSuccess;
         const char* expected;
     };
-    for (const Case& c : {Case{true, true, "OnRewardedVideoAdSuccess coins"},
-                          Case{true, false, "OnRewardedVideoAdFail coins"},
-                          Case{false, true, "OnRewardedVideoAdFail coins"}}) {
+    for (const Case& c :
+         {Case{true, true, "OnRewardedVideoAdSuccess coins"}, Case{true, false, "OnRewardedVideoAdFail coins"},
+          Case{false, true, "OnRewardedVideoAdFail coins"}}) {
         HostProfile profile;
         profile.ads = c.ads;
         profile.rewardSuccess = c.rewardSuccess;

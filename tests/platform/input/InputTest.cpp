@@ -34,7 +34,8 @@ not json
 {"frame": "5", "kind": "key", "key": "Escape"}
 {"frame": 6, "kind": "press", "x": 1}
 {"frame": 7, "kind": "press", "x": 1, "y": 2, "id": 3, "pressure": 1}
-{"frame": 8, "kind": "press", "x": 5, "y": 6, "id": 2})", "moves.jsonl");
+{"frame": 8, "kind": "press", "x": 5, "y": 6, "id": 2})",
+                 "moves.jsonl");
     EXPECT_EQ(replay.EventCount(), 5);
     EXPECT_EQ(replay.LastFrame(), 8);
     const auto at2 = replay.EventsAt(2);
@@ -43,9 +44,9 @@ not json
     EXPECT_EQ(at2[1], (InputEvent{InputEventKind::Drag, 0, {12.5f, 21}, ""}));
     EXPECT_EQ(replay.EventsAt(4).at(0), (InputEvent{InputEventKind::Key, 0, {}, "Escape"}));
     EXPECT_EQ(replay.EventsAt(8).at(0).id, 2);
-    for (const char* expected : {"moves.jsonl:4: not valid JSON", "moves.jsonl:6: unknown kind 'tap'",
-                                 "moves.jsonl:8: \"frame\" must be", "moves.jsonl:9: a pointer event needs",
-                                 "moves.jsonl:10: unknown key 'pressure'"})
+    for (const char* expected :
+         {"moves.jsonl:4: not valid JSON", "moves.jsonl:6: unknown kind 'tap'", "moves.jsonl:8: \"frame\" must be",
+          "moves.jsonl:9: a pointer event needs", "moves.jsonl:10: unknown key 'pressure'"})
         EXPECT_TRUE(log->Contains(LogLevel::Error, expected)) << expected;
     EXPECT_EQ(log->Messages().size(), 5u);
 }
@@ -57,14 +58,15 @@ TEST_F(InputTest, ReplayNumbersBeyondAnIntAreRefusedNotWrapped) {
 {"frame": -1, "kind": "key", "key": "Escape"}
 {"frame": 1, "kind": "press", "x": 1, "y": 2, "id": 4294967297}
 {"frame": 2147483647, "kind": "key", "key": "Escape"}
-{"frame": 1, "kind": "press", "x": 1e300, "y": 2})", "big.jsonl");
+{"frame": 1, "kind": "press", "x": 1e300, "y": 2})",
+                 "big.jsonl");
     EXPECT_EQ(replay.EventCount(), 1);
     EXPECT_EQ(replay.LastFrame(), 2147483647);
     EXPECT_TRUE(replay.EventsAt(0).empty()) << "2^32 must not play at frame 0";
     EXPECT_TRUE(replay.EventsAt(1).empty());
-    for (const char* expected : {"big.jsonl:1: \"frame\" must be", "big.jsonl:2: \"frame\" must be",
-                                 "big.jsonl:3: \"frame\" must be", "big.jsonl:4: \"id\" must be",
-                                 "big.jsonl:6: a pointer event needs numbers"})
+    for (const char* expected :
+         {"big.jsonl:1: \"frame\" must be", "big.jsonl:2: \"frame\" must be", "big.jsonl:3: \"frame\" must be",
+          "big.jsonl:4: \"id\" must be", "big.jsonl:6: a pointer event needs numbers"})
         EXPECT_TRUE(log->Contains(LogLevel::Error, expected)) << expected;
 }
 
@@ -140,7 +142,8 @@ TEST_F(InputTest, KeysStayHeldUntilReleasedAndTheMouseIsSeenWithoutAButton) {
 {"frame": 1, "kind": "move", "x": 40, "y": 30}
 {"frame": 2, "kind": "wheel", "x": 0, "y": -1}
 {"frame": 3, "kind": "keyup", "key": "D"}
-{"frame": 3, "kind": "keyup"})", "desktop.jsonl");
+{"frame": 3, "kind": "keyup"})",
+                 "desktop.jsonl");
     EXPECT_EQ(replay.EventCount(), 4) << "a keyup needs its key";
     const int source = replay.Attach();
     EXPECT_FALSE(Input::MouseCursor().has_value()) << "unknown before the mouse moves";

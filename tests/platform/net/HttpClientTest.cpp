@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "LocalServer.h"
-#include "platform/core/Log.h"
 #include "TestCertificate.h"
+#include "platform/core/Log.h"
 
 namespace dh {
 namespace {
@@ -117,8 +117,11 @@ TEST_F(HttpClientTest, FormFieldsArriveUrlEncodedInOrder) {
 
     HttpClient client;
     Outcome outcome;
-    const HttpFormFields fields = {
-        {"game", "room"}, {"name", "Ann Lee"}, {"data", "kills: 3,a&b=c"}, {"name2", "\xD0\x98\xD0\xB2"}, {"empty", ""}};
+    const HttpFormFields fields = {{"game", "room"},
+                                   {"name", "Ann Lee"},
+                                   {"data", "kills: 3,a&b=c"},
+                                   {"name2", "\xD0\x98\xD0\xB2"},
+                                   {"empty", ""}};
     client.PostForm(server.Url("/submit"), fields, outcome.Sink());
     ASSERT_TRUE(Await(client, outcome));
 
@@ -169,7 +172,8 @@ TEST_F(HttpClientTest, StatusOutside2xxFailsButKeepsBody) {
     LocalServer server;
     server.Routes().Get(R"(/status/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
         response.status = std::stoi(request.matches[1]);
-        if (response.status != 204) response.set_content("<title>page " + std::string(request.matches[1]) + "</title>", "text/html");
+        if (response.status != 204)
+            response.set_content("<title>page " + std::string(request.matches[1]) + "</title>", "text/html");
     });
     server.Start();
 
@@ -192,7 +196,7 @@ TEST_F(HttpClientTest, StatusOutside2xxFailsButKeepsBody) {
 TEST_F(HttpClientTest, InvalidAddressesFailWithErrorText) {
     const std::string cases[] = {
         "http://127.0.0.1:" + std::to_string(UnusedPort()) + "/",  // refused
-        "file:///etc/hostname",                                     // never anything but HTTP
+        "file:///etc/hostname",                                    // never anything but HTTP
         "ftp://127.0.0.1/",
         "not an address",
         "",
@@ -266,7 +270,8 @@ TEST_F(HttpClientTest, CancelledRequestNeverCompletes) {
     EXPECT_EQ(client.PendingCount(), 1u);
 
     ASSERT_TRUE(Await(client, kept));
-    PollUntil(client, [] { return false; }, 200ms);
+    PollUntil(
+        client, [] { return false; }, 200ms);
     EXPECT_EQ(cancelled.calls, 0);
     EXPECT_TRUE(kept.result.success);
     EXPECT_FALSE(client.Cancel(kept.result.id));

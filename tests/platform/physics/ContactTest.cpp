@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics/ContactListener2D.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/ContactListener2D.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
 namespace dh::test {
@@ -20,9 +20,15 @@ public:
         lastRelativeVelocity = c.relativeVelocity;
         lastContactCount = c.contacts.size();
     }
-    void OnCollisionExit2D(const Collision2D& c) override { heard.push_back("exit " + c.collider->GetGameObject().Name()); }
-    void OnTriggerEnter2D(Collider2D& other) override { heard.push_back("trigger enter " + other.GetGameObject().Name()); }
-    void OnTriggerExit2D(Collider2D& other) override { heard.push_back("trigger exit " + other.GetGameObject().Name()); }
+    void OnCollisionExit2D(const Collision2D& c) override {
+        heard.push_back("exit " + c.collider->GetGameObject().Name());
+    }
+    void OnTriggerEnter2D(Collider2D& other) override {
+        heard.push_back("trigger enter " + other.GetGameObject().Name());
+    }
+    void OnTriggerExit2D(Collider2D& other) override {
+        heard.push_back("trigger exit " + other.GetGameObject().Name());
+    }
 };
 
 class ContactTest : public PhysicsFixture {};

@@ -155,7 +155,8 @@ TEST_F(QueryTest, LayerMasksChooseTheColliders) {
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({3, 0}, 1.0f, 1u << 8)), (std::vector<std::string>{"OnEight"}));
     // A layer changed at run time counts at once.
     a->GetGameObject().SetLayer(9);
-    EXPECT_EQ(Names(Physics2D::RaycastAll({0, 0}, {1, 0}, 10.0f, 1u << 9)), (std::vector<std::string>{"OnEight", "OnNine"}));
+    EXPECT_EQ(Names(Physics2D::RaycastAll({0, 0}, {1, 0}, 10.0f, 1u << 9)),
+              (std::vector<std::string>{"OnEight", "OnNine"}));
 }
 
 TEST_F(QueryTest, OverlapsFindEveryColliderAroundAPointOrCircle) {

@@ -21,7 +21,8 @@ protected:
     void SetUp() override {
         PhysicsFixture::SetUp();
         assets = dataDir / "assets";
-        Write("settings/layers.json", R"({"layers": ["Default", "", "Ignore Raycast", "", "", "", "", "", "Bodies", "Walls"]})");
+        Write("settings/layers.json",
+              R"({"layers": ["Default", "", "Ignore Raycast", "", "", "", "", "", "Bodies", "Walls"]})");
         Application::SetAssetsPath(assets.string());
         Layers::Reset();
     }
@@ -151,7 +152,8 @@ TEST_F(SettingsTest, PhysicsComponentsComeFromSceneData) {
     EXPECT_FLOAT_EQ(hinge->Limits().min, -45.0f);
     EXPECT_EQ(Physics2D::OverlapPoint({0.15f, -0.2f}, 1u << 0)->GetGameObject().Name(), "Leg");
 
-    const auto bad = nlohmann::json::parse(R"({"objects": [{"name": "A", "components": [{"type": "Rigidbody2D", "bodyType": "Floating"}]}]})");
+    const auto bad = nlohmann::json::parse(
+        R"({"objects": [{"name": "A", "components": [{"type": "Rigidbody2D", "bodyType": "Floating"}]}]})");
     EXPECT_FALSE(world->LoadSceneFromJson("bad", bad, "bad.json"));
     EXPECT_TRUE(log->Contains(LogLevel::Error, "\"Dynamic\", \"Kinematic\" or \"Static\""));
 }

@@ -67,8 +67,8 @@ TEST_F(HoleShaderTest, ShaderDeclaresTheHoleContract) {
 }
 
 TEST_F(HoleShaderTest, ShaderThatFailsToCompileLogsTheCompilerAndFallsBack) {
-    Shader::Register("Test/Broken", {{"_MainTex", ShaderPropertyKind::Texture, "_MainTex"}}, Shader::SpriteVertexSource(),
-                     "void main() { gl_FragColor = undefinedThing; }\n");
+    Shader::Register("Test/Broken", {{"_MainTex", ShaderPropertyKind::Texture, "_MainTex"}},
+                     Shader::SpriteVertexSource(), "void main() { gl_FragColor = undefinedThing; }\n");
     Material broken("Test/Broken");
     body->SetSharedMaterial(&broken);
     EXPECT_PRED2(Near, PixelAfterFrame(width / 2, height / 2), white) << "drawn with the default shader";

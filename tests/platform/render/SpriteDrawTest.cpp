@@ -75,13 +75,13 @@ TEST_P(SortingTest, DecidesWhichOverlappingSpriteIsVisible) {
     EXPECT_PRED2(Near, PixelAfterFrame(width / 2, height / 2), c.redOnTop ? red : green) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SortingTest, ::testing::Values(
-    SortCase{"HigherOrderDrawnFirst", 5, 1, 0, 0, true},
-    SortCase{"HigherOrderDrawnLast", 1, 5, 0, 0, false},
-    SortCase{"SameOrderNearerDepth", 0, 0, -1, 0, true},
-    SortCase{"OrderBeatsDepth", 0, 1, -5, 0, false},
-    SortCase{"SameOrderAndDepthLaterOne", 0, 0, 0, 0, false}),
-    [](const ::testing::TestParamInfo<SortCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, SortingTest,
+                         ::testing::Values(SortCase{"HigherOrderDrawnFirst", 5, 1, 0, 0, true},
+                                           SortCase{"HigherOrderDrawnLast", 1, 5, 0, 0, false},
+                                           SortCase{"SameOrderNearerDepth", 0, 0, -1, 0, true},
+                                           SortCase{"OrderBeatsDepth", 0, 1, -5, 0, false},
+                                           SortCase{"SameOrderAndDepthLaterOne", 0, 0, 0, 0, false}),
+                         [](const ::testing::TestParamInfo<SortCase>& p) { return std::string(p.param.what); });
 
 TEST_F(SpriteDrawTest, SortingGroupOrdersAWholeBody) {
     // Body A (group order 2) has a low-order part; body B (group order 1) a high-order part.
@@ -128,7 +128,8 @@ TEST_F(SpriteDrawTest, SpritesOfOneTextureAndMaterialShareADrawCall) {
     EXPECT_EQ(RenderStats::LastFrame().sprites, 10);
     EXPECT_EQ(RenderStats::LastFrame().drawCalls, 1);
     // Alternating textures in the drawing order break the batch each time.
-    for (int i = 0; i < 3; ++i) AddSprite("G", greenSprite, {0, 0.1f * static_cast<float>(i), 0})->sortingOrder = 1 + 2 * i;
+    for (int i = 0; i < 3; ++i)
+        AddSprite("G", greenSprite, {0, 0.1f * static_cast<float>(i), 0})->sortingOrder = 1 + 2 * i;
     AddSprite("R", redSprite)->sortingOrder = 2;
     AddSprite("R", redSprite)->sortingOrder = 4;
     Step();
@@ -215,7 +216,8 @@ TEST_F(SpriteDrawTest, SortingLayersFromSettingsComeBeforeOrder) {
     EXPECT_PRED2(Near, PixelAfterFrame(width / 2, height / 2), (Color{0, 1, 0, 1}));
     back->sortingLayerName = "Unknown";
     back->sortingOrder = 101;
-    EXPECT_PRED2(Near, PixelAfterFrame(width / 2, height / 2), (Color{1, 0, 0, 1})) << "an unknown layer sorts as Default";
+    EXPECT_PRED2(Near, PixelAfterFrame(width / 2, height / 2), (Color{1, 0, 0, 1}))
+        << "an unknown layer sorts as Default";
 }
 
 }  // namespace

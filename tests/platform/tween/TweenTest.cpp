@@ -37,7 +37,8 @@ TEST_F(TweenTest, SequenceStepsStartFromWhereTheStepBeforeLeftTheValue) {
     Transform& t = Made();
     std::vector<std::string> order;
     auto sequence = Tweens::NewSequence();
-    sequence->Append(Tweens::Move(t, {0, 100, 0}, 0.2f)->SetEase(Ease::Linear)->OnComplete([&] { order.push_back("move"); }));
+    sequence->Append(
+        Tweens::Move(t, {0, 100, 0}, 0.2f)->SetEase(Ease::Linear)->OnComplete([&] { order.push_back("move"); }));
     sequence->Join(Tweens::Scale(t, {2, 2}, 0.1f));
     sequence->Append(Tweens::Move(t, {0, 50, 0}, 0.2f)->SetEase(Ease::Linear));
     sequence->AppendInterval(0.1f);
@@ -73,7 +74,9 @@ TEST_F(TweenTest, UnscaledTweensRunWhileTheGameIsPaused) {
 TEST_F(TweenTest, ALoopingTweenRepeatsFromItsStartUntilKilled) {
     Transform& t = Made();
     int completions = 0;
-    TweenPtr loop = Tweens::Scale(t, {0, 0}, 0.1f)->SetEase(Ease::Linear)->SetLoops(-1)->OnComplete([&] { ++completions; });
+    TweenPtr loop = Tweens::Scale(t, {0, 0}, 0.1f)->SetEase(Ease::Linear)->SetLoops(-1)->OnComplete([&] {
+        ++completions;
+    });
     Step(8, 0.02f);  // 0.16 s: 0.06 into the second round
     EXPECT_NEAR(t.LocalScale().x, 0.4f, 1e-3f);
     EXPECT_EQ(completions, 0);

@@ -72,10 +72,13 @@ TEST_F(CanvasDrawTest, SlicedImageKeepsItsRedBorderFourPixelsThick) {
     image->sprite->border = {4, 4, 4, 4};
     image->type = Image::Type::Sliced;
     Step();
-    struct Case { int x, y; Color expected; };
-    for (const Case c : {Case{80, 60, kGreen}, Case{12, 60, kRed}, Case{147, 60, kRed}, Case{80, 12, kRed}, Case{80, 107, kRed},
-                         Case{11, 11, kRed}, Case{13, 13, kRed}, Case{15, 15, kGreen}, Case{16, 60, kGreen},
-                         Case{144, 104, kGreen}, Case{146, 106, kRed}, Case{8, 60, background}})
+    struct Case {
+        int x, y;
+        Color expected;
+    };
+    for (const Case c : {Case{80, 60, kGreen}, Case{12, 60, kRed}, Case{147, 60, kRed}, Case{80, 12, kRed},
+                         Case{80, 107, kRed}, Case{11, 11, kRed}, Case{13, 13, kRed}, Case{15, 15, kGreen},
+                         Case{16, 60, kGreen}, Case{144, 104, kGreen}, Case{146, 106, kRed}, Case{8, 60, background}})
         EXPECT_PRED2(Near, PixelOfLastFrame(c.x, c.y), c.expected) << c.x << ", " << c.y;
 }
 

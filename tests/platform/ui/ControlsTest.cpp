@@ -22,7 +22,8 @@ protected:
     }
 
     // A control with an image to catch the pointer.
-    template <class T> T* MakeControl(const std::string& name, Rect r, GameObject* parent = nullptr) {
+    template <class T>
+    T* MakeControl(const std::string& name, Rect r, GameObject* parent = nullptr) {
         GameObject* o = MakeRect(parent ? parent : root, name, r);
         o->AddComponent<Image>();
         return o->AddComponent<T>();
@@ -41,8 +42,12 @@ TEST_F(ControlsTest, SliderFollowsPressAndDragWithinItsRange) {
     std::vector<float> heard;
     slider->onValueChanged.AddListener([&](float v) { heard.push_back(v); });
 
-    struct Step { Vector2 at; float value; };
-    const Step drag[] = {{{150, 110}, 4.5f}, {{151, 110}, 4.55f}, {{300, 110}, 12}, {{500, 50}, 12}, {{0, 110}, 2}, {{200, 400}, 7}};
+    struct Step {
+        Vector2 at;
+        float value;
+    };
+    const Step drag[] = {{{150, 110}, 4.5f}, {{151, 110}, 4.55f}, {{300, 110}, 12},
+                         {{500, 50}, 12},    {{0, 110}, 2},       {{200, 400}, 7}};
     Press({100, 110});
     EXPECT_FLOAT_EQ(slider->Value(), 2);
     for (const auto& s : drag) {

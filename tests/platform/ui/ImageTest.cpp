@@ -28,7 +28,10 @@ protected:
 };
 
 TEST_F(ImageTest, NativeSizeFollowsTheSpritePixelsAndPixelsPerUnit) {
-    struct Case { float ppu; Vector2 expected; };
+    struct Case {
+        float ppu;
+        Vector2 expected;
+    };
     for (const Case c : {Case{100, {64, 32}}, Case{200, {32, 16}}, Case{50, {128, 64}}}) {
         Image* image = MakeImage({64, 32}, c.ppu);
         image->SetNativeSize();
@@ -81,11 +84,15 @@ TEST_F(ImageTest, SlicedImageKeepsItsBorderAndStretchesTheRest) {
 }
 
 TEST_F(ImageTest, SceneDataSetsTheImageTypeByNumber) {
-    struct Case { int number; Image::Type type; };
+    struct Case {
+        int number;
+        Image::Type type;
+    };
     for (const Case c : {Case{0, Image::Type::Simple}, Case{1, Image::Type::Filled}, Case{2, Image::Type::Sliced}}) {
-        const nlohmann::json data = {{"name", "Panel"},
-                                     {"components", {{{"type", "RectTransform"}},
-                                                     {{"type", "Image"}, {"imageType", c.number}, {"fillCenter", false}}}}};
+        const nlohmann::json data = {
+            {"name", "Panel"},
+            {"components",
+             {{{"type", "RectTransform"}}, {{"type", "Image"}, {"imageType", c.number}, {"fillCenter", false}}}}};
         GameObject* o = world->CreateFromJson(data, "panel.json");
         ASSERT_NE(o, nullptr);
         const auto* image = o->GetComponent<Image>();

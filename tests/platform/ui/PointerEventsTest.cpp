@@ -124,7 +124,8 @@ TEST_F(PointerEventsTest, WhatTheTopButtonDoesWithAClickDependsOnItsState) {
              c.AddComponent<CanvasGroup>()->interactable = false;
              auto* own = t.AddComponent<CanvasGroup>();
              own->ignoreParentGroups = true;
-         }, 1, 0},
+         },
+         1, 0},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.what);
@@ -165,7 +166,9 @@ public:
     void OnPointerUp(PointerEventData&) override { events.push_back("up"); }
     void OnPointerClick(PointerEventData&) override { events.push_back("click"); }
     void OnBeginDrag(PointerEventData&) override { events.push_back("begin"); }
-    void OnDrag(PointerEventData& e) override { events.push_back("drag " + std::to_string(static_cast<int>(e.delta.x))); }
+    void OnDrag(PointerEventData& e) override {
+        events.push_back("drag " + std::to_string(static_cast<int>(e.delta.x)));
+    }
     void OnEndDrag(PointerEventData&) override { events.push_back("end"); }
     std::vector<std::string> events;
 };

@@ -23,7 +23,13 @@ struct LayoutCase {
 TEST_F(RectLayoutTest, AnchorsAndPivotPlaceTheRectangleInItsCanvas) {
     const LayoutCase cases[] = {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {350, 275, 100, 50}},
-        {"upper right corner, pivot at its own corner", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, {690, 530, 100, 50}},
+        {"upper right corner, pivot at its own corner",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-10, -20},
+         {100, 50},
+         {690, 530, 100, 50}},
         {"lower left, offset", {0, 0}, {0, 0}, {0, 0}, {30, 40}, {10, 10}, {30, 40, 10, 10}},
         {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {10, 20, 780, 560}},
         {"top bar stretched horizontally", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 60}, {0, 540, 800, 60}},
@@ -40,7 +46,8 @@ TEST_F(RectLayoutTest, AnchorsAndPivotPlaceTheRectangleInItsCanvas) {
         r->anchoredPosition = tc.anchoredPosition;
         r->sizeDelta = tc.sizeDelta;
         ExpectRect(r->CanvasRect(), tc.expected);
-        ExpectRect(r->ScreenRect(), {tc.expected.x * 2, tc.expected.y * 2, tc.expected.width * 2, tc.expected.height * 2});
+        ExpectRect(r->ScreenRect(),
+                   {tc.expected.x * 2, tc.expected.y * 2, tc.expected.width * 2, tc.expected.height * 2});
     }
 }
 

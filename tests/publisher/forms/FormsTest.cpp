@@ -8,8 +8,8 @@
 #include "platform/core/Time.h"
 #include "platform/framework/BuiltinResources.h"
 #include "platform/framework/DataTableManager.h"
-#include "platform/framework/LocalizationManager.h"
 #include "platform/framework/Framework.h"
+#include "platform/framework/LocalizationManager.h"
 #include "platform/framework/ProcedureManager.h"
 #include "platform/framework/SettingsStore.h"
 #include "platform/framework/UIFormManager.h"
@@ -58,7 +58,8 @@ protected:
         root->SetActive(true);
         data->InitBuildInfo();
         for (const char* table : {"UIForm", "UISound"})
-            dh::Framework::DataTable().LoadDataTable(AssetUtility::GetDataRowClass(table), AssetUtility::GetDataTableAsset(table));
+            dh::Framework::DataTable().LoadDataTable(AssetUtility::GetDataRowClass(table),
+                                                     AssetUtility::GetDataTableAsset(table));
         Step();
     }
     void TearDown() override {

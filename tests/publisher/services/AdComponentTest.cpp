@@ -134,12 +134,13 @@ TEST_F(AdComponentTest, StoreOpenedTwiceWithinASecondMakesOneNativeRequest) {
 TEST_F(AdComponentTest, MenuScreensHideFirstAndOnlySettingsAndResultAskWithoutLimit) {
     Launch();
     NewCalls();
-    const std::pair<const char*, const char*> screens[] = {
-        {"Настройки", "ShowNativeAd(false, true)"}, {"Результат", "ShowNativeAd(false, true)"},
-        {"Магазин", "ShowNativeAd(true, true)"}};
+    const std::pair<const char*, const char*> screens[] = {{"Настройки", "ShowNativeAd(false, true)"},
+                                                           {"Результат", "ShowNativeAd(false, true)"},
+                                                           {"Магазин", "ShowNativeAd(true, true)"}};
     for (const auto& [screen, request] : screens) {
         AdMoments::MenuScreenShown(screen);
-        EXPECT_EQ(NewCalls(), (std::vector<std::string>{"HideBannerAd(true)", "HideNativeAd(true)", request})) << screen;
+        EXPECT_EQ(NewCalls(), (std::vector<std::string>{"HideBannerAd(true)", "HideNativeAd(true)", request}))
+            << screen;
         Step(55);
     }
 }

@@ -16,8 +16,8 @@ struct Case {
     bool limited;
 };
 
-GameInfo Config(int ivc, int swa, int ps, int tmSw, const char* cvn = "", bool blkCpLc = false,
-                const char* baDef = "", std::vector<std::string> countries = {}, std::vector<std::string> areas = {}) {
+GameInfo Config(int ivc, int swa, int ps, int tmSw, const char* cvn = "", bool blkCpLc = false, const char* baDef = "",
+                std::vector<std::string> countries = {}, std::vector<std::string> areas = {}) {
     GameInfo info;
     info.ivc = ivc;
     info.swa = swa;
@@ -60,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"RegionModeEmptyCity", Config(1, 0, 1, 2, "", false, "", {"中国"}), NoProvince, {}, true},
         Case{"RegionModeLocalArea", Config(1, 0, 1, 2, "", false, "", {"中国"}), Shenzhen, {"深圳"}, true},
         Case{"RegionModeRemoteArea", Config(1, 0, 1, 2, "", false, "", {"中国"}, {"广东"}), Shenzhen, {}, true},
-        Case{"RegionModeEmptyAreaEntryMatchesAll", Config(1, 0, 1, 2, "", false, "", {"中国"}, {""}), Shenzhen, {},
+        Case{"RegionModeEmptyAreaEntryMatchesAll",
+             Config(1, 0, 1, 2, "", false, "", {"中国"}, {""}),
+             Shenzhen,
+             {},
              true},
         Case{"RegionModeElsewhere", Config(1, 0, 0, 2, "1.2.0", false, "", {"中国"}, {"北京"}), Shenzhen, {}, false},
         Case{"PassedReviewTimeSlotOff", Config(1, 0, 1, 0), Shenzhen, {}, true},

@@ -36,8 +36,8 @@ TEST(GameInfoTest, ReadsEveryKindOfValue) {
 }
 
 TEST(GameInfoTest, WrongTypesAndNonObjectsAreRefused) {
-    for (const char* text : {R"({"ok": "1"})", R"({"areas": "北京"})", R"({"crtmo": [30, "50"]})",
-                             R"({"blkCpLc": 1})", R"([1, 2])", "not json", ""}) {
+    for (const char* text : {R"({"ok": "1"})", R"({"areas": "北京"})", R"({"crtmo": [30, "50"]})", R"({"blkCpLc": 1})",
+                             R"([1, 2])", "not json", ""}) {
         std::string error;
         EXPECT_FALSE(GameInfo::Parse(text, error)) << text;
         EXPECT_FALSE(error.empty()) << text;

@@ -38,7 +38,9 @@ protected:
         return *dynamic_cast<const DefaultHeartbeatHelper*>(heartbeat->HeartbeatHelper());
     }
 
-    bool Settled() { return StepUntil([] { return dh::Framework::WebRequest().PendingCount() == 0; }); }
+    bool Settled() {
+        return StepUntil([] { return dh::Framework::WebRequest().PendingCount() == 0; });
+    }
     void SettleFully() {
         // A failure can start the verification: settle until nothing more follows.
         for (int i = 0; i < 4; ++i) {
@@ -130,7 +132,9 @@ TEST_F(HeartbeatTest, DoubleFailureOpensTheTipsFormOnceAndALaterSuccessReportsVa
 }
 
 TEST_F(HeartbeatTest, ServiceThatIsGoneOpensTheForm) {
-    Launch(1, {{"SwUrl", "http://127.0.0.1:1/"}, {"UseRemoteServer", true}, {"HeartbeatVerifyURL", "http://127.0.0.1:1/v"}});
+    Launch(
+        1,
+        {{"SwUrl", "http://127.0.0.1:1/"}, {"UseRemoteServer", true}, {"HeartbeatVerifyURL", "http://127.0.0.1:1/v"}});
     heartbeat->StartHeartbeat();
     SettleFully();
     EXPECT_GE(heartbeat->NetworkTipsFormId(), 0);

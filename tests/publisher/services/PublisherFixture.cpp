@@ -52,9 +52,11 @@ std::filesystem::path PublisherFixture::WriteFile(const std::string& name, const
 
 void PublisherFixture::StartService(const nlohmann::json& gameInfo, const nlohmann::json& region) {
     service.Stop();
-    std::vector<std::string> args = {"--port", "0", "--data-dir", (dataDir / "service").string(), "--game-info",
-                                     WriteFile("game-info.json", gameInfo.dump()).string(), "--xor-key-file",
-                                     WriteFile("key.txt", std::string(Key) + "\n").string(), "--admin-routes"};
+    std::vector<std::string> args = {"--port",         "0",
+                                     "--data-dir",     (dataDir / "service").string(),
+                                     "--game-info",    WriteFile("game-info.json", gameInfo.dump()).string(),
+                                     "--xor-key-file", WriteFile("key.txt", std::string(Key) + "\n").string(),
+                                     "--admin-routes"};
     if (!region.is_null()) {
         args.push_back("--region-file");
         args.push_back(WriteFile("region.json", region.dump()).string());
@@ -72,12 +74,14 @@ void PublisherFixture::ArmFault(const std::string& route, const std::string& mod
 }
 
 std::vector<std::string> PublisherFixture::Reports() const {
-    return dh::service::DatabaseRows(dataDir / "service" / "service.sqlite",
-                "SELECT game_id, version, ip, country, province, city, area FROM user_region ORDER BY id");
+    return dh::service::DatabaseRows(
+        dataDir / "service" / "service.sqlite",
+        "SELECT game_id, version, ip, country, province, city, area FROM user_region ORDER BY id");
 }
 
 int PublisherFixture::HeartbeatsReceived() const {
-    return static_cast<int>(dh::service::DatabaseRows(dataDir / "service" / "service.sqlite", "SELECT info FROM heartbeat").size());
+    return static_cast<int>(
+        dh::service::DatabaseRows(dataDir / "service" / "service.sqlite", "SELECT info FROM heartbeat").size());
 }
 
 nlohmann::json PublisherFixture::ServiceBuildInfo() const {

@@ -23,17 +23,31 @@ namespace {
 using nlohmann::json;
 
 json RegionModeConfig() {
-    return {{"ok", 1},          {"ivc", 1},       {"ps", 1},          {"tmSw", 2},
-            {"countries", {"中国"}}, {"areas", {"北京"}}, {"url", "${SERVICE}region"},
-            {"l_country", "data|country"},       {"l_pro", "data|region|province"},
-            {"l_city", "data|region|city"},      {"l_area", "data|area"},       {"l_ip", "data|ip"},
-            {"lpItv", 60},      {"lpRtn", 50},    {"lpRti", 30},      {"lpRtr", 20},
-            {"crtmt", {30, 50}}, {"crtmo", {1}},  {"dvids", {"dev-1"}}};
+    return {{"ok", 1},
+            {"ivc", 1},
+            {"ps", 1},
+            {"tmSw", 2},
+            {"countries", {"中国"}},
+            {"areas", {"北京"}},
+            {"url", "${SERVICE}region"},
+            {"l_country", "data|country"},
+            {"l_pro", "data|region|province"},
+            {"l_city", "data|region|city"},
+            {"l_area", "data|area"},
+            {"l_ip", "data|ip"},
+            {"lpItv", 60},
+            {"lpRtn", 50},
+            {"lpRti", 30},
+            {"lpRtr", 20},
+            {"crtmt", {30, 50}},
+            {"crtmo", {1}},
+            {"dvids", {"dev-1"}}};
 }
 
 class SwitchFetchTest : public PublisherFixture {
 protected:
-    void Fetch(const json& config, GamePlatform platform = GamePlatform::ByteDanceMiniGame, const std::string& switchKey = Key) {
+    void Fetch(const json& config, GamePlatform platform = GamePlatform::ByteDanceMiniGame,
+               const std::string& switchKey = Key) {
         StartService(config);
         Root setup;
         setup.buildInfo = ServiceBuildInfo();
@@ -50,7 +64,9 @@ protected:
         switches->Init(*GameEntry::BuiltinData()->GetMiniGameInfo());
     }
 
-    bool WaitForLogin() { return StepUntil([this] { return !logins.empty(); }); }
+    bool WaitForLogin() {
+        return StepUntil([this] { return !logins.empty(); });
+    }
 
     // Settles what is still in flight (the report) and leaves a frame for stray events.
     void Settle() {
@@ -67,7 +83,8 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         int count = 0;
-        for (std::size_t at = text.str().find(line); at != std::string::npos; at = text.str().find(line, at + 1)) ++count;
+        for (std::size_t at = text.str().find(line); at != std::string::npos; at = text.str().find(line, at + 1))
+            ++count;
         return count;
     }
 
@@ -206,7 +223,8 @@ TEST_F(SwitchFetchTest, ConnectionRefusedEndsInAFailedLogin) {
 }
 
 TEST_F(SwitchFetchTest, RegionAnswerWithoutTheCityPathCountsAsLimited) {
-    StartService(RegionModeConfig(), {{"data", {{"country", "中国"}, {"ip", "1"}, {"area", ""}, {"region", {{"province", "广东省"}}}}}});
+    StartService(RegionModeConfig(),
+                 {{"data", {{"country", "中国"}, {"ip", "1"}, {"area", ""}, {"region", {{"province", "广东省"}}}}}});
     Root setup;
     setup.buildInfo = ServiceBuildInfo();
     setup.miniGameInfo = {{"GameId", "4711"}, {"GameVersion", "1.2.0"}};
@@ -277,7 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TableCase{"DefaultBlockOnTheProvince", {{"tmSw", 1}, {"baDef", "广东"}}, true},
                       TableCase{"RemoteAreaOnTheCity", {{"areas", {"深圳"}}}, true},
                       TableCase{"CountryNotListed", {{"countries", {"美国"}}, {"areas", json::array()}}, true},
-                      TableCase{"VersionUnderReview", {{"tmSw", 1}, {"ps", 0}, {"cvn", "1.2.0"}, {"blkCpLc", true}}, true},
+                      TableCase{
+                          "VersionUnderReview", {{"tmSw", 1}, {"ps", 0}, {"cvn", "1.2.0"}, {"blkCpLc", true}}, true},
                       TableCase{"ReviewPassed", {{"tmSw", 1}, {"ps", 1}, {"cvn", "1.2.0"}, {"blkCpLc", true}}, false},
                       TableCase{"TimeSlotOff", {{"tmSw", 0}, {"blkCpLc", true}}, true}),
     [](const ::testing::TestParamInfo<TableCase>& param) { return std::string(param.param.name); });

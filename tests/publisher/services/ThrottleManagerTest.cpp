@@ -50,9 +50,12 @@ TEST_F(ThrottleManagerTest, SecondCallWithinCooldownIsDroppedAndRunsAgainAfterIt
 TEST_F(ThrottleManagerTest, KeysAreIndependent) {
     int a = 0, b = 0;
     ThrottleManager& manager = ThrottleManager::Instance();
-    manager.Throttle("a", [&] { ++a; }, 1.0f);
-    manager.Throttle("b", [&] { ++b; }, 1.0f);
-    manager.Throttle("a", [&] { ++a; }, 1.0f);
+    manager.Throttle(
+        "a", [&] { ++a; }, 1.0f);
+    manager.Throttle(
+        "b", [&] { ++b; }, 1.0f);
+    manager.Throttle(
+        "a", [&] { ++a; }, 1.0f);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 1);
     EXPECT_EQ(manager.GetActiveThrottleCount(), 2);
@@ -67,15 +70,18 @@ TEST_F(ThrottleManagerTest, NullActionStillMarksTheKey) {
 TEST_F(ThrottleManagerTest, CooldownCountsGameTimeSoAPausedGameStaysThrottled) {
     int runs = 0;
     ThrottleManager& manager = ThrottleManager::Instance();
-    manager.Throttle("ShowNative", [&] { ++runs; }, 0.2f);
+    manager.Throttle(
+        "ShowNative", [&] { ++runs; }, 0.2f);
     dh::Time::timeScale = 0.0f;
     Wait(3.0f);
-    manager.Throttle("ShowNative", [&] { ++runs; }, 0.2f);
+    manager.Throttle(
+        "ShowNative", [&] { ++runs; }, 0.2f);
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(manager.IsThrottling("ShowNative"));
     dh::Time::timeScale = 1.0f;
     Wait(0.3f);
-    manager.Throttle("ShowNative", [&] { ++runs; }, 0.2f);
+    manager.Throttle(
+        "ShowNative", [&] { ++runs; }, 0.2f);
     EXPECT_EQ(runs, 2);
 }
 
@@ -90,11 +96,13 @@ TEST_F(ThrottleManagerTest, CancelOfAMissingKeyDoesNothingAndLogsNothing) {
 TEST_F(ThrottleManagerTest, CancelRemovesTheKeyAndLogsIt) {
     int runs = 0;
     ThrottleManager& manager = ThrottleManager::Instance();
-    manager.Throttle("ShowNative", [&] { ++runs; }, 5.0f);
+    manager.Throttle(
+        "ShowNative", [&] { ++runs; }, 5.0f);
     manager.CancelThrottle("ShowNative");
     EXPECT_TRUE(log->Contains("已取消节流函数: ShowNative"));
     EXPECT_EQ(manager.GetActiveThrottleCount(), 0);
-    manager.Throttle("ShowNative", [&] { ++runs; }, 5.0f);
+    manager.Throttle(
+        "ShowNative", [&] { ++runs; }, 5.0f);
     EXPECT_EQ(runs, 2);
 }
 

@@ -56,7 +56,8 @@ TEST_F(BuildRecordsTest, TheRootReadsTheBuiltInTextAssetsAndRegistersItsComponen
         "components": [{"type": "KorvelGame.GameEntry"},
                        {"type": "KorvelGame.BuiltinDataComponent",
                         "m_BuildInfoTextAsset": "@publisher/BuildInfo",
-                        "m_MiniGameInfoTextAsset": "@publisher/MiniGameInfo"}]}]})"), "launcher.json"));
+                        "m_MiniGameInfoTextAsset": "@publisher/MiniGameInfo"}]}]})"),
+                                         "launcher.json"));
     ASSERT_NE(GameEntry::BuiltinData(), nullptr);
     ASSERT_NE(KorvelGlobal::Root(), nullptr);
     EXPECT_EQ(KorvelGlobal::Root()->Name(), "App Kernel");

@@ -162,9 +162,9 @@ TEST_F(HostBridgeTest, LanguageCodesMapToLanguages) {
         int code;
         dh::Language expected;
     };
-    for (const Case& c : {Case{0, dh::Language::ChineseSimplified}, Case{28, dh::Language::Korean},
-                          Case{14, dh::Language::English}, Case{9, dh::Language::ChineseTraditional},
-                          Case{999, dh::Language::ChineseSimplified}}) {
+    for (const Case& c :
+         {Case{0, dh::Language::ChineseSimplified}, Case{28, dh::Language::Korean}, Case{14, dh::Language::English},
+          Case{9, dh::Language::ChineseTraditional}, Case{999, dh::Language::ChineseSimplified}}) {
         dh::HostProfile profile;
         profile.language = c.code;
         dh::DesktopHost::Install(profile);

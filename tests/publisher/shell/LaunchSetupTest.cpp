@@ -36,7 +36,8 @@ TEST_F(LaunchSetupTest, LanguageFollowsTheStoredOneAndFallsBackToEnglish) {
         dh::Framework::Localization().SetLanguage(dh::Language::Unspecified);
         if (c.stored) settings.SetString(Constant::Setting::Language, c.stored);
         LaunchSetup::ApplyLanguage();
-        EXPECT_EQ(dh::Framework::Localization().GetLanguage(), c.shown) << c.systemLanguage << " / " << (c.stored ? c.stored : "-");
+        EXPECT_EQ(dh::Framework::Localization().GetLanguage(), c.shown)
+            << c.systemLanguage << " / " << (c.stored ? c.stored : "-");
         if (c.storedAfter) EXPECT_EQ(settings.GetString(Constant::Setting::Language), c.storedAfter);
         else EXPECT_FALSE(settings.HasSetting(Constant::Setting::Language));
         EXPECT_EQ(LaunchSetup::ResourceVariant(), c.variant);

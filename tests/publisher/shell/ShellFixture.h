@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "platform/framework/BuiltinResources.h"
 #include "platform/framework/EventPool.h"
 #include "platform/framework/Framework.h"
-#include "platform/framework/BuiltinResources.h"
 #include "publisher/shell/PublisherShellTypes.h"
 #include "tests/support/WorldFixture.h"
 

@@ -26,7 +26,8 @@ protected:
         Step();
         ASSERT_NE(dh::Framework::DataTable().GetDataTable<DRUIForm>(), nullptr);
     }
-    template <bool Native> void EnterProcedure() {
+    template <bool Native>
+    void EnterProcedure() {
         std::vector<std::unique_ptr<dh::Procedure>> list;
         list.push_back(std::make_unique<DialogProcedure<Native>>());
         ASSERT_TRUE(dh::Framework::Procedure().Initialize(std::move(list)));

@@ -85,9 +85,12 @@ struct RagdollKind {
 std::vector<RagdollKind> RagdollKinds() {
     const std::vector<std::string> legs = {"head", "torso", "pelvis", "upperarm", "forearm", "thigh", "shin"};
     const std::vector<std::string> stumps = {"head", "torso", "pelvis", "upperarm", "forearm", "thigh"};
-    return {{"walker", {"walker1", "walker2", "walker3"}, legs},    {"runner", {"runner1", "runner2", "runner3"}, legs},
-            {"brute", {"brute1", "brute2", "brute3"}, legs},       {"crawler", {"crawler1", "crawler2", "crawler3"}, stumps},
-            {"person", {"person"}, legs},                          {"corpse1", {"corpse1"}, legs},
+    return {{"walker", {"walker1", "walker2", "walker3"}, legs},
+            {"runner", {"runner1", "runner2", "runner3"}, legs},
+            {"brute", {"brute1", "brute2", "brute3"}, legs},
+            {"crawler", {"crawler1", "crawler2", "crawler3"}, stumps},
+            {"person", {"person"}, legs},
+            {"corpse1", {"corpse1"}, legs},
             {"corpse2", {"corpse2"}, legs}};
 }
 
@@ -101,25 +104,49 @@ struct Expected {
 };
 
 std::vector<Expected> ExpectedSprites() {
-    std::vector<Expected> expected = {{"room_background", Coverage::Opaque}, {"room_door", Coverage::Opaque},
-                                     {"room_window", Coverage::Opaque}, {"room_vignette", Coverage::Overlay}};
-    for (const char* name : {"prop_crate", "prop_barrel", "prop_table", "player_body", "player_arm",
-                             "weapon_pistol", "weapon_shotgun", "player_aim_pistol", "player_aim_shotgun", "gore_hole",
-                             "gore_hole_blood", "decal_bullet_hole", "decal_blood_1", "decal_blood_2", "decal_blood_3",
-                             "particle_blood_drop", "particle_meat_1", "particle_meat_2", "ui_button", "ui_panel",
-                             "ui_slider_track", "ui_slider_fill", "ui_slider_handle", "ui_heart", "ui_coin", "logo"})
+    std::vector<Expected> expected = {{"room_background", Coverage::Opaque},
+                                      {"room_door", Coverage::Opaque},
+                                      {"room_window", Coverage::Opaque},
+                                      {"room_vignette", Coverage::Overlay}};
+    for (const char* name : {"prop_crate",
+                             "prop_barrel",
+                             "prop_table",
+                             "player_body",
+                             "player_arm",
+                             "weapon_pistol",
+                             "weapon_shotgun",
+                             "player_aim_pistol",
+                             "player_aim_shotgun",
+                             "gore_hole",
+                             "gore_hole_blood",
+                             "decal_bullet_hole",
+                             "decal_blood_1",
+                             "decal_blood_2",
+                             "decal_blood_3",
+                             "particle_blood_drop",
+                             "particle_meat_1",
+                             "particle_meat_2",
+                             "ui_button",
+                             "ui_panel",
+                             "ui_slider_track",
+                             "ui_slider_fill",
+                             "ui_slider_handle",
+                             "ui_heart",
+                             "ui_coin",
+                             "logo"})
         expected.push_back({name, Coverage::Cutout});
     for (const char* skin : {"zombie1", "zombie2"})
-        for (const char* part : {"head", "torso", "upperarm", "forearm", "thigh", "shin", "walk_1", "walk_8", "attack_1",
-                                 "attack_6", "damage_1", "damage_4"})
+        for (const char* part : {"head", "torso", "upperarm", "forearm", "thigh", "shin", "walk_1", "walk_8",
+                                 "attack_1", "attack_6", "damage_1", "damage_4"})
             expected.push_back({std::string(skin) + "_" + part, Coverage::Cutout});
     for (const RagdollKind& kind : RagdollKinds())
         for (const std::string& part : kind.parts) {
             for (const std::string& skin : kind.skins) expected.push_back({skin + "_" + part, Coverage::Cutout});
-            for (const char* meat : {"_meat1", "_meat2"}) expected.push_back({kind.name + "_" + part + meat, Coverage::Cutout});
+            for (const char* meat : {"_meat1", "_meat2"})
+                expected.push_back({kind.name + "_" + part + meat, Coverage::Cutout});
         }
-    for (const char* name : {"dummy_head", "dummy_torso", "dummy_upperarm", "dummy_forearm", "dummy_stand", "damage_blood_1",
-                             "damage_blood_4", "damage_cut_blood"})
+    for (const char* name : {"dummy_head", "dummy_torso", "dummy_upperarm", "dummy_forearm", "dummy_stand",
+                             "damage_blood_1", "damage_blood_4", "damage_cut_blood"})
         expected.push_back({name, Coverage::Cutout});
     for (const char* name : {"damage_hole_1", "damage_hole_2", "damage_hole_3", "damage_cut_hole"})
         expected.push_back({name, Coverage::Opaque});
@@ -155,7 +182,9 @@ TEST_F(GeneratedArtTest, HoleDecalsAreBlackInTheMiddleAndWhiteAtTheCorners) {
         SDL_Surface* hole = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
         ASSERT_EQ(hole->w, hole->h);  // a square decal keeps its random turn
-        const auto redAt = [&](int x, int y) { return static_cast<const unsigned char*>(hole->pixels)[y * hole->pitch + x * 4]; };
+        const auto redAt = [&](int x, int y) {
+            return static_cast<const unsigned char*>(hole->pixels)[y * hole->pitch + x * 4];
+        };
         EXPECT_EQ(redAt(hole->w / 2, hole->h / 2), 0);
         EXPECT_EQ(redAt(0, 0), 255);
         EXPECT_EQ(redAt(hole->w - 1, hole->h - 1), 255);
@@ -218,7 +247,9 @@ TEST(ArtGeneratorCommandLine, RefusesAMissingOrUnusableDirectory) {
     EXPECT_NE(std::system((std::string(DEADHALL_ARTGEN_BINARY) + " 2> /dev/null").c_str()), 0);
     const fs::path file = fs::temp_directory_path() / ("deadhall-artgen-not-a-dir-" + std::to_string(getpid()));
     std::ofstream(file) << "x";
-    EXPECT_NE(std::system((std::string(DEADHALL_ARTGEN_BINARY) + " " + (file / "textures").string() + " 2> /dev/null").c_str()), 0);
+    EXPECT_NE(std::system(
+                  (std::string(DEADHALL_ARTGEN_BINARY) + " " + (file / "textures").string() + " 2> /dev/null").c_str()),
+              0);
     fs::remove(file);
 }
 

@@ -82,17 +82,17 @@ TEST_F(CommandLineTest, UnusableFilesStopTheStartWithAMessage) {
             EXPECT_THAT(run.err, Not(HasSubstr(addend)));
         }
     }
-    const ProcessResult missing = ServiceProcess::Run({"--port", "0", "--data-dir", (dir / "data").string(),
-                                                       "--game-info", (dir / "absent.json").string()});
+    const ProcessResult missing = ServiceProcess::Run(
+        {"--port", "0", "--data-dir", (dir / "data").string(), "--game-info", (dir / "absent.json").string()});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_THAT(missing.err, HasSubstr("cannot read game info"));
 }
 
 TEST_F(CommandLineTest, BusyPortIsReported) {
     StartService();
-    const ProcessResult run =
-        ServiceProcess::Run({"--port", std::to_string(service.Port()), "--data-dir", (dir / "data2").string(),
-                             "--game-info", gameInfoFile.string(), "--xor-key-file", keyFile.string()});
+    const ProcessResult run = ServiceProcess::Run({"--port", std::to_string(service.Port()), "--data-dir",
+                                                   (dir / "data2").string(), "--game-info", gameInfoFile.string(),
+                                                   "--xor-key-file", keyFile.string()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.err, HasSubstr("cannot listen on 127.0.0.1:" + std::to_string(service.Port())));
 }

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 
 #include "ServiceFixture.h"
-#include "tools/service/HighscoreBoard.h"
 #include "platform/net/Md5.h"
+#include "tools/service/HighscoreBoard.h"
 
 namespace dh::service {
 namespace {
@@ -54,9 +54,12 @@ protected:
 
     // The rows of a list answer as "position name scores".
     std::vector<std::string> List(const std::string& game, int days, int amount) {
-        auto answer = Client().Post("/highscores", httplib::Params{{"game", game}, {"version", "1.2.0"},
-                                                                   {"days", std::to_string(days)}, {"version_comp", "1"},
-                                                                   {"amount", std::to_string(amount)}, {"russian", "False"}});
+        auto answer = Client().Post("/highscores", httplib::Params{{"game", game},
+                                                                   {"version", "1.2.0"},
+                                                                   {"days", std::to_string(days)},
+                                                                   {"version_comp", "1"},
+                                                                   {"amount", std::to_string(amount)},
+                                                                   {"russian", "False"}});
         EXPECT_TRUE(answer);
         if (!answer) return {};
         const std::string prefix = "players:";
@@ -199,8 +202,8 @@ TEST_F(HighscoreRoutesTest, UnknownRequestGetsAnErrorPageWithTitle) {
 class VersionRouteTest : public ServiceFixture {
 protected:
     std::string Ask(const std::string& game, const std::string& version) {
-        auto answer =
-            Client().Post("/version", httplib::Params{{"game", game}, {"version", version}, {"russian", "True"}});
+        auto answer = Client().Post("/version",
+                                    httplib::Params{{"game", game}, {"version", version}, {"russian", "True"}});
         EXPECT_TRUE(answer);
         EXPECT_EQ(answer ? answer->status : 0, 200);
         return answer ? answer->body : "?";
@@ -209,8 +212,9 @@ protected:
 
 TEST_F(VersionRouteTest, NamesANewerBuildOnly) {
     StartService();
-    auto set = Client().Post("/admin/version", httplib::Params{{"game", "room"}, {"version", "1.4.0"},
-                                                               {"url", "https://example.org/deadhall.apk"}});
+    auto set = Client().Post(
+        "/admin/version",
+        httplib::Params{{"game", "room"}, {"version", "1.4.0"}, {"url", "https://example.org/deadhall.apk"}});
     ASSERT_TRUE(set);
     ASSERT_EQ(set->status, 200);
 

@@ -27,9 +27,17 @@ std::filesystem::path ServiceFixture::WriteFile(const std::string& name, const s
 }
 
 void ServiceFixture::StartService(const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {"--port", "0", "--data-dir", (dir / "data").string(), "--game-info",
-                                     gameInfoFile.string(), "--xor-key-file", keyFile.string(),
-                                     "--score-addend-file", addendFile.string(), "--admin-routes"};
+    std::vector<std::string> args = {"--port",
+                                     "0",
+                                     "--data-dir",
+                                     (dir / "data").string(),
+                                     "--game-info",
+                                     gameInfoFile.string(),
+                                     "--xor-key-file",
+                                     keyFile.string(),
+                                     "--score-addend-file",
+                                     addendFile.string(),
+                                     "--admin-routes"};
     args.insert(args.end(), extra.begin(), extra.end());
     ASSERT_TRUE(service.Start(args, (dir / "service.log").string())) << service.Failure();
 }

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "ServiceFixture.h"
-#include "tools/service/XorScrambler.h"
 #include "tests/support/ServiceDatabaseRows.h"
+#include "tools/service/XorScrambler.h"
 
 namespace dh::service {
 namespace {
@@ -36,15 +36,15 @@ std::string Descramble(std::string_view key, std::string_view data) {
     return plain.value_or("");
 }
 
-const char* const ReportJson =
-    R"({"opCode":1,"data":{"id":"4711","version":"1.2.0","ip":"10.0.0.8","country":"中国",)"
-    R"("province":"广东省","city":"深圳市","area":"南山区"}})";
+const char* const ReportJson = R"({"opCode":1,"data":{"id":"4711","version":"1.2.0","ip":"10.0.0.8","country":"中国",)"
+                               R"("province":"广东省","city":"深圳市","area":"南山区"}})";
 
 class ServiceRoutesTest : public ServiceFixture {
 protected:
     std::vector<std::string> Reports() {
-        return dh::service::DatabaseRows(dir / "data" / "service.sqlite",
-                    "SELECT game_id, version, ip, country, province, city, area FROM user_region ORDER BY id");
+        return dh::service::DatabaseRows(
+            dir / "data" / "service.sqlite",
+            "SELECT game_id, version, ip, country, province, city, area FROM user_region ORDER BY id");
     }
 
     httplib::Result PostReport(const std::string& body = ReportJson) {
@@ -71,7 +71,8 @@ TEST_F(ServiceRoutesTest, ConfigurationIsScrambledPerUtf16Unit) {
     EXPECT_EQ(rsp.at("code"), 0);
     EXPECT_TRUE(rsp.at("msg").is_string());
     const std::string expected(
-        "\x3F\x4A\x43\x32\x1A\x54\x56\x59\x4A\xE4\xB8\x80\xE5\x9A\xB6\xF0\x93\xA9\xB9\x03\x1B\x66\x07\x46\x71\x4D\x00\x09",
+        "\x3F\x4A\x43\x32\x1A\x54\x56\x59\x4A\xE4\xB8\x80\xE5\x9A\xB6\xF0\x93\xA9\xB9\x03\x1B\x66\x07\x46\x71\x4D\x00"
+        "\x09",
         28);
     EXPECT_EQ(rsp.at("data").get<std::string>(), expected);
 }
@@ -91,8 +92,8 @@ TEST_F(ServiceRoutesTest, ConfigurationDescramblesToTheFilesJson) {
 }
 
 TEST_F(ServiceRoutesTest, DefaultKeyFileIsUsedWhenNoneIsNamed) {
-    std::vector<std::string> args = {"--port", "0", "--data-dir", (dir / "data").string(), "--game-info",
-                                     gameInfoFile.string()};
+    std::vector<std::string> args = {
+        "--port", "0", "--data-dir", (dir / "data").string(), "--game-info", gameInfoFile.string()};
     ASSERT_TRUE(service.Start(args, (dir / "service.log").string())) << service.Failure();
     const std::string defaultKey = ReadText(DEADHALL_SERVICE_DIR "/xor-key.txt");
     const std::string key = defaultKey.substr(0, defaultKey.find('\n'));
@@ -181,8 +182,10 @@ TEST_F(ServiceRoutesTest, HeartbeatInfoThatIsNotUtf8IsRefusedAndNotStored) {
 }
 
 TEST_F(ServiceRoutesTest, AdminRoutesAreServedOnlyWhenAskedFor) {
-    const std::vector<std::string> args = {"--port", "0", "--data-dir", (dir / "data").string(), "--game-info",
-                                           gameInfoFile.string(), "--xor-key-file", keyFile.string()};
+    const std::vector<std::string> args = {"--port",         "0",
+                                           "--data-dir",     (dir / "data").string(),
+                                           "--game-info",    gameInfoFile.string(),
+                                           "--xor-key-file", keyFile.string()};
     ASSERT_TRUE(service.Start(args, (dir / "service.log").string())) << service.Failure();
     auto fault = ArmFault("route=config&mode=fail");
     ASSERT_TRUE(fault);
@@ -298,9 +301,15 @@ TEST_F(ServiceRoutesTest, FaultsStayOnTheirRouteAndCanBeDisarmed) {
 
 TEST_F(ServiceRoutesTest, BadFaultRequestsAreRefused) {
     const std::string cases[] = {
-        "route=nowhere&mode=fail", "route=config&mode=explode", "route=config", "mode=fail",
-        "route=config&mode=fail&count=0", "route=config&mode=fail&count=x", "route=config&mode=delay",
-        "route=config&mode=delay&delay=-5", "route=config&mode=delay&delay=99999999",
+        "route=nowhere&mode=fail",
+        "route=config&mode=explode",
+        "route=config",
+        "mode=fail",
+        "route=config&mode=fail&count=0",
+        "route=config&mode=fail&count=x",
+        "route=config&mode=delay",
+        "route=config&mode=delay&delay=-5",
+        "route=config&mode=delay&delay=99999999",
     };
     StartService();
     for (const std::string& fields : cases) {

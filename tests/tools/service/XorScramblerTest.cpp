@@ -51,7 +51,9 @@ TEST(XorScrambler, ApplyingTwiceGivesTheTextBack) {
 
 TEST(XorScrambler, RefusesWhatUtf8CannotCarry) {
     // A key unit of 0x0400 turns the high surrogate 0xD83D into 0xDC3D: a lone low surrogate.
-    const XorScrambler scrambler = Make("\xD0\x80" "abcdefghijklmn");
+    const XorScrambler scrambler = Make(
+        "\xD0\x80"
+        "abcdefghijklmn");
     EXPECT_FALSE(scrambler.Apply("\xF0\x9F\x98\x80"));
     EXPECT_FALSE(scrambler.Apply("bad \xC0\xAF overlong"));
 }

@@ -64,20 +64,43 @@ struct ExpectedSound {
 
 TEST_F(GeneratedSoundsTest, EverySoundIsAValidPcmFileWithSomethingToHear) {
     const ExpectedSound sounds[] = {
-        {"sfx_pistol", 0.2f, 1.0f},        {"sfx_shotgun", 0.4f, 1.5f},        {"sfx_reload", 0.1f, 1.0f},
-        {"sfx_shell_drop", 0.2f, 1.0f},    {"sfx_zombie_groan_1", 0.8f, 3.0f}, {"sfx_zombie_groan_2", 0.8f, 3.0f},
-        {"sfx_flesh_impact", 0.1f, 0.6f},  {"sfx_splat", 0.2f, 1.0f},          {"sfx_kick", 0.1f, 0.6f},
+        {"sfx_pistol", 0.2f, 1.0f},
+        {"sfx_shotgun", 0.4f, 1.5f},
+        {"sfx_reload", 0.1f, 1.0f},
+        {"sfx_shell_drop", 0.2f, 1.0f},
+        {"sfx_zombie_groan_1", 0.8f, 3.0f},
+        {"sfx_zombie_groan_2", 0.8f, 3.0f},
+        {"sfx_flesh_impact", 0.1f, 0.6f},
+        {"sfx_splat", 0.2f, 1.0f},
+        {"sfx_kick", 0.1f, 0.6f},
         {"sfx_ui_click", 0.01f, 0.2f},
-        {"sfx_zombie_rage_1", 0.5f, 2.0f},  {"sfx_zombie_rage_2", 0.5f, 2.0f},  {"sfx_zombie_rage_3", 0.5f, 2.0f},
-        {"sfx_zombie_pain_1", 0.2f, 1.0f},  {"sfx_zombie_pain_2", 0.2f, 1.0f},  {"sfx_zombie_pain_3", 0.2f, 1.0f},
-        {"sfx_zombie_strike_1", 0.15f, 0.8f}, {"sfx_zombie_strike_2", 0.15f, 0.8f}, {"sfx_zombie_strike_3", 0.15f, 0.8f},
-        {"sfx_zombie_eat_1", 1.0f, 4.0f},   {"sfx_zombie_eat_2", 1.0f, 4.0f},
-        {"sfx_zombie_death_1", 0.8f, 3.0f}, {"sfx_zombie_death_2", 0.8f, 3.0f}, {"sfx_zombie_death_3", 0.8f, 3.0f},
-        {"sfx_sever_1", 0.15f, 1.0f},       {"sfx_sever_2", 0.15f, 1.0f},       {"sfx_sever_3", 0.15f, 1.0f},
-        {"sfx_body_fall_1", 0.2f, 1.2f},    {"sfx_body_fall_2", 0.2f, 1.2f},    {"sfx_body_fall_3", 0.2f, 1.2f},
-        {"sfx_blood_spray_1", 0.2f, 1.0f},  {"sfx_blood_spray_2", 0.2f, 1.0f},
-        {"sfx_blood_splat_1", 0.1f, 0.6f},  {"sfx_blood_splat_2", 0.1f, 0.6f},
-        {"sfx_person_pain_1", 0.2f, 1.0f},  {"sfx_person_pain_2", 0.2f, 1.0f},  {"sfx_person_death", 0.5f, 2.0f},
+        {"sfx_zombie_rage_1", 0.5f, 2.0f},
+        {"sfx_zombie_rage_2", 0.5f, 2.0f},
+        {"sfx_zombie_rage_3", 0.5f, 2.0f},
+        {"sfx_zombie_pain_1", 0.2f, 1.0f},
+        {"sfx_zombie_pain_2", 0.2f, 1.0f},
+        {"sfx_zombie_pain_3", 0.2f, 1.0f},
+        {"sfx_zombie_strike_1", 0.15f, 0.8f},
+        {"sfx_zombie_strike_2", 0.15f, 0.8f},
+        {"sfx_zombie_strike_3", 0.15f, 0.8f},
+        {"sfx_zombie_eat_1", 1.0f, 4.0f},
+        {"sfx_zombie_eat_2", 1.0f, 4.0f},
+        {"sfx_zombie_death_1", 0.8f, 3.0f},
+        {"sfx_zombie_death_2", 0.8f, 3.0f},
+        {"sfx_zombie_death_3", 0.8f, 3.0f},
+        {"sfx_sever_1", 0.15f, 1.0f},
+        {"sfx_sever_2", 0.15f, 1.0f},
+        {"sfx_sever_3", 0.15f, 1.0f},
+        {"sfx_body_fall_1", 0.2f, 1.2f},
+        {"sfx_body_fall_2", 0.2f, 1.2f},
+        {"sfx_body_fall_3", 0.2f, 1.2f},
+        {"sfx_blood_spray_1", 0.2f, 1.0f},
+        {"sfx_blood_spray_2", 0.2f, 1.0f},
+        {"sfx_blood_splat_1", 0.1f, 0.6f},
+        {"sfx_blood_splat_2", 0.1f, 0.6f},
+        {"sfx_person_pain_1", 0.2f, 1.0f},
+        {"sfx_person_pain_2", 0.2f, 1.0f},
+        {"sfx_person_death", 0.5f, 2.0f},
     };
     for (const ExpectedSound& s : sounds) {
         SCOPED_TRACE(s.name);
@@ -88,8 +111,8 @@ TEST_F(GeneratedSoundsTest, EverySoundIsAValidPcmFileWithSomethingToHear) {
         EXPECT_EQ(b.substr(8, 4), "WAVE");
         EXPECT_EQ(b.substr(12, 4), "fmt ");
         EXPECT_EQ(U32(b, 16), 16u);
-        EXPECT_EQ(U16(b, 20), 1);       // PCM
-        EXPECT_EQ(U16(b, 22), 1);       // mono
+        EXPECT_EQ(U16(b, 20), 1);  // PCM
+        EXPECT_EQ(U16(b, 22), 1);  // mono
         EXPECT_EQ(U32(b, 24), 44100u);
         EXPECT_EQ(U32(b, 28), 88200u);
         EXPECT_EQ(U16(b, 32), 2);
@@ -116,7 +139,9 @@ TEST(SoundGeneratorCommandLine, RefusesAMissingOrUnusableDirectory) {
     EXPECT_NE(std::system((std::string(DEADHALL_SFXGEN_BINARY) + " 2> /dev/null").c_str()), 0);
     const fs::path file = fs::temp_directory_path() / ("deadhall-sfxgen-not-a-dir-" + std::to_string(getpid()));
     std::ofstream(file) << "x";
-    EXPECT_NE(std::system((std::string(DEADHALL_SFXGEN_BINARY) + " " + (file / "sounds").string() + " 2> /dev/null").c_str()), 0);
+    EXPECT_NE(
+        std::system((std::string(DEADHALL_SFXGEN_BINARY) + " " + (file / "sounds").string() + " 2> /dev/null").c_str()),
+        0);
     fs::remove(file);
 }
 
