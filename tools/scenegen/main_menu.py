@@ -1,5 +1,4 @@
-"""The main menu: the room mode's entry, the other modes (greyed until they are built),
-the weapon store, the highscore list, the options, and the result of the run that has
+"""The main menu: the entries of the game modes, the weapon store, the highscore list, the options, and the result of the run that has
 just ended with its highscore submission."""
 
 import json
@@ -22,7 +21,7 @@ def back_button(screen, pos=(0, -250)):
 
 
 def main_screen():
-    # Each mode's start screen; None greys the entry until the mode is built.
+    # Each mode's entry and the start screen it opens.
     modes = [("Rooms", "Комнаты", "Rooms", "room_start"), ("Barricade", "Баррикада", "Barricade", "barricade_start"),
              ("Crowd", "Толпа", "Crowd", "crowd_start"), ("Rescue", "Спасение", "Rescue", "rescue_start"),
              ("Training", "Тренировка", "Training", "training_start"),
@@ -30,12 +29,8 @@ def main_screen():
     children = [image("Logo", "logo", (0, 215), (430, 120), aspect=True),
                 text("Modes Title", "Режимы", "Game modes", (-170, 128), (300, 30), 20, MUTED)]
     for i, (name, russian, english, start) in enumerate(modes):
-        enabled = start is not None
-        calls = [call(MENU, "GameMenu.LoadScene", start)] if enabled else []
-        b = button(name, russian, english, (-170, 80 - i * 64), (290, 56), 24, enabled, calls)
-        if not enabled:
-            b["children"].append(text("Soon", "скоро", "soon", (98, -16), (80, 20), 12, BLOOD))
-        children.append(b)
+        children.append(button(name, russian, english, (-170, 80 - i * 64), (290, 56), 24, True,
+                               [call(MENU, "GameMenu.LoadScene", start)]))
     children += [
         button("Weapons", "Оружие", "Weapons", (170, 80), (250, 56), 22),
         button("Records", "Рекорды", "Highscores", (170, 16), (250, 56), 22,
