@@ -19,27 +19,13 @@
 #include "player/Player.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/SettingsStartGame.h"
-#include "tests/support/WorldFixture.h"
+#include "tests/app/GameFixture.h"
 
 namespace dh::test {
 namespace {
 
 // The room-clearing corridor from the main menu, played by a scripted input file.
-class ClearingRunTest : public WorldFixture {
-protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        RegisterAllTypes();
-        Application::SetVersion("1.4");
-        Application::SetSystemLanguage("English");
-        Random::InitState(5);
-        Screen::SetSize(1280, 720);
-        Input::Install(*world);
-        UiSystem::Install(*world);
-        world->AddSceneLoadedListener([this](const std::string& name) { scenes.push_back(name); });
-    }
-    std::vector<std::string> scenes;
-};
+class ClearingRunTest : public GameFixture {};
 
 // The figures of the run when each scene came in.
 struct Moment {

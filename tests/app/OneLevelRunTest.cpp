@@ -21,25 +21,18 @@
 #include "run/SettingsStartGame.h"
 #include "screens/RepairBarricade.h"
 #include "screens/StoreWeapons.h"
-#include "tests/support/WorldFixture.h"
+#include "tests/app/GameFixture.h"
 
 namespace dh::test {
 namespace {
 
 // The modes whose run is one level, from the main menu, played by scripted input files with
 // a fixed seed.
-class OneLevelRunTest : public WorldFixture {
+class OneLevelRunTest : public GameFixture {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
-        RegisterAllTypes();
-        Application::SetVersion("1.4");
+        GameFixture::SetUp();
         Application::SetSystemLanguage("Russian");
-        Random::InitState(5);
-        Screen::SetSize(1280, 720);
-        Input::Install(*world);
-        UiSystem::Install(*world);
-        world->AddSceneLoadedListener([this](const std::string& name) { scenes.push_back(name); });
     }
     // Plays the script from `scene` until it ends or `until` has loaded.
     void Play(const std::string& script, const std::string& scene, const std::string& until, int frames) {
@@ -65,7 +58,6 @@ protected:
         GameObject* o = GameObject::Find(path);
         return o ? o->GetComponent<Text>()->text : "<none>";
     }
-    std::vector<std::string> scenes;
     std::string startHealth;
 };
 

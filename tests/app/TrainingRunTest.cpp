@@ -23,30 +23,18 @@
 #include "player/Player.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/SettingsStartGame.h"
-#include "tests/support/WorldFixture.h"
+#include "tests/app/GameFixture.h"
 
 namespace dh::test {
 namespace {
 
 // A training session from the main menu, played by a scripted input file with a fixed seed.
-class TrainingRunTest : public WorldFixture {
+class TrainingRunTest : public GameFixture {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        RegisterAllTypes();
-        Application::SetVersion("1.4");
-        Application::SetSystemLanguage("English");
-        Random::InitState(5);
-        Screen::SetSize(1280, 720);
-        Input::Install(*world);
-        UiSystem::Install(*world);
-        world->AddSceneLoadedListener([this](const std::string& name) { scenes.push_back(name); });
-    }
     static std::string TextAt(const char* path) {
         const GameObject* object = GameObject::Find(path);
         return object ? object->GetComponent<Text>()->text : "<missing " + std::string(path) + ">";
     }
-    std::vector<std::string> scenes;
 };
 
 TEST_F(TrainingRunTest, SetupThenLevelThenDeathShowTheResultAndLeaveTheRunAlone) {
