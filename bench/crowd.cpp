@@ -8,13 +8,14 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <new>
 #include <string>
 
 #include <benchmark/benchmark.h>
+
 #include <box2d/box2d.h>
 #include <nlohmann/json.hpp>
+#include "bench/RatioReporter.h"
 
 #include "characters/CharactersTypes.h"
 #include "characters/ZombieInHome.h"
@@ -146,30 +147,14 @@ void Box2DStep(benchmark::State& state) {
 }
 BENCHMARK(Box2DStep);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.iterations <= 0) continue;
-            perIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
-            for (const auto& [name, counter] : r.counters) counters[r.benchmark_name() + "/" + name] = counter.value;
-        }
-    }
-    std::map<std::string, double> perIteration;
-    std::map<std::string, double> counters;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    dh::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto fight = reporter.perIteration.find("FightFrame");
-    const auto raw = reporter.perIteration.find("Box2DStep");
-    if (fight != reporter.perIteration.end() && raw != reporter.perIteration.end() && raw->second > 0)
-        std::printf("fight frame / raw Box2D step: %.2fx (target at most 1.5x)\n", fight->second / raw->second);
+    if (const double ratio = reporter.Ratio("FightFrame", "Box2DStep"); ratio > 0)
+        std::printf("fight frame / raw Box2D step: %.2fx (target at most 1.5x)\n", ratio);
     const auto heap = reporter.counters.find("FightFrame/allocations/frame");
     if (heap != reporter.counters.end())
         std::printf("heap allocations per steady frame: %.2f (target 0)\n", heap->second);

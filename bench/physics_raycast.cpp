@@ -1,10 +1,11 @@
 // Ray casts through a crowd of ragdoll-like bodies: the physics layer's RaycastAll (all
 // contacts, sorted, colliders around the origin included) against Box2D's own ray cast
 // with a callback that does nothing, over the same Box2D world.
-#include <map>
 #include <string>
 
 #include <benchmark/benchmark.h>
+
+#include "bench/RatioReporter.h"
 
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -96,27 +97,14 @@ void Box2DRayCast(benchmark::State& state) {
 }
 BENCHMARK(Box2DRayCast);
 
-// Keeps each run's time per iteration so the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.iterations > 0) perIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> perIteration;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    dh::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ours = reporter.perIteration.find("RaycastAll");
-    const auto raw = reporter.perIteration.find("Box2DRayCast");
-    if (ours != reporter.perIteration.end() && raw != reporter.perIteration.end() && raw->second > 0)
-        std::printf("RaycastAll / b2World::RayCast: %.2fx (target at most 2x)\n", ours->second / raw->second);
+    if (const double ratio = reporter.Ratio("RaycastAll", "Box2DRayCast"); ratio > 0)
+        std::printf("RaycastAll / b2World::RayCast: %.2fx (target at most 2x)\n", ratio);
     benchmark::Shutdown();
     return 0;
 }

@@ -3,13 +3,13 @@
 // and flinches, blood, sounds queued), against raw Box2D ray casts of the same pellets
 // over the same world, measured in the same run.
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "bench/RatioReporter.h"
 #include "characters/HitBullet.h"
 #include "characters/WeaponCartridge.h"
 #include "characters/ZombieInHome.h"
@@ -122,29 +122,16 @@ void Box2DPellets(benchmark::State& state) {
 }
 BENCHMARK(Box2DPellets);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.iterations > 0) perIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> perIteration;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    dh::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ours = reporter.perIteration.find("ShotgunShotIntoCrowd");
-    const auto raw = reporter.perIteration.find("Box2DPellets");
-    if (ours != reporter.perIteration.end() && raw != reporter.perIteration.end() && raw->second > 0)
-        std::printf("shotgun shot / raw Box2D pellets: %.2fx (target at most 3x)\n", ours->second / raw->second);
-    const auto held = reporter.perIteration.find("ShotgunShotTriggersHeld");
-    if (held != reporter.perIteration.end() && raw != reporter.perIteration.end() && raw->second > 0)
-        std::printf("with the triggers held on: %.2fx\n", held->second / raw->second);
+    if (const double ratio = reporter.Ratio("ShotgunShotIntoCrowd", "Box2DPellets"); ratio > 0)
+        std::printf("shotgun shot / raw Box2D pellets: %.2fx (target at most 3x)\n", ratio);
+    if (const double ratio = reporter.Ratio("ShotgunShotTriggersHeld", "Box2DPellets"); ratio > 0)
+        std::printf("with the triggers held on: %.2fx\n", ratio);
     benchmark::Shutdown();
     return 0;
 }

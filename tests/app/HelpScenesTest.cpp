@@ -25,15 +25,7 @@ protected:
         Application::SetSystemLanguage("Russian");
         Screen::SetSize(1280, 720);
     }
-    static GameObject* Find(const std::string& path) {
-        GameObject* found = nullptr;
-        World::Current().ForEachObject(
-            [&](GameObject& o) {
-                if (!found && o.Path() == path) found = &o;
-            },
-            true);
-        return found;
-    }
+    static GameObject* Find(const std::string& path) { return FindByPath(path); }
     static bool Shown(const std::string& path) {
         GameObject* o = Find(path);
         return o && o->ActiveInHierarchy();

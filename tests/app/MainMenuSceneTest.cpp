@@ -43,15 +43,7 @@ protected:
         ASSERT_TRUE(world->LoadScene("main_menu"));
         Step(2);
     }
-    static GameObject* Find(const std::string& path) {
-        GameObject* found = nullptr;
-        World::Current().ForEachObject(
-            [&](GameObject& o) {
-                if (!found && o.Path() == path) found = &o;
-            },
-            true);
-        return found;
-    }
+    static GameObject* Find(const std::string& path) { return FindByPath(path); }
     static bool Shown(const std::string& path) {
         GameObject* o = Find(path);
         return o && o->ActiveInHierarchy();

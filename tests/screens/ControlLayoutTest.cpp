@@ -94,15 +94,7 @@ protected:
         ASSERT_TRUE(world->LoadSceneFromJson(editor ? "controls" : "level", LayoutScene(editor), "controls.json"));
         Step();
     }
-    static GameObject* Find(const std::string& path) {
-        GameObject* found = nullptr;
-        World::Current().ForEachObject(
-            [&](GameObject& o) {
-                if (!found && o.Path() == path) found = &o;
-            },
-            true);
-        return found;
-    }
+    static GameObject* Find(const std::string& path) { return FindByPath(path); }
     static RectTransform& RectAt(const std::string& path) { return *Find(path)->GetComponent<RectTransform>(); }
     static EditorControlls& Editor() { return *Find("Canvas/Editor")->GetComponent<EditorControlls>(); }
     static void Click(const std::string& path) { Find(path)->GetComponent<Button>()->onClick.Invoke(); }

@@ -37,15 +37,7 @@ protected:
         RegisterScreensTypes();
     }
     void Load(json objects) { ASSERT_TRUE(world->LoadSceneFromJson("menus", {{"objects", objects}}, "menus.json")); }
-    static GameObject& Object(const std::string& path) {
-        GameObject* found = nullptr;
-        World::Current().ForEachObject(
-            [&](GameObject& o) {
-                if (!found && o.Path() == path) found = &o;
-            },
-            true);
-        return *found;
-    }
+    static GameObject& Object(const std::string& path) { return *FindByPath(path); }
     static std::string TextAt(const std::string& path) { return Object(path).GetComponent<Text>()->text; }
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/CoreTypes.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace dh::test {
@@ -34,6 +35,16 @@ void WorldFixture::TearDown() {
 
 void WorldFixture::Step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) world->Frame(dt);
+}
+
+GameObject* WorldFixture::FindByPath(const std::string& path) {
+    GameObject* found = nullptr;
+    World::Current().ForEachObject(
+        [&](GameObject& o) {
+            if (!found && o.Path() == path) found = &o;
+        },
+        true);
+    return found;
 }
 
 }  // namespace dh::test

@@ -9,6 +9,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
+namespace dh {
+class GameObject;
+}
+
 namespace dh::test {
 
 // A fresh world with every registered static reset, the log captured, and a private
@@ -20,6 +24,9 @@ protected:
 
     // Runs `frames` frames of `dt` seconds.
     void Step(int frames = 1, float dt = 0.02f);
+
+    // The object at `path` ("Canvas/Menu/Back"), inactive ones included; null when none.
+    static GameObject* FindByPath(const std::string& path);
 
     std::unique_ptr<World> world;
     std::unique_ptr<LogCapture> log;
