@@ -119,14 +119,17 @@ Bitmap SwitchKind() {
 }  // namespace
 
 void DrawMineArt(SpriteWriter& out) {
-    // The pivot at the foot: a mine's position is where it rests on the floor.
+    // The pivot at the foot: a mine's position is where it rests on the floor. The bounding
+    // mine's stake goes into the floor below that.
     SpriteSettings onFloor;
     onFloor.pivot = {0.5f, 0.0f};
+    SpriteSettings onStake;
+    onStake.pivot = {0.5f, 6.0f / 46.0f};
     const Bitmap pmn = Pmn();
     const Bitmap ozm = Ozm();
     const Bitmap tm62 = Tm62();
     out.Write("mine_pmn", pmn, onFloor);
-    out.Write("mine_ozm", ozm, onFloor);
+    out.Write("mine_ozm", ozm, onStake);
     out.Write("mine_tm62", tm62, onFloor);
     out.Write("mine_led", LedGlow());
     out.Write("icon_mine_pmn", Icon(pmn, 1.6f));

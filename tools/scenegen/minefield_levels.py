@@ -2,12 +2,15 @@
 """Adds the mine control to the level scenes of every mode with a run: a button over the
 player's controls that tosses a mine from the mode's stock, its count, and a small button
 that goes to the next kind owned. The object "Mines" is added, or replaced where it is.
+The control layout editor gets the two buttons beside the player's, so they can be moved.
 
-The room, barricade, crowd and rescue levels are written by other generators, so run this
-after them (the clearing levels are kept by hand and patched in place):
+The room, barricade, crowd and rescue levels and the editor are written by other
+generators, so run this after them (the clearing levels are kept by hand and patched in
+place):
     python3 tools/scenegen/make_scenes.py
     python3 tools/scenegen/barricade.py
     python3 tools/scenegen/crowd.py
+    python3 tools/scenegen/help_scenes.py
     python3 tools/scenegen/minefield_levels.py
 """
 import json
@@ -72,21 +75,48 @@ def control(mode):
     }
 
 
+def load(name):
+    return json.loads((SCENES / (name + '.json')).read_text(encoding='utf-8'))
+
+
+def save(name, scene):
+    (SCENES / (name + '.json')).write_text(json.dumps(scene, ensure_ascii=False, indent=1) + '\n', encoding='utf-8')
+    print('patched', name)
+
+
 def patch(name, mode):
-    path = SCENES / (name + '.json')
-    scene = json.loads(path.read_text(encoding='utf-8'))
+    scene = load(name)
     objects = [o for o in scene['objects'] if o.get('name') != 'Mines']
     at = next((i + 1 for i, o in enumerate(objects) if o.get('name') == 'Player'), len(objects))
     objects.insert(at, control(mode))
     scene['objects'] = objects
-    path.write_text(json.dumps(scene, ensure_ascii=False, indent=1) + '\n', encoding='utf-8')
-    print('patched', name)
+    save(name, scene)
+
+
+def child(o, name):
+    return next(c for c in o['children'] if c.get('name') == name)
+
+
+def patch_editor():
+    """The editor's copies of the two buttons, without the count."""
+    scene = load('controls_editor')
+    editor = child(next(o for o in scene['objects'] if o.get('name') == 'Canvas'), 'Editor')
+    holder = child(editor, 'Buttons')
+    names = [b['name'] for b in control('')['children']]
+    copies = [{'name': b['name'], 'components': b['components']} for b in control('')['children']]
+    holder['children'] = [c for c in holder['children'] if c.get('name') not in names] + copies
+    paths = ['Canvas/Editor/Buttons/' + n for n in names]
+    for component in editor['components'] + holder['components']:
+        if 'buttons' in component:
+            component['buttons'] = [b for b in component['buttons'] if b not in paths] + paths
+    save('controls_editor', scene)
 
 
 def main():
     for mode, levels in LEVELS.items():
         for name in levels:
             patch(name, mode)
+    patch_editor()
 
 
 if __name__ == '__main__':
