@@ -185,6 +185,20 @@ TEST_F(MinefieldLevelTest, OnlyTheLevelsOwnModeStockPlacesAndTheMineLandsBeyondT
     EXPECT_EQ(Mines().size(), 1u);
 }
 
+TEST_F(MinefieldLevelTest, AtMostTheLevelsLimitLieOutAtOnceEachApartFromTheOthers) {
+    MineStock::Set("room", "pmn", 5);
+    Open("room_3");
+    std::vector<float> spots;
+    for (int i = 0; i < layer->maxOnStage; ++i) {
+        ASSERT_TRUE(layer->Place()) << i;
+        spots.push_back(Mines().back()->Rest().x);
+    }
+    EXPECT_FALSE(layer->Place());
+    EXPECT_EQ(MineStock::Get("room", "pmn"), 5 - layer->maxOnStage);
+    std::sort(spots.begin(), spots.end());
+    for (std::size_t i = 1; i < spots.size(); ++i) EXPECT_GE(spots[i] - spots[i - 1], layer->spacing - 0.001f);
+}
+
 TEST_F(MinefieldLevelTest, TheKindSwitchGoesOnlyThroughKindsOwned) {
     MineStock::Set("crowd", "pmn", 1);
     MineStock::Set("crowd", "tm62", 2);
