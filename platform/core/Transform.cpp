@@ -1,6 +1,8 @@
 #include "platform/core/Transform.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
@@ -10,8 +12,14 @@ namespace dh {
 Transform& Component::GetTransform() const { return owner->GetTransform(); }
 
 Affine2D Transform::LocalMatrix() const {
-    const float rad = localRotation * Mathf::Deg2Rad;
-    const float cs = std::cos(rad), sn = std::sin(rad);
+    // Bits, not values: -0 and 0 turn the same but give sines of opposite sign.
+    if (std::bit_cast<std::uint32_t>(localRotation) != std::bit_cast<std::uint32_t>(turnDegrees)) {
+        const float rad = localRotation * Mathf::Deg2Rad;
+        turnCos = std::cos(rad);
+        turnSin = std::sin(rad);
+        turnDegrees = localRotation;
+    }
+    const float cs = turnCos, sn = turnSin;
     return {cs * localScale.x, sn * localScale.x, -sn * localScale.y,
             cs * localScale.y, localPosition.x,   localPosition.y};
 }
@@ -24,10 +32,14 @@ Affine2D Transform::MatrixRelativeTo(const Transform* ancestor) const {
 }
 
 Vector3 Transform::Position() const {
-    const Affine2D m = LocalToWorldMatrix();
+    // The translation of LocalToWorldMatrix(), without composing the turns and scales.
+    Vector2 at = localPosition.XY();
     float z = localPosition.z;
-    for (const Transform* p = Parent(); p; p = p->Parent()) z += p->localPosition.z;
-    return {m.tx, m.ty, z};
+    for (const Transform* p = Parent(); p; p = p->Parent()) {
+        at = p->LocalMatrix().Apply(at);
+        z += p->localPosition.z;
+    }
+    return {at.x, at.y, z};
 }
 
 void Transform::SetPosition(Vector3 p) {

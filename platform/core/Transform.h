@@ -62,6 +62,11 @@ private:
     Vector3 localPosition{};
     float localRotation = 0.0f;
     Vector2 localScale{1, 1};
+    // Cosine and sine of the local rotation, made again only when the rotation's bits
+    // change: most transforms keep their turn while they move, and frames read them often.
+    mutable float turnDegrees = 0.0f;
+    mutable float turnCos = 1.0f;
+    mutable float turnSin = 0.0f;
 };
 
 }  // namespace dh

@@ -1,6 +1,9 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
 #include "tests/support/WorldFixture.h"
 
 namespace dh::test {
@@ -91,6 +94,49 @@ TEST_F(TransformTest, SiblingOrderCanBeChanged) {
     EXPECT_EQ(kids[1]->GetTransform().SiblingIndex(), 1);
     kids[1]->GetTransform().SetSiblingIndex(99);
     EXPECT_EQ(order(), "cab");
+}
+
+// The local matrix keeps the turn's cosine and sine between reads; every way of turning
+// must show in the next read, down to the sign of a zero sine.
+TEST_F(TransformTest, LocalMatrixFollowsEveryChangeOfTurn) {
+    Transform& t = GameObject::Create("turned")->GetTransform();
+    t.SetLocalScale({2, -3});
+    const auto expectTurn = [&t](float degrees) {
+        const float rad = degrees * Mathf::Deg2Rad;
+        const Affine2D m = t.LocalMatrix();
+        EXPECT_FLOAT_EQ(m.a, std::cos(rad) * 2.0f) << degrees;
+        EXPECT_FLOAT_EQ(m.b, std::sin(rad) * 2.0f) << degrees;
+        EXPECT_FLOAT_EQ(m.c, -std::sin(rad) * -3.0f) << degrees;
+        EXPECT_EQ(std::signbit(m.b), std::signbit(std::sin(rad) * 2.0f)) << degrees;
+    };
+    expectTurn(0.0f);
+    t.SetLocalRotation(30.0f);
+    expectTurn(30.0f);
+    t.Rotate(15.0f);
+    expectTurn(45.0f);
+    t.SetRotation(-0.0f);  // same value as 0, a sine of the other sign
+    expectTurn(-0.0f);
+    t.SetLocalRotation(0.0f);
+    expectTurn(0.0f);
+    t.SetLocalScale({1, 1});
+    t.SetLocalRotation(720.5f);
+    EXPECT_FLOAT_EQ(t.LocalMatrix().a, std::cos(720.5f * Mathf::Deg2Rad));
+}
+
+// Position reads only the translation of the world matrix; it must be the same numbers.
+TEST_F(TransformTest, PositionIsTheTranslationOfTheWorldMatrix) {
+    Transform* parent = nullptr;
+    for (int i = 0; i < 5; ++i) {
+        Transform& t = GameObject::Create("level", parent)->GetTransform();
+        t.SetLocalPosition({1.3f * static_cast<float>(i) - 2.0f, 0.7f, 0.25f});
+        t.SetLocalRotation(37.0f * static_cast<float>(i) + 11.0f);
+        t.SetLocalScale({i % 2 ? -1.5f : 0.8f, 1.1f});
+        parent = &t;
+    }
+    const Affine2D world = parent->LocalToWorldMatrix();
+    EXPECT_EQ(parent->Position().x, world.tx);
+    EXPECT_EQ(parent->Position().y, world.ty);
+    EXPECT_FLOAT_EQ(parent->Position().z, 1.25f);
 }
 
 }  // namespace
