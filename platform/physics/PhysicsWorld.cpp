@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
@@ -51,7 +50,8 @@ struct PhysicsWorld::ContactEvent {
     Ref<Collider2D> a, b;
     bool begin = true;
     bool trigger = false;
-    std::vector<Vector2> points;
+    int pointCount = 0;
+    Vector2 points[b2_maxManifoldPoints]{};
     Vector2 velocityA{}, velocityB{};
 };
 
@@ -77,15 +77,16 @@ private:
         Collider2D* b = PhysicsWorld::ColliderOf(contact.GetFixtureB());
         if (!a || !b || a == b) return;
         // Colliders made of several pieces touch once, however many pieces meet.
-        const std::pair<int, int> key{std::min(a->InstanceId(), b->InstanceId()),
-                                      std::max(a->InstanceId(), b->InstanceId())};
-        int& count = touching[key];
-        count += begin ? 1 : -1;
+        const Pair key{std::min(a->InstanceId(), b->InstanceId()), std::max(a->InstanceId(), b->InstanceId())};
+        auto at = std::lower_bound(touching.begin(), touching.end(), key,
+                                   [](const Touch& t, const Pair& k) { return t.pair < k; });
+        if (at == touching.end() || at->pair != key) at = touching.insert(at, Touch{key, 0});
+        const int count = at->count += begin ? 1 : -1;
         if (begin ? count != 1 : count != 0) {
-            if (count <= 0) touching.erase(key);
+            if (count <= 0) touching.erase(at);
             return;
         }
-        if (!begin) touching.erase(key);
+        if (!begin) touching.erase(at);
         ContactEvent e;
         e.a = a;
         e.b = b;
@@ -94,15 +95,24 @@ private:
         if (begin && !e.trigger) {
             b2WorldManifold manifold;
             contact.GetWorldManifold(&manifold);
-            for (int i = 0; i < contact.GetManifold()->pointCount; ++i) e.points.push_back(FromB2(manifold.points[i]));
+            e.pointCount = contact.GetManifold()->pointCount;
+            for (int i = 0; i < e.pointCount; ++i) e.points[i] = FromB2(manifold.points[i]);
         }
         e.velocityA = FromB2(contact.GetFixtureA()->GetBody()->GetLinearVelocity());
         e.velocityB = FromB2(contact.GetFixtureB()->GetBody()->GetLinearVelocity());
         world.contactEvents.push_back(std::move(e));
     }
 
+    using Pair = std::pair<int, int>;  // collider instance ids, smaller first
+    struct Touch {
+        Pair pair;
+        int count;  // Box2D contacts between the two
+    };
+
     PhysicsWorld& world;
-    std::map<std::pair<int, int>, int> touching;
+    // Sorted by pair; a flat list keeps its room, so pairs that keep meeting and parting
+    // (corpses on the floor) cost no allocation.
+    std::vector<Touch> touching;
 };
 
 // Box2D removes the joints and fixtures of a body it destroys; their components learn
@@ -632,7 +642,7 @@ void PhysicsWorld::DeliverContacts() {
         collision.collider = &other;
         collision.otherCollider = &own;
         collision.rigidbody = other.AttachedRigidbody();
-        collision.contacts = e.points;
+        collision.contacts.assign(e.points, e.points + e.pointCount);
         collision.relativeVelocity = otherVelocity - ownVelocity;
         for (const auto& ref : listeners) {
             Behaviour* b = ref.Get();

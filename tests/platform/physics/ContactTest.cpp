@@ -3,6 +3,7 @@
 
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ContactListener2D.h"
+#include "platform/physics/PolygonCollider2D.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
 namespace dh::test {
@@ -89,6 +90,41 @@ TEST_F(ContactTest, ListenerOnTheBodyHearsItsChildColliders) {
     auto* probe = body->GetGameObject().AddComponent<ContactProbe>();
     Run(2.0f);
     EXPECT_EQ(probe->heard, std::vector<std::string>{"enter Floor"});
+}
+
+// The touching pairs are kept in one sorted list: pairs that start and end in any order,
+// many at a time, must each be heard once per meeting, and a collider of several pieces
+// meets once however many of its pieces touch.
+TEST_F(ContactTest, ManyPairsMeetAndPartOncePerMeeting) {
+    BoxCollider2D* floor = StaticBox("Floor", {0, -0.5f}, {40, 1});
+    auto* floorProbe = floor->GetGameObject().AddComponent<ContactProbe>();
+    std::vector<ContactProbe*> crates;
+    for (int i = 0; i < 6; ++i) {
+        const float x = static_cast<float>((i * 7) % 6) * 3.0f - 8.0f;  // made out of order along x
+        Rigidbody2D* crate = DynamicBox("Crate " + std::to_string(i), {x, 0.6f + 0.3f * static_cast<float>(i)}, {1, 1});
+        crates.push_back(crate->GetGameObject().AddComponent<ContactProbe>());
+    }
+    GameObject* arch = Object("Arch", {10, 1.0f});
+    arch->AddComponent<PolygonCollider2D>()->SetPoints(
+        {{-1.5f, -0.5f}, {-0.5f, -0.5f}, {-0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, -0.5f}, {1.5f, -0.5f}, {1.5f, 0.5f}, {-1.5f, 0.5f}});
+    arch->AddComponent<Rigidbody2D>();
+    auto* archProbe = arch->AddComponent<ContactProbe>();
+    Run(2.0f);
+    for (int round = 0; round < 2; ++round) {
+        for (ContactProbe* crate : crates) EXPECT_EQ(crate->heard, std::vector<std::string>{"enter Floor"});
+        EXPECT_EQ(archProbe->heard, std::vector<std::string>{"enter Floor"});
+        EXPECT_EQ(floorProbe->heard.size(), 7u);
+        floor->SetEnabled(false);
+        Step();
+        for (ContactProbe* crate : crates) EXPECT_EQ(crate->heard.back(), "exit Floor");
+        EXPECT_EQ(archProbe->heard, (std::vector<std::string>{"enter Floor", "exit Floor"}));
+        EXPECT_EQ(floorProbe->heard.size(), 14u);
+        for (ContactProbe* probe : crates) probe->heard.clear();
+        archProbe->heard.clear();
+        floorProbe->heard.clear();
+        floor->SetEnabled(true);
+        Step();
+    }
 }
 
 }  // namespace
