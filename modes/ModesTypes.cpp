@@ -22,6 +22,8 @@
 #include "modes/decoration/SpriteCorridor.h"
 #include "modes/decoration/SpriteRoom.h"
 #include "modes/decoration/SpriteRoomInfo.h"
+#include "modes/minefield/Mine.h"
+#include "modes/minefield/MineLayer.h"
 #include "modes/minefield/MinefiledScreen.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/PlayerTypes.h"
@@ -57,6 +59,8 @@ void RegisterModesTypes() {
     registry.Register<BackgroundRepeat, Behaviour>("BackgroundRepeat");
     registry.Register<BackgroundImage, Behaviour>("BackgroundImage");
     registry.Register<BackgroundMoveSky, Behaviour>("BackgroundMoveSky");
+    registry.Register<Mine, Behaviour>("Mine");
+    registry.Register<MineLayer, Behaviour>("MineLayer");
     registry.AddStaticReset("modes", [] {
         ManagerZombies::ResetStatics();
         ZombiesInRoom::ResetStatics();
@@ -70,6 +74,7 @@ void RegisterModesTypes() {
         SpriteCorridor::ResetStatics();
         BackgroundRandom::ResetStatics();
         BackgroundMoveSky::ResetStatics();
+        MineLayer::ResetStatics();
     });
 }
 

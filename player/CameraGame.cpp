@@ -6,7 +6,7 @@
 #include "platform/core/Mathf.h"
 #include "platform/render/Camera.h"
 #include "player/Player.h"
-#include "weapons/WeaponRocket.h"
+#include "weapons/CameraShake.h"
 
 namespace dh {
 
@@ -42,7 +42,7 @@ void CameraGame::LateUpdate() {
                            : (leftPositionWall + rightPositionWall) * 0.5f;
     // A rocket's shake moves the camera on both axes; the follow owns x, so it carries the
     // shake's x, while the shake's y is already in the position read above.
-    t.SetPosition(positionCamera + Vector3{WeaponRocket::shakeCamera.x, 0.0f, 0.0f});
+    t.SetPosition(positionCamera + Vector3{CameraShake::offset.x, 0.0f, 0.0f});
     normalDist = moveWallDist > 0.0f ? (positionCamera.x - leftPositionWall) / moveWallDist : 0.0f;
 }
 

@@ -8,6 +8,8 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
+#include "weapons/CameraShake.h"
+#include "weapons/ExplosionStage.h"
 #include "weapons/WeaponArrow.h"
 #include "weapons/WeaponBaseArrow.h"
 #include "weapons/WeaponBulletLine.h"
@@ -40,7 +42,8 @@ void RegisterWeaponsTypes() {
     registry.AddStaticReset("weapons", [] {
         WeaponCartridge::effectsHitIsEnabled = true;
         WeaponHands::shells = true;
-        WeaponRocket::ResetStatics();
+        CameraShake::ResetStatics();
+        ExplosionStage::ResetStatics();
         WeaponFireRocket::onStage.clear();
     });
 }

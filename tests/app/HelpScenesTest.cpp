@@ -44,7 +44,7 @@ TEST_F(HelpScenesTest, ALayoutMadeInTheEditorFromTheOptionsReachesTheLevelAfterA
     Press("Canvas/Menu/Screens/Настройки/Frame/Controls");
     ASSERT_EQ(Scene(), "controls_editor");
     const auto* editor = Find("Canvas/Editor")->GetComponent<EditorControlls>();
-    EXPECT_EQ(editor->areasButtons.size(), 6u) << "every level button has a handle";
+    EXPECT_EQ(editor->areasButtons.size(), 8u) << "every level button has a handle, the mine control's two too";
     const Vector2 designed = Find("Canvas/Editor/Kick")->GetComponent<RectTransform>()->anchoredPosition;
 
     // The kick sits at the lower right; drag it 200 pixels left and 150 up.

@@ -199,7 +199,7 @@ TEST_F(ProjectilesTest, RocketRemovedDuringItsShakePutsTheCameraBack) {
     Fire(10);
     GameObject* rocket = GameObject::Find("Rocket");
     ASSERT_NE(rocket, nullptr);
-    ASSERT_GT(rocket->GetComponent<WeaponRocket>()->currentTimeSnake, 0.0f);
+    ASSERT_TRUE(rocket->GetComponent<WeaponRocket>()->shake.IsRunning());
     Destroy(rocket);
     Step(1);
     EXPECT_EQ(camera->GetTransform().LocalPosition().x, rest.x);

@@ -13,6 +13,7 @@
 #include "tools/artgen/HelpArt.h"
 #include "tools/artgen/IconArt.h"
 #include "tools/artgen/LevelArt.h"
+#include "tools/artgen/MineArt.h"
 #include "tools/artgen/ParticleArt.h"
 #include "tools/artgen/PlayerArt.h"
 #include "tools/artgen/PropArt.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     dh::artgen::DrawHelpArt(out);
     dh::artgen::DrawIconArt(out);
     dh::artgen::DrawBarricadeArt(out);
+    dh::artgen::DrawMineArt(out);
     if (!out.Error().empty()) {
         std::cerr << "deadhall-artgen: " << out.Error() << "\n";
         return 1;

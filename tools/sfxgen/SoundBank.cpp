@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/sfxgen/BarricadeSounds.h"
+#include "tools/sfxgen/MineSounds.h"
 #include "tools/sfxgen/MusicTracks.h"
 #include "tools/sfxgen/Voice.h"
 #include "tools/sfxgen/WeaponSounds.h"
@@ -126,6 +127,7 @@ std::vector<Sound> MakeSounds() {
     for (Sound& sound : MakeZombieSounds()) sounds.push_back(Finished(std::move(sound.name), std::move(sound.samples)));
     for (Sound& sound : MakeBarricadeSounds())
         sounds.push_back(Finished(std::move(sound.name), std::move(sound.samples)));
+    for (Sound& sound : MakeMineSounds()) sounds.push_back(Finished(std::move(sound.name), std::move(sound.samples)));
     for (Sound& sound : MakeMusic()) sounds.push_back(Finished(std::move(sound.name), std::move(sound.samples)));
     return sounds;
 }
