@@ -196,9 +196,12 @@ void AnimatorSprite::StepBackward(float frames) {
 void AnimatorSprite::SetFrame(int frame) {
     if (frame < 0 || frame >= TotalFrames()) return;
     Sprite* sprite = currentAnimation.frames[frame].Get();
-    // Comparing the index alone would keep the old animation's sprite after a switch.
-    if (frame == preSetFrame && _shownSprite && _shownSprite.Get() == sprite) return;
-    if (SpriteRenderer* r = Render()) r->sprite = sprite;
+    // Comparing the index alone would keep the old animation's sprite after a switch, and
+    // the renderer is asked too, since an effect may have cleared it to hide itself.
+    SpriteRenderer* r = Render();
+    if (frame == preSetFrame && _shownSprite && _shownSprite.Get() == sprite && (!r || r->sprite.Get() == sprite))
+        return;
+    if (r) r->sprite = sprite;
     _shownSprite = sprite;
     preSetFrame = frame;
 }

@@ -95,6 +95,13 @@ TEST_F(SpriteAnimatorTest, GotoClampsOneBasedFrames) {
     EXPECT_EQ(a->CurrentFrame(), 2);
 }
 
+TEST_F(SpriteAnimatorTest, ReplayingAFlipBookWhoseRendererWasClearedShowsItsFrame) {
+    AnimatorSprite* a = MakeAnimator(false);
+    renderer->SetSprite(nullptr);  // an effect hides itself until it is played
+    a->GotoAndPlay(1);
+    EXPECT_EQ(Shown(), S("a0"));
+}
+
 TEST_F(SpriteAnimatorTest, PlayNeedsMoreThanOneFrame) {
     AnimatorSprite* a = MakeAnimator(false, "still");
     a->Play();

@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/SpriteRenderer.h"
 #include "player/Player.h"
 #include "run/PlayerPrefsFile.h"
 #include "screens/menus/GamePause.h"
@@ -142,6 +143,7 @@ TEST_F(MinefieldLevelTest, ABoundingMineBurstsAtWaistHeightWithItsFlipBook) {
     const GameObject* blast = GameObject::Find("Explosion");
     ASSERT_NE(blast, nullptr);
     EXPECT_TRUE(blast->GetComponent<AnimatorSprite>()->IsPlaying());
+    EXPECT_NE(blast->GetComponent<SpriteRenderer>()->GetSprite(), nullptr) << "the first blast shows from its first frame";
 }
 
 TEST_F(MinefieldLevelTest, AnArmedMineWaitsOutCorpsesAndThePlayer) {
