@@ -717,7 +717,7 @@ bool ZombieInHome::PlayerStrike(const Transform& player, int numHits, const Play
 
 void ZombieInHome::UpdateSortingOrder() {
     if (!World::Exists()) return;
-    listSortGroup = FindObjectsOfType<SortingGroup>();
+    SortingGroup::InWorld(listSortGroup);
     sortHeights.resize(listSortGroup.size());
     for (std::size_t i = 0; i < listSortGroup.size(); ++i)
         sortHeights[i] = listSortGroup[i]->GetTransform().Position().y;

@@ -64,6 +64,9 @@ public:
     // loaded scene; lifecycle runs once it is in place. Null with the error logged.
     GameObject* CreateFromJson(const nlohmann::json& data, const std::string& file, Transform* parent = nullptr);
 
+    // The object belongs to the loaded or the kept scene (not a template, not a copy
+    // still being made).
+    bool InRunningScene(const GameObject& o) const;
     // Every object of the loaded and kept scenes, depth first.
     void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive = false) const;
 
@@ -106,7 +109,6 @@ private:
     void DestroyNow(Object* target);
     void UnloadActiveScene();
     void Place(std::unique_ptr<GameObject> object, GameObject* parent);
-    bool InRunningScene(const GameObject& o) const;
 
     std::unique_ptr<Scene> active;
     Scene persistent{"DontDestroyOnLoad"};
