@@ -24,6 +24,7 @@
 #include "modes/decoration/SpriteRoomInfo.h"
 #include "modes/minefield/Mine.h"
 #include "modes/minefield/MineLayer.h"
+#include "modes/minefield/MinefiledScreen.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/PlayerTypes.h"
 #include "run/RunTypes.h"
@@ -50,6 +51,7 @@ void RegisterModesTypes() {
     registry.Register<ZombiesAreaWave, Behaviour>("ZombiesAreaWave");
     registry.Register<ZombiesCrowd, Behaviour>("ZombiesCrowd");
     registry.Register<GameSavingPeople, Behaviour>("GameSavingPeople");
+    registry.Register<MinefiledScreen, Behaviour>("MinefiledScreen");
     registry.Register<SpriteRoom, Behaviour>("SpriteRoom");
     registry.Register<SpriteCorridor, Behaviour>("SpriteCorridor");
     registry.Register<BackgroundRandom, Behaviour>("BackgroundRandom");

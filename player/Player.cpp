@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "animation/AnimatorCurve.h"
 #include "characters/ZombieTargets.h"
@@ -524,10 +525,14 @@ float Player::AddScoresHits(const GameObject& objectHit, float scaleScoresBullet
     if (s < 1.0f) s *= 2.0f;
     float moneyHit = 2.0f * s;
     float scoreHit = s;
-    if (objectHit.Name() == "Голова") {
+    // A corpse's released parts are named "ZOMBIE.body.PART".
+    std::string_view part = objectHit.Name();
+    if (const std::size_t released = part.rfind(".body."); released != std::string_view::npos)
+        part.remove_prefix(released + 6);
+    if (part == "Голова") {
         moneyHit = 10.0f * s;
         scoreHit = 5.0f * s;
-    } else if (objectHit.Name() == "Тело") {
+    } else if (part == "Тело") {
         moneyHit = 5.0f * s;
         scoreHit = 2.5f * s;
     }

@@ -1,3 +1,5 @@
+#include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -6,6 +8,8 @@
 
 #include "app/Modules.h"
 #include "modes/ZombieBarricade.h"
+#include "modes/minefield/Mine.h"
+#include "modes/minefield/MineStock.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -34,14 +38,17 @@ protected:
         GameFixture::SetUp();
         Application::SetSystemLanguage("Russian");
     }
-    // Plays the script from `scene` until it ends or `until` has loaded.
-    void Play(const std::string& script, const std::string& scene, const std::string& until, int frames) {
+    // Plays the script from `scene` until it ends or `until` has loaded; `watch` looks at
+    // every frame.
+    void Play(const std::string& script, const std::string& scene, const std::string& until, int frames,
+              const std::function<void()>& watch = {}) {
         InputReplay replay;
         ASSERT_TRUE(replay.Load(script));
         replay.Attach();
         ASSERT_TRUE(world->LoadScene(scene));
         for (int f = 0; f < frames && (scenes.size() < 2 || scenes.back() != until); ++f) {
             world->Frame(1.0f / 60.0f);
+            if (watch) watch();
             if (!startHealth.empty() || scenes.back() != "barricade_start") continue;
             if (GameObject* text = GameObject::Find("Canvas/Start Screen/Barricade"))
                 startHealth = text->GetComponent<Text>()->text;
@@ -83,6 +90,36 @@ TEST_F(OneLevelRunTest, AHeldBarricadeEndsTheRunInTheResultAndOpensTheNextLevel)
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Wave"), "Волна: 2");
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Kills"), "Убито: " + std::to_string(SettingsStartGame::kills));
     EXPECT_EQ(GameObject::Find("Canvas/Menu/Результат/Frame/Room"), nullptr);
+}
+
+// Mines bought on the start screen are tossed in the fight, go off among the zombies, and
+// leave the stock spent in the save.
+TEST_F(OneLevelRunTest, MinesBoughtBeforeTheFightAreLaidAndSpent) {
+    PlayerPrefsFile::SetInt("money", 500);
+    PlayerPrefsFile::Save();
+    std::set<const Mine*> laid;
+    std::set<const Mine*> exploded;
+    int moneyAtFight = -1;
+    Play("tests/app/minefield_run.jsonl", "main_menu", "main_menu", 8000, [&] {
+        if (moneyAtFight < 0 && scenes.back() == "barricade_1") moneyAtFight = StoreWeapons::Money();
+        World::Current().ForEachObject([&](GameObject& o) {
+            const Mine* mine = o.GetComponent<Mine>();
+            if (!mine) return;
+            laid.insert(mine);
+            if (mine->CurrentPhase() == Mine::Phase::Exploded) exploded.insert(mine);
+        });
+    });
+    const std::vector<std::string> expected = {"main_menu", "barricade_start", "barricade_level", "barricade_1",
+                                               "main_menu"};
+    ASSERT_EQ(scenes, expected) << Scenes();
+    EXPECT_EQ(moneyAtFight, 380);
+    EXPECT_EQ(laid.size(), 2u);
+    EXPECT_EQ(exploded.size(), 2u);
+
+    PlayerPrefsFile::Reset();
+    EXPECT_EQ(PlayerPrefsFile::GetString("barricade.mine.pmn"), "0");
+    EXPECT_FALSE(PlayerPrefsFile::HasKey("room.mine.pmn"));
+    EXPECT_GE(PlayerPrefsFile::GetInt("money"), 380);
 }
 
 TEST_F(OneLevelRunTest, TheNextRunPlaysTheFurthestLevelReached) {

@@ -1,22 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/Text.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 #include "screens/StoreWeapons.h"
 #include "screens/WeaponOfStore.h"
-#include "tests/screens/StoreFixture.h"
+#include "tests/app/GameFixture.h"
 
 namespace dh::test {
 namespace {
 
 // The shipped start screen of the room mode with its weapon store beside it.
-class StartScreenStoreTest : public StoreFixture {
+class StartScreenStoreTest : public GameFixture {
 protected:
     void LoadStartScreen() const { ASSERT_TRUE(world->LoadScene("room_start")); }
+    static GameObject& Object(const std::string& path) {
+        GameObject* found = FindByPath(path);
+        if (!found) throw std::runtime_error("no object " + path);
+        return *found;
+    }
+    static std::string Text(const std::string& path) { return Object(path).GetComponent<dh::Text>()->text; }
+    static void Press(const std::string& path) { Object(path).GetComponent<Button>()->Press(); }
     static Image& ImageAt(const std::string& path) { return *Object(path).GetComponent<Image>(); }
     static Sprite* IconOf(const std::string& cell) {
         return Object("Canvas/Weapon Store/View/Grid/" + cell).GetComponent<WeaponOfStore>()->icon.Get();
