@@ -33,6 +33,11 @@ struct Owner {
 std::vector<Owner> owners;
 bool ownersStale = true;
 
+// Scratch of OrderContacts, kept so that ordering allocates only for longer rays: the
+// owner of each contact, looked up once, and the scenery contacts set aside.
+std::vector<IWeaponCartridgeEntity*> contactOwners;
+std::vector<RaycastHit2D> sceneryContacts;
+
 void IndexOwners() {
     owners.clear();
     for (std::size_t i = 0; i < WeaponCartridge::entities.size() && WeaponCartridge::entities[i]; ++i) {
@@ -217,23 +222,46 @@ void WeaponCartridge::OrderContacts(float distToAim) {
         for (std::size_t j = 0; j + 1 < rayHits.size(); ++j)
             if (rayHits[j].collider == inside) rayHits[j] = rayHits[j + 1];
 
+    const std::size_t count = rayHits.size();
+    contactOwners.resize(count);
+    for (std::size_t j = 0; j < count; ++j) contactOwners[j] = GetEntity(rayHits[j].collider.Get());
+
     // Living bodies in front of the aimed point come before corpses.
     std::size_t front = 0;
-    for (std::size_t j = 0; j < rayHits.size() && rayHits[j].distance <= distToAim; ++j) {
-        entity = GetEntity(rayHits[j].collider.Get());
-        if (entity && entity->IsHighPriorityBullet()) std::swap(rayHits[j], rayHits[front++]);
+    for (std::size_t j = 0; j < count && rayHits[j].distance <= distToAim; ++j) {
+        entity = contactOwners[j];
+        if (entity && entity->IsHighPriorityBullet()) {
+            std::swap(rayHits[j], rayHits[front]);
+            std::swap(contactOwners[j], contactOwners[front]);
+            ++front;
+        }
     }
 
-    // Scenery only after every body.
-    std::stable_partition(rayHits.begin(), rayHits.end(),
-                          [](const RaycastHit2D& c) { return GetEntity(c.collider.Get()) != nullptr; });
+    // Scenery only after every body, each part keeping its order.
+    sceneryContacts.clear();
+    std::size_t bodies = 0;
+    for (std::size_t j = 0; j < count; ++j) {
+        if (!contactOwners[j]) {
+            sceneryContacts.push_back(std::move(rayHits[j]));
+            continue;
+        }
+        if (bodies != j) {
+            rayHits[bodies] = std::move(rayHits[j]);
+            contactOwners[bodies] = contactOwners[j];
+        }
+        ++bodies;
+    }
+    for (std::size_t k = 0; k < sceneryContacts.size(); ++k) {
+        rayHits[bodies + k] = std::move(sceneryContacts[k]);
+        contactOwners[bodies + k] = nullptr;
+    }
 
     // An arm or leg drawn in front of its twin.
-    if (rayHits.size() >= 2 && Random::Value() <= 0.5f) {
+    if (count >= 2 && Random::Value() <= 0.5f) {
         const Collider2D* first = rayHits[0].collider.Get();
         const Collider2D* second = rayHits[1].collider.Get();
-        IWeaponCartridgeEntity* owner = GetEntity(first);
-        if (owner && owner == GetEntity(second) && AreTwins(*first, *second)) std::swap(rayHits[0], rayHits[1]);
+        IWeaponCartridgeEntity* owner = contactOwners[0];
+        if (owner && owner == contactOwners[1] && AreTwins(*first, *second)) std::swap(rayHits[0], rayHits[1]);
     }
 }
 

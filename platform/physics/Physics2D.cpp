@@ -122,6 +122,9 @@ struct AreaQuery : b2QueryCallback {
     std::vector<Collider2D*> found;
 };
 
+// Scratch of CastRay, kept so that a ray allocates only when it meets more than any before.
+std::vector<Contact> rayContacts;
+
 struct RayQuery : b2RayCastCallback {
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         Collider2D* c = PhysicsWorld::ColliderOf(f);
@@ -141,7 +144,7 @@ struct RayQuery : b2RayCastCallback {
     unsigned stamp = 0;
     bool hitTriggers = true;
     bool nearestOnly = false;
-    std::vector<Contact> contacts;
+    std::vector<Contact>& contacts = rayContacts;
 };
 
 std::vector<Collider2D*> QueryArea(const b2AABB& box, unsigned mask, bool firstOnly,
@@ -173,6 +176,7 @@ void CastRay(Vector2 origin, Vector2 direction, float distance, unsigned layerMa
     PhysicsWorld& world = PhysicsWorld::Get();
     world.SyncForQuery();
     RayQuery ray;
+    ray.contacts.clear();
     ray.mask = layerMask;
     ray.stamp = world.NextQueryStamp();
     ray.hitTriggers = Physics2D::QueriesHitTriggers();
