@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
@@ -30,6 +31,18 @@ public:
     // behaviour is destroyed or its object becomes inactive.
     void StartRoutine(Routine routine);
     void StopAllRoutines();
+
+    // Whether T gives FixedUpdate, Update or LateUpdate a body of its own, here or in a
+    // base between; a hook that cannot be looked at counts as given.
+    template <class T>
+    static constexpr bool HasFrameHooks() {
+        constexpr bool inherited = requires {
+            requires std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
+            requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+            requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+        };
+        return !inherited;
+    }
 
 protected:
     virtual void OnEnable() {}

@@ -46,6 +46,9 @@ public:
     bool IsA(const TypeInfo& other) const;
 
     std::unique_ptr<Object> Create() const { return create ? create() : nullptr; }
+    // False for a behaviour type that leaves FixedUpdate, Update and LateUpdate as
+    // Behaviour has them (empty): the frame then passes its live objects by.
+    bool HasFrameHooks() const { return frameHooks; }
 
     // Looked up through the base types as well; the pointer gives the declaring type.
     const FieldInfo* FindField(std::string_view field, const TypeInfo** declaring = nullptr) const;
@@ -72,6 +75,7 @@ private:
     friend class TypeBuilder;
     friend class TypeRegistry;
 
+    bool frameHooks = true;
     std::string name;
     std::type_index type;
     const TypeInfo* base = nullptr;

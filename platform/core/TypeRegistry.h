@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Behaviour.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/TypeInfo.h"
 
@@ -60,6 +61,7 @@ TypeInfo& TypeRegistry::Register(std::string name) {
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.create = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
     info.cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
+    if constexpr (std::is_base_of_v<Behaviour, T>) info.frameHooks = Behaviour::HasFrameHooks<T>();
     TypeBuilder<T> builder(info);
     if constexpr (requires { T::Reflect(builder); }) T::Reflect(builder);
     CheckFieldNames(info);

@@ -316,8 +316,12 @@ void World::OnEnabledChanged(Behaviour& b) {
 
 void World::MakeLive(Behaviour& b) {
     b.live = true;
-    b.updateSlot = static_cast<int>(updaters.size());
-    updaters.push_back(&b);
+    // Types without frame hooks of their own stay out of the update list; a type never
+    // registered is called as any other.
+    if (const TypeInfo* type = b.Type(); !type || type->HasFrameHooks()) {
+        b.updateSlot = static_cast<int>(updaters.size());
+        updaters.push_back(&b);
+    }
     if (!b.started && !b.startQueued) {
         b.startQueued = true;
         startQueue.emplace_back(&b);
