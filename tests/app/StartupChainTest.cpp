@@ -57,8 +57,13 @@ protected:
     }
 
     // Frames until `done` or `frames` have passed.
+    // Frames of 1/60 s with a little wall time for the network, until `done` or `frames`
+    // have passed.
     bool Run(const std::function<bool()>& done, int frames = 1500) {
-        for (int i = 0; i < frames && !done(); ++i) Step(1, 1.0f / 60.0f);
+        for (int i = 0; i < frames && !done(); ++i) {
+            Step(1, 1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return done();
     }
     // The procedures the chain entered, in order, as it logged them.
@@ -74,11 +79,14 @@ protected:
     static KorvelGame::PrivacyForm* Privacy() { return FindObjectOfType<KorvelGame::PrivacyForm>(); }
     static void Press(const Ref<GameObject>& button) { button->GetComponent<Button>()->Press(); }
 
-    // Loads the launcher with its build records replaced by `changes` on top of the shipped ones.
-    void LoadLauncher(const nlohmann::json& changes) {
-        ASSERT_TRUE(world->LoadScene("launcher"));
+    // Loads a launcher with its build records replaced by `changes` on top of the shipped
+    // ones. The publisher's addresses point at the discard port, where nothing listens
+    // whatever runs on this machine's service port, unless `changes` names others.
+    void LoadLauncher(const nlohmann::json& changes = nlohmann::json::object(), const char* scene = "launcher") {
+        ASSERT_TRUE(world->LoadScene(scene));
         std::ifstream in(Application::AssetsPath() + "/publisher/BuildInfo.json");
         nlohmann::json build = nlohmann::json::parse(in);
+        build.merge_patch({{"SwUrl", "http://127.0.0.1:9/"}, {"HeartbeatVerifyURL", "http://127.0.0.1:9/region"}});
         build.merge_patch(changes);
         std::ofstream(dataDir / "BuildInfo.json") << build.dump();
         buildInfo = KorvelGame::TextAsset::Load("BuildInfo", (dataDir / "BuildInfo").string());
@@ -95,14 +103,6 @@ protected:
         return static_cast<int>(
             service::DatabaseRows(dataDir / "service" / "service.sqlite", "SELECT info FROM heartbeat").size());
     }
-    // Frames of 1/60 s with a little wall time for the service, until `done` or `frames` have passed.
-    bool RunNetwork(const std::function<bool()>& done, int frames) {
-        for (int i = 0; i < frames && !done(); ++i) {
-            Step(1, 1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     static KorvelGame::NetworkTipsForm* Tips() {
         auto* form = FindObjectOfType<KorvelGame::NetworkTipsForm>();
         return form && form->IsOpen() ? form : nullptr;
@@ -118,7 +118,7 @@ const Order miniGamePath = {"ProcedureLaunch",  "ProcedureInitResources", "Proce
                             "ProcedureFreeGame"};
 
 TEST_F(StartupChainTest, ConsentGivenOnTheMiniGamePathLeadsToTheMainMenuAndIsRemembered) {
-    ASSERT_TRUE(world->LoadScene("launcher"));
+    LoadLauncher();
     ASSERT_TRUE(Run([] { return Privacy() && Privacy()->IsOpen(); }));
     EXPECT_TRUE(Privacy()->IsConsentMode());
     EXPECT_FALSE(Privacy()->_BtnOk->ActiveSelf());
@@ -133,7 +133,7 @@ TEST_F(StartupChainTest, ConsentGivenOnTheMiniGamePathLeadsToTheMainMenuAndIsRem
 }
 
 TEST_F(StartupChainTest, RefusedConsentQuitsWithoutStoringIt) {
-    ASSERT_TRUE(world->LoadScene("launcher"));
+    LoadLauncher();
     ASSERT_TRUE(Run([] { return Privacy() && Privacy()->IsOpen(); }));
     Step(20);
     Press(Privacy()->_BtnQuit);
@@ -148,14 +148,14 @@ TEST_F(StartupChainTest, RefusedConsentQuitsWithoutStoringIt) {
 TEST_F(StartupChainTest, RememberedConsentPassesWithoutTheForm) {
     Framework::Setting().SetBool("Setting.PrivacyAgree", true);
     Framework::Setting().Save();
-    ASSERT_TRUE(world->LoadScene("launcher"));
+    LoadLauncher();
     ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
     EXPECT_EQ(Entered(), miniGamePath);
     EXPECT_EQ(Privacy(), nullptr);
 }
 
 TEST_F(StartupChainTest, TheAndroidHostAsksForConsentItselfAndLogsIn) {
-    ASSERT_TRUE(world->LoadScene("launcher_android"));
+    LoadLauncher(nlohmann::json::object(), "launcher_android");
     ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
     // The desktop host's switches are off: no splash advertisement is asked for.
     EXPECT_EQ(Entered(), (Order{"ProcedureLaunch", "ProcedureInitResources", "ProcedurePreloadLaunchRes",
@@ -170,7 +170,7 @@ TEST_F(StartupChainTest, AHostThatWantsItsAdsFirstShowsTheSplashAdBeforeTheLogin
     profile.adSdkFirst = true;
     profile.ads = true;
     const auto host = DesktopHost::Install(profile);
-    ASSERT_TRUE(world->LoadScene("launcher_android"));
+    LoadLauncher(nlohmann::json::object(), "launcher_android");
     ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
     EXPECT_EQ(Entered(), (Order{"ProcedureLaunch", "ProcedureInitResources", "ProcedurePreloadLaunchRes",
                                 "ProcedurePrivacy", "ProcedureSplashAd", "ProcedureLogin", "ProcedureSplash",
@@ -181,7 +181,7 @@ TEST_F(StartupChainTest, AHostThatNeverAnswersTheLoginHoldsTheChainOnlyForTheWai
     HostProfile profile;
     profile.delays["Login"] = 100000.0f;
     DesktopHost::Install(profile);
-    ASSERT_TRUE(world->LoadScene("launcher_android"));
+    LoadLauncher(nlohmann::json::object(), "launcher_android");
     const int waitFrames = static_cast<int>(KorvelGame::ProcedureLogin::HostWaitSeconds * 60.0f);
     ASSERT_TRUE(Run([&] { return Last() == "ProcedureLogin"; }, 120));
     Run([] { return false; }, waitFrames - 60);
@@ -197,15 +197,15 @@ TEST_F(StartupChainTest, WithTheServiceTheSwitchesAreFetchedAndALostConnectionCo
     Framework::Setting().Save();
     constexpr int interval = 2;
     LoadLauncher({{"SwUrl", "http://127.0.0.1:" + std::to_string(port) + "/"}, {"HeartbeatCdTime", interval}});
-    ASSERT_TRUE(RunNetwork([&] { return Scene() == "main_menu"; }, 1500)) << "stuck in " << Last();
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; }, 1500)) << "stuck in " << Last();
     auto* switches = FindObjectOfType<KorvelGame::SwitchComponent>();
     ASSERT_NE(switches, nullptr);
     EXPECT_TRUE(switches->SwitchEnable());
-    ASSERT_TRUE(RunNetwork([&] { return Heartbeats() >= 1; }, 300));
+    ASSERT_TRUE(Run([&] { return Heartbeats() >= 1; }, 300));
 
     service.Stop();
     // The next heartbeat and its verification fail within one interval.
-    ASSERT_TRUE(RunNetwork([] { return Tips() != nullptr; }, (interval + 1) * 60));
+    ASSERT_TRUE(Run([] { return Tips() != nullptr; }, (interval + 1) * 60));
     EXPECT_EQ(Time::timeScale, 0.0f) << "the game underneath is paused";
     EXPECT_EQ(Scene(), "main_menu");
     Step(30);
@@ -213,16 +213,15 @@ TEST_F(StartupChainTest, WithTheServiceTheSwitchesAreFetchedAndALostConnectionCo
 
     StartService(port);
     const int before = Heartbeats();
-    ASSERT_TRUE(RunNetwork([] { return Tips() == nullptr; }, 12 * 60))
-        << "the form retries until one heartbeat gets through";
+    ASSERT_TRUE(Run([] { return Tips() == nullptr; }, 12 * 60)) << "the form retries until one heartbeat gets through";
     EXPECT_EQ(Time::timeScale, 1.0f);
     EXPECT_EQ(Scene(), "main_menu");
     // The heartbeat runs again.
-    EXPECT_TRUE(RunNetwork([&] { return Heartbeats() >= before + 2; }, (interval + 1) * 60 + 60));
+    EXPECT_TRUE(Run([&] { return Heartbeats() >= before + 2; }, (interval + 1) * 60 + 60));
 }
 
 TEST_F(StartupChainTest, BrokenBuildRecordsEndTheChainWithAnErrorOnScreen) {
-    ASSERT_TRUE(world->LoadScene("launcher"));
+    LoadLauncher();
     std::ofstream(dataDir / "Broken.json") << "{\"FirstGameSceneName\": 3";
     buildInfo = KorvelGame::TextAsset::Load("Broken", (dataDir / "Broken").string());
     KorvelGame::GameEntry::BuiltinData()->m_BuildInfoTextAsset = dynamic_cast<KorvelGame::TextAsset*>(buildInfo.get());
@@ -237,7 +236,7 @@ TEST_F(StartupChainTest, BrokenBuildRecordsEndTheChainWithAnErrorOnScreen) {
 }
 
 TEST_F(StartupChainTest, TheAdTestSceneIsBehindFiveTapsOnTheVersionAndSendsOneRequestPerButton) {
-    ASSERT_TRUE(world->LoadScene("launcher_android"));
+    LoadLauncher(nlohmann::json::object(), "launcher_android");
     ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
     auto* entry = FindObjectOfType<KorvelGame::HiddenSceneEntry>();
     ASSERT_NE(entry, nullptr);

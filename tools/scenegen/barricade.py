@@ -82,8 +82,10 @@ def start_screen():
                                          'sprite': '@sprites/barricade_1'}]})
     barricade_label = label('Barricade Label', (-290, 190), (200, 30), 'Barricade', 'Баррикада', 20, PALE)
     screen['children'].insert(1, barricade_label)
-    child(screen, 'Barricade')['components'][0]['anchoredPosition'] = [-290, -70]
-    component(child(screen, 'Barricade'), 'Text')['fontSize'] = 24
+    # The barricade's health, under its picture.
+    screen['children'].insert(screen['children'].index(child(screen, 'Health')) + 1, {'name': 'Barricade', 'components': [
+        rect((-290, -70), (140, 30)), text('', 24, PALE)]})
+    settings['healthBarricade'] = 'Canvas/Start Screen/Barricade'
     child(screen, 'Health')['components'][0]['anchoredPosition'] = [300, 60]
     child(screen, 'Zombies')['components'][0]['anchoredPosition'] = [300, 25]
     child(screen, 'Store')['components'][0]['anchoredPosition'] = [-120, -105]

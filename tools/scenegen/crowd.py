@@ -23,10 +23,10 @@ def start_screen(mode, russian, english):
     settings = base.component(screen, 'SettingsStartGame')
     settings.update({'nameGameMode': mode, 'formHigscores': mode, 'startNumLives': 1,
                      'sceneGameLevel': mode + '_level', 'showImageNumLives': []})
-    for key in ('numLivesText', 'gameLevelDisplay', 'healthBarricade'):
+    for key in ('numLivesText', 'gameLevelDisplay'):
         del settings[key]
     # A run is one level: no lives to count, and the loader picks the level.
-    drop = ('Lives Label', 'Lives', 'Life 1', 'Life 2', 'Life 3', 'Level Label', 'Level', 'Barricade')
+    drop = ('Lives Label', 'Lives', 'Life 1', 'Life 2', 'Life 3', 'Level Label', 'Level')
     screen['children'] = [c for c in screen['children'] if c['name'] not in drop]
     title = base.child(screen, 'Title')
     base.component(title, 'Text')['text'] = russian
