@@ -511,14 +511,18 @@ void PhysicsWorld::ScanTransforms() {
     scannedAt = Stamp(stepCount);
     for (Rigidbody2D* b : bodies) {
         if (!b->body) continue;
+        // One walk up the parents gives the depth and the local -> world map.
         const Transform& t = b->GetTransform();
         int depth = 0;
-        for (const Transform* p = t.Parent(); p; p = p->Parent()) ++depth;
+        Affine2D w = t.LocalMatrix();
+        for (const Transform* p = t.Parent(); p; p = p->Parent()) {
+            w = p->LocalMatrix().Then(w);
+            ++depth;
+        }
         if (depth != b->depth) {
             b->depth = depth;
             depthsDirty = true;
         }
-        const Affine2D w = t.LocalToWorldMatrix();
         if (w.Near(b->syncedWorld, 0.0f)) continue;
         // Moved by game code: the body jumps there.
         const float angle = w.Angle();
