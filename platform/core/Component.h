@@ -13,7 +13,7 @@ class TypeInfo;
 class Component : public Object {
 public:
     GameObject& GetGameObject() const { return *owner; }
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *ownerTransform; }
 
     template <class T>
     T* GetComponent() const;
@@ -31,6 +31,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* owner = nullptr;
+    Transform* ownerTransform = nullptr;  // the owner's, which it keeps for its life
     const TypeInfo* type = nullptr;
     bool awoken = false;
 };

@@ -13,6 +13,7 @@ GameObject::GameObject(std::string n) : name(std::move(n)) {
     auto t = std::make_unique<Transform>();
     transform = t.get();
     t->owner = this;
+    t->ownerTransform = t.get();
     t->type = FindTypeInfo(typeid(Transform));
     components.push_back(std::move(t));
 }
@@ -60,6 +61,11 @@ void GameObject::SetActive(bool value) {
     if (World::Exists()) World::Current().OnActiveChanged(*this, was);
 }
 
+void GameObject::LinkParent(GameObject* newParent) {
+    parent = newParent;
+    transform->parentTransform = newParent ? newParent->transform : nullptr;
+}
+
 void GameObject::RefreshActiveInHierarchy() {
     activeInHierarchy = activeSelf && (!parent || parent->activeInHierarchy);
     for (auto& child : children) child->RefreshActiveInHierarchy();
@@ -75,7 +81,7 @@ void GameObject::SetParent(GameObject* newParent) {
     const auto it = std::find_if(from.begin(), from.end(), [&](const auto& c) { return c.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
-    parent = newParent;
+    LinkParent(newParent);
     if (newParent) {
         newParent->children.push_back(std::move(self));
         if (newParent->scene != scene) {
@@ -114,6 +120,7 @@ void GameObject::MoveAmongSiblings(int index) {
 Component* GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo* type) {
     Component* raw = component.get();
     raw->owner = this;
+    raw->ownerTransform = transform;
     raw->type = type;
     components.push_back(std::move(component));
     if (World::Exists()) World::Current().OnAttached(*raw);

@@ -74,6 +74,8 @@ private:
     friend class ObjectReader;
 
     void SetParent(GameObject* newParent);
+    // Sets the parent pointer and the transform's link to the parent's transform.
+    void LinkParent(GameObject* newParent);
     // The list that holds this object: its parent's children or its scene's roots.
     const std::vector<std::unique_ptr<GameObject>>& Siblings() const;
     void MoveAmongSiblings(int index);

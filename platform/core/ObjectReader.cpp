@@ -107,7 +107,7 @@ std::unique_ptr<GameObject> ObjectReader::Read(const nlohmann::json& data, LoadC
             if (!data["children"].is_array()) ctx.Fail("\"children\" must be a list");
             for (const auto& childData : data["children"]) {
                 auto child = Read(childData, ctx, depth + 1);
-                child->parent = object.get();
+                child->LinkParent(object.get());
                 object->children.push_back(std::move(child));
             }
         }

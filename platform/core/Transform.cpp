@@ -9,8 +9,6 @@
 
 namespace dh {
 
-Transform& Component::GetTransform() const { return owner->GetTransform(); }
-
 Affine2D Transform::LocalMatrix() const {
     // Bits, not values: -0 and 0 turn the same but give sines of opposite sign.
     if (std::bit_cast<std::uint32_t>(localRotation) != std::bit_cast<std::uint32_t>(turnDegrees)) {
@@ -85,11 +83,6 @@ Vector2 Transform::InverseTransformDirection(Vector2 world) const {
     const float rad = -Rotation() * Mathf::Deg2Rad;
     const float cs = std::cos(rad), sn = std::sin(rad);
     return {cs * world.x - sn * world.y, sn * world.x + cs * world.y};
-}
-
-Transform* Transform::Parent() const {
-    GameObject* p = GetGameObject().Parent();
-    return p ? &p->GetTransform() : nullptr;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -38,7 +38,7 @@ public:
     void Translate(Vector2 delta) { SetPosition(Position() + Vector3(delta)); }
     void Rotate(float degrees) { localRotation += degrees; }
 
-    Transform* Parent() const;
+    Transform* Parent() const { return parentTransform; }
     // Keeps the world position, rotation and scale unless worldPositionStays is false.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int ChildCount() const;
@@ -59,6 +59,10 @@ public:
     void SetAsLastSibling();
 
 private:
+    friend class GameObject;
+
+    // The parent object's transform, set with the object's parent.
+    Transform* parentTransform = nullptr;
     Vector3 localPosition{};
     float localRotation = 0.0f;
     Vector2 localScale{1, 1};

@@ -125,7 +125,7 @@ bool World::InRunningScene(const GameObject& o) const { return o.scene == active
 void World::Place(std::unique_ptr<GameObject> object, GameObject* parent) {
     GameObject* raw = object.get();
     if (parent) {
-        raw->parent = parent;
+        raw->LinkParent(parent);
         parent->children.push_back(std::move(object));
     } else {
         active->roots.push_back(std::move(object));
@@ -179,7 +179,7 @@ std::unique_ptr<GameObject> World::CloneHierarchy(const GameObject& original) {
         }
         for (const auto& child : from.children) {
             auto childCopy = copy(*child);
-            childCopy->parent = to.get();
+            childCopy->LinkParent(to.get());
             to->children.push_back(std::move(childCopy));
         }
         return to;

@@ -1,6 +1,10 @@
 #include <cmath>
 
+#include <functional>
+
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
@@ -137,6 +141,32 @@ TEST_F(TransformTest, PositionIsTheTranslationOfTheWorldMatrix) {
     EXPECT_EQ(parent->Position().x, world.tx);
     EXPECT_EQ(parent->Position().y, world.ty);
     EXPECT_FLOAT_EQ(parent->Position().z, 1.25f);
+}
+
+// A transform keeps a link to its parent's transform; every way an object gets or loses a
+// parent must keep it equal to the object's parent.
+TEST_F(TransformTest, ParentLinkFollowsTheObjectsParent) {
+    const std::function<void(const GameObject&)> expectLinked = [&](const GameObject& o) {
+        const GameObject* p = o.Parent();
+        EXPECT_EQ(o.GetTransform().Parent(), p ? &p->GetTransform() : nullptr) << o.Path();
+        for (const auto& child : o.Children()) expectLinked(*child);
+    };
+    const nlohmann::json scene = {
+        {"objects", nlohmann::json::array({{{"name", "Root"}, {"children", {{{"name", "Child"}}}}}})}};
+    ASSERT_TRUE(world->LoadSceneFromJson("linked", scene, "linked.json"));
+    GameObject* root = GameObject::Find("Root");
+    ASSERT_NE(root, nullptr);
+    expectLinked(*root);
+    GameObject* made = GameObject::Create("Made", &root->GetTransform());
+    GameObject* copy = Instantiate(*root);
+    expectLinked(*copy);
+    made->GetTransform().SetParent(&copy->GetTransform());
+    EXPECT_EQ(made->GetTransform().Parent(), &copy->GetTransform());
+    made->GetTransform().SetParent(nullptr);
+    EXPECT_EQ(made->GetTransform().Parent(), nullptr);
+    expectLinked(*root);
+    expectLinked(*copy);
+    EXPECT_EQ(&root->GetComponent<Transform>()->GetTransform(), &root->GetTransform());
 }
 
 }  // namespace
