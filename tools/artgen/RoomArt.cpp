@@ -162,9 +162,10 @@ void DrawFloor(Bitmap& room) {
     }
 }
 
-Bitmap Room() {
+Bitmap Room(const std::function<void(Bitmap&)>& repaintWall) {
     Bitmap room(roomWidth, roomHeight, palette::ink);
     DrawWall(room);
+    if (repaintWall) repaintWall(room);
     DrawFloor(room);
     room.Draw(Window(), {80, 80}, {300, 300});
     const Bitmap door = Door();
@@ -195,10 +196,10 @@ Bitmap Vignette() {
 
 }  // namespace
 
-Bitmap RoomPicture() { return Room(); }
+Bitmap RoomPicture(const std::function<void(Bitmap&)>& repaintWall) { return Room(repaintWall); }
 
 void DrawRoomArt(SpriteWriter& out) {
-    out.Write("room_background", Room());
+    out.Write("room_background", Room({}));
     out.WriteWithPivotPixel("room_door", Door(), {60, 222});
     out.WriteWithPivotPixel("room_window", Window(), {80, 80});
     out.Write("room_vignette", Vignette());

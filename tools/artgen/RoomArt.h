@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "tools/artgen/SpriteWriter.h"
 
 namespace dh::artgen {
@@ -7,7 +9,8 @@ namespace dh::artgen {
 // The room: a whole background (wall, floor, door, window) and its door and window alone.
 void DrawRoomArt(SpriteWriter& out);
 
-// The whole room background, for the level art that dresses it differently.
-Bitmap RoomPicture();
+// The whole room background, for the level art that dresses it differently: `repaintWall`
+// works on the bare wall before the floor, window and door go up.
+Bitmap RoomPicture(const std::function<void(Bitmap&)>& repaintWall = {});
 
 }  // namespace dh::artgen
