@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "modes/minefield/MinefiledScreen.h"
 #include "modes/minefield/MineStock.h"
+#include "modes/minefield/MinefiledScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "run/PlayerPrefsFile.h"
 #include "screens/StoreWeapons.h"
 #include "tests/app/GameFixture.h"
@@ -26,13 +25,7 @@ protected:
         EXPECT_TRUE(panel && panel->ActiveInHierarchy());
         return *panel->GetComponent<MinefiledScreen>();
     }
-    static void Press(const std::string& path) {
-        GameObject* object = FindByPath(path);
-        ASSERT_NE(object, nullptr) << path;
-        object->GetComponent<Button>()->Press();
-    }
-    static std::string TextOf(const std::string& path) { return FindByPath(path)->GetComponent<Text>()->text; }
-    static bool StoreOpen() { return FindByPath("Canvas/Minefield/Store")->ActiveInHierarchy(); }
+    static bool StoreOpen() { return Object("Canvas/Minefield/Store").ActiveInHierarchy(); }
     static std::string Owned(const std::string& id) { return TextOf("Canvas/Minefield/Mines/Mine " + id + "/Amount"); }
     static std::string OwnedInStore(const std::string& id) {
         return TextOf("Canvas/Minefield/Store/Window/Row " + id + "/Owned");

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
-#include "platform/ui/Text.h"
 #include "run/PlayerPrefsFile.h"
 #include "screens/StoreWeapons.h"
 #include "screens/WeaponOfStore.h"
@@ -21,13 +18,6 @@ namespace {
 class StartScreenStoreTest : public GameFixture {
 protected:
     void LoadStartScreen() const { ASSERT_TRUE(world->LoadScene("room_start")); }
-    static GameObject& Object(const std::string& path) {
-        GameObject* found = FindByPath(path);
-        if (!found) throw std::runtime_error("no object " + path);
-        return *found;
-    }
-    static std::string Text(const std::string& path) { return Object(path).GetComponent<dh::Text>()->text; }
-    static void Press(const std::string& path) { Object(path).GetComponent<Button>()->Press(); }
     static Image& ImageAt(const std::string& path) { return *Object(path).GetComponent<Image>(); }
     static Sprite* IconOf(const std::string& cell) {
         return Object("Canvas/Weapon Store/View/Grid/" + cell).GetComponent<WeaponOfStore>()->icon.Get();
@@ -39,7 +29,7 @@ TEST_F(StartScreenStoreTest, BuyingABackupWeaponShowsOnTheStartScreenAndIsSaved)
     LoadStartScreen();
     Step(2);
 
-    EXPECT_EQ(Text("Canvas/Start Screen/Money"), "$800");
+    EXPECT_EQ(TextOf("Canvas/Start Screen/Money"), "$800");
     EXPECT_EQ(ImageAt("Canvas/Start Screen/Main Weapon").sprite.Get(), IconOf("Pistol"));
     EXPECT_FALSE(Object("Canvas/Start Screen/Backup Weapon").ActiveSelf());
     EXPECT_FALSE(Object("Canvas/Weapon Store").ActiveSelf());
@@ -48,7 +38,7 @@ TEST_F(StartScreenStoreTest, BuyingABackupWeaponShowsOnTheStartScreenAndIsSaved)
     Step();
     ASSERT_TRUE(Object("Canvas/Weapon Store").ActiveSelf());
     EXPECT_FALSE(Object("Canvas/Start Screen").ActiveSelf());
-    EXPECT_EQ(Text("Canvas/Weapon Store/Money"), "$800");
+    EXPECT_EQ(TextOf("Canvas/Weapon Store/Money"), "$800");
 
     PointerEventData click;
     Object("Canvas/Weapon Store/View/Grid/Shotgun").GetComponent<WeaponOfStore>()->OnPointerClick(click);
@@ -61,7 +51,7 @@ TEST_F(StartScreenStoreTest, BuyingABackupWeaponShowsOnTheStartScreenAndIsSaved)
     Press("Canvas/Weapon Store/Close");
     Step();
     EXPECT_TRUE(Object("Canvas/Start Screen").ActiveSelf());
-    EXPECT_EQ(Text("Canvas/Start Screen/Money"), "$300");
+    EXPECT_EQ(TextOf("Canvas/Start Screen/Money"), "$300");
     ASSERT_TRUE(Object("Canvas/Start Screen/Backup Weapon").ActiveSelf());
     EXPECT_EQ(ImageAt("Canvas/Start Screen/Backup Weapon").sprite.Get(), IconOf("Shotgun"));
 
