@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Mathf.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/PointerEventData.h"
 #include "player/TouchButton.h"
 #include "run/RunSeams.h"
@@ -87,10 +88,14 @@ TEST_F(PlayerAimTest, FirstSelectionRaisesNothingLaterSwitchesRaiseTheWeapon) {
 
 TEST_F(PlayerAimTest, WithoutBackupSwitchingKeepsTheMainWeapon) {
     MakePlayer([](Player& p) { p.backupWeapon = nullptr; });
+    // The weapon left out is freed at the end of the frame, so it is watched through a weak reference.
+    const Ref<WeaponHands> leftOut = pistol;
     Step(1);
+    EXPECT_FALSE(leftOut) << "weapons not carried are removed";
     player->SwitchWeapon();
+    Step(1);
     EXPECT_EQ(player->currentWeapon.Get(), rifle);
-    EXPECT_TRUE(pistol->IsDestroying() || pistol->GetGameObject().IsDestroying()) << "weapons not carried are removed";
+    EXPECT_TRUE(rifle->GetGameObject().ActiveSelf()) << "the main weapon stays in the hands";
 }
 
 // The store's choice as an old save may hold it.
