@@ -94,6 +94,18 @@ void InputReplay::Parse(std::string_view text, const std::string& source) {
         }
         if (end == text.size()) break;
     }
+    PlayFrameZeroFirst();
+}
+
+void InputReplay::PlayFrameZeroFirst() {
+    // No frame has the number 0 (the counter is 1 by the first input poll), so what a file
+    // gives for "before anything" plays in the first frame, ahead of that frame's own events.
+    const auto zero = byFrame.find(0);
+    if (zero == byFrame.end()) return;
+    std::vector<InputEvent> early = std::move(zero->second);
+    byFrame.erase(zero);
+    std::vector<InputEvent>& first = byFrame[1];
+    first.insert(first.begin(), std::make_move_iterator(early.begin()), std::make_move_iterator(early.end()));
 }
 
 std::vector<InputEvent> InputReplay::EventsAt(int frame) const {

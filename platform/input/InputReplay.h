@@ -13,7 +13,8 @@ namespace dh {
 
 // Recorded input: JSON lines {"frame": N, "kind": "press"|"release"|"drag"|"move"|"wheel"|
 // "key"|"keyup", "x": .., "y": .., "id": .., "key": "Escape"}; a wheel's steps are its "y". "frame" is the value
-// Time::frameCount has in that frame (the first frame is 1). A line {"seed": N} gives the seed of the recorded run. A
+// Time::frameCount has in that frame (the first frame is 1; events of frame 0 play in frame 1, before
+// its own). A line {"seed": N} gives the seed of the recorded run. A
 // malformed line is reported with its line number and skipped.
 class InputReplay {
 public:
@@ -32,6 +33,8 @@ public:
     std::optional<std::uint64_t> Seed() const { return seed; }
 
 private:
+    void PlayFrameZeroFirst();
+
     std::optional<std::uint64_t> seed;
     std::map<int, std::vector<InputEvent>> byFrame;
 };

@@ -108,6 +108,28 @@ TEST_F(InputTest, ReplayFileFeedsItsEventsAtTheirFrames) {
     EXPECT_FALSE(Input::BackPressed()) << "a key counts for its own frame only";
 }
 
+TEST_F(InputTest, ReplayEventsOfFrameZeroPlayInTheFirstFrameAheadOfItsOwn) {
+    const auto file = dataDir / "early.jsonl";
+    std::ofstream(file) << R"({"frame": 1, "kind": "key", "key": "Escape"}
+{"frame": 0, "kind": "press", "x": 30, "y": 40}
+{"frame": 0, "kind": "key", "key": "Space"}
+{"frame": 2, "kind": "release", "x": 30, "y": 40}
+)";
+    InputReplay replay;
+    ASSERT_TRUE(replay.Load(file.string()));
+    EXPECT_EQ(replay.EventCount(), 4) << "no event is dropped";
+    replay.Attach();
+    Step();
+    const std::vector<InputEvent> expected = {InputEvent{InputEventKind::Press, 0, {30, 40}, ""},
+                                              InputEvent{InputEventKind::Key, 0, {}, "Space"},
+                                              InputEvent{InputEventKind::Key, 0, {}, "Escape"}};
+    EXPECT_EQ(Input::FrameEvents(), expected);
+    EXPECT_TRUE(Input::GetMouseButtonDown());
+    EXPECT_EQ(Input::MousePosition(), Vector2(30, 40));
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp());
+}
+
 // Reads the input in Update, as game components do.
 class PointerProbe : public Behaviour {
 public:
