@@ -1,9 +1,12 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/Modules.h"
 #include "platform/core/Application.h"
@@ -20,13 +23,29 @@
 namespace dh {
 namespace {
 
+JsonFile AppSettings() { return JsonFile::Read(Application::AssetsPath() + "/settings/app.json"); }
+
 // The scene a plain start opens, from assets/settings/app.json.
 std::string StartScene() {
-    JsonFile settings = JsonFile::Read(Application::AssetsPath() + "/settings/app.json");
+    JsonFile settings = AppSettings();
     if (settings.Missing()) return "sandbox";
     if (std::optional<std::string> scene = settings.Text("/startScene")) return *scene;
     Log::Error(settings.Error() + "; starting the sandbox");
     return "sandbox";
+}
+
+// The scenes a player may start: app.json's "unlistedScenes" (blank scenes that only the
+// tests load) stay out of the list, though they can still be started by name.
+std::vector<std::string> ListedScenes() {
+    std::vector<std::string> unlisted;
+    JsonFile settings = AppSettings();
+    if (settings.Has("/unlistedScenes")) {
+        if (auto names = settings.Texts("/unlistedScenes")) unlisted = std::move(*names);
+        else Log::Error(settings.Error() + "; listing every scene");
+    }
+    std::vector<std::string> names = World::SceneNames();
+    std::erase_if(names, [&](const std::string& name) { return std::ranges::count(unlisted, name) > 0; });
+    return names;
 }
 
 }  // namespace
@@ -34,7 +53,7 @@ std::string StartScene() {
 int GameApp::Run() {
     RegisterAllTypes();
     if (options.listScenes) {
-        for (const auto& name : World::SceneNames()) std::printf("%s\n", name.c_str());
+        for (const auto& name : ListedScenes()) std::printf("%s\n", name.c_str());
         return 0;
     }
     Application::SetHeadless(options.headless);
