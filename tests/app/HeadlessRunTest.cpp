@@ -1,34 +1,16 @@
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/GameProcess.h"
+
+namespace dh::test {
 namespace {
-
-struct Outcome {
-    int exitCode;
-    std::string output;
-};
-
-// Runs the game binary with `args` and collects its exit code and output.
-Outcome RunGame(const std::string& args) {
-    const std::string command = std::string(DEADHALL_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    Outcome out{-1, {}};
-    if (!pipe) return out;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) out.output += buffer;
-    const int status = pclose(pipe);
-    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
 
 TEST(HeadlessRunTest, ShippedSceneRunsAndExitsCleanly) {
     const auto dir = std::filesystem::temp_directory_path() / "deadhall-headless-run";
-    const auto result = RunGame("--headless --scene sandbox --frames 120 --fixed-dt 0.02 --seed 3 --data-dir " +
+    const auto result = RunGame("--headless --scene room_1 --frames 120 --fixed-dt 0.02 --seed 3 --data-dir " +
                                 dir.string());
     EXPECT_EQ(result.exitCode, 0) << result.output;
     std::filesystem::remove_all(dir);
@@ -52,7 +34,14 @@ TEST(HeadlessRunTest, HelpAndSceneList) {
     EXPECT_NE(help.output.find("--list-scenes"), std::string::npos);
     const auto list = RunGame("--list-scenes");
     EXPECT_EQ(list.exitCode, 0);
-    EXPECT_NE(list.output.find("sandbox\n"), std::string::npos);
+    EXPECT_NE(list.output.find("main_menu\n"), std::string::npos) << list.output;
+    EXPECT_NE(list.output.find("room_1\n"), std::string::npos) << list.output;
+    EXPECT_EQ(list.output.find("sandbox"), std::string::npos) << "the blank test scene is not offered";
+    const auto dir = std::filesystem::temp_directory_path() / "deadhall-blank-scene";
+    const auto blank = RunGame("--headless --scene sandbox --frames 2 --data-dir " + dir.string());
+    EXPECT_EQ(blank.exitCode, 0) << "an unlisted scene still starts by name: " << blank.output;
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
+}  // namespace dh::test

@@ -1,6 +1,5 @@
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,15 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/GameProcess.h"
+
+namespace dh::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-int RunGame(const std::string& args) {
-    const std::string command = std::string(DEADHALL_BINARY) + " " + args + " >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -43,14 +39,16 @@ TEST(RecordReplayTest, ARecordedRunReplaysToTheSameSave) {
 )";
     const std::string common = " --headless --frames 400 --fixed-dt 0.0166667 --scene main_menu";
     ASSERT_EQ(RunGame("--input " + (dir / "played.jsonl").string() + " --record " + (dir / "recorded.jsonl").string() +
-                      " --seed 77 --data-dir " + (dir / "first").string() + common),
+                      " --seed 77 --data-dir " + (dir / "first").string() + common)
+                  .exitCode,
               0);
     const std::string recorded = ReadAll(dir / "recorded.jsonl");
     EXPECT_EQ(recorded.substr(0, recorded.find('\n')), R"({"seed":77})");
     EXPECT_NE(recorded.find(R"("kind":"press")"), std::string::npos);
 
     ASSERT_EQ(
-        RunGame("--input " + (dir / "recorded.jsonl").string() + " --data-dir " + (dir / "second").string() + common),
+        RunGame("--input " + (dir / "recorded.jsonl").string() + " --data-dir " + (dir / "second").string() + common)
+            .exitCode,
         0);
     const std::string first = ReadAll(dir / "first" / "cache.vp");
     ASSERT_FALSE(first.empty());
@@ -59,3 +57,4 @@ TEST(RecordReplayTest, ARecordedRunReplaysToTheSameSave) {
 }
 
 }  // namespace
+}  // namespace dh::test
