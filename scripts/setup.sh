@@ -3,6 +3,8 @@
 
 DEADHALL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 DEADHALL_BUILD="$DEADHALL_ROOT/build"
+# The same sources built with AddressSanitizer and UndefinedBehaviorSanitizer.
+DEADHALL_SANITIZE_BUILD="$DEADHALL_ROOT/build-asan"
 
 deadhall_install_packages() {
     local missing=()
@@ -26,10 +28,14 @@ deadhall_install_packages() {
         $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# deadhall_build [extra cmake options...]
-deadhall_build() {
-    local jobs
+# deadhall_build_in DIR [extra cmake options...]
+deadhall_build_in() {
+    local dir="$1" jobs
+    shift
     jobs="$(nproc 2>/dev/null || echo 2)"
-    cmake -S "$DEADHALL_ROOT" -B "$DEADHALL_BUILD" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null &&
-        cmake --build "$DEADHALL_BUILD" -j "$jobs"
+    cmake -S "$DEADHALL_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null &&
+        cmake --build "$dir" -j "$jobs"
 }
+
+# deadhall_build [extra cmake options...]: the ordinary build, in build/.
+deadhall_build() { deadhall_build_in "$DEADHALL_BUILD" "$@"; }
