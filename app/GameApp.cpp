@@ -13,6 +13,7 @@
 #include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/input/InputRecorder.h"
@@ -48,6 +49,13 @@ std::vector<std::string> ListedScenes() {
     return names;
 }
 
+// Ends what the game built for the process (shared assets, registries of live objects,
+// run state) once the world is gone and while the display's context still exists, so
+// nothing is left for the undefined order in which function-local statics die.
+struct ProcessStateTeardown {
+    ~ProcessStateTeardown() { TypeRegistry::Instance().ResetStatics(); }
+};
+
 }  // namespace
 
 int GameApp::Run() {
@@ -74,8 +82,9 @@ int GameApp::Run() {
         return 2;
     }
 
-    World world;
     Display display;
+    const ProcessStateTeardown teardown;
+    World world;
     if (!display.Open(options.headless)) return 1;
     UiSystem::Install(world);
     // On the desktop the Android host is simulated; its profile says how it answers.
