@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace dh {
@@ -29,6 +30,9 @@ void LocalServer::Start() {
     if (port <= 0) throw std::runtime_error("test server could not bind 127.0.0.1");
     // The socket already listens, so connections made before the loop runs just queue.
     thread = std::thread([this] { server->listen_after_bind(); });
+    // stop() is ignored until the loop runs; a test that ends at once would otherwise leave
+    // the loop waiting in accept() and the destructor joining it forever.
+    while (!server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 std::string LocalServer::Url(std::string_view path) const {
