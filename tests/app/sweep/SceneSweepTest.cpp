@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFrames = 360;
+constexpr int kDefaultFrames = 360;
 constexpr int kScreenWidth = 1280;  // the headless surface
 constexpr int kScreenHeight = 720;
 
@@ -37,6 +37,13 @@ std::vector<std::string> ListedScenes() {
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) names.push_back(line);
     return names;
+}
+
+// DEADHALL_SWEEP_FRAMES plays longer (or shorter) runs than the gate's.
+int Frames() {
+    const char* frames = std::getenv("DEADHALL_SWEEP_FRAMES");
+    const int asked = frames ? std::atoi(frames) : 0;
+    return asked > 0 ? asked : kDefaultFrames;
 }
 
 std::uint32_t SeedOf(const std::string& scene) {
@@ -142,16 +149,17 @@ TEST_P(SceneSweepTest, RandomPlayEndsCleanly) {
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
     const fs::path input = dir / "input.jsonl";
-    std::ofstream(input) << RandomPlayer(seed).Play(kFrames);
+    const int frames = Frames();
+    std::ofstream(input) << RandomPlayer(seed).Play(frames);
 
-    const std::string args = "--headless --scene " + scene + " --frames " + std::to_string(kFrames) + " --seed " +
+    const std::string args = "--headless --scene " + scene + " --frames " + std::to_string(frames) + " --seed " +
                              std::to_string(seed) + " --input " + input.string() + " --data-dir " +
                              (dir / "data").string();
     const GameRun run = RunGame(args);
     const std::vector<std::string> faults = FaultLines(run.output);
     const bool clean = run.exitCode == 0 && faults.empty();
     EXPECT_EQ(run.Ending(), "exit 0") << "replay: deadhall " << args << "\n" << run.output;
-    EXPECT_TRUE(faults.empty()) << "replay: deadhall " << args << "\nfirst fault: " << faults.front();
+    EXPECT_EQ(faults, std::vector<std::string>{}) << "replay: deadhall " << args;
     // A failed run keeps its input and save for the replay.
     if (clean) fs::remove_all(dir);
 }
