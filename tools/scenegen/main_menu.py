@@ -3,7 +3,7 @@ just ended with its highscore submission."""
 
 import json
 
-from ui import (BLOOD, BONE, CENTER, LEFT, MONEY, MUTED, RIGHT, backdrop, button, call, canvas, full_rect, image,
+from ui import (BLOOD, BONE, CENTER, LEFT, MONEY, MUTED, RIGHT, back_key, backdrop, button, call, canvas, full_rect, image,
                 music, obj, panel, rect, text, value_text)
 
 SERVICE = "http://127.0.0.1:8790/"
@@ -17,7 +17,7 @@ LATER = SCREENS + "/Отправка"
 
 
 def back_button(screen, pos=(0, -250)):
-    return button("Back", "Назад", "Back", pos, (200, 50), calls=[call(screen, "ScreenMenu.CloseBack")])
+    return back_key(button("Back", "Назад", "Back", pos, (200, 50), calls=[call(screen, "ScreenMenu.CloseBack")]))
 
 
 def main_screen():
@@ -78,7 +78,9 @@ def options_screen():
     caption["components"][0] = full_rect()
     dropdown = image("Ragdolls", "ui_button", (120, -120), (150, 44), sliced=True,
                      components=[{"type": "Dropdown", "options": [{"text": t} for t in ("5", "10", "15", "20")],
-                                  "captionText": OPTIONS + "/Frame/Ragdolls/Caption"}], children=[caption])
+                                  "captionText": OPTIONS + "/Frame/Ragdolls/Caption",
+                                  "listSprite": "@sprites/ui_panel", "listColor": [1, 1, 1, 1],
+                                  "selectedColor": [0.6, 0.12, 0.1, 0.75]}], children=[caption])
     frame_children += [text("Ragdolls Label", "Тела на полу", "Bodies on the floor", (-80, -120), (240, 40), 20, BONE, LEFT),
                        dropdown,
                        button("Controls", "Расположение кнопок", "Button layout", (0, -166), (300, 38), 18,
@@ -153,8 +155,8 @@ def result_screen():
             "screenHighscores": frame + "/Best"}
     children += [obj("Form", [rect((0, -10), (520, 90)), send], [fill, sending, error]),
                  highscore_list(frame + "/Best", "Best", -150, 5),
-                 button("Close", "В меню", "Menu", (0, -262), (220, 50), 20,
-                        calls=[call(MENU, "SwitchUI.Show", 0)])]
+                 back_key(button("Close", "В меню", "Menu", (0, -262), (220, 50), 20,
+                                 calls=[call(MENU, "SwitchUI.Show", 0)]))]
     children[-2]["active"] = False
     return obj("Результат", [full_rect()], [panel("Frame", (0, 0), (600, 590), children)], active=False)
 
