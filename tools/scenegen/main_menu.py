@@ -45,14 +45,16 @@ def main_screen():
         obj("Money", [rect((196, -218), (130, 34)), {"type": "Text", "text": "$0", "fontSize": 24, "alignment": LEFT,
                                                      "color": MONEY}, {"type": "DisplayMoney"}]),
         version_line(),
-        button("Send Kept", "Отправить результат", "Submit the kept result", (-170, -236), (290, 44), 18),
+        # Above the right column, clear of the modes: shown only while a result is kept.
+        button("Send Kept", "Отправить результат", "Submit the kept result", (170, 134), (250, 40), 17),
     ]
     return obj("Главное меню", [full_rect(), {"type": "ScreenMenu", "group": "menu"}], children)
 
 
 def version_line():
     # Five quick taps on the version line open the advertisement test scene.
-    line = value_text("Version", (0, -278), (760, 24), 14, MUTED, RIGHT)
+    # Right-aligned and only as wide as its text needs, so it never takes a tap meant for a mode.
+    line = value_text("Version", (230, -278), (300, 24), 14, MUTED, RIGHT)
     line["components"] += [{"type": "KorvelGame.HiddenSceneEntry", "sceneName": "ad_test"},
                            {"type": "Button", "onClick": [{"target": MAIN + "/Version",
                                                            "method": "KorvelGame.HiddenSceneEntry.Tap"}]}]
@@ -144,15 +146,18 @@ def result_screen():
                [field, button("Send", "Отправить", "Submit", (170, 0), (170, 50), 20)])
     sending = obj("Sending", [rect((0, 0), (520, 60))],
                   [text("Label", "Отправка...", "Sending...", (0, 0), (400, 40), 20, MUTED)], active=False)
+    kept = text("Kept", "Сохранено: отправьте из меню", "Kept: submit it from the menu", (140, -30), (260, 36), 15,
+                MONEY, LEFT)
+    kept["active"] = False
     error = obj("Error", [rect((0, 0), (520, 90))],
                 [value_text("Message", (0, 14), (500, 56), 16, BLOOD),
                  button("Retry", "Назад", "Back", (-95, -30), (170, 36), 16),
-                 button("Keep", "Отправить позже", "Submit later", (95, -30), (170, 36), 16)], active=False)
+                 button("Keep", "Отправить позже", "Submit later", (95, -30), (170, 36), 16), kept], active=False)
     send = {"type": "SendHighscores", "id": "room", "URL": SERVICE + "highscores", "game": "deadhall-room",
             "playerName": form + "/Fill/Name", "buttonSend": form + "/Fill/Send",
             "screenFrom": form + "/Fill", "screenSending": form + "/Sending", "screenError": form + "/Error",
             "errorDisplay": form + "/Error/Message", "highscores": frame + "/Best", "showHighscores": "room",
-            "screenHighscores": frame + "/Best"}
+            "screenHighscores": frame + "/Best", "sent": [call(MENU, "SendResultLater.ForgetSent")]}
     children += [obj("Form", [rect((0, -10), (520, 90)), send], [fill, sending, error]),
                  highscore_list(frame + "/Best", "Best", -150, 5),
                  back_key(button("Close", "В меню", "Menu", (0, -262), (220, 50), 20,
@@ -180,7 +185,8 @@ def later_screen():
             "playerName": frame + "/Form/Fill/Name", "buttonSend": frame + "/Form/Fill/Send",
             "scoresDisplay": frame + "/Score", "screenFrom": frame + "/Form/Fill", "screenSending": frame + "/Form/Sending",
             "screenError": frame + "/Form/Error", "errorDisplay": frame + "/Form/Error/Message",
-            "highscores": frame + "/Best", "showHighscores": "room", "screenHighscores": frame + "/Best"}
+            "highscores": frame + "/Best", "showHighscores": "room", "screenHighscores": frame + "/Best",
+            "sent": [call(MENU, "SendResultLater.ForgetSent")]}
     best = highscore_list(frame + "/Best", "Best", -120, 5)
     best["active"] = False
     return obj("Отправка", [full_rect(), {"type": "ScreenMenu", "group": "menu"}],
@@ -216,7 +222,7 @@ def scene(start_screen):
                         {"type": "SwitchUI", "showDefault": 3, "list": [SCREENS, RESULT]},
                         {"type": "SendResultLater", "buttonSave": RESULT + "/Frame/Form/Error/Keep",
                          "buttonSend": MAIN + "/Send Kept", "buttonRemove": LATER + "/Frame/Forget",
-                         "screenSend": LATER}],
+                         "screenSend": LATER, "savedNotice": RESULT + "/Frame/Form/Error/Kept"}],
                [obj("Screens", [full_rect()], [main_screen(), options_screen(), records_screen(), later_screen()]),
                 result_screen()])
     camera = obj("Main Camera", [{"type": "Camera", "orthographicSize": 3.6, "backgroundColor": [0.03, 0.03, 0.04, 1]}])
