@@ -8,6 +8,8 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 #include "run/SettingsStartGame.h"
 #include "screens/menus/GameResult.h"
 #include "tests/app/GameFixture.h"
@@ -125,6 +127,25 @@ TEST_F(BackKeyTest, ClosesAnOpenPopupBeforeTheScreenUnderIt) {
     PressBack();
     Step();
     EXPECT_FALSE(Shown(options));
+}
+
+TEST_F(BackKeyTest, WhileANameIsTypedTheKeyFirstEndsTheTyping) {
+    ASSERT_TRUE(world->LoadScene("main_menu"));
+    GameResult::SetParametr("scores", 120);
+    Step(3);
+    const std::string result = "Canvas/Menu/Результат";
+    auto* name = Object(result + "/Frame/Form/Fill/Name").GetComponent<InputField>();
+    EventSystem::SetSelected(&name->GetGameObject());
+    name->ActivateInputField();
+    ASSERT_TRUE(name->IsFocused());
+
+    PressBack();
+    Step();
+    EXPECT_FALSE(name->IsFocused());
+    EXPECT_TRUE(Shown(result));
+    PressBack();
+    Step();
+    EXPECT_FALSE(Shown(result));
 }
 
 }  // namespace
