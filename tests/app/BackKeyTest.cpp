@@ -63,6 +63,7 @@ TEST_F(BackKeyTest, LeadsBackFromEveryScreenToTheOneItCameFrom) {
         {"help", false, {}, "main_menu", "", ""},
         {"controls_editor", false, {}, "main_menu", "", ""},
         {"showcase", false, {}, "main_menu", "", ""},
+        {"range", false, {}, "main_menu", "", ""},
         {"ad_test", false, {}, "main_menu", "", ""},
     };
     for (const BackCase& c : cases) {

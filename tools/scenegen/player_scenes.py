@@ -6,7 +6,7 @@ are kept in the repository."""
 import json
 import pathlib
 
-from ui import rect
+from ui import back_key, button, call, full_rect, obj, rect
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 ASSETS = ROOT / "assets"
@@ -150,6 +150,15 @@ def player():
         ]}
 
 
+def leave_range():
+    """The way out of the range to the main menu; the back key presses it too."""
+    menu = obj("Menu", [full_rect(), {"type": "GameMenu"}])
+    leave = back_key(button("Leave", "В меню", "Menu", (0, 0), (180, 52), 20,
+                            calls=[call("Range Board/Menu", "GameMenu.LoadScene", "main_menu")]))
+    leave["components"][0] = rect((0, -34), (180, 52), (0.5, 1), (0.5, 1))
+    return [menu, leave]
+
+
 def range_scene():
     floor = -2.9
     zombies = [("walker", 5), ("runner", 2), ("brute", 1), ("crawler", 1)]
@@ -173,11 +182,13 @@ def range_scene():
              "zombies": [{"priority": p, "zombie": "@templates/zombies/" + z, "characters": "@data/zombies/" + z}
                          for z, p in zombies]}]},
         {"name": "Range Board", "components": [
-            {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 5},
+            # Above the player's controls, so the way out is not taken for an aimed shot.
+            {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 20},
             {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1.0},
             {"type": "WeaponRange", "legend": "Range Board/Legend"}],
          "children": [{"name": "Legend", "components": [
-             rect((24, -70), (260, 300), TL, TL, (0, 1)), label("", 20, 0, (0.85, 0.8, 0.72, 0.85))]}]},
+             rect((24, -70), (260, 300), TL, TL, (0, 1)), label("", 20, 0, (0.85, 0.8, 0.72, 0.85))]},
+             *leave_range()]},
     ]}
 
 
