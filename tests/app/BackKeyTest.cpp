@@ -56,6 +56,9 @@ TEST_F(BackKeyTest, LeadsBackFromEveryScreenToTheOneItCameFrom) {
         {"room_start", false, {}, "main_menu", "", ""},
         {"room_start", false, {"Canvas/Start Screen/Store"}, "", "Canvas/Start Screen", "Canvas/Weapon Store"},
         {"room_start", false, {"Canvas/Start Screen/Mines"}, "", "Canvas/Start Screen", "Canvas/Minefield"},
+        // With none of a kind owned, choosing it opens the mine store over the mines.
+        {"room_start", false, {"Canvas/Start Screen/Mines", "Canvas/Minefield/Mines/Mine pmn"}, "", "Canvas/Minefield",
+         "Canvas/Minefield/Store/Window"},
         {"barricade_start", false, {"Canvas/Start Screen/Repair"}, "", "Canvas/Start Screen", "Canvas/Repair Screen"},
         {"clearing_start", false, {}, "main_menu", "", ""},
         {"training_start", false, {}, "main_menu", "", ""},
@@ -79,6 +82,10 @@ TEST_F(BackKeyTest, LeadsBackFromEveryScreenToTheOneItCameFrom) {
         for (const std::string& path : c.opened) {
             Press(path);
             Step();
+        }
+        // What the key must close is open before it.
+        if (*c.hidden) {
+            ASSERT_TRUE(Shown(c.hidden)) << c.hidden;
         }
         PressBack();
         Step(2);
@@ -109,6 +116,22 @@ TEST_F(BackKeyTest, OpensAndClosesThePauseOfEveryFight) {
         EXPECT_GT(Time::timeScale, 0.0f);
         EXPECT_EQ(Active(), level);
     }
+}
+
+TEST_F(BackKeyTest, InTrainingTheStoreClosesBeforeTheFightPauses) {
+    ASSERT_TRUE(world->LoadScene("training"));
+    Step(160);
+    Press("Canvas/Level/Weapons");
+    Step();
+    ASSERT_TRUE(Shown("Canvas/Weapon Store"));
+    PressBack();
+    Step();
+    EXPECT_FALSE(Shown("Canvas/Weapon Store"));
+    EXPECT_FALSE(Shown("Canvas/Level/Pause/Paused"));
+    EXPECT_GT(Time::timeScale, 0.0f);
+    PressBack();
+    Step();
+    EXPECT_TRUE(Shown("Canvas/Level/Pause/Paused"));
 }
 
 TEST_F(BackKeyTest, ClosesAnOpenPopupBeforeTheScreenUnderIt) {
