@@ -275,8 +275,8 @@ void ZombieInHome::OnHitBullet(const HitBullet& hitBullet) {
     const bool hurts = flesh || hitBullet.scaleMaterial != 0.0f;
     const Vector2 point = hitBullet.raycastHit.point;
 
-    // Score.
-    if (flesh && maxScores != 0.0f) {
+    // Score and money: a spent budget still pays money, so the player hears of every hit.
+    if (flesh) {
         bool counts = true;
         if (modeMove == ModeMove::StandBreakLeg)
             counts = std::none_of(triggersBreakLegs.begin(), triggersBreakLegs.end(),
