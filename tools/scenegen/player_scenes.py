@@ -6,6 +6,7 @@ are kept in the repository."""
 import json
 import pathlib
 
+import damage_preparation
 from ui import rect
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -171,6 +172,7 @@ def range_scene():
     floor = -2.9
     zombies = [("walker", 5), ("runner", 2), ("brute", 1), ("crawler", 1)]
     return {"objects": [
+        damage_preparation.preparation(),
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [
             {"type": "Camera", "orthographicSize": 3.6, "backgroundColor": [0.04, 0.035, 0.035, 1]},
             {"type": "CameraGame", "width": 6.4, "slide": -3.6, "leftWall": -12, "rightWall": 22}]},
