@@ -275,7 +275,7 @@ void ZombieInHome::OnHitBullet(const HitBullet& hitBullet) {
     const bool hurts = flesh || hitBullet.scaleMaterial != 0.0f;
     const Vector2 point = hitBullet.raycastHit.point;
 
-    // Score and money: a spent budget still pays money, so the player hears of every hit.
+    // Score and money: a spent budget ends the score, never the money.
     if (flesh) {
         bool counts = true;
         if (modeMove == ModeMove::StandBreakLeg)

@@ -31,8 +31,7 @@ TEST_F(PlayerEatenTest, AWalkerThatKillsTheShippedPlayerEatsHimBleedingToTheEati
     const auto wounds = player->GetGameObject().GetComponentsInChildren<SourceOfBlood>(true);
     ASSERT_FALSE(wounds.empty());
 
-    int frames = 0;
-    for (; frames < 60 * 20 && eaten->IsEnabled(); ++frames) Step(1, 1.0f / 60.0f);
+    for (int f = 0; f < 60 * 20 && eaten->IsEnabled(); ++f) Step(1, 1.0f / 60.0f);
     ASSERT_TRUE(player->isDead) << "the walker's strike kills";
     EXPECT_FALSE(eaten->IsEnabled()) << "the first bite fires the eaten area, once";
     ASSERT_TRUE(player->sound);
