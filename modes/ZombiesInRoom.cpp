@@ -95,7 +95,9 @@ void ZombiesInRoom::ScaleSpawners() {
 
     float sum = 0.0f;
     for (const Ref<ManagerZombies>& manager : managerZombies) sum += static_cast<float>(manager->total);
-    const float b = roomMax != 0 ? Mathf::FloorTo(static_cast<float>(room) / static_cast<float>(roomMax), 3) : 1.0f;
+    // A corridor below the first, from a damaged save, plays as the first, not with fewer zombies than none.
+    const float b = roomMax != 0 ? std::max(0.0f, Mathf::FloorTo(static_cast<float>(room) / static_cast<float>(roomMax), 3))
+                                 : 1.0f;
     const bool restoreLeft = saveZombiesNum && leftTotal.size() == count;
     for (size_t i = 0; i < count; ++i) {
         ManagerZombies& manager = *managerZombies[i];
