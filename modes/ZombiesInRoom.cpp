@@ -96,8 +96,9 @@ void ZombiesInRoom::ScaleSpawners() {
     float sum = 0.0f;
     for (const Ref<ManagerZombies>& manager : managerZombies) sum += static_cast<float>(manager->total);
     // A corridor below the first, from a damaged save, plays as the first, not with fewer zombies than none.
-    const float b = roomMax != 0 ? std::max(0.0f, Mathf::FloorTo(static_cast<float>(room) / static_cast<float>(roomMax), 3))
-                                 : 1.0f;
+    const float b = roomMax != 0
+                        ? std::max(0.0f, Mathf::FloorTo(static_cast<float>(room) / static_cast<float>(roomMax), 3))
+                        : 1.0f;
     const bool restoreLeft = saveZombiesNum && leftTotal.size() == count;
     for (size_t i = 0; i < count; ++i) {
         ManagerZombies& manager = *managerZombies[i];
@@ -109,8 +110,8 @@ void ZombiesInRoom::ScaleSpawners() {
                 manager.total, Mathf::ClampToInt(std::nearbyint(
                                    b * (static_cast<double>(manager.total) / sum * static_cast<double>(zombiesMax)))));
         if (restoreLeft)
-            manager.total = Mathf::ClampToInt(std::ceil(
-                Mathf::Lerp(static_cast<float>(leftTotal[i]), static_cast<float>(manager.total), 0.8f * b)));
+            manager.total = Mathf::ClampToInt(
+                std::ceil(Mathf::Lerp(static_cast<float>(leftTotal[i]), static_cast<float>(manager.total), 0.8f * b)));
     }
 }
 

@@ -22,8 +22,7 @@ protected:
     }
     static int Pictures(const char* path) {
         int n = 0;
-        for (const SpriteRenderer* r : Object(path).GetComponentsInChildren<SpriteRenderer>())
-            n += r->sprite ? 1 : 0;
+        for (const SpriteRenderer* r : Object(path).GetComponentsInChildren<SpriteRenderer>()) n += r->sprite ? 1 : 0;
         return n;
     }
     static int Marks() {

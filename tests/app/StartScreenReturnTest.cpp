@@ -85,14 +85,13 @@ TEST_P(VersionHistoryTest, IsWrittenUnderTheModesKeyOnTheReturn) {
     EXPECT_EQ(SavedString("room_version"), h.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Saves, VersionHistoryTest,
-    ::testing::Values(History{"None", "", "", "1.4"},
-                      History{"OldKeyWithThisVersion", "version", "1.3;1.4", "1.3;1.4"},
-                      History{"OldKeyWithoutThisVersion", "version", "1.2", "1.2;1.4"},
-                      History{"OwnKeyWithThisVersion", "room_version", "1.1;1.4", "1.1;1.4"},
-                      History{"OwnKeyWithoutThisVersion", "room_version", "1.1", "1.1;1.4"}),
-    [](const ::testing::TestParamInfo<History>& saved) { return std::string(saved.param.name); });
+INSTANTIATE_TEST_SUITE_P(Saves, VersionHistoryTest,
+                         ::testing::Values(History{"None", "", "", "1.4"},
+                                           History{"OldKeyWithThisVersion", "version", "1.3;1.4", "1.3;1.4"},
+                                           History{"OldKeyWithoutThisVersion", "version", "1.2", "1.2;1.4"},
+                                           History{"OwnKeyWithThisVersion", "room_version", "1.1;1.4", "1.1;1.4"},
+                                           History{"OwnKeyWithoutThisVersion", "room_version", "1.1", "1.1;1.4"}),
+                         [](const ::testing::TestParamInfo<History>& saved) { return std::string(saved.param.name); });
 
 // A saved number at an end of the int range, and what the file holds after a level that
 // adds to it (3 kills, 5.5 points, 20 money, one corridor, a second of play).
@@ -117,18 +116,19 @@ TEST_P(RunAtTheIntEdgesTest, SumsStopAtTheEndInsteadOfWrapping) {
     EXPECT_EQ(SavedInt(e.key), e.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Saves, RunAtTheIntEdgesTest,
-    ::testing::Values(Edge{"Money", "money", INT_MAX, INT_MAX}, Edge{"RunMoney", "room_allMoney", INT_MAX, INT_MAX},
-                      Edge{"Kills", "room_kills", INT_MAX, INT_MAX}, Edge{"Scores", "room_scores", INT_MAX, INT_MAX},
-                      Edge{"TimeLives", "room_timeLives", INT_MAX, INT_MAX},
-                      Edge{"CountStart", "room_countStart", INT_MAX, INT_MAX},
-                      Edge{"LastCorridor", "room_idGameLevel", INT_MAX, INT_MAX},
-                      Edge{"FirstCorridor", "room_idGameLevel", INT_MIN, INT_MIN + 1},
-                      Edge{"TotalMoney", "statisticTotalMoney", INT_MAX, INT_MAX},
-                      Edge{"TotalKills", "statisticTotalKills", INT_MAX, INT_MAX},
-                      Edge{"TotalTime", "statisticTotalTime", INT_MAX, INT_MAX}),
-    [](const ::testing::TestParamInfo<Edge>& saved) { return std::string(saved.param.name); });
+INSTANTIATE_TEST_SUITE_P(Saves, RunAtTheIntEdgesTest,
+                         ::testing::Values(Edge{"Money", "money", INT_MAX, INT_MAX},
+                                           Edge{"RunMoney", "room_allMoney", INT_MAX, INT_MAX},
+                                           Edge{"Kills", "room_kills", INT_MAX, INT_MAX},
+                                           Edge{"Scores", "room_scores", INT_MAX, INT_MAX},
+                                           Edge{"TimeLives", "room_timeLives", INT_MAX, INT_MAX},
+                                           Edge{"CountStart", "room_countStart", INT_MAX, INT_MAX},
+                                           Edge{"LastCorridor", "room_idGameLevel", INT_MAX, INT_MAX},
+                                           Edge{"FirstCorridor", "room_idGameLevel", INT_MIN, INT_MIN + 1},
+                                           Edge{"TotalMoney", "statisticTotalMoney", INT_MAX, INT_MAX},
+                                           Edge{"TotalKills", "statisticTotalKills", INT_MAX, INT_MAX},
+                                           Edge{"TotalTime", "statisticTotalTime", INT_MAX, INT_MAX}),
+                         [](const ::testing::TestParamInfo<Edge>& saved) { return std::string(saved.param.name); });
 
 }  // namespace
 }  // namespace dh::test

@@ -88,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Saves, StoredOptionsTest,
                          ::testing::Values(StoredOptions{"NoSave", false, true, 0, 5},
                                            StoredOptions{"EverythingOff", true, false, 2, 15},
                                            StoredOptions{"EverythingOn", true, true, 3, 20}),
-                         [](const ::testing::TestParamInfo<StoredOptions>& saved) { return std::string(saved.param.name); });
+                         [](const ::testing::TestParamInfo<StoredOptions>& saved) {
+                             return std::string(saved.param.name);
+                         });
 
 }  // namespace
 }  // namespace dh::test
