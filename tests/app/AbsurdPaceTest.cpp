@@ -93,30 +93,46 @@ TEST_P(AbsurdNumberTest, RefusesCrowdLevelNamingTheFileAndThePlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shipped, AbsurdNumberTest,
-    ::testing::Values(
-        AbsurdNumber{"walk speed 1e30", walkerMachine, [](Json& d) { StateOf(d, "Идти")["speed"] = 1e30; },
-                     {"controller_walker.json", "states/Идти", "'speed'", "1e+30 outside [-100, 100]"}},
-        AbsurdNumber{"walk speed 3.4e38", walkerMachine, [](Json& d) { StateOf(d, "Идти")["speed"] = 3.4e38; },
-                     {"controller_walker.json", "states/Идти", "'speed'", "3.4e+38"}},
-        AbsurdNumber{"walk speed 1e7", walkerMachine, [](Json& d) { StateOf(d, "Идти")["speed"] = 1e7; },
-                     {"controller_walker.json", "states/Идти", "'speed'", "1e+07"}},
-        AbsurdNumber{"run speed -1e7", walkerMachine, [](Json& d) { StateOf(d, "Бег")["speed"] = -1e7; },
-                     {"controller_walker.json", "states/Бег", "'speed'", "-1e+07"}},
-        AbsurdNumber{"walk length 1e-30", walkerMachine, [](Json& d) { StateOf(d, "Идти")["length"] = 1e-30; },
-                     {"controller_walker.json", "states/Идти", "'length'", "1e-30 outside [0.001, 3600]"}},
-        AbsurdNumber{"walk length 0", walkerMachine, [](Json& d) { StateOf(d, "Идти")["length"] = 0; },
-                     {"controller_walker.json", "states/Идти", "'length'", "number 0 outside"}},
-        AbsurdNumber{"crowd pace 1e9", "scenes/crowd_1.json", [](Json& d) { ManagerOf(d)["scaleSpeedMove"] = 1e9; },
-                     {"crowd_1.json", "Zombies", "'scaleSpeedMove'", "1e+09 outside [0, 10]"}},
-        AbsurdNumber{"crowd top pace 1e9", "scenes/crowd_1.json",
-                     [](Json& d) { ManagerOf(d)["scaleSpeedMoveMax"] = 1e9; },
-                     {"crowd_1.json", "Zombies", "'scaleSpeedMoveMax'", "1e+09"}},
-        AbsurdNumber{"walker pace -1", "templates/zombies/walker.json",
-                     [](Json& d) {
-                         for (Json& component : d["components"])
-                             if (component["type"] == "ZombieInHome") component["scaleSpeedMove"] = -1;
-                     },
-                     {"walker.json", "'scaleSpeedMove'", "-1 outside [0, 10]"}}));
+    ::testing::Values(AbsurdNumber{"walk speed 1e30",
+                                   walkerMachine,
+                                   [](Json& d) { StateOf(d, "Идти")["speed"] = 1e30; },
+                                   {"controller_walker.json", "states/Идти", "'speed'", "1e+30 outside [-100, 100]"}},
+                      AbsurdNumber{"walk speed 3.4e38",
+                                   walkerMachine,
+                                   [](Json& d) { StateOf(d, "Идти")["speed"] = 3.4e38; },
+                                   {"controller_walker.json", "states/Идти", "'speed'", "3.4e+38"}},
+                      AbsurdNumber{"walk speed 1e7",
+                                   walkerMachine,
+                                   [](Json& d) { StateOf(d, "Идти")["speed"] = 1e7; },
+                                   {"controller_walker.json", "states/Идти", "'speed'", "1e+07"}},
+                      AbsurdNumber{"run speed -1e7",
+                                   walkerMachine,
+                                   [](Json& d) { StateOf(d, "Бег")["speed"] = -1e7; },
+                                   {"controller_walker.json", "states/Бег", "'speed'", "-1e+07"}},
+                      AbsurdNumber{
+                          "walk length 1e-30",
+                          walkerMachine,
+                          [](Json& d) { StateOf(d, "Идти")["length"] = 1e-30; },
+                          {"controller_walker.json", "states/Идти", "'length'", "1e-30 outside [0.001, 3600]"}},
+                      AbsurdNumber{"walk length 0",
+                                   walkerMachine,
+                                   [](Json& d) { StateOf(d, "Идти")["length"] = 0; },
+                                   {"controller_walker.json", "states/Идти", "'length'", "number 0 outside"}},
+                      AbsurdNumber{"crowd pace 1e9",
+                                   "scenes/crowd_1.json",
+                                   [](Json& d) { ManagerOf(d)["scaleSpeedMove"] = 1e9; },
+                                   {"crowd_1.json", "Zombies", "'scaleSpeedMove'", "1e+09 outside [0, 10]"}},
+                      AbsurdNumber{"crowd top pace 1e9",
+                                   "scenes/crowd_1.json",
+                                   [](Json& d) { ManagerOf(d)["scaleSpeedMoveMax"] = 1e9; },
+                                   {"crowd_1.json", "Zombies", "'scaleSpeedMoveMax'", "1e+09"}},
+                      AbsurdNumber{"walker pace -1",
+                                   "templates/zombies/walker.json",
+                                   [](Json& d) {
+                                       for (Json& component : d["components"])
+                                           if (component["type"] == "ZombieInHome") component["scaleSpeedMove"] = -1;
+                                   },
+                                   {"walker.json", "'scaleSpeedMove'", "-1 outside [0, 10]"}}));
 
 class AbsurdPaceTest : public GameFixture, public ::testing::WithParamInterface<float> {};
 

@@ -119,8 +119,7 @@ TEST_F(AnimatorClipTest, AFramePassingManyLoopsCallsEachEventOnceAndKeepsAFinite
         animator->Update(seconds);
         ASSERT_EQ(events->heard, "step 2;hello;");
         animator->Update(seconds);  // from a clock far from 0, or one that would overflow
-        EXPECT_TRUE(events->heard == "step 2;hello;" || events->heard == "step 2;hello;step 2;hello;")
-            << events->heard;
+        EXPECT_TRUE(events->heard == "step 2;hello;" || events->heard == "step 2;hello;step 2;hello;") << events->heard;
         EXPECT_TRUE(std::isfinite(animator->GetCurrentAnimatorStateInfo().normalizedTime));
         EXPECT_TRUE(std::isfinite(arm->LocalRotation()));
     }
