@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "online/ElementHighscores.h"
 #include "online/ScreenNewVersion.h"
 #include "online/UrlOpener.h"
 #include "platform/core/GameObject.h"
@@ -86,6 +87,22 @@ INSTANTIATE_TEST_SUITE_P(
         VersionAnswer{"a port beyond 65535", "version:2.0;https://downloads.example:99999/", "2.0", false},
         VersionAnswer{"a Cyrillic host", "version:2.0;https://загрузка.example/", "2.0", false},
         VersionAnswer{"two fragments", "version:2.0;https://downloads.example/#a#b", "2.0", false}));
+
+using BrokenServerTextTest = OnlineFixture;
+
+// A name from the best list with broken bytes is shown with U+FFFD in their place.
+TEST_F(BrokenServerTextTest, ABestListNameShowsReplacementCharactersForBrokenBytes) {
+    auto* row = GameObject::Create("Row")->AddComponent<ElementHighscores>();
+    row->playerName = GameObject::Create("Name", &row->GetTransform())->AddComponent<Text>();
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {{"Вася", "Вася"}, {"Вася\xff", "Вася\uFFFD"}, {"\xc0\xafroot", "\uFFFD\uFFFDroot"}};
+    for (const auto& c : cases) {
+        row->SetFields(1, c.name, 10, false);
+        EXPECT_EQ(row->playerName->text, c.shown);
+    }
+}
 
 }  // namespace
 }  // namespace dh::test
