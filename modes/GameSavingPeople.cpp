@@ -32,6 +32,7 @@ void GameSavingPeople::Reflect(TypeBuilder<GameSavingPeople>& t) {
         .Field("scoresCurrent", &GameSavingPeople::scoresCurrent)
         .Field("canvas", &GameSavingPeople::canvas)
         .Field("level", &GameSavingPeople::level)
+        .Field("targetCameraSize", &GameSavingPeople::targetCameraSize)
         .Method("CheckAlive", &GameSavingPeople::CheckAlive)
         .Method("LoadScene", &GameSavingPeople::LoadScene);
 }
