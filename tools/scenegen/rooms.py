@@ -2,7 +2,7 @@
 dressed at load by the decorations, spawners on the room controller's object, and the
 level's screen (title, zombies left, pause, fade)."""
 
-from ui import (BLOOD, BONE, CENTER, LEFT, MUTED, RIGHT, backdrop, button, call, canvas, full_rect, image, music,
+from ui import (BLOOD, BONE, CENTER, LEFT, MUTED, RIGHT, back_key, backdrop, button, call, canvas, full_rect, image, music,
                 obj, panel, rect, text, value_text)
 
 START_SCREEN = "room_start"
@@ -34,19 +34,24 @@ def world_obj(name, position, components=(), children=(), rotation=None, scale=N
     return o
 
 
+def detail(tag):
+    """Marks an object as detail that the options' "Room details" switch leaves out of the room."""
+    return {"type": "RenderDetail", "tagRender": tag}
+
+
 def decor(name, position, sprites, mode=3, order=-40, slide=(0.0, 0.0), tilt=0, flip=False, range_random=0,
           once=False):
     """A decorative sprite that picks one of `sprites` when the room loads."""
     room = {"type": "SpriteRoom", "modeSelect": mode, "sprites": ["@sprites/" + s for s in sprites],
             "slideX": slide[0], "slideY": slide[1], "rotateRandom": tilt, "flipX": flip, "rangeRandom": range_random,
             "showAllOnce": once}
-    return world_obj(name, (position[0] + SHIFT, *position[1:]), [sprite_renderer(sprites[0], order), room])
+    return world_obj(name, (position[0] + SHIFT, *position[1:]), [sprite_renderer(sprites[0], order), room, detail("decoration")])
 
 
 def furniture_group(name, position, choices, order=-30):
     """One place with alternative furniture; the generator keeps one of them."""
     members = [world_obj(c, (0, 0), [sprite_renderer(c, order)]) for c in choices]
-    return world_obj(name, (position[0] + SHIFT, *position[1:]), children=members)
+    return world_obj(name, (position[0] + SHIFT, *position[1:]), [detail("furniture")], members)
 
 
 class Room:
@@ -75,10 +80,11 @@ def background(room):
                    "skins": skins}
 
 
-def spawner(total, limit, period, kinds, start=2.0, side=1, speed=(0.9, 1.2), random_entity=True, far=7.5):
-    """`side` 1 spawns beyond the right end of the view, -1 behind the player's back;
-    `far` is how far right of the room's start the right-hand spawn points are."""
-    x = far + SHIFT if side > 0 else -1.2
+def spawner(total, limit, period, kinds, start=2.0, speed=(0.9, 1.2), random_entity=True, far=7.5):
+    """`far` is how far right of the room's start the spawn points are, beyond the right end
+    of the view. Zombies only walk left, toward a player who can never pass these points:
+    one made at his back would walk away for good and the room would never be clear."""
+    x = far + SHIFT
     rows = [{"priority": weight, "zombie": "@templates/zombies/" + kind, "characters": "@data/zombies/" + kind}
             for kind, weight in kinds]
     return {"type": "ManagerZombies", "timeStart": start, "quantity": 1, "periodAdd": period, "limitOnStage": limit,
@@ -100,11 +106,11 @@ def level_canvas():
                    value_text("Count", (58, 0), (60, 40), 24, BONE, LEFT)])
     pause_frame = panel("Frame", (0, 0), (420, 330),
                         [text("Title", "Пауза", "Paused", (0, 110), (300, 50), 40),
-                         button("Resume", "Продолжить", "Resume", (0, 20), (280, 56)),
+                         back_key(button("Resume", "Продолжить", "Resume", (0, 20), (280, 56))),
                          button("Menu", "В меню", "Main menu", (0, -60), (280, 56))])
     pause_screen = obj("Paused", [full_rect(), {"type": "Image", "color": [0, 0, 0, 0.55]}], [pause_frame],
                        active=False)
-    pause_button = button("Pause", "II", None, (0, 0), (64, 56), 24)
+    pause_button = back_key(button("Pause", "II", None, (0, 0), (64, 56), 24))
     pause_button["components"][0] = rect((-60, -34), (64, 56), (0.5, 1), (0.5, 1))
     pause = obj("Pause", [full_rect(), {"type": "GamePause", "resumeButton": ui + "/Pause/Paused/Frame/Resume",
                                         "exitInMenu": ui + "/Pause/Paused/Frame/Menu", "pauseBtn": ui + "/Pause/Pause",
@@ -156,25 +162,25 @@ ROOMS = [
           ("Lamp", (0.0, 2.4), ["decor_lamp"])]),
     Room(3, "Коридор", 3, "rooms.corridor",
          [spawner(6, 3, 3.4, [("walker", 3), ("runner", 1), ("crawler", 1)]),
-          spawner(4, 2, 4.5, [("walker", 1), ("crawler", 1)], start=6.0, side=-1)],
+          spawner(4, 2, 4.5, [("walker", 1), ("crawler", 1)], start=6.0, far=9.5)],
          [(-5.0, -1.9, ["decor_cabinet", "prop_crate", "prop_barrel"]), (6.0, -1.9, ["prop_table", "decor_bed"])],
          [("Poster", (-2.5, 0.5), POSTERS, {"tilt": 4}), ("Poster 2", (7.5, 0.4), POSTERS, {"mode": 2, "range_random": 4}),
           ("Stain", (3.5, -0.4), STAINS, {"mode": 2, "range_random": 3, "slide": (0.6, 0.2)})]),
     Room(4, "Палата", 2, "rooms.ward",
          [spawner(8, 4, 3.0, [("walker", 3), ("runner", 2), ("brute", 1)]),
-          spawner(4, 2, 4.0, [("crawler", 1)], start=8.0, side=-1)],
+          spawner(4, 2, 4.0, [("crawler", 1)], start=8.0, far=9.5)],
          [(-3.0, -1.9, ["decor_bed", "decor_cabinet"]), (3.5, -1.9, ["decor_bed", "prop_table"])],
          [("Frame", (0.5, 0.8), FRAMES, {"tilt": 2}), ("Stain", (-1.5, -0.2), STAINS, {"mode": 2, "range_random": 3}),
           ("Lamp", (-0.5, 2.4), ["decor_lamp"]), ("Clock", (3.0, 1.4), ["decor_clock"], {"mode": 2, "range_random": 3})]),
     Room(5, "Подвал", 3, "rooms.cellar",
          [spawner(10, 5, 2.6, [("runner", 3), ("walker", 2), ("crawler", 1)], speed=(1.0, 1.35)),
-          spawner(5, 2, 3.5, [("brute", 1), ("walker", 2)], start=5.0, side=-1)],
+          spawner(5, 2, 3.5, [("brute", 1), ("walker", 2)], start=5.0, far=9.5)],
          [(-6.0, -2.0, ["prop_barrel", "prop_crate"]), (0.5, -2.0, ["prop_crate", "prop_barrel"]), (6.5, -1.9, ["decor_cabinet", "prop_table"])],
          [("Stain", (-3.0, 0.1), STAINS, {"mode": 2, "range_random": 3}), ("Stain 2", (4.0, 0.6), STAINS, {"mode": 3}),
           ("Poster", (2.0, 0.5), POSTERS, {"mode": 2, "range_random": 5, "tilt": 6})]),
     Room(6, "Операционная", 3, "rooms.theatre",
          [spawner(10, 5, 2.4, [("walker", 2), ("runner", 2), ("brute", 2)], speed=(1.05, 1.45)),
-          spawner(6, 3, 3.0, [("runner", 2), ("crawler", 1)], start=4.0, side=-1),
+          spawner(6, 3, 3.0, [("runner", 2), ("crawler", 1)], start=4.0, far=9.5),
           spawner(4, 2, 6.0, [("brute", 1)], start=12.0)],
          [(-5.5, -1.9, ["decor_bed", "prop_table"]), (0.0, -1.9, ["decor_cabinet", "decor_bed"]), (5.5, -2.0, ["prop_crate", "prop_barrel"])],
          [("Lamp", (-2.0, 2.4), ["decor_lamp"]), ("Lamp 2", (4.0, 2.4), ["decor_lamp"]),
