@@ -219,3 +219,89 @@ def scene(start_screen):
                 result_screen()])
     camera = obj("Main Camera", [{"type": "Camera", "orthographicSize": 3.6, "backgroundColor": [0.03, 0.03, 0.04, 1]}])
     return {"objects": [camera, music("music_menu"), canvas([*backdrop(), menu, store_from(start_screen)])]}
+
+
+NOTICE = "Canvas/Version Notice"
+STORE_PAGE = "https://play.google.com/store/apps/details?id=com.korvel.deadhall"
+
+
+def version_check():
+    """Asks the version service once per run whether a newer build is out."""
+    frame = NOTICE + "/Frame"
+    return obj("Version Check", [rect((0, 0), (10, 10)),
+                                 {"type": "ScreenNewVersion", "URL": SERVICE + "version", "game": "deadhall",
+                                  "text": frame + "/Version", "googlePlayURL": STORE_PAGE,
+                                  "buttonOpenURL": frame + "/Download", "buttonOpenGoogle": frame + "/Store Page",
+                                  "buttonClose": frame + "/Close", "screenNotice": NOTICE}])
+
+
+def version_notice():
+    frame = panel("Frame", (0, 0), (540, 330),
+                  [text("Title", "Вышла новая версия", "A new version is out", (0, 120), (480, 44), 30),
+                   text("Version Label", "Версия", "Version", (0, 72), (300, 26), 18, MUTED),
+                   value_text("Version", (0, 36), (440, 44), 32, MONEY),
+                   button("Download", "Скачать", "Download", (-125, -40), (230, 54), 22),
+                   button("Store Page", "Страница игры", "Store page", (125, -40), (230, 54), 20),
+                   button("Close", "Позже", "Later", (0, -115), (200, 46), 20)])
+    return obj("Version Notice", [full_rect(), {"type": "Image", "color": [0, 0, 0, 0.7]}], [frame], active=False)
+
+
+LAST_BEST = MAIN + "/Last Best"
+# The modes whose runs the result form submits, each with its best list.
+LAST_BEST_MODES = [("deadhall-room", "door_corridor")]
+
+
+def last_best_widget(rows=5):
+    """The best players of one mode, from the second visit of the menu on."""
+    row = obj("Row", [rect((0, 0), (200, 24)),
+                      {"type": "ElementHighscores", "position": LAST_BEST + "/List/Row/Position",
+                       "name": LAST_BEST + "/List/Row/Name", "scores": LAST_BEST + "/List/Row/Scores",
+                       "mark": LAST_BEST + "/List/Row/Mark"}],
+              [image("Mark", "ui_panel", (0, 0), (200, 24), (0.6, 0.12, 0.1, 0.55), sliced=True),
+               value_text("Position", (-80, 0), (34, 24), 15, MUTED, RIGHT),
+               value_text("Name", (-6, 0), (106, 24), 15, BONE, LEFT),
+               value_text("Scores", (72, 0), (56, 24), 15, MONEY, RIGHT)])
+    height = 70 + rows * 26
+    return panel("Last Best", (420, 40), (220, height),
+                 [image("Icon", LAST_BEST_MODES[0][1], (-80, height / 2 - 24), (30, 30), aspect=True),
+                  text("Title", "Лучшие", "Best", (15, height / 2 - 24), (150, 30), 20, BLOOD),
+                  value_text("Status", (0, -10), (200, 60), 14, MUTED),
+                  obj("List", [rect((0, height / 2 - 58), (200, 24))], [row])],
+                 components=[{"type": "Highscores", "ID": "last", "URL": SERVICE + "highscores",
+                              "game": LAST_BEST_MODES[0][0], "days": 100000, "amount": rows,
+                              "status": LAST_BEST + "/Status", "elementOfList": LAST_BEST + "/List/Row",
+                              "containerList": LAST_BEST + "/List", "showOnLoad": True},
+                             {"type": "ListLastBestPlayers", "icon": LAST_BEST + "/Icon",
+                              "games": [{"game": g, "icon": "@sprites/" + s} for g, s in LAST_BEST_MODES]}])
+
+
+LINKS = OPTIONS + "/Publisher"
+
+
+def publisher_links():
+    """The publisher's links under the options; each shows only where its host offers it."""
+    links = [("Privacy", "Конфиденциальность", "Privacy", "OnBtnPrivacyClick", "BtnAndroidActive"),
+             ("Sdk", "SDK", "SDK", "OnBtnSdkInfoClick", "BtnAndroidActive"),
+             ("Personal", "Личные данные", "Personal data", "OnBtnPersonalClick", "BtnAndroidActive"),
+             ("Contact", "Поддержка", "Support", "OnBtnContactClick", "NativePlatformBtn"),
+             ("More", "Ещё игры", "More games", "OnBtnMoreClick", "BtnMoreActive"),
+             ("Logout", "Выйти из аккаунта", "Log out", "OnBtnLogoutClick", "NativePlatformBtn"),
+             ("Mini Privacy", "Конфиденциальность", "Privacy", "OnBtnPrivacyClick", "BtnHwMiniGameActive")]
+    children = []
+    for i, (name, russian, english, method, marker) in enumerate(links):
+        children.append(button(name, russian, english, (-405 + i * 135, 0), (130, 30), 13,
+                               calls=[call(LINKS, "KorvelGame.BtnCommonKorvel." + method)],
+                               extra=[{"type": "KorvelGame." + marker}], label_color=MUTED))
+    return obj("Publisher", [rect((0, -275), (940, 32)), {"type": "KorvelGame.BtnCommonKorvel"}], children)
+
+
+def add_placements(menu_scene):
+    """The version check, the best-list widget and the publisher's links, put into the menu."""
+    canvas = menu_scene["objects"][2]
+    screens = next(c for c in canvas["children"] if c["name"] == "Menu")["children"][0]["children"]
+    main, options = screens[0], screens[1]
+    main["children"] = [c for c in main["children"] if c["name"] not in ("Version Check", "Last Best")]
+    main["children"] += [last_best_widget(), version_check()]
+    options["children"] = [c for c in options["children"] if c["name"] != "Publisher"] + [publisher_links()]
+    canvas["children"] = [c for c in canvas["children"] if c["name"] != "Version Notice"] + [version_notice()]
+    return menu_scene

@@ -5,6 +5,7 @@ the scene builders here; the scene files it writes are kept in the repository.""
 import json
 import pathlib
 
+import lives_store
 import main_menu
 import restyle
 import rooms
@@ -19,13 +20,13 @@ def write(name, data):
 
 
 def main():
-    start = restyle.drop_barricade(
-        restyle.restyle_start_screen(json.loads((SCENES / "room_start.json").read_text(encoding="utf-8"))))
+    start = lives_store.add_lives_store(restyle.drop_barricade(
+        restyle.restyle_start_screen(json.loads((SCENES / "room_start.json").read_text(encoding="utf-8")))))
     write("room_start", start)
     # The clearing mode's start screen is kept by hand; it takes the same finish.
     clearing = json.loads((SCENES / "clearing_start.json").read_text(encoding="utf-8"))
-    write("clearing_start", restyle.drop_barricade(restyle.restyle_start_screen(clearing)))
-    write("main_menu", main_menu.scene(start))
+    write("clearing_start", lives_store.add_life_button(restyle.drop_barricade(restyle.restyle_start_screen(clearing))))
+    write("main_menu", main_menu.add_placements(main_menu.scene(start)))
     damage_lists = sorted(f.stem for f in (ROOT / "assets" / "data").glob("damages_*.json"))
     write("room_level", rooms.loading_scene(damage_lists))
     for room in rooms.ROOMS:
