@@ -62,6 +62,8 @@ public:
     virtual ~IScreenSwitcher() = default;
     virtual void Show() = 0;
     virtual void Close() = 0;
+    // Back to the screen shown before this one; a switcher that keeps no history just closes.
+    virtual void CloseBack() { Close(); }
 };
 
 // Menus: the result values and the screen switchers.

@@ -62,7 +62,7 @@ void StoreLives::Show() {
 }
 
 void StoreLives::Close() {
-    if (switcher) switcher->Close();
+    if (switcher) switcher->CloseBack();
     else Screen().SetActive(false);
 }
 

@@ -1,0 +1,251 @@
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "online/HighscoreCheck.h"
+#include "online/Highscores.h"
+#include "online/ScreenNewVersion.h"
+#include "online/UrlOpener.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/net/HttpClient.h"
+#include "platform/ui/Button.h"
+#include "run/PlayerPrefsFile.h"
+#include "run/SettingsStartGame.h"
+#include "screens/StoreWeapons.h"
+#include "tests/app/GameFixture.h"
+#include "tests/support/ServiceProcess.h"
+
+namespace dh::test {
+namespace {
+
+constexpr const char* menuScreen = "Canvas/Menu/Screens/Главное меню";
+
+// The shipped menu and start screens, their online parts pointed at a local service.
+class MenuPlacementsTest : public GameFixture {
+protected:
+    void TearDown() override {
+        UrlOpener::SetOpener(nullptr);
+        service.Stop();
+        GameFixture::TearDown();
+    }
+    void StartService() {
+        const std::vector<std::string> args = {"--port",      "0", "--data-dir", (dataDir / "service").string(),
+                                               "--game-info", "tools/service/game-info.json", "--admin-routes"};
+        ASSERT_TRUE(service.Start(args, (dataDir / "service.log").string())) << service.Failure();
+        // Every scene's online parts ask this service, pointed at it before they first run.
+        world->AddSceneLoadedListener([this](const std::string&) {
+            World::Current().ForEachObject(
+                [&](GameObject& o) {
+                    if (auto* list = o.GetComponent<Highscores>()) list->URL = Url("highscores");
+                    if (auto* check = o.GetComponent<ScreenNewVersion>()) check->URL = Url("version");
+                },
+                true);
+        });
+    }
+    std::string Url(const std::string& route) const {
+        return "http://127.0.0.1:" + std::to_string(service.Port()) + "/" + route;
+    }
+    HttpResult Post(const std::string& route, const HttpFormFields& fields) const {
+        HttpClient client;
+        HttpResult answer;
+        bool done = false;
+        client.PostForm(Url(route), fields, [&](const HttpResult& result) {
+            answer = result;
+            done = true;
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done && std::chrono::steady_clock::now() < deadline) {
+            client.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(done) << route << " was not answered";
+        return answer;
+    }
+    void Submit(const std::string& name, int scores) const {
+        const std::string game = "deadhall-room";
+        const std::string version = Application::Version();
+        const HttpResult answer =
+            Post("highscores", {{"game", game},
+                                {"version", version},
+                                {"player", "77"},
+                                {"name", name},
+                                {"scores", std::to_string(scores)},
+                                {"time_game", "60"},
+                                {"hash", HighscoreCheck::ScoreHash(game, version, 60, scores)},
+                                {"russian", "False"},
+                                {"data", ""},
+                                {"hash_data", HighscoreCheck::DataHash(game, version, "")}});
+        ASSERT_EQ(answer.body, "players:added");
+    }
+    void Load(const std::string& scene) const { ASSERT_TRUE(world->LoadScene(scene)); }
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    // Presses a button that loads a scene, then lets the scene come up.
+    void PressAndLoad(const std::string& path, const std::string& scene) {
+        Press(path);
+        ASSERT_TRUE(StepUntil([&] { return World::Current().ActiveScene().Name() == scene; })) << path;
+        Step(2);
+    }
+    static bool Shown(const std::string& path) {
+        GameObject* o = FindByPath(path);
+        return o && o->ActiveInHierarchy();
+    }
+    static bool Interactable(const std::string& path) { return Object(path).GetComponent<Button>()->interactable; }
+
+    service::ServiceProcess service;
+};
+
+TEST_F(MenuPlacementsTest, ANewerVersionOfferedByTheServicePausesTheMenuUnderItsNoticeOncePerRun) {
+    StartService();
+    ASSERT_TRUE(Post("admin/version", {{"game", "deadhall"}, {"version", "2.0"}, {"url", "http://x.test/dh.apk"}})
+                    .success);
+    std::vector<std::string> opened;
+    UrlOpener::SetOpener([&](const std::string& url) { opened.push_back(url); });
+
+    Load("main_menu");
+    ASSERT_TRUE(StepUntil([] { return Shown("Canvas/Version Notice"); })) << "the notice never came up";
+    EXPECT_EQ(TextOf("Canvas/Version Notice/Frame/Version"), "2.0");
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    EXPECT_TRUE(AudioListener::pause);
+
+    Press("Canvas/Version Notice/Frame/Download");
+    Press("Canvas/Version Notice/Frame/Store Page");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], "http://x.test/dh.apk");
+    EXPECT_TRUE(opened[1].starts_with("https://")) << opened[1];
+
+    Press("Canvas/Version Notice/Frame/Close");
+    Step(2);
+    EXPECT_EQ(FindByPath("Canvas/Version Notice"), nullptr);
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FALSE(AudioListener::pause);
+    EXPECT_TRUE(Shown(menuScreen));
+
+    // Back on the menu from a start screen: the notice is not shown again.
+    PressAndLoad(std::string(menuScreen) + "/Rooms", "room_start");
+    PressAndLoad("Canvas/Start Screen/Main Menu", "main_menu");
+    Step(30);
+    EXPECT_FALSE(Shown("Canvas/Version Notice"));
+    EXPECT_EQ(Time::timeScale, 1.0f);
+}
+
+TEST_F(MenuPlacementsTest, TheMenuShowsNoNoticeWhenTheServiceKnowsNoNewerVersion) {
+    StartService();
+    ASSERT_TRUE(Post("admin/version", {{"game", "deadhall"}, {"version", "1.4"}, {"url", "http://x.test/dh.apk"}})
+                    .success);
+    Load("main_menu");
+    ASSERT_TRUE(StepUntil([] { return FindByPath("Canvas/Version Notice") == nullptr; }))
+        << "the notice stays in the scene";
+    EXPECT_EQ(Object(std::string(menuScreen) + "/Version Check").GetComponent<ScreenNewVersion>(), nullptr);
+    EXPECT_EQ(Time::timeScale, 1.0f);
+}
+
+TEST_F(MenuPlacementsTest, TheLastBestPlayersShowFromTheSecondVisitOfTheMenu) {
+    StartService();
+    Submit("Alice", 900);
+    Submit("Bob", 400);
+    const std::string widget = std::string(menuScreen) + "/Last Best";
+
+    Load("main_menu");
+    Step(3);
+    EXPECT_EQ(FindByPath(widget), nullptr) << "nothing is shown on the first visit";
+
+    PressAndLoad(std::string(menuScreen) + "/Rooms", "room_start");
+    Press("Canvas/Start Screen/Main Menu");
+    ASSERT_TRUE(StepUntil([&] { return FindByPath(widget + "/List/Row-1") != nullptr; }))
+        << "the list of the second visit never arrived";
+    EXPECT_TRUE(Shown(widget));
+    EXPECT_EQ(TextOf(widget + "/List/Row/Name"), "Alice");
+    EXPECT_EQ(TextOf(widget + "/List/Row/Scores"), "900");
+    EXPECT_EQ(TextOf(widget + "/List/Row-1/Name"), "Bob");
+}
+
+TEST_F(MenuPlacementsTest, TheRoomStartScreenSellsLivesForTheStoreBalance) {
+    PlayerPrefsFile::SetInt("money", 1200);
+    Load("main_menu");
+    Step(2);
+    PressAndLoad(std::string(menuScreen) + "/Rooms", "room_start");
+    ASSERT_EQ(SettingsStartGame::numLives, 3);
+    EXPECT_FALSE(Shown("Canvas/Lives Store"));
+
+    Press("Canvas/Start Screen/Buy Lives");
+    Step();
+    ASSERT_TRUE(Shown("Canvas/Lives Store"));
+    const std::string frame = "Canvas/Lives Store/Frame";
+    EXPECT_EQ(TextOf(frame + "/Money"), "$1200");
+    // The run's own lives are not for sale.
+    EXPECT_FALSE(Interactable(frame + "/Life 2"));
+    EXPECT_FALSE(Interactable(frame + "/Life 3"));
+    ASSERT_TRUE(Interactable(frame + "/Life 4"));
+
+    Press(frame + "/Life 4");
+    Step();
+    EXPECT_EQ(SettingsStartGame::numLives, 4);
+    EXPECT_EQ(StoreWeapons::Money(), 700);
+    EXPECT_EQ(TextOf(frame + "/Money"), "$700");
+    EXPECT_FALSE(Shown(frame + "/Life 4/Cost")) << "a sold life hides its price";
+
+    Press(frame + "/Life 5");
+    Step();
+    EXPECT_EQ(SettingsStartGame::numLives, 5);
+    EXPECT_EQ(StoreWeapons::Money(), 200);
+
+    Press(frame + "/Close");
+    Step(2);
+    EXPECT_FALSE(Shown("Canvas/Lives Store"));
+    EXPECT_TRUE(Shown("Canvas/Start Screen"));
+    EXPECT_EQ(TextOf("Canvas/Start Screen/Lives"), "5");
+}
+
+TEST_F(MenuPlacementsTest, TooLittleMoneyBuysNoLifeAndShutsTheLifeButtons) {
+    PlayerPrefsFile::SetInt("money", 499);
+    Load("main_menu");
+    Step(2);
+    PressAndLoad(std::string(menuScreen) + "/Rooms", "room_start");
+    Press("Canvas/Start Screen/Buy Lives");
+    Step();
+    Press("Canvas/Lives Store/Frame/Life 4");
+    Step();
+    EXPECT_EQ(SettingsStartGame::numLives, 3);
+    EXPECT_EQ(StoreWeapons::Money(), 499);
+    EXPECT_FALSE(Interactable("Canvas/Lives Store/Frame/Life 4"));
+    EXPECT_FALSE(Interactable("Canvas/Lives Store/Frame/Life 5"));
+}
+
+TEST_F(MenuPlacementsTest, TheClearingStartScreenSellsOneLifeOnEveryVisit) {
+    PlayerPrefsFile::SetInt("money", 2000);
+    Load("main_menu");
+    Step(2);
+    const std::string buy = "Canvas/Start Screen/Buy Life";
+    for (int visit = 0; visit < 6; ++visit) {
+        SCOPED_TRACE(visit);
+        PressAndLoad(std::string(menuScreen) + "/Clearing", "clearing_start");
+        ASSERT_TRUE(Interactable(buy)) << "the button is shut after earlier visits";
+        PressAndLoad("Canvas/Start Screen/Main Menu", "main_menu");
+    }
+    PressAndLoad(std::string(menuScreen) + "/Clearing", "clearing_start");
+    const int lives = SettingsStartGame::numLives;
+    Press(buy);
+    Step();
+    EXPECT_EQ(SettingsStartGame::numLives, lives + 1);
+    EXPECT_EQ(StoreWeapons::Money(), 1600);
+    EXPECT_FALSE(Shown(buy + "/Cost"));
+}
+
+}  // namespace
+}  // namespace dh::test
