@@ -10,6 +10,7 @@
 #include "online/Highscores.h"
 #include "online/ScreenNewVersion.h"
 #include "online/UrlOpener.h"
+#include "player/Player.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -245,6 +246,24 @@ TEST_F(MenuPlacementsTest, TheClearingStartScreenSellsOneLifeOnEveryVisit) {
     EXPECT_EQ(SettingsStartGame::numLives, lives + 1);
     EXPECT_EQ(StoreWeapons::Money(), 1600);
     EXPECT_FALSE(Shown(buy + "/Cost"));
+}
+
+TEST_F(MenuPlacementsTest, TheRangeIsReachedFromTrainingAndLeftThroughItsPause) {
+    Load("main_menu");
+    Step(2);
+    PressAndLoad(std::string(menuScreen) + "/Training", "training_start");
+    PressAndLoad("Canvas/Setup/Range", "range");
+    ASSERT_NE(FindObjectOfType<Player>(), nullptr);
+    Step(180);  // the pause takes no press in the level's first seconds
+
+    Press("Canvas/Pause/Pause");
+    Step();
+    ASSERT_TRUE(Shown("Canvas/Pause/Paused"));
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    Press("Canvas/Pause/Paused/Frame/Leave");
+    ASSERT_TRUE(StepUntil([] { return World::Current().ActiveScene().Name() == "training_start"; }));
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"main_menu", "training_start", "range", "training_start"}));
 }
 
 }  // namespace

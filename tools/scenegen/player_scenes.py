@@ -6,7 +6,7 @@ are kept in the repository."""
 import json
 import pathlib
 
-from ui import rect
+from ui import button, canvas, full_rect, obj, panel, rect, text
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 ASSETS = ROOT / "assets"
@@ -178,7 +178,26 @@ def range_scene():
             {"type": "WeaponRange", "legend": "Range Board/Legend"}],
          "children": [{"name": "Legend", "components": [
              rect((24, -70), (260, 300), TL, TL, (0, 1)), label("", 20, 0, (0.85, 0.8, 0.72, 0.85))]}]},
+        range_pause(),
     ]}
+
+
+def range_pause():
+    """The range's pause, whose second button leaves for the training start screen."""
+    ui = "Canvas/Pause"
+    frame = panel("Frame", (0, 0), (420, 330),
+                  [text("Title", "Тир", "Range", (0, 110), (300, 50), 40),
+                   button("Resume", "Продолжить", "Resume", (0, 20), (280, 56)),
+                   button("Leave", "Выйти из тира", "Leave the range", (0, -60), (280, 56))])
+    paused = obj("Paused", [full_rect(), {"type": "Image", "color": [0, 0, 0, 0.55]}], [frame], active=False)
+    pause_button = button("Pause", "II", None, (0, 0), (64, 56), 24)
+    pause_button["components"][0] = rect((-60, -34), (64, 56), (0.5, 1), (0.5, 1))
+    pause = obj("Pause", [full_rect(), {"type": "GamePause", "resumeButton": ui + "/Paused/Frame/Resume",
+                                        "exitInMenu": ui + "/Paused/Frame/Leave", "pauseBtn": ui + "/Pause",
+                                        "sceneMenu": "training_start",
+                                        "switchingActive": [ui + "/Paused", ui + "/Pause"]}],
+                [pause_button, paused])
+    return canvas([pause], sorting_order=20)
 
 
 def main():
