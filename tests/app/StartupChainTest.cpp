@@ -21,6 +21,7 @@
 #include "platform/host/HostProfile.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "publisher/forms/DialogForm.h"
 #include "publisher/forms/NetworkTipsForm.h"
 #include "publisher/forms/PrivacyForm.h"
@@ -267,17 +268,36 @@ TEST_F(StartupChainTest, TheAdTestSceneIsBehindFiveTapsOnTheVersionAndSendsOneRe
                                         "ShowInterstitialAd false", "ShowNativeAd false true", "HideBannerAd true"}))
         << "the interstitial press shifts the banner pattern by one";
 
-    // The desktop host shows no advertisements: the test reward fails, and says so.
+    // The desktop host shows each advertisement as a stand-in with a close button; hiding the
+    // banner leaves the native advertisement up.
+    Step();
+    const std::string card = "Host Advertisement/Card";
+    EXPECT_TRUE(FindByPath(card) && FindByPath(card)->ActiveInHierarchy()) << "the native advertisement is up";
+    test->OnBtnNativeAdHideClick();
+    Step();
+    EXPECT_EQ(FindByPath(card), nullptr) << "hiding the native advertisement takes it down";
+
+    // The rewarded video is watched when the player closes it, and the host reports the reward.
     test->OnBtnRewardAdShowClick();
+    Step();
+    GameObject* video = FindByPath("Host Advertisement/Full");
+    ASSERT_TRUE(video && video->ActiveInHierarchy());
+    EXPECT_EQ(FindByPath("Host Advertisement/Full/Frame/Kind")->GetComponent<Text>()->text, "Видео за награду");
+    Step(30);
+    EXPECT_EQ(FindObjectOfType<KorvelGame::DialogForm>() && FindObjectOfType<KorvelGame::DialogForm>()->IsOpen(),
+              false)
+        << "no reward before the video is closed";
+    Press(Ref<GameObject>(FindByPath("Host Advertisement/Full/Frame/Close")));
     ASSERT_TRUE(Run(
         [] {
             auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
             return dialog && dialog->IsOpen();
         },
         60));
+    EXPECT_EQ(FindByPath("Host Advertisement"), nullptr);
     auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
-    EXPECT_EQ(dialog->m_TitleText->text, "激励失败");
-    EXPECT_EQ(dialog->m_MessageText->text, "激励奖励的【Korvel888】获取失败。");
+    EXPECT_EQ(dialog->m_TitleText->text, "获得激励奖励");
+    EXPECT_EQ(dialog->m_MessageText->text, "激励奖励【Korvel888】获取成功！");
     EXPECT_EQ(dialog->m_ConfirmTexts[0]->text, "好的");
 }
 
