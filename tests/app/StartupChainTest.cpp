@@ -301,5 +301,50 @@ TEST_F(StartupChainTest, TheAdTestSceneIsBehindFiveTapsOnTheVersionAndSendsOneRe
     EXPECT_EQ(dialog->m_ConfirmTexts[0]->text, "好的");
 }
 
+TEST_F(StartupChainTest, TheOptionsCarryThePublisherLinksTheHostOffersAndTheLogoutAsks) {
+    LoadLauncher(nlohmann::json::object(), "launcher_android");
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
+    const std::string options = "Canvas/Menu/Screens/Настройки";
+    Step(2);
+    FindByPath("Canvas/Menu/Screens/Главное меню/Options")->GetComponent<Button>()->Press();
+    Step();
+    const std::string links = options + "/Publisher/";
+    const auto shown = [&](const std::string& name) {
+        GameObject* link = FindByPath(links + name);
+        return link && link->ActiveInHierarchy();
+    };
+    // An Android build whose host offers no "more games".
+    for (const char* name : {"Privacy", "Sdk", "Personal", "Contact", "Logout"}) EXPECT_TRUE(shown(name)) << name;
+    EXPECT_FALSE(shown("More"));
+    EXPECT_FALSE(shown("Mini Privacy")) << "the mini-game link stays off on Android";
+
+    const auto host = DesktopHost::InstallProfile();  // a fresh record of the host's calls
+    for (const char* name : {"Privacy", "Sdk", "Personal", "Contact"})
+        FindByPath(links + name)->GetComponent<Button>()->Press();
+    std::vector<std::string> calls;
+    for (const auto& call : host->Calls()) {
+        std::string line = call.method;
+        for (const auto& arg : call.args) line += " " + arg;
+        calls.push_back(line);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"PrivacyPolicy privacy false", "PrivacyPolicy sdk false",
+                                               "PrivacyPolicy personal false", "ShowContact"}));
+
+    FindByPath(links + "Logout")->GetComponent<Button>()->Press();
+    ASSERT_TRUE(Run([] {
+        auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
+        return dialog && dialog->IsOpen();
+    }, 60));
+    auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
+    EXPECT_EQ(dialog->m_MessageText->text, "注销账号将退出游戏，清理游戏数据，确定继续？");
+    Transform* cancel = dialog->GetGameObject().GetTransform().Find("Panel/Mode2/Cancel");
+    ASSERT_NE(cancel, nullptr);
+    cancel->GetGameObject().GetComponent<Button>()->Press();
+    Step(30);
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_FALSE(Application::QuitRequested()) << "cancelling the logout keeps the game running";
+    EXPECT_EQ(Scene(), "main_menu");
+}
+
 }  // namespace
 }  // namespace dh::test

@@ -280,16 +280,17 @@ LINKS = OPTIONS + "/Publisher"
 
 def publisher_links():
     """The publisher's links under the options; each shows only where its host offers it."""
-    links = [("Privacy", "Конфиденциальность", "Privacy", "OnBtnPrivacyClick", "BtnAndroidActive"),
-             ("Sdk", "SDK", "SDK", "OnBtnSdkInfoClick", "BtnAndroidActive"),
-             ("Personal", "Личные данные", "Personal data", "OnBtnPersonalClick", "BtnAndroidActive"),
-             ("Contact", "Поддержка", "Support", "OnBtnContactClick", "NativePlatformBtn"),
-             ("More", "Ещё игры", "More games", "OnBtnMoreClick", "BtnMoreActive"),
-             ("Logout", "Выйти из аккаунта", "Log out", "OnBtnLogoutClick", "NativePlatformBtn"),
-             ("Mini Privacy", "Конфиденциальность", "Privacy", "OnBtnPrivacyClick", "BtnHwMiniGameActive")]
+    # The mini-game privacy link takes the Android one's place: the two never show together.
+    links = [("Privacy", "Конфиденциальность", "Privacy", "OnBtnPrivacyClick", "BtnAndroidActive", -304),
+             ("Sdk", "SDK", "SDK", "OnBtnSdkInfoClick", "BtnAndroidActive", -152),
+             ("Personal", "Личные данные", "Personal data", "OnBtnPersonalClick", "BtnAndroidActive", 0),
+             ("Contact", "Поддержка", "Support", "OnBtnContactClick", "NativePlatformBtn", 152),
+             ("Logout", "Выйти из игры", "Log out", "OnBtnLogoutClick", "NativePlatformBtn", 304),
+             ("More", "Ещё игры", "More games", "OnBtnMoreClick", "BtnMoreActive", 456),
+             ("Mini Privacy", "Конфиденциальность", "Privacy", "OnBtnPrivacyClick", "BtnHwMiniGameActive", -304)]
     children = []
-    for i, (name, russian, english, method, marker) in enumerate(links):
-        children.append(button(name, russian, english, (-405 + i * 135, 0), (130, 30), 13,
+    for name, russian, english, method, marker, x in links:
+        children.append(button(name, russian, english, (x, 0), (148, 30), 12,
                                calls=[call(LINKS, "KorvelGame.BtnCommonKorvel." + method)],
                                extra=[{"type": "KorvelGame." + marker}], label_color=MUTED))
     return obj("Publisher", [rect((0, -275), (940, 32)), {"type": "KorvelGame.BtnCommonKorvel"}], children)
