@@ -11,6 +11,9 @@
 #include "online/ScreenNewVersion.h"
 #include "online/UrlOpener.h"
 #include "player/Player.h"
+#include "platform/ui/PointerEventData.h"
+#include "screens/WeaponElementList.h"
+#include "weapons/WeaponHands.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -264,6 +267,41 @@ TEST_F(MenuPlacementsTest, TheRangeIsReachedFromTrainingAndLeftThroughItsPause) 
     ASSERT_TRUE(StepUntil([] { return World::Current().ActiveScene().Name() == "training_start"; }));
     EXPECT_EQ(Time::timeScale, 1.0f);
     EXPECT_EQ(scenes, (std::vector<std::string>{"main_menu", "training_start", "range", "training_start"}));
+}
+
+TEST_F(MenuPlacementsTest, TheRangeLetsThePlayerPickHisWeaponsWhileTheShootingStops) {
+    Load("main_menu");
+    Step(2);
+    PressAndLoad(std::string(menuScreen) + "/Training", "training_start");
+    PressAndLoad("Canvas/Setup/Range", "range");
+    Step(10);
+    ASSERT_FALSE(Shown("Canvas/Choice"));
+
+    Press("Canvas/Weapons");
+    Step();
+    ASSERT_TRUE(Shown("Canvas/Choice"));
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    EXPECT_TRUE(AudioListener::pause);
+
+    PointerEventData click;
+    Object("Canvas/Choice/Frame/List/Shotgun").GetComponent<WeaponElementList>()->OnPointerClick(click);
+    ASSERT_TRUE(Shown("Canvas/Choice/Select"));
+    EXPECT_EQ(TextOf("Canvas/Choice/Select/Name"), "Pump Shotgun");
+    Press("Canvas/Choice/Select/Backup");
+    EXPECT_FALSE(Shown("Canvas/Choice/Select"));
+    Object("Canvas/Choice/Frame/List/Rifle").GetComponent<WeaponElementList>()->OnPointerClick(click);
+    Press("Canvas/Choice/Select/Main");
+
+    Press("Canvas/Choice/Frame/Close");
+    Step(2);
+    EXPECT_FALSE(Shown("Canvas/Choice"));
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FALSE(AudioListener::pause);
+    const Player* player = Player::onStage.Get();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->mainWeapon && player->backupWeapon);
+    EXPECT_EQ(player->mainWeapon->ID, "ak12");
+    EXPECT_EQ(player->backupWeapon->ID, "shotgun");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ are kept in the repository."""
 import json
 import pathlib
 
+import weapon_choice
 from ui import button, canvas, full_rect, obj, panel, rect, text
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -178,12 +179,13 @@ def range_scene():
             {"type": "WeaponRange", "legend": "Range Board/Legend"}],
          "children": [{"name": "Legend", "components": [
              rect((24, -70), (260, 300), TL, TL, (0, 1)), label("", 20, 0, (0.85, 0.8, 0.72, 0.85))]}]},
-        range_pause(),
+        range_menu(),
     ]}
 
 
-def range_pause():
-    """The range's pause, whose second button leaves for the training start screen."""
+def range_menu():
+    """The range's pause, whose second button leaves for the training start screen, and the
+    choice of the weapons to try."""
     ui = "Canvas/Pause"
     frame = panel("Frame", (0, 0), (420, 330),
                   [text("Title", "Тир", "Range", (0, 110), (300, 50), 40),
@@ -197,7 +199,10 @@ def range_pause():
                                         "sceneMenu": "training_start",
                                         "switchingActive": [ui + "/Paused", ui + "/Pause"]}],
                 [pause_button, paused])
-    return canvas([pause], sorting_order=20)
+    weapons = button("Weapons", "Оружие", "Weapons", (0, 0), (150, 56), 22)
+    weapons["components"][0] = rect((60, -34), (150, 56), (0.5, 1), (0.5, 1))
+    start = json.loads((ASSETS / "scenes" / "room_start.json").read_text(encoding="utf-8"))
+    return canvas([pause, weapons, weapon_choice.overlay(start, "Canvas/Choice", "Canvas/Weapons")], sorting_order=20)
 
 
 def main():
