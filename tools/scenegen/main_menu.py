@@ -296,10 +296,33 @@ def publisher_links():
     return obj("Publisher", [rect((0, -275), (940, 32)), {"type": "KorvelGame.BtnCommonKorvel"}], children)
 
 
+# The modes whose result names the level reached under the mode's own name; the room and
+# the barricade have lines of their own on the result screen.
+LEVEL_MODES = ["crowd", "rescue", "clearing"]
+
+
+def level_lines():
+    """One line per mode for the level its run reached, shown only after a run of that mode."""
+    lines = []
+    for mode in LEVEL_MODES:
+        path = RESULT + "/Frame/Level " + mode + "/Text"
+        label = text("Text", "Уровень: ", "Level: ", (0, 0), (420, 32), 22, BONE)
+        label["active"] = False
+        lines.append(obj("Level " + mode, [rect((0, 180 - 3 * 34), (420, 32)),
+                                           {"type": "GameResultVariable", "nameVariable": mode, "title": True,
+                                            "text": path, "show": [call(path, "GameObject.SetActive", True)]}],
+                         [label]))
+    return lines
+
+
 def add_placements(menu_scene):
-    """The version check, the best-list widget and the publisher's links, put into the menu."""
+    """The version check, the best-list widget, the publisher's links and the level lines of
+    the result, put into the menu."""
     canvas = menu_scene["objects"][2]
-    screens = next(c for c in canvas["children"] if c["name"] == "Menu")["children"][0]["children"]
+    menu = next(c for c in canvas["children"] if c["name"] == "Menu")
+    frame = next(c for c in menu["children"] if c["name"] == "Результат")["children"][0]
+    frame["children"] = [c for c in frame["children"] if not c["name"].startswith("Level ")] + level_lines()
+    screens = menu["children"][0]["children"]
     main, options = screens[0], screens[1]
     main["children"] = [c for c in main["children"] if c["name"] not in ("Version Check", "Last Best")]
     main["children"] += [last_best_widget(), version_check()]
