@@ -25,6 +25,7 @@
 #include "publisher/forms/DialogForm.h"
 #include "publisher/forms/NetworkTipsForm.h"
 #include "publisher/forms/PrivacyForm.h"
+#include "publisher/services/AdComponent.h"
 #include "publisher/services/SwitchComponent.h"
 #include "publisher/shell/BuiltinDataComponent.h"
 #include "publisher/shell/GameEntry.h"
@@ -344,6 +345,35 @@ TEST_F(StartupChainTest, TheOptionsCarryThePublisherLinksTheHostOffersAndTheLogo
     EXPECT_FALSE(dialog->IsOpen());
     EXPECT_FALSE(Application::QuitRequested()) << "cancelling the logout keeps the game running";
     EXPECT_EQ(Scene(), "main_menu");
+}
+
+TEST_F(StartupChainTest, TheTrainingScreensAskForANativeAdvertisementAsTheyOpen) {
+    LoadLauncher(nlohmann::json::object(), "launcher_android");
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
+    Run([] { return false; }, 90);  // past the menu's own request
+    const auto host = DesktopHost::InstallProfile();
+    FindByPath("Canvas/Menu/Screens/Главное меню/Training")->GetComponent<Button>()->Press();
+    ASSERT_TRUE(Run([&] { return Scene() == "training_start"; }));
+    Step(2);
+    std::vector<std::string> natives;
+    for (const auto& call : host->Calls())
+        if (call.method == "ShowNativeAd") natives.push_back(call.args[0] + " " + call.args[1]);
+    EXPECT_EQ(natives, (std::vector<std::string>{"true true"}));
+    EXPECT_TRUE(FindByPath("Host Advertisement/Card")) << "the desktop host shows it";
+}
+
+TEST_F(StartupChainTest, TheRewardButtonOfTheAdTestCarriesTheVideoIconTheBuildSwitchesOn) {
+    LoadLauncher(nlohmann::json::object(), "launcher_android");
+    ASSERT_TRUE(FindObjectOfType<KorvelGame::AdComponent>()->m_RewardIconEnable);
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
+    Button& version = *FindObjectOfType<KorvelGame::HiddenSceneEntry>()->GetComponent<Button>();
+    for (int i = 0; i < 5; ++i) version.Press();
+    ASSERT_TRUE(Run([&] { return Scene() == "ad_test"; }));
+    Step();
+    GameObject* icon = FindByPath("Canvas/RewardShow/Video");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->ActiveInHierarchy());
+    EXPECT_EQ(FindByPath("Canvas/NativeShow/Video"), nullptr) << "only the rewarded video carries it";
 }
 
 }  // namespace
