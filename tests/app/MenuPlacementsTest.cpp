@@ -10,6 +10,12 @@
 #include "online/Highscores.h"
 #include "online/ScreenNewVersion.h"
 #include "online/UrlOpener.h"
+#include "modes/decoration/BackgroundMoveSky.h"
+#include "modes/decoration/SpriteCorridor.h"
+#include "platform/input/Input.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "player/CameraGame.h"
 #include "player/Player.h"
 #include "platform/ui/PointerEventData.h"
 #include "screens/WeaponElementList.h"
@@ -302,6 +308,55 @@ TEST_F(MenuPlacementsTest, TheRangeLetsThePlayerPickHisWeaponsWhileTheShootingSt
     ASSERT_TRUE(player->mainWeapon && player->backupWeapon);
     EXPECT_EQ(player->mainWeapon->ID, "ak12");
     EXPECT_EQ(player->backupWeapon->ID, "shotgun");
+}
+
+// A returning player whose run stands at the third room, the corridor with the open window.
+TEST_F(MenuPlacementsTest, TheCorridorShowsTheMovingSkyThroughItsWindowAndKeepsItsPaintingOnReturn) {
+    PlayerPrefsFile::SetString("room_gameMode", "room");
+    PlayerPrefsFile::SetInt("room_idGameLevel", 2);
+    PlayerPrefsFile::SetInt("room_numOfLives", 3);
+    Load("main_menu");
+    Step(2);
+    PressAndLoad(std::string(menuScreen) + "/Rooms", "room_start");
+    PressAndLoad("Canvas/Start Screen/Start", "room_level");
+    ASSERT_TRUE(StepUntil([] { return World::Current().ActiveScene().Name() == "room_3"; })) << testing::PrintToString(scenes);
+    Step(2);
+
+    const auto* sky = Object("Main Camera/Sky").GetComponent<BackgroundMoveSky>();
+    ASSERT_NE(sky, nullptr);
+    const SpriteRenderer& skyRender = *Object("Main Camera/Sky").GetComponent<SpriteRenderer>();
+    ASSERT_NE(skyRender.sprite.Get(), nullptr);
+    const std::string skyName = skyRender.sprite->Name();
+    EXPECT_TRUE(skyName == "sky_night" || skyName == "sky_storm") << skyName;
+    EXPECT_NEAR(sky->distMove, 24.0f - 2 * 6.4f, 0.01f) << "the sky is wider than the view by its travel";
+    const CameraGame& camera = *Object("Main Camera").GetComponent<CameraGame>();
+    const float startX = Object("Main Camera/Sky").GetTransform().LocalPosition().x;
+
+    // Walking right takes the camera along the room and the sky across the view.
+    Input::Enqueue({InputEventKind::Key, 0, {}, "D"});
+    ASSERT_TRUE(StepUntil([&] { return camera.normalDist > 0.1f; }))
+        << "the camera never moved: " << camera.normalDist << " player at " << Player::onStage->GetTransform().Position().x;
+    Input::Enqueue({InputEventKind::KeyUp, 0, {}, "D"});
+    Step(60);  // the camera settles
+    const float movedX = Object("Main Camera/Sky").GetTransform().LocalPosition().x;
+    EXPECT_NEAR(startX - movedX, sky->distMove * camera.normalDist, 0.05f);
+    EXPECT_LT(movedX, startX);
+
+    // The painting took its picture and let go of its chooser.
+    GameObject& painting = Object("Room/Decor/Painting");
+    EXPECT_EQ(painting.GetComponent<SpriteCorridor>(), nullptr);
+    const Sprite* picture = painting.GetComponent<SpriteRenderer>()->sprite.Get();
+    ASSERT_NE(picture, nullptr);
+
+    // Out through the pause and back into the same room: the same painting hangs there.
+    Step(150);
+    Press("Canvas/Level/Pause/Pause");
+    Step();
+    PressAndLoad("Canvas/Level/Pause/Paused/Frame/Menu", "room_start");
+    PressAndLoad("Canvas/Start Screen/Start", "room_level");
+    ASSERT_TRUE(StepUntil([] { return World::Current().ActiveScene().Name() == "room_3"; }));
+    Step(2);
+    EXPECT_EQ(Object("Room/Decor/Painting").GetComponent<SpriteRenderer>()->sprite.Get(), picture);
 }
 
 }  // namespace
