@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 #include "online/HighscoreCheck.h"
 #include "online/Highscores.h"
@@ -13,6 +11,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/Utf16Text.h"
@@ -107,10 +106,8 @@ void SendHighscores::GameOver(int scores, int totalTime, const std::string& form
     Highscores::SetScores(scores);
     addonInfo = addonInfoTemp;
     addonInfoTemp.clear();
-    // The sum saturates: a counter that has grown huge must not wrap into a negative time.
-    const std::int64_t sum = std::int64_t{PlayerPrefs::GetInt("highscoresTotalTime")} + totalTime;
-    const int total = static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    // A counter that has grown huge must not wrap into a negative time.
+    const int total = Mathf::AddClamped(PlayerPrefs::GetInt("highscoresTotalTime"), totalTime);
     PlayerPrefs::SetInt("highscoresTotalTime", total);
     timeGame = total;
 }
@@ -191,7 +188,7 @@ void SendHighscores::SendResult() {
     ShowPanel(screenSending.Get());
     Highscores::currentGameMode = game;
     const int scores = Highscores::Scores();
-    const int firstId = static_cast<int>(std::floor(Time::unscaledTime * 100.0f)) + scores;
+    const int firstId = Mathf::AddClamped(static_cast<int>(std::floor(Time::unscaledTime * 100.0f)), scores);
     playerID = PlayerPrefs::GetInt("highscoresPlayerID", firstId);
     PlayerPrefs::SetInt("highscoresPlayerID", playerID);
 

@@ -85,12 +85,18 @@ def options_screen():
                               calls=[call(MENU, "GameMenu.LoadScene", "controls_editor")]),
                        button("Save", "Сохранить", "Save", (-110, -214), (200, 46)),
                        back_button(OPTIONS, (110, -214))]
-    settings = {"type": "SettingsGame", "maxRagdollsDropdown": OPTIONS + "/Frame/Ragdolls",
-                "shellWeaponToggle": OPTIONS + "/Frame/Shells", "damageToggle": OPTIONS + "/Frame/Damage",
-                "effectsHitBulletToggle": OPTIONS + "/Frame/Effects", "playSound": OPTIONS + "/Frame/Sound",
-                "renderDetail": OPTIONS + "/Frame/Details", "buttonSave": OPTIONS + "/Frame/Save"}
-    return obj("Настройки", [full_rect(), {"type": "ScreenMenu", "group": "menu"}, settings],
+    return obj("Настройки", [full_rect(), {"type": "ScreenMenu", "group": "menu"}],
                [panel("Frame", (0, 0), (520, 500), frame_children)], active=False)
+
+
+def options_settings():
+    """The options behind the options screen's controls. They sit on an object that is active as the menu loads,
+    so that the stored options are in force from the game's start, not only once the screen has been opened."""
+    return {"type": "SettingsGame", "maxRagdollsDropdown": OPTIONS + "/Frame/Ragdolls",
+            "shellWeaponToggle": OPTIONS + "/Frame/Shells", "damageToggle": OPTIONS + "/Frame/Damage",
+            "effectsHitBulletToggle": OPTIONS + "/Frame/Effects", "playSound": OPTIONS + "/Frame/Sound",
+            "renderDetail": OPTIONS + "/Frame/Details", "buttonSave": OPTIONS + "/Frame/Save",
+            "bloodEffectsHits": "@data/effects_hits_bullet"}
 
 
 def highscore_list(root, name, y, rows=8):
@@ -215,7 +221,7 @@ def scene(start_screen):
                         {"type": "SendResultLater", "buttonSave": RESULT + "/Frame/Form/Error/Keep",
                          "buttonSend": MAIN + "/Send Kept", "buttonRemove": LATER + "/Frame/Forget",
                          "screenSend": LATER}],
-               [obj("Screens", [full_rect()], [main_screen(), options_screen(), records_screen(), later_screen()]),
+               [obj("Screens", [full_rect(), options_settings()], [main_screen(), options_screen(), records_screen(), later_screen()]),
                 result_screen()])
     camera = obj("Main Camera", [{"type": "Camera", "orthographicSize": 3.6, "backgroundColor": [0.03, 0.03, 0.04, 1]}])
     return {"objects": [camera, music("music_menu"), canvas([*backdrop(), menu, store_from(start_screen)])]}

@@ -34,19 +34,24 @@ def world_obj(name, position, components=(), children=(), rotation=None, scale=N
     return o
 
 
+def detail(tag):
+    """Marks an object as detail that the options' "Room details" switch leaves out of the room."""
+    return {"type": "RenderDetail", "tagRender": tag}
+
+
 def decor(name, position, sprites, mode=3, order=-40, slide=(0.0, 0.0), tilt=0, flip=False, range_random=0,
           once=False):
     """A decorative sprite that picks one of `sprites` when the room loads."""
     room = {"type": "SpriteRoom", "modeSelect": mode, "sprites": ["@sprites/" + s for s in sprites],
             "slideX": slide[0], "slideY": slide[1], "rotateRandom": tilt, "flipX": flip, "rangeRandom": range_random,
             "showAllOnce": once}
-    return world_obj(name, (position[0] + SHIFT, *position[1:]), [sprite_renderer(sprites[0], order), room])
+    return world_obj(name, (position[0] + SHIFT, *position[1:]), [sprite_renderer(sprites[0], order), room, detail("decoration")])
 
 
 def furniture_group(name, position, choices, order=-30):
     """One place with alternative furniture; the generator keeps one of them."""
     members = [world_obj(c, (0, 0), [sprite_renderer(c, order)]) for c in choices]
-    return world_obj(name, (position[0] + SHIFT, *position[1:]), children=members)
+    return world_obj(name, (position[0] + SHIFT, *position[1:]), [detail("furniture")], members)
 
 
 class Room:
