@@ -1,6 +1,6 @@
 """Extra lives for game money on a mode's start screen: a lives store screen with one
 button per life, or a single life button beside the hearts. Adding them again to a scene
-that has them changes nothing."""
+that has them replaces them."""
 
 from ui import BONE, MONEY, MUTED, button, full_rect, image, obj, panel, text, value_text
 
@@ -20,6 +20,8 @@ def start_screen(scene):
 def life_button(k):
     # The price comes first among the texts: a sold life hides the button's first text.
     b = button("Life %d" % (k + 2), "", None, (0, 90 - k * 66), (360, 56), 22)
+    # A life the run already has, or one the balance cannot pay, reads as out of reach.
+    next(c for c in b["components"] if c["type"] == "Button")["colors"] = {"disabledColor": [0.35, 0.33, 0.33, 0.75]}
     b["children"] = [value_text("Cost", (110, 0), (110, 40), 22, MONEY, initial="$%d" % PRICE),
                      image("Heart", "ui_heart", (-140, 0), (30, 30), aspect=True),
                      text("Label", "Жизнь %d" % (k + 2), "Life %d" % (k + 2), (-30, 0), (160, 40), 22, BONE)]
@@ -29,7 +31,8 @@ def life_button(k):
 def lives_screen():
     frame = panel("Frame", (0, 0), (480, 470),
                   [text("Title", "Жизни", "Lives", (0, 190), (400, 50), 34),
-                   text("Hint", "Жизнь на весь забег", "A life for the whole run", (0, 150), (420, 28), 18, MUTED),
+                   text("Hint", "Жизнь на весь забег; тёмные уже ваши", "A life for the whole run; dark ones are yours",
+                        (0, 150), (440, 28), 16, MUTED),
                    *[life_button(k) for k in range(LIFE_BUTTONS)],
                    image("Coin", "ui_coin", (-60, -178), (30, 30), aspect=True),
                    value_text("Money", (20, -178), (130, 36), 24, MONEY, initial="$0"),
@@ -42,10 +45,9 @@ def add_lives_store(scene):
     weapon store's balance."""
     screen = start_screen(scene)
     canvas = scene["objects"][0]
-    if not any(c["name"] == "Lives Store" for c in canvas["children"]):
-        canvas["children"].append(lives_screen())
-    if not any(c["name"] == "Buy Lives" for c in screen["children"]):
-        screen["children"].append(button("Buy Lives", "Купить жизни", "Buy lives", (-300, -105), (180, 52), 20))
+    canvas["children"] = [c for c in canvas["children"] if c["name"] != "Lives Store"] + [lives_screen()]
+    screen["children"] = [c for c in screen["children"] if c["name"] != "Buy Lives"]
+    screen["children"].append(button("Buy Lives", "Купить жизни", "Buy lives", (-300, -105), (180, 52), 20))
     seller = {"type": "StoreLives", "cost": PRICE, "buttonShow": CANVAS + "/Start Screen/Buy Lives",
               "buttonClose": FRAME + "/Close", "storeWeapons": STORE, "textMoney": FRAME + "/Money",
               "buttons": [FRAME + "/Life %d" % (k + 2) for k in range(LIFE_BUTTONS)], "screen": SCREEN}
