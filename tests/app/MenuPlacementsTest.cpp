@@ -50,7 +50,11 @@ protected:
         const std::vector<std::string> args = {"--port",      "0", "--data-dir", (dataDir / "service").string(),
                                                "--game-info", "tools/service/game-info.json", "--admin-routes"};
         ASSERT_TRUE(service.Start(args, (dataDir / "service.log").string())) << service.Failure();
-        // Every scene's online parts ask this service, pointed at it before they first run.
+    }
+    void SetUp() override {
+        GameFixture::SetUp();
+        // Every scene's online parts ask the test's service, pointed at it before they first
+        // run; without one they ask the discard port, whatever runs on this machine.
         world->AddSceneLoadedListener([this](const std::string&) {
             World::Current().ForEachObject(
                 [&](GameObject& o) {
@@ -61,7 +65,7 @@ protected:
         });
     }
     std::string Url(const std::string& route) const {
-        return "http://127.0.0.1:" + std::to_string(service.Port()) + "/" + route;
+        return "http://127.0.0.1:" + std::to_string(service.Port() ? service.Port() : 9) + "/" + route;
     }
     HttpResult Post(const std::string& route, const HttpFormFields& fields) const {
         HttpClient client;
@@ -177,12 +181,12 @@ TEST_F(MenuPlacementsTest, TheLastBestPlayersShowFromTheSecondVisitOfTheMenu) {
 
     PressAndLoad(std::string(menuScreen) + "/Rooms", "room_start");
     Press("Canvas/Start Screen/Main Menu");
-    ASSERT_TRUE(StepUntil([&] { return FindByPath(widget + "/List/Row-1") != nullptr; }))
+    ASSERT_TRUE(StepUntil([&] { return FindByPath(widget + "/List/Content/Row-1") != nullptr; }))
         << "the list of the second visit never arrived";
     EXPECT_TRUE(Shown(widget));
-    EXPECT_EQ(TextOf(widget + "/List/Row/Name"), "Alice");
-    EXPECT_EQ(TextOf(widget + "/List/Row/Scores"), "900");
-    EXPECT_EQ(TextOf(widget + "/List/Row-1/Name"), "Bob");
+    EXPECT_EQ(TextOf(widget + "/List/Content/Row/Name"), "Alice");
+    EXPECT_EQ(TextOf(widget + "/List/Content/Row/Scores"), "900");
+    EXPECT_EQ(TextOf(widget + "/List/Content/Row-1/Name"), "Bob");
 }
 
 TEST_F(MenuPlacementsTest, TheRoomStartScreenSellsLivesForTheStoreBalance) {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Modules.h"
+#include "online/Highscores.h"
+#include "online/ScreenNewVersion.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -50,6 +52,16 @@ protected:
         Framework::Reset();
         RegisterAllTypes();
         DesktopHost::InstallProfile();
+        // The menu's online parts ask the discard port too, so a service running on this
+        // machine cannot put its notice or lists in the way.
+        world->AddSceneLoadedListener([](const std::string&) {
+            World::Current().ForEachObject(
+                [](GameObject& o) {
+                    if (auto* check = o.GetComponent<ScreenNewVersion>()) check->URL = "http://127.0.0.1:9/version";
+                    if (auto* list = o.GetComponent<Highscores>()) list->URL = "http://127.0.0.1:9/highscores";
+                },
+                true);
+        });
     }
     void TearDown() override {
         service.Stop();

@@ -258,25 +258,29 @@ LAST_BEST_MODES = [("deadhall-room", "door_corridor")]
 
 
 def last_best_widget(rows=5):
-    """The best players of one mode, from the second visit of the menu on."""
+    """The best players of one mode, from the second visit of the menu on. The list puts its
+    content back at its origin when it shows, so the rows sit in a content object of their
+    own under the title."""
+    content = LAST_BEST + "/List/Content"
     row = obj("Row", [rect((0, 0), (200, 24)),
-                      {"type": "ElementHighscores", "position": LAST_BEST + "/List/Row/Position",
-                       "name": LAST_BEST + "/List/Row/Name", "scores": LAST_BEST + "/List/Row/Scores",
-                       "mark": LAST_BEST + "/List/Row/Mark"}],
+                      {"type": "ElementHighscores", "position": content + "/Row/Position",
+                       "name": content + "/Row/Name", "scores": content + "/Row/Scores",
+                       "mark": content + "/Row/Mark"}],
               [image("Mark", "ui_panel", (0, 0), (200, 24), (0.6, 0.12, 0.1, 0.55), sliced=True),
-               value_text("Position", (-80, 0), (34, 24), 15, MUTED, RIGHT),
-               value_text("Name", (-6, 0), (106, 24), 15, BONE, LEFT),
-               value_text("Scores", (72, 0), (56, 24), 15, MONEY, RIGHT)])
-    height = 70 + rows * 26
-    return panel("Last Best", (420, 40), (220, height),
-                 [image("Icon", LAST_BEST_MODES[0][1], (-80, height / 2 - 24), (30, 30), aspect=True),
-                  text("Title", "Лучшие", "Best", (15, height / 2 - 24), (150, 30), 20, BLOOD),
-                  value_text("Status", (0, -10), (200, 60), 14, MUTED),
-                  obj("List", [rect((0, height / 2 - 58), (200, 24))], [row])],
+               value_text("Position", (-76, 0), (34, 24), 15, MUTED, RIGHT),
+               value_text("Name", (-4, 0), (100, 24), 15, BONE, LEFT),
+               value_text("Scores", (64, 0), (56, 24), 15, MONEY, RIGHT)])
+    height = 60 + rows * 26
+    top = height / 2
+    return panel("Last Best", (412, 40), (216, height),
+                 [image("Icon", LAST_BEST_MODES[0][1], (-80, top - 24), (30, 30), aspect=True),
+                  text("Title", "Лучшие", "Best", (10, top - 24), (150, 30), 20, BLOOD),
+                  value_text("Status", (0, -10), (210, 60), 14, MUTED),
+                  obj("List", [rect((0, top - 58), (200, 24))], [obj("Content", [rect((0, 0), (200, 24))], [row])])],
                  components=[{"type": "Highscores", "ID": "last", "URL": SERVICE + "highscores",
                               "game": LAST_BEST_MODES[0][0], "days": 100000, "amount": rows,
-                              "status": LAST_BEST + "/Status", "elementOfList": LAST_BEST + "/List/Row",
-                              "containerList": LAST_BEST + "/List", "showOnLoad": True},
+                              "status": LAST_BEST + "/Status", "elementOfList": content + "/Row",
+                              "containerList": content, "showOnLoad": True},
                              {"type": "ListLastBestPlayers", "icon": LAST_BEST + "/Icon",
                               "games": [{"game": g, "icon": "@sprites/" + s} for g, s in LAST_BEST_MODES]}])
 
