@@ -57,6 +57,8 @@ std::shared_ptr<DesktopHost> DesktopHost::InstallProfile(const std::string& name
 }
 
 void DesktopHost::Uninstall() {
+    // A stand-in's close action answers for the host that showed it.
+    StandInAd::Remove();
     if (World::Exists() && hookedWorld == &World::Current()) World::Current().RemovePhaseHook(hookId);
     hookedWorld = nullptr;
     hookId = 0;

@@ -65,4 +65,6 @@ void StandInAd::Hide(const std::string& kind) {
 
 bool StandInAd::Showing(const std::string& kind) { return shown.root && shown.kind == kind; }
 
+void StandInAd::Remove() { TakeDown(); }
+
 }  // namespace dh

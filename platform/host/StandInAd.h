@@ -18,6 +18,8 @@ public:
     // Takes down the advertisement of that kind, if it is up, without its close action.
     static void Hide(const std::string& kind);
     static bool Showing(const std::string& kind);
+    // Takes down whatever is up, without its close action: its host is going.
+    static void Remove();
 };
 
 }  // namespace dh
