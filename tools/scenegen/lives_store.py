@@ -66,3 +66,14 @@ def add_life_button(scene, cost=400):
                      text("Label", "+1", None, (-22, 0), (50, 40), 22, BONE)]
     screen["children"].append(b)
     return scene
+
+
+def drop_lives_store(scene):
+    """A mode whose run has a single life sells none: the start screens built on the room
+    mode's leave its lives store out."""
+    screen = start_screen(scene)
+    canvas = scene["objects"][0]
+    canvas["children"] = [c for c in canvas["children"] if c["name"] != "Lives Store"]
+    screen["children"] = [c for c in screen["children"] if c["name"] not in ("Buy Lives", "Buy Life")]
+    screen["components"] = [c for c in screen["components"] if c["type"] != "StoreLives"]
+    return scene
