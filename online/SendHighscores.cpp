@@ -44,6 +44,7 @@ int SendHighscores::timeGame = 0;
 std::string SendHighscores::idForm;
 std::string SendHighscores::addonInfo;
 std::string SendHighscores::addonInfoTemp;
+std::string SendHighscores::enteredName;
 
 void SendHighscores::ResetStatics() {
     startTime = 0;
@@ -51,6 +52,7 @@ void SendHighscores::ResetStatics() {
     idForm.clear();
     addonInfo.clear();
     addonInfoTemp.clear();
+    enteredName.clear();
 }
 
 void SendHighscores::Reflect(TypeBuilder<SendHighscores>& t) {
@@ -68,6 +70,7 @@ void SendHighscores::Reflect(TypeBuilder<SendHighscores>& t) {
         .Field("showHighscores", &SendHighscores::showHighscores)
         .Field("screenHighscores", &SendHighscores::screenHighscores)
         .Field("playerID", &SendHighscores::playerID)
+        .Field("sent", &SendHighscores::sent)
         .Method("SendResult", &SendHighscores::SendResult)
         .Method("OnEnterName", &SendHighscores::OnEnterName)
         .Method("ShowForm", &SendHighscores::ShowForm);
@@ -131,6 +134,7 @@ void SendHighscores::Start() {
         });
     if (InputField* field = playerName.Get()) {
         field->SetTextWithoutNotify(PlayerPrefs::GetString("currentPlayerName"));
+        OfferEnteredName();
         field->onValueChanged.AddListener([self](std::string value) {
             if (self) self->OnEnterName(value);
         });
@@ -156,8 +160,14 @@ void SendHighscores::OnEnable() {
 void SendHighscores::ShowForm() {
     if (!IsCurrentForm()) return;
     if (scoresDisplay) scoresDisplay->text = std::to_string(Highscores::Scores());
+    OfferEnteredName();
     OnEnterName(playerName ? playerName->GetText() : std::string());
     ShowPanel(screenFrom.Get());
+}
+
+void SendHighscores::OfferEnteredName() {
+    InputField* field = playerName.Get();
+    if (field && !field->readOnly && !enteredName.empty()) field->SetTextWithoutNotify(enteredName);
 }
 
 void SendHighscores::OnDestroy() {
@@ -193,6 +203,7 @@ void SendHighscores::SendResult() {
     PlayerPrefs::SetInt("highscoresPlayerID", playerID);
 
     const std::string name = playerName ? playerName->GetText() : std::string();
+    enteredName = name;
     const std::string& version = Application::Version();
     const HttpFormFields fields = {{"game", game},
                                    {"version", version},
@@ -230,12 +241,15 @@ void SendHighscores::OnAnswer(const HttpResult& result, const std::string& name)
         send->GetGameObject().SetActive(false);
     }
     if (playerName) playerName->readOnly = true;
+    // Back to the form, which now shows the name the result went under.
+    ShowPanel(screenFrom.Get());
     OnlineScreens::Show(screenHighscores.Get());
     if (Highscores* list = highscores.Get()) {
         list->LoadHighscores();
         list->ShowHighscores(showHighscores, name);
     }
     PlayerPrefs::SetString("currentPlayerName", name);
+    sent.Invoke();
 }
 
 }  // namespace dh

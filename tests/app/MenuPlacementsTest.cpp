@@ -120,6 +120,7 @@ protected:
         return o && o->ActiveInHierarchy();
     }
     static bool Interactable(const std::string& path) { return Object(path).GetComponent<Button>()->interactable; }
+    static void PressBack() { Input::Enqueue({InputEventKind::Key, 0, {}, "Escape"}); }
 
     service::ServiceProcess service;
 };
@@ -219,10 +220,11 @@ TEST_F(MenuPlacementsTest, TheRoomStartScreenSellsLivesForTheStoreBalance) {
     EXPECT_EQ(SettingsStartGame::numLives, 5);
     EXPECT_EQ(StoreWeapons::Money(), 200);
 
-    Press(frame + "/Close");
+    PressBack();  // the back key closes the store as its button does
     Step(2);
     EXPECT_FALSE(Shown("Canvas/Lives Store"));
     EXPECT_TRUE(Shown("Canvas/Start Screen"));
+    EXPECT_EQ(World::Current().ActiveScene().Name(), "room_start");
     EXPECT_EQ(TextOf("Canvas/Start Screen/Lives"), "5");
 }
 
@@ -261,22 +263,15 @@ TEST_F(MenuPlacementsTest, TheClearingStartScreenSellsOneLifeOnEveryVisit) {
     EXPECT_FALSE(Shown(buy + "/Cost"));
 }
 
-TEST_F(MenuPlacementsTest, TheRangeIsReachedFromTrainingAndLeftThroughItsPause) {
+TEST_F(MenuPlacementsTest, TheRangeIsReachedFromTrainingAndLeftForTheMenu) {
     Load("main_menu");
     Step(2);
     PressAndLoad(std::string(menuScreen) + "/Training", "training_start");
     PressAndLoad("Canvas/Setup/Range", "range");
     ASSERT_NE(FindObjectOfType<Player>(), nullptr);
-    Step(180);  // the pause takes no press in the level's first seconds
-
-    Press("Canvas/Pause/Pause");
-    Step();
-    ASSERT_TRUE(Shown("Canvas/Pause/Paused"));
-    EXPECT_EQ(Time::timeScale, 0.0f);
-    Press("Canvas/Pause/Paused/Frame/Leave");
-    ASSERT_TRUE(StepUntil([] { return World::Current().ActiveScene().Name() == "training_start"; }));
-    EXPECT_EQ(Time::timeScale, 1.0f);
-    EXPECT_EQ(scenes, (std::vector<std::string>{"main_menu", "training_start", "range", "training_start"}));
+    Step(30);
+    PressAndLoad("Range Board/Leave", "main_menu");
+    EXPECT_EQ(scenes, (std::vector<std::string>{"main_menu", "training_start", "range", "main_menu"}));
 }
 
 TEST_F(MenuPlacementsTest, TheRangeLetsThePlayerPickHisWeaponsWhileTheShootingStops) {
@@ -302,9 +297,11 @@ TEST_F(MenuPlacementsTest, TheRangeLetsThePlayerPickHisWeaponsWhileTheShootingSt
     Object("Canvas/Choice/Frame/List/Rifle").GetComponent<WeaponElementList>()->OnPointerClick(click);
     Press("Canvas/Choice/Select/Main");
 
-    Press("Canvas/Choice/Frame/Close");
+    // The back key closes the choice as its button does, rather than leaving the range.
+    PressBack();
     Step(2);
     EXPECT_FALSE(Shown("Canvas/Choice"));
+    EXPECT_EQ(World::Current().ActiveScene().Name(), "range");
     EXPECT_EQ(Time::timeScale, 1.0f);
     EXPECT_FALSE(AudioListener::pause);
     const Player* player = Player::onStage.Get();

@@ -6,7 +6,7 @@ simulated host shows where a real host would show an advertisement, with its clo
 import json
 import pathlib
 
-from ui import BLOOD, BONE, MUTED, button, canvas, full_rect, obj, panel, text, value_text
+from ui import BLOOD, BONE, MUTED, back_key, button, canvas, full_rect, obj, panel, text, value_text
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 
@@ -15,14 +15,14 @@ def template():
     card = panel("Card", (-405, 255), (240, 84),
                  [text("Title", "Реклама", "Advertisement", (-20, 18), (180, 30), 18, BLOOD),
                   value_text("Kind", (-20, -14), (190, 28), 14, MUTED),
-                  button("Close", "X", None, (92, 18), (40, 36), 18)], active=False)
+                  back_key(button("Close", "X", None, (92, 18), (40, 36), 18))], active=False)
     full = obj("Full", [full_rect(), {"type": "Image", "color": [0, 0, 0, 0.82]}],
                [panel("Frame", (0, 0), (540, 330),
                       [text("Title", "Реклама", "Advertisement", (0, 120), (480, 44), 32, BLOOD),
                        value_text("Kind", (0, 72), (480, 30), 20, MUTED),
                        text("Body", "Здесь хост показал бы рекламу", "The host would show an advertisement here",
                             (0, 10), (480, 60), 20, BONE),
-                       button("Close", "Закрыть", "Close", (0, -110), (220, 52), 22)])], active=False)
+                       back_key(button("Close", "Закрыть", "Close", (0, -110), (220, 52), 22))])], active=False)
     root = canvas([card, full], sorting_order=200)
     root["name"] = "Host Advertisement"
     return root

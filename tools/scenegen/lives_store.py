@@ -2,7 +2,7 @@
 button per life, or a single life button beside the hearts. Adding them again to a scene
 that has them replaces them."""
 
-from ui import BONE, MONEY, MUTED, button, full_rect, image, obj, panel, text, value_text
+from ui import BONE, MONEY, MUTED, back_key, button, full_rect, image, obj, panel, text, value_text
 
 CANVAS = "Canvas"
 SCREEN = CANVAS + "/Lives Store"
@@ -36,7 +36,7 @@ def lives_screen():
                    *[life_button(k) for k in range(LIFE_BUTTONS)],
                    image("Coin", "ui_coin", (-60, -178), (30, 30), aspect=True),
                    value_text("Money", (20, -178), (130, 36), 24, MONEY, initial="$0"),
-                   button("Close", "Назад", "Back", (0, -222), (200, 46), 20)])
+                   back_key(button("Close", "Назад", "Back", (0, -222), (200, 46), 20))])
     return obj("Lives Store", [full_rect(), {"type": "Image", "color": [0, 0, 0, 0.72]}], [frame], active=False)
 
 

@@ -2,7 +2,7 @@
 dressed at load by the decorations, spawners on the room controller's object, and the
 level's screen (title, zombies left, pause, fade)."""
 
-from ui import (BLOOD, BONE, CENTER, LEFT, MUTED, RIGHT, backdrop, button, call, canvas, full_rect, image, music,
+from ui import (BLOOD, BONE, CENTER, LEFT, MUTED, RIGHT, back_key, backdrop, button, call, canvas, full_rect, image, music,
                 obj, panel, rect, text, value_text)
 
 START_SCREEN = "room_start"
@@ -132,11 +132,11 @@ def level_canvas():
                    value_text("Count", (58, 0), (60, 40), 24, BONE, LEFT)])
     pause_frame = panel("Frame", (0, 0), (420, 330),
                         [text("Title", "Пауза", "Paused", (0, 110), (300, 50), 40),
-                         button("Resume", "Продолжить", "Resume", (0, 20), (280, 56)),
+                         back_key(button("Resume", "Продолжить", "Resume", (0, 20), (280, 56))),
                          button("Menu", "В меню", "Main menu", (0, -60), (280, 56))])
     pause_screen = obj("Paused", [full_rect(), {"type": "Image", "color": [0, 0, 0, 0.55]}], [pause_frame],
                        active=False)
-    pause_button = button("Pause", "II", None, (0, 0), (64, 56), 24)
+    pause_button = back_key(button("Pause", "II", None, (0, 0), (64, 56), 24))
     pause_button["components"][0] = rect((-60, -34), (64, 56), (0.5, 1), (0.5, 1))
     pause = obj("Pause", [full_rect(), {"type": "GamePause", "resumeButton": ui + "/Pause/Paused/Frame/Resume",
                                         "exitInMenu": ui + "/Pause/Paused/Frame/Menu", "pauseBtn": ui + "/Pause/Pause",

@@ -4,7 +4,7 @@ derived from the store's cells so both show the same weapons with the same figur
 
 import json
 
-from ui import BONE, MUTED, button, full_rect, image, obj, panel, rect, text
+from ui import BONE, MUTED, back_key, button, full_rect, image, obj, panel, rect, text
 
 ENTRY_COLOR = [0.3, 0.3, 0.32, 1]
 SELECTED_COLOR = [0.6, 0.45, 0.15, 1]
@@ -49,7 +49,7 @@ def overlay(start_scene, root, show_button, main="pistol", backup=""):
                    text("Hint", "Выберите основное и запасное", "Pick the main and the backup weapon", (0, 166),
                         (600, 26), 16, MUTED),
                    obj("List", [rect((0, 0), (780, 300))], entries),
-                   button("Close", "Готово", "Done", (0, -196), (220, 50), 22)])
+                   back_key(button("Close", "Готово", "Done", (0, -196), (220, 50), 22))])
     choice = {"type": "SelectWeapons", "mainWeapon": main, "backupWeapon": backup, "showScreen": show_button,
               "closeAndSave": root + "/Frame/Close", "screenSelect": root + "/Select",
               "textNameWpn": root + "/Select/Name", "textPropertiesWpn": root + "/Select/Properties",
