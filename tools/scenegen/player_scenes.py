@@ -215,8 +215,9 @@ def range_scene():
 
 def range_weapons():
     """The choice of the weapons to try, opened beside the way out."""
-    weapons = button("Weapons", "Оружие", "Weapons", (0, 0), (150, 52), 22)
-    weapons["components"][0] = rect((170, -28), (150, 44), (0.5, 1), (0.5, 1))
+    # Sized as the range board's own button beside it: this canvas is scaled from 800 x 600.
+    weapons = button("Weapons", "Оружие", "Weapons", (0, 0), (150, 43), 17)
+    weapons["components"][0] = rect((167, -28), (150, 43), (0.5, 1), (0.5, 1))
     start = json.loads((ASSETS / "scenes" / "room_start.json").read_text(encoding="utf-8"))
     return canvas([weapons, weapon_choice.overlay(start, "Canvas/Choice", "Canvas/Weapons")], sorting_order=20)
 
