@@ -348,13 +348,14 @@ TEST_F(StartupChainTest, TheOptionsCarryThePublisherLinksTheHostOffersAndTheLogo
         auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
         return dialog && dialog->IsOpen();
     }, 60));
-    auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
+    // The form may be released once closed: hold it by a reference that notices.
+    const Ref<KorvelGame::DialogForm> dialog(FindObjectOfType<KorvelGame::DialogForm>());
     EXPECT_EQ(dialog->m_MessageText->text, "注销账号将退出游戏，清理游戏数据，确定继续？");
     Transform* cancel = dialog->GetGameObject().GetTransform().Find("Panel/Mode2/Cancel");
     ASSERT_NE(cancel, nullptr);
     cancel->GetGameObject().GetComponent<Button>()->Press();
     Step(30);
-    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_TRUE(!dialog || !dialog->IsOpen());
     EXPECT_FALSE(Application::QuitRequested()) << "cancelling the logout keeps the game running";
     EXPECT_EQ(Scene(), "main_menu");
 }
