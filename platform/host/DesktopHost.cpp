@@ -105,8 +105,8 @@ void DesktopHost::AddMethods() {
             }
             // The video is watched when the player closes it; the host then reports the reward.
             const auto report = [this, item] {
-                Post("ShowRewardedVideoAd", profile.rewardSuccess ? "OnRewardedVideoAdSuccess" : "OnRewardedVideoAdFail",
-                     item);
+                Post("ShowRewardedVideoAd",
+                     profile.rewardSuccess ? "OnRewardedVideoAdSuccess" : "OnRewardedVideoAdFail", item);
             };
             if (!StandInAd::Show(StandInAd::Size::Full, rewardedVideo, report)) report();
             return HostValue{};
@@ -122,8 +122,7 @@ void DesktopHost::AddMethods() {
                                        const auto report = [this] {
                                            Post("ShowFullScreenAd", "OnFullScreeAdSuccess", "");
                                        };
-                                       if (!StandInAd::Show(StandInAd::Size::Full, fullScreenAd, report))
-                                           report();
+                                       if (!StandInAd::Show(StandInAd::Size::Full, fullScreenAd, report)) report();
                                        return HostValue{};
                                    }};
     const auto full = [this](const char* kind) {

@@ -6,39 +6,39 @@
 
 #include <gtest/gtest.h>
 
+#include "modes/decoration/BackgroundMoveSky.h"
+#include "modes/decoration/SpriteCorridor.h"
 #include "online/HighscoreCheck.h"
 #include "online/Highscores.h"
 #include "online/ScreenNewVersion.h"
 #include "online/UrlOpener.h"
-#include "modes/decoration/BackgroundMoveSky.h"
-#include "modes/decoration/SpriteCorridor.h"
-#include "platform/input/Input.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteRenderer.h"
-#include "player/CameraGame.h"
-#include "player/Player.h"
-#include "platform/ui/PointerEventData.h"
-#include "screens/WeaponElementList.h"
-#include "weapons/WeaponHands.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/net/HttpClient.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PointerEventData.h"
+#include "player/CameraGame.h"
+#include "player/Player.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/SettingsStartGame.h"
 #include "screens/StoreWeapons.h"
+#include "screens/WeaponElementList.h"
 #include "tests/app/GameFixture.h"
 #include "tests/support/ServiceProcess.h"
+#include "weapons/WeaponHands.h"
 
 namespace dh::test {
 namespace {
 
 constexpr const char* menuScreen = "Canvas/Menu/Screens/Главное меню";
 
-// The shipped menu and start screens, their online parts pointed at a local service.
+// The shipped menu and start screens, their highscore lists and version check pointed at a local service.
 class MenuPlacementsTest : public GameFixture {
 protected:
     void TearDown() override {
@@ -47,13 +47,15 @@ protected:
         GameFixture::TearDown();
     }
     void StartService() {
-        const std::vector<std::string> args = {"--port",      "0", "--data-dir", (dataDir / "service").string(),
-                                               "--game-info", "tools/service/game-info.json", "--admin-routes"};
+        const std::vector<std::string> args = {"--port",        "0",
+                                               "--data-dir",    (dataDir / "service").string(),
+                                               "--game-info",   "tools/service/game-info.json",
+                                               "--admin-routes"};
         ASSERT_TRUE(service.Start(args, (dataDir / "service.log").string())) << service.Failure();
     }
     void SetUp() override {
         GameFixture::SetUp();
-        // Every scene's online parts ask the test's service, pointed at it before they first
+        // Every scene's lists and version check ask the test's service, pointed at it before they first
         // run; without one they ask the discard port, whatever runs on this machine.
         world->AddSceneLoadedListener([this](const std::string&) {
             World::Current().ForEachObject(
@@ -86,17 +88,16 @@ protected:
     void Submit(const std::string& name, int scores) const {
         const std::string game = "deadhall-room";
         const std::string version = Application::Version();
-        const HttpResult answer =
-            Post("highscores", {{"game", game},
-                                {"version", version},
-                                {"player", "77"},
-                                {"name", name},
-                                {"scores", std::to_string(scores)},
-                                {"time_game", "60"},
-                                {"hash", HighscoreCheck::ScoreHash(game, version, 60, scores)},
-                                {"russian", "False"},
-                                {"data", ""},
-                                {"hash_data", HighscoreCheck::DataHash(game, version, "")}});
+        const HttpResult answer = Post("highscores", {{"game", game},
+                                                      {"version", version},
+                                                      {"player", "77"},
+                                                      {"name", name},
+                                                      {"scores", std::to_string(scores)},
+                                                      {"time_game", "60"},
+                                                      {"hash", HighscoreCheck::ScoreHash(game, version, 60, scores)},
+                                                      {"russian", "False"},
+                                                      {"data", ""},
+                                                      {"hash_data", HighscoreCheck::DataHash(game, version, "")}});
         ASSERT_EQ(answer.body, "players:added");
     }
     void Load(const std::string& scene) const { ASSERT_TRUE(world->LoadScene(scene)); }
@@ -127,8 +128,8 @@ protected:
 
 TEST_F(MenuPlacementsTest, ANewerVersionOfferedByTheServicePausesTheMenuUnderItsNoticeOncePerRun) {
     StartService();
-    ASSERT_TRUE(Post("admin/version", {{"game", "deadhall"}, {"version", "2.0"}, {"url", "http://x.test/dh.apk"}})
-                    .success);
+    ASSERT_TRUE(
+        Post("admin/version", {{"game", "deadhall"}, {"version", "2.0"}, {"url", "http://x.test/dh.apk"}}).success);
     std::vector<std::string> opened;
     UrlOpener::SetOpener([&](const std::string& url) { opened.push_back(url); });
 
@@ -161,8 +162,8 @@ TEST_F(MenuPlacementsTest, ANewerVersionOfferedByTheServicePausesTheMenuUnderIts
 
 TEST_F(MenuPlacementsTest, TheMenuShowsNoNoticeWhenTheServiceKnowsNoNewerVersion) {
     StartService();
-    ASSERT_TRUE(Post("admin/version", {{"game", "deadhall"}, {"version", "1.4"}, {"url", "http://x.test/dh.apk"}})
-                    .success);
+    ASSERT_TRUE(
+        Post("admin/version", {{"game", "deadhall"}, {"version", "1.4"}, {"url", "http://x.test/dh.apk"}}).success);
     Load("main_menu");
     ASSERT_TRUE(StepUntil([] { return FindByPath("Canvas/Version Notice") == nullptr; }))
         << "the notice stays in the scene";
@@ -320,7 +321,8 @@ TEST_F(MenuPlacementsTest, TheCorridorShowsTheMovingSkyThroughItsWindowAndKeepsI
     Step(2);
     PressAndLoad(std::string(menuScreen) + "/Rooms", "room_start");
     PressAndLoad("Canvas/Start Screen/Start", "room_level");
-    ASSERT_TRUE(StepUntil([] { return World::Current().ActiveScene().Name() == "room_3"; })) << testing::PrintToString(scenes);
+    ASSERT_TRUE(StepUntil([] { return World::Current().ActiveScene().Name() == "room_3"; }))
+        << testing::PrintToString(scenes);
     Step(2);
 
     const auto* sky = Object("Main Camera/Sky").GetComponent<BackgroundMoveSky>();
@@ -336,7 +338,8 @@ TEST_F(MenuPlacementsTest, TheCorridorShowsTheMovingSkyThroughItsWindowAndKeepsI
     // Walking right takes the camera along the room and the sky across the view.
     Input::Enqueue({InputEventKind::Key, 0, {}, "D"});
     ASSERT_TRUE(StepUntil([&] { return camera.normalDist > 0.1f; }))
-        << "the camera never moved: " << camera.normalDist << " player at " << Player::onStage->GetTransform().Position().x;
+        << "the camera never moved: " << camera.normalDist << " player at "
+        << Player::onStage->GetTransform().Position().x;
     Input::Enqueue({InputEventKind::KeyUp, 0, {}, "D"});
     Step(60);  // the camera settles
     const float movedX = Object("Main Camera/Sky").GetTransform().LocalPosition().x;

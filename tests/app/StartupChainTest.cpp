@@ -52,7 +52,7 @@ protected:
         Framework::Reset();
         RegisterAllTypes();
         DesktopHost::InstallProfile();
-        // The menu's online parts ask the discard port too, so a service running on this
+        // The menu's lists and version check ask the discard port too, so a service running on this
         // machine cannot put its notice or lists in the way.
         world->AddSceneLoadedListener([](const std::string&) {
             World::Current().ForEachObject(
@@ -297,8 +297,7 @@ TEST_F(StartupChainTest, TheAdTestSceneIsBehindFiveTapsOnTheVersionAndSendsOneRe
     ASSERT_TRUE(video && video->ActiveInHierarchy());
     EXPECT_EQ(FindByPath("Host Advertisement/Full/Frame/Kind")->GetComponent<Text>()->text, "Видео за награду");
     Step(30);
-    EXPECT_EQ(FindObjectOfType<KorvelGame::DialogForm>() && FindObjectOfType<KorvelGame::DialogForm>()->IsOpen(),
-              false)
+    EXPECT_EQ(FindObjectOfType<KorvelGame::DialogForm>() && FindObjectOfType<KorvelGame::DialogForm>()->IsOpen(), false)
         << "no reward before the video is closed";
     Press(Ref<GameObject>(FindByPath("Host Advertisement/Full/Frame/Close")));
     ASSERT_TRUE(Run(
@@ -344,10 +343,12 @@ TEST_F(StartupChainTest, TheOptionsCarryThePublisherLinksTheHostOffersAndTheLogo
                                                "PrivacyPolicy personal false", "ShowContact"}));
 
     FindByPath(links + "Logout")->GetComponent<Button>()->Press();
-    ASSERT_TRUE(Run([] {
-        auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
-        return dialog && dialog->IsOpen();
-    }, 60));
+    ASSERT_TRUE(Run(
+        [] {
+            auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
+            return dialog && dialog->IsOpen();
+        },
+        60));
     // The form may be released once closed: hold it by a reference that notices.
     const Ref<KorvelGame::DialogForm> dialog(FindObjectOfType<KorvelGame::DialogForm>());
     EXPECT_EQ(dialog->m_MessageText->text, "注销账号将退出游戏，清理游戏数据，确定继续？");

@@ -18,23 +18,25 @@ float Luma(const Rgba& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 // The room with its wall painted over; the door and window go up after the paint.
 Bitmap RepaintedRoom(Rgba tint, float contrast, bool tiles, bool openWindow = false) {
     const ValueNoise grime(91);
-    return RoomPicture([&](Bitmap& room) {
-        for (int y = 28; y < static_cast<int>(wallBottom); ++y)
-            for (int x = 0; x < room.Width(); ++x) {
-                Rgba& c = room.At(x, y);
-                const float l = std::clamp(0.5f + (Luma(c) - 0.2f) * contrast, 0.0f, 1.2f);
-                Rgba painted{tint.r * l, tint.g * l, tint.b * l, c.a};
-                if (tiles) {
-                    const float fx = std::fmod(static_cast<float>(x), 48.0f);
-                    const float fy = std::fmod(static_cast<float>(y) + 10.0f, 48.0f);
-                    if (fx < 2.0f || fy < 2.0f) painted = painted.Shade(0.55f);
-                    else painted = painted.Shade(0.9f + 0.2f * grime.Lattice(x / 48, y / 48));
+    return RoomPicture(
+        [&](Bitmap& room) {
+            for (int y = 28; y < static_cast<int>(wallBottom); ++y)
+                for (int x = 0; x < room.Width(); ++x) {
+                    Rgba& c = room.At(x, y);
+                    const float l = std::clamp(0.5f + (Luma(c) - 0.2f) * contrast, 0.0f, 1.2f);
+                    Rgba painted{tint.r * l, tint.g * l, tint.b * l, c.a};
+                    if (tiles) {
+                        const float fx = std::fmod(static_cast<float>(x), 48.0f);
+                        const float fy = std::fmod(static_cast<float>(y) + 10.0f, 48.0f);
+                        if (fx < 2.0f || fy < 2.0f) painted = painted.Shade(0.55f);
+                        else painted = painted.Shade(0.9f + 0.2f * grime.Lattice(x / 48, y / 48));
+                    }
+                    // Brick behind the torn paper stays brick.
+                    const bool brickShows = c.r > c.g * 1.25f && c.r > 0.2f;
+                    c = brickShows ? c : Mix(c, painted, 0.85f);
                 }
-                // Brick behind the torn paper stays brick.
-                const bool brickShows = c.r > c.g * 1.25f && c.r > 0.2f;
-                c = brickShows ? c : Mix(c, painted, 0.85f);
-            }
-    }, openWindow);
+        },
+        openWindow);
 }
 
 constexpr int skyWidth = 2400;
