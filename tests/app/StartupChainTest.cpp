@@ -374,6 +374,13 @@ TEST_F(StartupChainTest, TheTrainingScreensAskForANativeAdvertisementAsTheyOpen)
         if (call.method == "ShowNativeAd") natives.push_back(call.args[0] + " " + call.args[1]);
     EXPECT_EQ(natives, (std::vector<std::string>{"true true"}));
     EXPECT_TRUE(FindByPath("Host Advertisement/Card")) << "the desktop host shows it";
+
+    // The fight takes it down again.
+    FindByPath("Canvas/Setup/Start")->GetComponent<Button>()->Press();
+    ASSERT_TRUE(Run([&] { return Scene() == "training"; }));
+    Step(2);
+    EXPECT_EQ(FindByPath("Host Advertisement/Card"), nullptr);
+    EXPECT_EQ(host->Calls().back().method, "HideNativeAd");
 }
 
 TEST_F(StartupChainTest, TheRewardButtonOfTheAdTestCarriesTheVideoIconTheBuildSwitchesOn) {
