@@ -14,9 +14,12 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputReplay.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "player/Player.h"
+#include "player/PlayerMove.h"
+#include "screens/transitions/ScreenApperance.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/SettingsStartGame.h"
 #include "tests/app/GameFixture.h"
@@ -123,6 +126,53 @@ TEST_F(ClearingRunTest, EveryDoorOfTheCorridorLeadsSomewhere) {
         world->ForEachObject([&](GameObject& o) { found = found || o.Name() == link.arrival; }, true);
         EXPECT_TRUE(found) << link.from << " " << link.door << " -> " << link.scene << " " << link.arrival;
     }
+}
+
+// The way back to the start screen from either end of the corridor names a door (the last
+// one passed) that the start screen does not have: the player still gets there.
+TEST_F(ClearingRunTest, TheDoorsBackToTheStartScreenLeadThereAfterTheRoomsWerePassed) {
+    const struct {
+        const char* room;
+        const char* door;
+        int passed;  // exits passed before, the last one remembered as the player's door
+    } cases[] = {{"clearing_5", "Exit 5", 4}, {"clearing_1", "Entry 1", 1}};
+    for (const auto& c : cases) {
+        // As the save holds it after those doors: the lock list and the last door.
+        PlayerPrefsFile::DeleteAll();
+        TypeRegistry::Instance().ResetStatics();
+        for (int exit = 1; exit <= c.passed; ++exit) Door::Lock("Exit " + std::to_string(exit));
+        PlayerPrefsFile::SetString(Door::keyLastDoor, "Exit " + std::to_string(c.passed));
+        PlayerPrefsFile::SetString(Door::keyLastScene, "clearing_" + std::to_string(c.passed));
+        PlayerPrefsFile::Save();
+        TypeRegistry::Instance().ResetStatics();
+        PlayerPrefsFile::Reset();
+        scenes.clear();
+        ASSERT_TRUE(world->LoadScene(c.room));
+        Step(5, 1.0f / 60.0f);
+        Object(c.door).GetComponent<Door>()->OnActivationArea();
+        for (int f = 0; f < 180 && scenes.size() < 2; ++f) world->Frame(1.0f / 60.0f);
+        EXPECT_EQ(scenes.back(), "clearing_start") << c.door;
+        EXPECT_FALSE(log->Contains(LogLevel::Error, "Door " + std::string(c.door))) << c.door;
+    }
+}
+
+// A door that cannot lead anywhere opens the fade again and gives the player back his legs.
+TEST_F(ClearingRunTest, ARefusedDoorLeavesTheRoomPlayable) {
+    ASSERT_TRUE(world->LoadScene("clearing_5"));
+    Step(5, 1.0f / 60.0f);
+    Door& door = *Object("Exit 5").GetComponent<Door>();
+    door.sceneName = "no_such_room";
+    door.OnActivationArea();
+    ASSERT_NE(ScreenApperance::main.Get(), nullptr);
+    GameObject& fade = ScreenApperance::main->GetGameObject();
+    for (int f = 0; f < 240; ++f) world->Frame(1.0f / 60.0f);
+    EXPECT_EQ(world->ActiveScene().Name(), "clearing_5");
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "Door Exit 5: no room scene 'no_such_room'"));
+    EXPECT_FALSE(fade.ActiveInHierarchy());
+    EXPECT_LE(fade.GetComponent<Image>()->color.a, 0.0f);
+    Player& player = *Player::onStage;
+    EXPECT_TRUE(player.IsEnabled());
+    EXPECT_TRUE(player.GetGameObject().GetComponent<PlayerMove>()->IsEnabled());
 }
 
 }  // namespace
