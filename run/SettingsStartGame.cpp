@@ -163,6 +163,12 @@ void SettingsStartGame::GameOver(bool resetWeapon, bool playerDeath) {
     gameMode = NONE;
 }
 
+void SettingsStartGame::WinLevel(int level) {
+    StatisticsGame::UpdateMaxLevel(gameMode, level + 1);
+    if (IRunMenus* menus = RunSeams::menus.Get())
+        menus->SetParametr(resultWon, SimpleLocalisation::isRussia() ? "Уровень пройден" : "Level complete");
+}
+
 void SettingsStartGame::AddLive() {
     ++numLives;
     PlayerPrefsFile::SetInt(ModeKey("_numOfLives"), numLives);

@@ -90,6 +90,7 @@ TEST_F(OneLevelRunTest, AHeldBarricadeEndsTheRunInTheResultAndOpensTheNextLevel)
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Wave"), "Волна: 2");
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Kills"), "Убито: " + std::to_string(SettingsStartGame::kills));
     EXPECT_EQ(GameObject::Find("Canvas/Menu/Результат/Frame/Room"), nullptr);
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Title"), "Уровень пройден");
 }
 
 // Mines bought on the start screen are tossed in the fight, go off among the zombies, and
@@ -142,6 +143,7 @@ TEST_F(OneLevelRunTest, ACrowdBeatenEndsTheRunInTheResultAndOpensTheNextLevel) {
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Scores"), "Очки: " + std::to_string(best));
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Kills"), "Убито: 14");
     EXPECT_EQ(GameObject::Find("Canvas/Menu/Результат/Frame/Wave"), nullptr);
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Title"), "Уровень пройден");
 }
 
 TEST_F(OneLevelRunTest, ARescueRunScoresThePeopleSavedAndEndsInTheResult) {
