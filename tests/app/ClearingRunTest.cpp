@@ -78,6 +78,48 @@ TEST_F(ClearingRunTest, AClearedRoomLocksItsDoorAndADeathInTheNextEndsTheRun) {
     EXPECT_EQ(result->GetComponent<Text>()->text, "Убито: 2");
 }
 
+// The five rooms cleared one after another and the last door passed: the corridor is
+// booked, the doors open again, and the start screen offers the next corridor.
+TEST_F(ClearingRunTest, TheWholeCorridorIsPlayedThroughItsLastDoor) {
+    InputReplay replay;
+    ASSERT_TRUE(replay.Load("tests/app/clearing_corridor_run.jsonl"));
+    replay.Attach();
+    std::vector<Moment> moments;
+    world->AddSceneLoadedListener([&](const std::string& name) {
+        moments.push_back({name, SettingsStartGame::scores, SettingsStartGame::kills,
+                           PlayerPrefsFile::GetString("selectedManagerRoom", "-")});
+    });
+    ASSERT_TRUE(world->LoadScene("main_menu"));
+    for (int f = 0; f < replay.LastFrame() + 300 && scenes.size() < 8; ++f) world->Frame(1.0f / 60.0f);
+    for (int f = 0; f < 30; ++f) world->Frame(1.0f / 60.0f);
+    const std::vector<std::string> expected = {"main_menu",  "clearing_start", "clearing_1", "clearing_2",
+                                               "clearing_3", "clearing_4",     "clearing_5", "clearing_start"};
+    ASSERT_EQ(scenes, expected);
+    // Every room booked its point as it was left, each with its kills.
+    for (size_t room = 1; room <= 5; ++room) {
+        EXPECT_EQ(moments[room + 2].scores, static_cast<int>(room)) << scenes[room + 2];
+        EXPECT_GT(moments[room + 2].kills, moments[room + 1].kills) << scenes[room + 2];
+    }
+    EXPECT_FALSE(log->Contains(LogLevel::Error, "Door "));
+
+    // The save: the next corridor with every life, the doors open, the run's figures kept.
+    PlayerPrefsFile::Reset();
+    EXPECT_EQ(SettingsStartGame::gameMode, "clearing");
+    EXPECT_EQ(PlayerPrefsFile::GetInt("clearing_idGameLevel", -1), 1);
+    EXPECT_EQ(PlayerPrefsFile::GetInt("clearing_numOfLives", -1), 3);
+    EXPECT_EQ(PlayerPrefsFile::GetInt("clearing_scores", -1), 5);
+    EXPECT_EQ(PlayerPrefsFile::GetInt("clearing_scoresBest", -1), 5);
+    EXPECT_EQ(PlayerPrefsFile::GetInt("clearing_kills", -1), SettingsStartGame::kills);
+    EXPECT_EQ(PlayerPrefsFile::GetInt("statisticMax.clearing", -1), 1);
+    for (const char* key : {"blockedDoors", "lastOpenDoor", "lastSceenDoor"})
+        EXPECT_FALSE(PlayerPrefsFile::HasKey(key)) << key;
+    // The start screen shows it.
+    EXPECT_EQ(TextOf("Canvas/Start Screen/Level"), "1");
+    EXPECT_EQ(TextOf("Canvas/Start Screen/Scores"), "5");
+    EXPECT_EQ(TextOf("Canvas/Start Screen/Best"), "5");
+    EXPECT_EQ(TextOf("Canvas/Start Screen/Lives"), "3");
+}
+
 // Closed in the second room and opened again: the passed door of the first is still locked,
 // its cleared mark stands in its place.
 TEST_F(ClearingRunTest, APassedDoorStaysLockedAfterARestart) {
