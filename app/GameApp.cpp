@@ -10,6 +10,7 @@
 #include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/input/InputRecorder.h"
@@ -28,6 +29,13 @@ std::string StartScene() {
     Log::Error(settings.Error() + "; starting the sandbox");
     return "sandbox";
 }
+
+// Ends what the game built for the process (shared assets, registries of live objects,
+// run state) once the world is gone and while the display's context still exists, so
+// nothing is left for the undefined order in which function-local statics die.
+struct ProcessStateTeardown {
+    ~ProcessStateTeardown() { TypeRegistry::Instance().ResetStatics(); }
+};
 
 }  // namespace
 
@@ -55,8 +63,9 @@ int GameApp::Run() {
         return 2;
     }
 
-    World world;
     Display display;
+    const ProcessStateTeardown teardown;
+    World world;
     if (!display.Open(options.headless)) return 1;
     UiSystem::Install(world);
     // On the desktop the Android host is simulated; its profile says how it answers.

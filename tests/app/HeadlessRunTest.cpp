@@ -26,9 +26,11 @@ Outcome RunGame(const std::string& args) {
     return out;
 }
 
-TEST(HeadlessRunTest, ShippedSceneRunsAndExitsCleanly) {
+// A room holds templates, sorting groups and hit effects: quitting mid-fight must end
+// the shared assets before the registries they report to.
+TEST(HeadlessRunTest, QuittingAFightExitsCleanly) {
     const auto dir = std::filesystem::temp_directory_path() / "deadhall-headless-run";
-    const auto result = RunGame("--headless --scene sandbox --frames 120 --fixed-dt 0.02 --seed 3 --data-dir " +
+    const auto result = RunGame("--headless --scene room_1 --frames 120 --fixed-dt 0.02 --seed 3 --data-dir " +
                                 dir.string());
     EXPECT_EQ(result.exitCode, 0) << result.output;
     std::filesystem::remove_all(dir);
