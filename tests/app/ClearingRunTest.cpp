@@ -111,6 +111,10 @@ TEST_F(ClearingRunTest, TheWholeCorridorIsPlayedThroughItsLastDoor) {
     EXPECT_EQ(PlayerPrefsFile::GetInt("clearing_scoresBest", -1), 5);
     EXPECT_EQ(PlayerPrefsFile::GetInt("clearing_kills", -1), SettingsStartGame::kills);
     EXPECT_EQ(PlayerPrefsFile::GetInt("statisticMax.clearing", -1), 1);
+    // The hits of every room paid, though the player leaves each scene before its room.
+    const int money = PlayerPrefsFile::GetInt("clearing_allMoney", -1);
+    EXPECT_GT(money, 0);
+    EXPECT_EQ(SettingsStartGame::allMoney, money);
     for (const char* key : {"blockedDoors", "lastOpenDoor", "lastSceenDoor"})
         EXPECT_FALSE(PlayerPrefsFile::HasKey(key)) << key;
     // The start screen shows it.
@@ -118,6 +122,7 @@ TEST_F(ClearingRunTest, TheWholeCorridorIsPlayedThroughItsLastDoor) {
     EXPECT_EQ(TextOf("Canvas/Start Screen/Scores"), "5");
     EXPECT_EQ(TextOf("Canvas/Start Screen/Best"), "5");
     EXPECT_EQ(TextOf("Canvas/Start Screen/Lives"), "3");
+    EXPECT_EQ(TextOf("Canvas/Start Screen/Money"), "$" + std::to_string(money));
 }
 
 // Closed in the second room and opened again: the passed door of the first is still locked,
