@@ -150,6 +150,9 @@ TEST_F(OneLevelRunTest, MinesBoughtBeforeTheFightAreLaidAndSpent) {
     EXPECT_EQ(PlayerPrefsFile::GetString("barricade.mine.pmn"), "0");
     EXPECT_FALSE(PlayerPrefsFile::HasKey("room.mine.pmn"));
     EXPECT_GE(PlayerPrefsFile::GetInt("money"), 380);
+    const int best = PlayerPrefsFile::GetInt("barricade_scoresBest", -1);
+    EXPECT_GT(best, 0);
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Scores"), "Очки: " + std::to_string(best));
 }
 
 TEST_F(OneLevelRunTest, TheNextRunPlaysTheFurthestLevelReached) {
