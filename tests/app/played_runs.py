@@ -37,11 +37,11 @@ def clearing_corridor():
     tap(events, 12, 436, 72)  # main menu: the clearing mode
     tap(events, 40, 640, 138)  # start screen: into the fight
     # The same round again and again: shoot towards the door the zombies come from, walk
-    # to the exit, press the use button. A room still fighting holds the player, and the
-    # exit takes him only once its area has grown, so a round that comes early is repeated.
+    # on to the exit still shooting, press the use button. The exit takes him only once the
+    # room is clear and its area has grown, so a round that comes early is repeated.
     frame = 220
     for _ in range(14):
-        shots(events, frame, frame + 520, 980, 200)
+        shots(events, frame, frame + 740, 980, 200)
         hold(events, frame + 540, frame + 740, "D")
         tap(events, frame + 760, 220, 302)
         frame += 800
