@@ -275,8 +275,8 @@ void ZombieInHome::OnHitBullet(const HitBullet& hitBullet) {
     const bool hurts = flesh || hitBullet.scaleMaterial != 0.0f;
     const Vector2 point = hitBullet.raycastHit.point;
 
-    // Score.
-    if (flesh && maxScores != 0.0f) {
+    // Score and money: a spent budget ends the score, never the money.
+    if (flesh) {
         bool counts = true;
         if (modeMove == ModeMove::StandBreakLeg)
             counts = std::none_of(triggersBreakLegs.begin(), triggersBreakLegs.end(),

@@ -41,7 +41,7 @@ void ManagerZombies::Awake() {
 }
 
 void ManagerZombies::Start() {
-    aliveSceneTotal += total;
+    aliveSceneTotal = Mathf::AddClamped(aliveSceneTotal, total);
     managers.clear();
     for (ManagerZombies* manager : GetGameObject().GetComponents<ManagerZombies>()) managers.emplace_back(manager);
     timerAdd = periodAdd;

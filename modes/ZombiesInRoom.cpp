@@ -84,8 +84,10 @@ void ZombiesInRoom::Awake() {
 }
 
 void ZombiesInRoom::ScaleSpawners() {
-    zombiesMax += std::max(0, room - roomMax);
-    const int extra = Mathf::Clamp(room - roomMax, 0, 30);
+    // The corridor comes from the save and may sit at either end of the int range.
+    const int beyondMax = Mathf::ClampToInt(static_cast<double>(room) - roomMax);
+    zombiesMax = Mathf::AddClamped(zombiesMax, std::max(0, beyondMax));
+    const int extra = Mathf::Clamp(beyondMax, 0, 30);
     Log::Info("ZombiesInRoom.limitOnStage:" + std::to_string(extra));
     const size_t count = managerZombies.size();
     if (count == 0) return;
@@ -93,7 +95,10 @@ void ZombiesInRoom::ScaleSpawners() {
 
     float sum = 0.0f;
     for (const Ref<ManagerZombies>& manager : managerZombies) sum += static_cast<float>(manager->total);
-    const float b = roomMax != 0 ? Mathf::FloorTo(static_cast<float>(room) / static_cast<float>(roomMax), 3) : 1.0f;
+    // A corridor below the first, from a damaged save, plays as the first, not with fewer zombies than none.
+    const float b = roomMax != 0
+                        ? std::max(0.0f, Mathf::FloorTo(static_cast<float>(room) / static_cast<float>(roomMax), 3))
+                        : 1.0f;
     const bool restoreLeft = saveZombiesNum && leftTotal.size() == count;
     for (size_t i = 0; i < count; ++i) {
         ManagerZombies& manager = *managerZombies[i];
@@ -101,11 +106,12 @@ void ZombiesInRoom::ScaleSpawners() {
         manager.timeStart = Mathf::FloorTo(Mathf::Lerp(manager.timeStart, 2.0f, b), 2);
         manager.scaleSpeedMove = RoundTo2(Mathf::Lerp(manager.scaleSpeedMove, manager.scaleSpeedMoveMax, b));
         if (sum > 0.0f)
-            manager.total += Mathf::RoundToInt(
-                b * (static_cast<float>(manager.total) / sum * static_cast<float>(zombiesMax)));
+            manager.total = Mathf::AddClamped(
+                manager.total, Mathf::ClampToInt(std::nearbyint(
+                                   b * (static_cast<double>(manager.total) / sum * static_cast<double>(zombiesMax)))));
         if (restoreLeft)
-            manager.total = Mathf::CeilToInt(
-                Mathf::Lerp(static_cast<float>(leftTotal[i]), static_cast<float>(manager.total), 0.8f * b));
+            manager.total = Mathf::ClampToInt(
+                std::ceil(Mathf::Lerp(static_cast<float>(leftTotal[i]), static_cast<float>(manager.total), 0.8f * b)));
     }
 }
 
@@ -113,7 +119,7 @@ void ZombiesInRoom::Start() {
     if (GameObject* parent = container.Get()) GetTransform().SetParent(&parent->GetTransform());
     startPosition = GetTransform().Position();
     InvokeRepeating("CheckAlive", firstCheck, checkPeriod);
-    if (ScreenTitleLevel* title = titleLevel.Get()) title->ShowStart(room + 1);
+    if (ScreenTitleLevel* title = titleLevel.Get()) title->ShowStart(Mathf::AddClamped(room, 1));
     if (ILevelPlayer* player = LevelPlayer::OnStage()) {
         const Ref<ZombiesInRoom> self(this);
         player->SetDeathListener([self] {
@@ -166,7 +172,7 @@ void ZombiesInRoom::LoadScene() {
     if (leaving) return;
     leaving = true;
     const ILevelPlayer* player = LevelPlayer::OnStage();
-    const int money = player ? static_cast<int>(std::ceil(player->MoneyHits())) : 0;
+    const int money = player ? Mathf::ClampToInt(std::ceil(player->MoneyHits())) : 0;
     if (player && player->IsDead()) {
         if (saveZombiesNum) {
             leftTotal.clear();

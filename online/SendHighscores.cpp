@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 #include "online/HighscoreCheck.h"
 #include "online/Highscores.h"
@@ -13,6 +11,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/Utf16Text.h"
@@ -45,6 +44,7 @@ int SendHighscores::timeGame = 0;
 std::string SendHighscores::idForm;
 std::string SendHighscores::addonInfo;
 std::string SendHighscores::addonInfoTemp;
+std::string SendHighscores::enteredName;
 
 void SendHighscores::ResetStatics() {
     startTime = 0;
@@ -52,6 +52,7 @@ void SendHighscores::ResetStatics() {
     idForm.clear();
     addonInfo.clear();
     addonInfoTemp.clear();
+    enteredName.clear();
 }
 
 void SendHighscores::Reflect(TypeBuilder<SendHighscores>& t) {
@@ -69,6 +70,7 @@ void SendHighscores::Reflect(TypeBuilder<SendHighscores>& t) {
         .Field("showHighscores", &SendHighscores::showHighscores)
         .Field("screenHighscores", &SendHighscores::screenHighscores)
         .Field("playerID", &SendHighscores::playerID)
+        .Field("sent", &SendHighscores::sent)
         .Method("SendResult", &SendHighscores::SendResult)
         .Method("OnEnterName", &SendHighscores::OnEnterName)
         .Method("ShowForm", &SendHighscores::ShowForm);
@@ -107,10 +109,8 @@ void SendHighscores::GameOver(int scores, int totalTime, const std::string& form
     Highscores::SetScores(scores);
     addonInfo = addonInfoTemp;
     addonInfoTemp.clear();
-    // The sum saturates: a counter that has grown huge must not wrap into a negative time.
-    const std::int64_t sum = std::int64_t{PlayerPrefs::GetInt("highscoresTotalTime")} + totalTime;
-    const int total = static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    // A counter that has grown huge must not wrap into a negative time.
+    const int total = Mathf::AddClamped(PlayerPrefs::GetInt("highscoresTotalTime"), totalTime);
     PlayerPrefs::SetInt("highscoresTotalTime", total);
     timeGame = total;
 }
@@ -134,6 +134,7 @@ void SendHighscores::Start() {
         });
     if (InputField* field = playerName.Get()) {
         field->SetTextWithoutNotify(PlayerPrefs::GetString("currentPlayerName"));
+        OfferEnteredName();
         field->onValueChanged.AddListener([self](std::string value) {
             if (self) self->OnEnterName(value);
         });
@@ -159,8 +160,14 @@ void SendHighscores::OnEnable() {
 void SendHighscores::ShowForm() {
     if (!IsCurrentForm()) return;
     if (scoresDisplay) scoresDisplay->text = std::to_string(Highscores::Scores());
+    OfferEnteredName();
     OnEnterName(playerName ? playerName->GetText() : std::string());
     ShowPanel(screenFrom.Get());
+}
+
+void SendHighscores::OfferEnteredName() {
+    InputField* field = playerName.Get();
+    if (field && !field->readOnly && !enteredName.empty()) field->SetTextWithoutNotify(enteredName);
 }
 
 void SendHighscores::OnDestroy() {
@@ -191,11 +198,12 @@ void SendHighscores::SendResult() {
     ShowPanel(screenSending.Get());
     Highscores::currentGameMode = game;
     const int scores = Highscores::Scores();
-    const int firstId = static_cast<int>(std::floor(Time::unscaledTime * 100.0f)) + scores;
+    const int firstId = Mathf::AddClamped(static_cast<int>(std::floor(Time::unscaledTime * 100.0f)), scores);
     playerID = PlayerPrefs::GetInt("highscoresPlayerID", firstId);
     PlayerPrefs::SetInt("highscoresPlayerID", playerID);
 
     const std::string name = playerName ? playerName->GetText() : std::string();
+    enteredName = name;
     const std::string& version = Application::Version();
     const HttpFormFields fields = {{"game", game},
                                    {"version", version},
@@ -233,12 +241,15 @@ void SendHighscores::OnAnswer(const HttpResult& result, const std::string& name)
         send->GetGameObject().SetActive(false);
     }
     if (playerName) playerName->readOnly = true;
+    // Back to the form, which now shows the name the result went under.
+    ShowPanel(screenFrom.Get());
     OnlineScreens::Show(screenHighscores.Get());
     if (Highscores* list = highscores.Get()) {
         list->LoadHighscores();
         list->ShowHighscores(showHighscores, name);
     }
     PlayerPrefs::SetString("currentPlayerName", name);
+    sent.Invoke();
 }
 
 }  // namespace dh

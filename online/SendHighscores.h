@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/CallbackList.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeBuilderFwd.h"
 #include "platform/net/HttpResult.h"
@@ -24,6 +25,9 @@ public:
     static std::string idForm;
     static std::string addonInfo;
     static std::string addonInfoTemp;
+    // The name of the last submission tried in this app run (or of a kept result being
+    // sent again): the forms offer it, so a name typed once is not typed again.
+    static std::string enteredName;
 
     std::string id;
     std::string URL;
@@ -40,6 +44,8 @@ public:
     std::string showHighscores;
     Ref<GameObject> screenHighscores;
     int playerID = 123;
+    // Fired when the service has taken the result.
+    Callback sent;
 
     static void Reflect(TypeBuilder<SendHighscores>& t);
     static void ResetStatics();
@@ -69,6 +75,7 @@ private:
     bool IsCurrentForm() const { return id == idForm; }
     void ShowPanel(GameObject* panel);
     void ShowError(const std::string& message);
+    void OfferEnteredName();
 
     bool started = false;
     HttpRequestId connect = 0;

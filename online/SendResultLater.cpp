@@ -15,9 +15,11 @@ void SendResultLater::Reflect(TypeBuilder<SendResultLater>& t) {
         .Field("buttonSave", &SendResultLater::buttonSave)
         .Field("buttonSend", &SendResultLater::buttonSend)
         .Field("screenSend", &SendResultLater::screenSend)
+        .Field("savedNotice", &SendResultLater::savedNotice)
         .Method("SaveResult", &SendResultLater::SaveResult)
         .Method("DeleteResult", &SendResultLater::DeleteResult)
-        .Method("ShowResult", &SendResultLater::ShowResult);
+        .Method("ShowResult", &SendResultLater::ShowResult)
+        .Method("ForgetSent", &SendResultLater::ForgetSent);
 }
 
 void SendResultLater::Awake() {
@@ -32,17 +34,25 @@ void SendResultLater::Awake() {
     bind(buttonSave.Get(), &SendResultLater::SaveResult);
     bind(buttonSend.Get(), &SendResultLater::ShowResult);
     ShowSendButton(PlayerPrefsFile::HasKey(IdFormKey));
+    ShowKept(false);
 }
 
 void SendResultLater::ShowSendButton(bool visible) {
     if (Button* send = buttonSend.Get()) send->GetGameObject().SetActive(visible);
 }
 
+void SendResultLater::ShowKept(bool kept) {
+    if (GameObject* notice = savedNotice.Get()) notice->SetActive(kept);
+    if (kept && buttonSave) buttonSave->GetGameObject().SetActive(false);
+}
+
 void SendResultLater::SaveResult() {
     ShowSendButton(true);
+    ShowKept(true);
     PlayerPrefsFile::SetString(IdFormKey, SendHighscores::idForm);
     PlayerPrefsFile::SetString(AddonInfoKey, SendHighscores::addonInfo);
     PlayerPrefsFile::SetInt(ScoresKey, Highscores::Scores());
+    PlayerPrefsFile::SetString(NameKey, SendHighscores::enteredName);
     PlayerPrefsFile::Save();
 }
 
@@ -51,9 +61,23 @@ void SendResultLater::DeleteResult() {
     PlayerPrefsFile::DeleteKey(IdFormKey);
     PlayerPrefsFile::DeleteKey(AddonInfoKey);
     PlayerPrefsFile::DeleteKey(ScoresKey);
+    PlayerPrefsFile::DeleteKey(NameKey);
+}
+
+void SendResultLater::ForgetSent() {
+    if (!PlayerPrefsFile::HasKey(IdFormKey)) return;
+    const bool same = PlayerPrefsFile::GetString(IdFormKey) == SendHighscores::idForm &&
+                      PlayerPrefsFile::GetString(AddonInfoKey) == SendHighscores::addonInfo &&
+                      PlayerPrefsFile::GetInt(ScoresKey) == Highscores::Scores();
+    if (!same) return;
+    DeleteResult();
+    // Written at once, so the sent result is not offered again after a restart.
+    PlayerPrefsFile::Save();
 }
 
 void SendResultLater::ShowResult() {
+    const std::string name = PlayerPrefsFile::GetString(NameKey);
+    if (!name.empty()) SendHighscores::enteredName = name;
     SendHighscores::AddonInfo(PlayerPrefsFile::GetString(AddonInfoKey));
     SendHighscores::GameOver(PlayerPrefsFile::GetInt(ScoresKey), PlayerPrefsFile::GetString(IdFormKey));
     OnlineScreens::Show(screenSend.Get());

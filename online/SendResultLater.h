@@ -15,24 +15,30 @@ public:
     static constexpr const char* IdFormKey = "resultLater.idForm";
     static constexpr const char* AddonInfoKey = "resultLater.addonStringInfo";
     static constexpr const char* ScoresKey = "resultLater.scores";
+    static constexpr const char* NameKey = "resultLater.name";
 
     Ref<Button> buttonRemove;
     Ref<Button> buttonSave;
     Ref<Button> buttonSend;
     // The submission screen that the kept result opens.
     Ref<GameObject> screenSend;
+    // Shown once the result is kept, in place of the save button.
+    Ref<GameObject> savedNotice;
 
     static void Reflect(TypeBuilder<SendResultLater>& t);
 
     void SaveResult();
     void DeleteResult();
     void ShowResult();
+    // Forgets the kept result once the service has taken that same result.
+    void ForgetSent();
 
 protected:
     void Awake() override;
 
 private:
     void ShowSendButton(bool visible);
+    void ShowKept(bool kept);
 };
 
 }  // namespace dh

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "animation/AnimatorCurve.h"
+#include "characters/HitPartScore.h"
 #include "characters/ZombieTargets.h"
 #include "gore/areas/AreaDamage.h"
 #include "gore/sprites/SpriteWithDamage.h"
@@ -520,29 +520,14 @@ void Player::ZombieBeginEath() {
 // Score and money --------------------------------------------------------------------
 
 float Player::AddScoresHits(const GameObject& objectHit, float scaleScoresBullet, float maxScores, float scale) {
-    float s = scaleScoresBullet;
-    // Each pellet of a multi-pellet shot counts double its share.
-    if (s < 1.0f) s *= 2.0f;
-    float moneyHit = 2.0f * s;
-    float scoreHit = s;
-    // A corpse's released parts are named "ZOMBIE.body.PART".
-    std::string_view part = objectHit.Name();
-    if (const std::size_t released = part.rfind(".body."); released != std::string_view::npos)
-        part.remove_prefix(released + 6);
-    if (part == "Голова") {
-        moneyHit = 10.0f * s;
-        scoreHit = 5.0f * s;
-    } else if (part == "Тело") {
-        moneyHit = 5.0f * s;
-        scoreHit = 2.5f * s;
-    }
-    money.Set(money.Get() + moneyHit);
+    const HitPartScore hit = HitPartScore::Of(objectHit, scaleScoresBullet);
+    money.Set(money.Get() + hit.money);
     // A spent budget gives no more score; money is not limited by it.
     if (maxScores <= 0.0f) {
         ShowTexts();
         return 0.0f;
     }
-    addedScore = scoreHit * scale;
+    addedScore = hit.score * scale;
     score.Set(score.Get() + addedScore);
     ShowTexts();
     return std::max(0.0f, maxScores - addedScore);

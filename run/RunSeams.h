@@ -62,6 +62,8 @@ public:
     virtual ~IScreenSwitcher() = default;
     virtual void Show() = 0;
     virtual void Close() = 0;
+    // Back to the screen shown before this one, or Close() when there was none.
+    virtual void CloseBack() = 0;
 };
 
 // Menus: the result values and the screen switchers.

@@ -6,6 +6,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeBuilder.h"
@@ -50,6 +51,13 @@ constexpr float fullBarricade = 100.0f;
 int UnscaledSeconds() { return static_cast<int>(Time::unscaledTime); }
 
 std::string ModeKey(const char* suffix) { return SettingsStartGame::gameMode + suffix; }
+
+// The stored playing time of the run and the time since the last level started.
+int TimeLives(const std::string& key) {
+    const double sum = static_cast<double>(PlayerPrefsFile::GetInt(key, 0)) + UnscaledSeconds() -
+                       SettingsStartGame::markStartTime;
+    return Mathf::ClampToInt(sum);
+}
 
 void SetText(const Ref<Text>& text, const std::string& value) {
     if (text) text->text = value;
@@ -108,10 +116,10 @@ void SettingsStartGame::Reflect(TypeBuilder<SettingsStartGame>& t) {
 
 void SettingsStartGame::ResultGame(int killsLevel, float scoresLevel, int money) {
     IRunWeaponStore* store = RunSeams::weaponStore.Get();
-    if (store) store->SetBalance(store->Balance() + money);
-    allMoney += money;
-    kills += killsLevel;
-    scores += static_cast<int>(std::floor(scoresLevel));
+    if (store) store->SetBalance(Mathf::AddClamped(store->Balance(), money));
+    allMoney = Mathf::AddClamped(allMoney, money);
+    kills = Mathf::AddClamped(kills, killsLevel);
+    scores = Mathf::AddClamped(scores, Mathf::ClampToInt(std::floor(scoresLevel)));
     scoresBest = std::max(scoresBest, scores);
     StatisticsGame::UpdateData(scores, store ? store->Balance() : 0, kills);
 }
@@ -119,8 +127,8 @@ void SettingsStartGame::ResultGame(int killsLevel, float scoresLevel, int money)
 int SettingsStartGame::NextCorridor() {
     IRunDecorations* decorations = RunSeams::decorations.Get();
     if (decorations) decorations->ResetRoomInfo();
-    ++currentCorridor;
-    if (decorations) decorations->SetBackgroundCorridor(decorations->BackgroundCorridor() + 1);
+    currentCorridor = Mathf::AddClamped(currentCorridor, 1);
+    if (decorations) decorations->SetBackgroundCorridor(Mathf::AddClamped(decorations->BackgroundCorridor(), 1));
     StatisticsGame::UpdateMaxLevel(gameMode, currentCorridor);
     return currentCorridor;
 }
@@ -130,15 +138,16 @@ void SettingsStartGame::GameOver(bool resetWeapon) { GameOver(resetWeapon, false
 void SettingsStartGame::GameOver(bool resetWeapon, bool playerDeath) {
     int deaths = PlayerPrefsFile::GetInt(ModeKey("_deaths"), 0);
     if (playerDeath) {
-        --numLives;
-        PlayerPrefsFile::SetInt(ModeKey("_deaths"), ++deaths);
+        numLives = Mathf::AddClamped(numLives, -1);
+        deaths = Mathf::AddClamped(deaths, 1);
+        PlayerPrefsFile::SetInt(ModeKey("_deaths"), deaths);
         if (IRunPlayer* player = RunSeams::player.Get()) player->SwitchSkin();
     }
     if (gameMode == NONE) return;
     if (playerDeath && numLives > 0) return;
 
     PlayerPrefsFile::SetInt(ModeKey("_scoresBest"), scoresBest);
-    const int seconds = PlayerPrefsFile::GetInt(ModeKey("_timeLives"), 0) + UnscaledSeconds() - markStartTime;
+    const int seconds = TimeLives(ModeKey("_timeLives"));
     CollectResultDetails(seconds, deaths);
     if (IRunHighscores* highscores = RunSeams::highscores.Get()) highscores->GameOver(scores, seconds, idFormHigscores);
     if (IRunMenus* menus = RunSeams::menus.Get()) {
@@ -170,19 +179,19 @@ void SettingsStartGame::WinLevel(int level) {
 }
 
 void SettingsStartGame::AddLive() {
-    ++numLives;
+    numLives = Mathf::AddClamped(numLives, 1);
     PlayerPrefsFile::SetInt(ModeKey("_numOfLives"), numLives);
 }
 
 void SettingsStartGame::ApplicationFocus(bool hasFocus) {
     if (gameMode == NONE) return;
     if (!hasFocus && !pauseGame) {
-        --numLives;
+        numLives = Mathf::AddClamped(numLives, -1);
         PlayerPrefsFile::SetInt(ModeKey("_numOfLives"), numLives);
         pauseGame = true;
         PlayerPrefsFile::Save();
     } else if (hasFocus && pauseGame) {
-        ++numLives;
+        numLives = Mathf::AddClamped(numLives, 1);
         PlayerPrefsFile::SetInt(ModeKey("_numOfLives"), numLives);
         PlayerPrefsFile::Save();
         pauseGame = false;
@@ -292,16 +301,19 @@ void SettingsStartGame::WriteRun(const std::string& history) {
     if (const IRunSpawners* spawners = RunSeams::spawners.Get())
         PlayerPrefsFile::SetString(Key("_numZombies"), spawners->CurrentNum());
     PlayerPrefsFile::SetInt(Key("_kills"), kills);
-    PlayerPrefsFile::SetInt(Key("_timeLives"),
-                            PlayerPrefsFile::GetInt(Key("_timeLives"), 0) + UnscaledSeconds() - markStartTime);
+    PlayerPrefsFile::SetInt(Key("_timeLives"), TimeLives(Key("_timeLives")));
     PlayerPrefsFile::SetInt(Key("_scores"), scores);
     PlayerPrefsFile::SetInt(Key("_scoresBest"), scoresBest);
     PlayerPrefsFile::SetInt(Key("_allMoney"), allMoney);
     if (player) PlayerPrefsFile::SetInt(Key("_playerSkin"), player->Skin());
+    // The history may come from the old key without a prefix, so it is written in every case.
     const std::string& version = Application::Version();
     if (history.empty()) PlayerPrefsFile::SetString(Key("_version"), version);
-    else if (history.find(version) == std::string::npos)
-        PlayerPrefsFile::SetString(Key("_version"), history + ";" + version);
+    else if (history.find(version) != std::string::npos) PlayerPrefsFile::SetString(Key("_version"), history);
+    else PlayerPrefsFile::SetString(Key("_version"), history + ";" + version);
+    // The store writes its balance, with the money of the level just played, as it loads:
+    // it must be in the table before this save, the last one until the next level.
+    if (IWeaponStore* store = storeWeapon.Get()) store->Load();
     DisplayStatusSave(PlayerPrefsFile::Save());
 }
 
@@ -356,7 +368,7 @@ void SettingsStartGame::DisplayWeapons(IWeaponStore& store) {
 
 void SettingsStartGame::LoadScene() {
     markStartTime = UnscaledSeconds();
-    PlayerPrefsFile::SetInt(Key("_countStart"), PlayerPrefsFile::GetInt(Key("_countStart"), 0) + 1);
+    PlayerPrefsFile::SetInt(Key("_countStart"), Mathf::AddClamped(PlayerPrefsFile::GetInt(Key("_countStart"), 0), 1));
     PlayerPrefsFile::Save();
     World::Current().RequestSceneLoad(sceneGameLevel);
 }

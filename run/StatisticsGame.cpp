@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "run/PlayerPrefsFile.h"
 
@@ -20,7 +21,7 @@ std::string FavoriteWeaponNumKey(const std::string& gameMode) { return gameMode 
 // Real seconds played; a stopped clock (time scale 0) counts the game time as it is.
 int SecondsPlayed() {
     const float seconds = Time::timeScale > 0.0f ? Time::time / Time::timeScale : Time::time;
-    return static_cast<int>(seconds);
+    return Mathf::ClampToInt(seconds);
 }
 }  // namespace
 
@@ -28,10 +29,10 @@ int StatisticsGame::lastTime = 0;
 
 void StatisticsGame::UpdateData(int scores, int money, int kills) {
     PlayerPrefsFile::SetInt(maxScoresKey, std::max(PlayerPrefsFile::GetInt(maxScoresKey), scores));
-    PlayerPrefsFile::SetInt(totalMoneyKey, PlayerPrefsFile::GetInt(totalMoneyKey) + money);
-    PlayerPrefsFile::SetInt(totalKillsKey, PlayerPrefsFile::GetInt(totalKillsKey) + kills);
+    PlayerPrefsFile::SetInt(totalMoneyKey, Mathf::AddClamped(PlayerPrefsFile::GetInt(totalMoneyKey), money));
+    PlayerPrefsFile::SetInt(totalKillsKey, Mathf::AddClamped(PlayerPrefsFile::GetInt(totalKillsKey), kills));
     if (lastTime == 0) lastTime = PlayerPrefsFile::GetInt(totalTimeKey);
-    PlayerPrefsFile::SetInt(totalTimeKey, lastTime + SecondsPlayed());
+    PlayerPrefsFile::SetInt(totalTimeKey, Mathf::AddClamped(lastTime, SecondsPlayed()));
 }
 
 void StatisticsGame::UpdateMaxLevel(const std::string& nameLevel, int currentValue) {

@@ -124,7 +124,7 @@ void RepairBarricade::Show() {
 }
 
 void RepairBarricade::Close() {
-    if (switcher) switcher->Close();
+    if (switcher) switcher->CloseBack();
     else GetGameObject().SetActive(false);
 }
 

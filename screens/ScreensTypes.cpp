@@ -30,6 +30,7 @@
 #include "screens/menus/ScreenMenu.h"
 #include "screens/options/SettingsGame.h"
 #include "screens/transitions/LoadingGameObject.h"
+#include "screens/transitions/LoadingOnStart.h"
 #include "screens/transitions/ScreenApperance.h"
 #include "screens/transitions/ScreenTitleLevel.h"
 #include "screens/transitions/SwitchUI.h"
@@ -67,6 +68,7 @@ void RegisterScreensTypes() {
     registry.Register<ScreenTitleLevel, Behaviour>("ScreenTitleLevel");
     registry.Register<SwitchUI, Behaviour>("SwitchUI");
     registry.Register<LoadingGameObject, Behaviour>("LoadingGameObject");
+    registry.Register<LoadingOnStart, Behaviour>("LoadingOnStart");
     registry.Register<EditorControlls, Behaviour>("EditorControlls");
     registry.Register<HowToPlay, Behaviour>("HowToPlay");
     registry.Register<GameModeHelp, Behaviour>("GameModeHelp");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/HitPartScore.h"
 #include "characters/ZombieTargets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -22,8 +23,7 @@ void StandInTarget::StrikeZombie() {
 
 float StandInTarget::AddScoresHits(const GameObject& objectHit, float scaleScoresBullet, float maxScores, float scale) {
     if (maxScores == 0.0f) return 0.0f;
-    const float s = scaleScoresBullet < 1.0f ? 2.0f * scaleScoresBullet : scaleScoresBullet;
-    const float score = (objectHit.Name() == "Голова" ? 5.0f : objectHit.Name() == "Тело" ? 2.5f : 1.0f) * s * scale;
+    const float score = HitPartScore::Of(objectHit, scaleScoresBullet).score * scale;
     scores += score;
     return std::max(0.0f, maxScores - score);
 }

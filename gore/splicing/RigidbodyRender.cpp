@@ -1,6 +1,7 @@
 #include "gore/splicing/RigidbodyRender.h"
 
 #include <cmath>
+#include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
@@ -24,6 +25,11 @@ RigidbodyRender::RigidbodyRender(Rigidbody2D& partBody, SpriteRenderer& partRend
         collidersBody.emplace_back(collider);
 }
 
+std::string_view RigidbodyRender::PartName(std::string_view objectName) {
+    if (objectName.ends_with(releasedSuffix)) objectName.remove_suffix(releasedSuffix.size());
+    return objectName;
+}
+
 void RigidbodyRender::Enable(Transform* renderParent, Transform* bodyParent) {
     Rigidbody2D* part = body.Get();
     Transform* renderTransform = render.Get();
@@ -37,7 +43,7 @@ void RigidbodyRender::Enable(Transform* renderParent, Transform* bodyParent) {
         const std::string zombieName = zombie ? zombie->GetGameObject().Name() : std::string();
         bodyObject.SetName(zombieName + ".body." + bodyObject.Name());
         GameObject& renderObject = renderTransform->GetGameObject();
-        renderObject.SetName(renderObject.Name() + ".spr");
+        renderObject.SetName(renderObject.Name() + std::string(releasedSuffix));
         const Vector3 at = renderTransform->Position() - slideRagdoll;
         part->GetTransform().SetPosition(at);
         part->GetTransform().SetRotation(renderTransform->Rotation());

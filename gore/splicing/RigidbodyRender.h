@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -17,6 +18,11 @@ class Transform;
 // is drawn at the zombie's real height, `slideRagdoll` above the body.
 struct RigidbodyRender {
     static Ref<HingeJoint2D> hingle;  // scratch of Enable
+    // A released part's renderer, which carries the part's colliders, takes this suffix.
+    static constexpr std::string_view releasedSuffix = ".spr";
+
+    // The part's own name, with or without the suffix of a released part.
+    static std::string_view PartName(std::string_view objectName);
 
     Ref<Rigidbody2D> body;
     Ref<Transform> render;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace dh::Mathf {
 
@@ -28,6 +29,15 @@ inline float FloorTo(float v, int decimals) {
 inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
 inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+// Saved counters may hold any int, so their sums stop at the int's ends instead of
+// wrapping; any two ints (or a float rounded first) are exact as a double. NaN gives 0.
+inline int ClampToInt(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double lo = std::numeric_limits<int>::min();
+    constexpr double hi = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(v, lo, hi));
+}
+inline int AddClamped(int a, int b) { return ClampToInt(static_cast<double>(a) + static_cast<double>(b)); }
 inline float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 // Goes from 0 up to `length` and back as t grows.
 inline float PingPong(float t, float length) {

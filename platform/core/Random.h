@@ -11,6 +11,9 @@ public:
     static float Value();                                  // uniform in [0, 1]
     static int Range(int minInclusive, int maxExclusive);  // min when the range is empty
     static float Range(float minInclusive, float maxInclusive);
+    // The whole state, for work whose draws must not shift the sequence after it.
+    static std::uint64_t State() { return state; }
+    static void SetState(std::uint64_t value) { state = value; }
 
 private:
     static std::uint64_t Next();

@@ -1,9 +1,12 @@
 #include "platform/ui/Dropdown.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DropdownItem.h"
 #include "platform/ui/Image.h"
@@ -13,8 +16,8 @@ namespace dh {
 
 namespace {
 
-constexpr Color kListColor{0.95f, 0.95f, 0.95f, 1.0f};
-constexpr Color kSelectedRowColor{0.75f, 0.82f, 0.95f, 1.0f};
+// Keeps the rows, the chosen one's tint included, inside the list's frame.
+constexpr float kListPadding = 5.0f;
 
 RectTransform& PlaceAt(GameObject& o, Rect canvasRect) {
     RectTransform& r = RectTransform::Of(o);
@@ -41,6 +44,9 @@ void Dropdown::Reflect(TypeBuilder<Dropdown>& t) {
     t.Field("options", &Dropdown::options)
         .Field("value", &Dropdown::value)
         .Field("captionText", &Dropdown::captionText)
+        .Field("listSprite", &Dropdown::listSprite)
+        .Field("listColor", &Dropdown::listColor)
+        .Field("selectedColor", &Dropdown::selectedColor)
         .Field("onValueChanged", &Dropdown::onValueChanged)
         .Method("SetValue", &Dropdown::SetValue)
         .Method("Show", &Dropdown::Show)
@@ -90,13 +96,18 @@ void Dropdown::OnPointerClick(PointerEventData&) {
     else Show();
 }
 
+Rect Dropdown::ListRect(Rect own, float height, Vector2 canvasSize) {
+    if (own.y - height >= 0) return {own.x, own.y - height, own.width, height};
+    if (own.y + own.height + height <= canvasSize.y) return {own.x, own.y + own.height, own.width, height};
+    return {own.x, Mathf::Clamp(own.y - height, 0.0f, std::max(0.0f, canvasSize.y - height)), own.width, height};
+}
+
 void Dropdown::Show() {
     if (IsExpanded() || options.empty() || !IsActiveAndEnabled()) return;
     Canvas* canvas = RectTransform::RootCanvasOf(GetGameObject());
     if (!canvas) return;
     Transform* top = &canvas->GetTransform();
     const Rect own = RectTransform::CanvasRectOf(GetGameObject());
-    const Text* caption = captionText.Get();
 
     GameObject* shade = GameObject::Create("Blocker", top);
     PlaceAt(*shade, {0, 0, canvas->Size().x, canvas->Size().y});
@@ -106,36 +117,53 @@ void Dropdown::Show() {
     blocker = shade;
 
     const float rowHeight = own.height;
-    const float height = rowHeight * static_cast<float>(options.size());
+    const float height = rowHeight * static_cast<float>(options.size()) + 2 * kListPadding;
     GameObject* panel = GameObject::Create("Dropdown List", top);
-    PlaceAt(*panel, {own.x, own.y - height, own.width, height});
-    panel->AddComponent<Image>()->color = kListColor;
+    PlaceAt(*panel, ListRect(own, height, canvas->Size()));
+    auto* background = panel->AddComponent<Image>();
+    background->color = listColor;
+    if (listSprite) {
+        background->sprite = listSprite;
+        background->type = Image::Type::Sliced;
+    }
+    const Ref<Dropdown> self(this);
+    panel->AddComponent<BackKey>()->action = [self] {
+        if (self) self->Hide();
+    };
     list = panel;
+    for (int i = 0; i < static_cast<int>(options.size()); ++i) AddRow(*panel, i, rowHeight);
+}
 
-    for (int i = 0; i < static_cast<int>(options.size()); ++i) {
-        GameObject* row = GameObject::Create("Item " + std::to_string(i) + ": " + options[i].text,
-                                             &panel->GetTransform());
-        RectTransform& r = RectTransform::Of(*row);
-        r.anchorMin = {0, 1};
-        r.anchorMax = {1, 1};
-        r.pivot = {0.5f, 1};
-        r.anchoredPosition = {0, -rowHeight * static_cast<float>(i)};
-        r.sizeDelta = {0, rowHeight};
-        row->AddComponent<Image>()->color = i == value ? kSelectedRowColor : kListColor;
-        auto* item = row->AddComponent<DropdownItem>();
-        item->owner = this;
-        item->index = i;
+void Dropdown::AddRow(GameObject& panel, int index, float rowHeight) {
+    GameObject* row = GameObject::Create("Item " + std::to_string(index) + ": " + options[index].text,
+                                         &panel.GetTransform());
+    RectTransform& r = RectTransform::Of(*row);
+    r.anchorMin = {0, 1};
+    r.anchorMax = {1, 1};
+    r.pivot = {0.5f, 1};
+    r.anchoredPosition = {0, -kListPadding - rowHeight * static_cast<float>(index)};
+    r.sizeDelta = {-2 * kListPadding, rowHeight};
+    // Only the chosen row is tinted; the others let the list's background show.
+    row->AddComponent<Image>()->color = index == value ? selectedColor : Color::Clear();
+    auto* item = row->AddComponent<DropdownItem>();
+    item->owner = this;
+    item->index = index;
 
-        GameObject* label = GameObject::Create("Item Label", &row->GetTransform());
-        auto* text = label->AddComponent<Text>();
-        text->text = options[i].text;
+    GameObject* label = GameObject::Create("Item Label", &row->GetTransform());
+    RectTransform& l = RectTransform::Of(*label);
+    l.anchorMin = {0, 0};
+    l.anchorMax = {1, 1};
+    l.sizeDelta = {-16, 0};
+    auto* text = label->AddComponent<Text>();
+    text->text = options[index].text;
+    text->raycastTarget = false;
+    if (const Text* caption = captionText.Get()) {
+        text->alignment = caption->alignment;
+        text->fontSize = caption->fontSize;
+        text->color = caption->color;
+        text->font = caption->font;
+    } else {
         text->alignment = TextAnchor::MiddleLeft;
-        text->raycastTarget = false;
-        if (caption) {
-            text->fontSize = caption->fontSize;
-            text->color = caption->color;
-            text->font = caption->font;
-        }
     }
 }
 

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "platform/core/CallbackList.h"
+#include "platform/core/Color.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
@@ -11,9 +14,11 @@ namespace dh {
 
 class GameObject;
 
-// A choice among texts. A click opens a list of the options below the drop-down, on top
-// of its canvas; choosing one sets `value` (its index) and closes the list, and a press
-// anywhere else closes it unchanged.
+// A choice among texts. A click opens a list of the options below the drop-down (above it
+// when the canvas has no room below), on top of its canvas; choosing one sets `value` (its
+// index) and closes the list, and a press anywhere else or the back key closes it
+// unchanged. The list is drawn with `listSprite` tinted `listColor`, the chosen row with
+// `selectedColor`, the rows' texts as the caption's.
 class Dropdown final : public Selectable, public IPointerClickHandler {
 public:
     struct OptionData {
@@ -24,6 +29,9 @@ public:
     std::vector<OptionData> options;
     // Shows the selected option's text.
     Ref<Text> captionText;
+    Ref<Sprite> listSprite;
+    Color listColor{0.95f, 0.95f, 0.95f, 1.0f};
+    Color selectedColor{0.75f, 0.82f, 0.95f, 1.0f};
     CallbackList<int> onValueChanged;
 
     static void Reflect(TypeBuilder<Dropdown>& t);
@@ -49,6 +57,10 @@ protected:
 private:
     friend class DropdownItem;
     void Choose(int index);
+    // Where the open list goes, in canvas units: below, else above, else as far on
+    // the canvas as it fits.
+    static Rect ListRect(Rect own, float height, Vector2 canvasSize);
+    void AddRow(GameObject& panel, int index, float rowHeight);
 
     int value = 0;
     Ref<GameObject> blocker;

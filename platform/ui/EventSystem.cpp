@@ -185,12 +185,13 @@ void EventSystem::TextInput(const std::string& typed) {
     if (auto* field = o ? o->GetComponent<InputField>() : nullptr) field->AppendText(typed);
 }
 
-void EventSystem::EditKey(TextEditKey key) {
+bool EventSystem::EditKey(TextEditKey key) {
     GameObject* o = selected.Get();
     auto* field = o ? o->GetComponent<InputField>() : nullptr;
-    if (!field) return;
+    if (!field || !field->IsFocused()) return false;
     if (key == TextEditKey::Backspace) field->Backspace();
     else field->DeactivateInputField();
+    return true;
 }
 
 void EventSystem::ResetStatics() {

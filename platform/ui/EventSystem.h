@@ -29,7 +29,8 @@ public:
     static void Scroll(Vector2 screenPosition, Vector2 delta);
     // Text typed on the keyboard, UTF-8, for the focused input field.
     static void TextInput(const std::string& typed);
-    static void EditKey(TextEditKey key);
+    // True when a focused input field took the key.
+    static bool EditKey(TextEditKey key);
 
     // Raycast targets under the point, topmost first.
     static std::vector<GameObject*> RaycastAll(Vector2 screenPosition);

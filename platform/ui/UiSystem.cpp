@@ -6,6 +6,7 @@
 
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/EventSystem.h"
 
@@ -64,7 +65,8 @@ void UiSystem::Deliver(const std::vector<InputEvent>& events) {
         case InputEventKind::Key:
             if (e.key == "Backspace") EventSystem::EditKey(TextEditKey::Backspace);
             else if (e.key == "Return" || e.key == "Keypad Enter") EventSystem::EditKey(TextEditKey::Submit);
-            else if (e.key == "Escape") EventSystem::EditKey(TextEditKey::Cancel);
+            // Escape first ends typing; otherwise it is the back key.
+            else if (e.key == "Escape" && !EventSystem::EditKey(TextEditKey::Cancel)) BackKey::Press();
             break;
         case InputEventKind::KeyUp:
         case InputEventKind::Hover:

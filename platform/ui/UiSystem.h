@@ -16,7 +16,7 @@ class UiSystem {
 public:
     static void Install(World& world);
     // Press, drag and release go to the pointer events; Backspace, Return and Escape
-    // edit the focused input field.
+    // edit the focused input field, and Escape with no field being edited is the back key.
     static void Deliver(const std::vector<InputEvent>& events);
     static void Reset();
 };

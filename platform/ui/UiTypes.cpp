@@ -4,6 +4,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/InputTypes.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -38,6 +39,7 @@ void RegisterUiTypes() {
     r.Register<Image, Graphic>("Image");
     r.Register<Selectable, Behaviour>("Selectable");
     r.Register<Button, Selectable>("Button");
+    r.Register<BackKey, Behaviour>("BackKey");
     r.Register<Toggle, Selectable>("Toggle");
     r.Register<Slider, Selectable>("Slider");
     r.Register<Dropdown, Selectable>("Dropdown");

@@ -32,7 +32,7 @@ public:
 
     void Show() override;
     void Close() override;
-    void CloseBack();
+    void CloseBack() override;
     bool IsActive() const;
 
 protected:

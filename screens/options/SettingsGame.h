@@ -13,7 +13,8 @@ class WeaponEffectsHits;
 
 // The options screen: six settings that trade detail and gore against speed. The
 // controls' states in the scene are the defaults; the stored options are applied each
-// time the screen's scene loads, and again on every save.
+// time the screen's scene loads, and again on every save. It belongs on an object that is
+// active as the scene loads, not on the screen, which opens later if ever.
 class SettingsGame : public Behaviour {
 public:
     Ref<Dropdown> maxRagdollsDropdown;

@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "screens/transitions/LoadingSteps.h"
 
 namespace dh {
 
@@ -20,27 +21,17 @@ void LoadingGameObject::Reflect(TypeBuilder<LoadingGameObject>& t) {
         .Method("Complete", &LoadingGameObject::Complete);
 }
 
-std::vector<IScreenLoadingGame*> LoadingGameObject::Steps() const {
-    std::vector<IScreenLoadingGame*> steps;
-    for (const Ref<Object>& object : objects) {
-        if (auto* step = dynamic_cast<IScreenLoadingGame*>(object.Get())) steps.push_back(step);
-        else if (auto* component = dynamic_cast<const Component*>(object.Get()))
-            if (auto* own = component->GetGameObject().GetComponent<IScreenLoadingGame>()) steps.push_back(own);
-    }
-    return steps;
-}
-
 void LoadingGameObject::Start() {
     if (RectTransform* bar = progressBar.Get()) {
         startSize = bar->sizeDelta.x;
         bar->sizeDelta.x = 0.0f;
     }
     if (objectComplete) objectComplete->SetActive(false);
-    for (IScreenLoadingGame* step : Steps()) step->OnStartLoad(*this);
+    for (IScreenLoadingGame* step : LoadingSteps(objects)) step->OnStartLoad(*this);
 }
 
 void LoadingGameObject::Update() {
-    const std::vector<IScreenLoadingGame*> steps = Steps();
+    const std::vector<IScreenLoadingGame*> steps = LoadingSteps(objects);
     const int count = static_cast<int>(steps.size());
     if (currentID < count) {
         if (steps[static_cast<size_t>(currentID)]->OnStepLoad(*this)) ++currentID;

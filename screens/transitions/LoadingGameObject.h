@@ -42,7 +42,6 @@ protected:
     void Update() override;
 
 private:
-    std::vector<IScreenLoadingGame*> Steps() const;
     bool completeShown = false;
 };
 

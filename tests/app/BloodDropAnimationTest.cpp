@@ -18,18 +18,22 @@
 namespace dh::test {
 namespace {
 
-// The game's blood-drop template: its flip-book of two four-frame animations and its four
-// floor splats, one per frame.
+// The drop that the shipped walker's wounds bleed: its flip-book of two four-frame
+// animations and its four floor splats, one per frame.
 class BloodDropAnimationTest : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
         RegisterAllTypes();
-        const auto* original = AssetStore::Load<GameObject>("templates/particle_blood_drop");
-        ASSERT_NE(original, nullptr);
-        dropTemplate = Instantiate(*original)->GetComponent<Blood>();
+        const auto* walker = AssetStore::Load<GameObject>("templates/zombies/walker");
+        ASSERT_NE(walker, nullptr);
+        const auto* wound = walker->GetComponentInChildren<SourceOfBlood>(true);
+        ASSERT_NE(wound, nullptr);
+        ASSERT_TRUE(wound->drops);
+        dropTemplate = Instantiate(wound->drops->GetGameObject())->GetComponent<Blood>();
         ASSERT_NE(dropTemplate, nullptr);
         ASSERT_EQ(dropTemplate->sprites.size(), 4u);
+        ASSERT_GT(dropTemplate->maxDistSpeed, 0.0f) << "landed drops crowd no spot without a radius";
     }
 
     // The index of `sprite` in the frames of `animation`, -1 when it is none of them.

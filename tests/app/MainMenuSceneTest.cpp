@@ -8,13 +8,16 @@
 #include "online/ElementHighscores.h"
 #include "online/Highscores.h"
 #include "online/SendHighscores.h"
+#include "online/SendResultLater.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "run/PlayerPrefsFile.h"
 #include "run/SettingsStartGame.h"
 #include "screens/menus/GameResult.h"
 #include "tests/support/ServiceDatabaseRows.h"
@@ -71,6 +74,21 @@ protected:
                 if (auto* form = o.GetComponent<SendHighscores>()) form->URL = url;
             },
             true);
+    }
+    // No two shown buttons of the screen at `path` cover each other, even in part.
+    static void ExpectNoButtonsOverlap(const std::string& path) {
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (Button* b : Find(path)->GetComponentsInChildren<Button>())
+            if (b->GetGameObject().ActiveInHierarchy())
+                shown.emplace_back(b->GetGameObject().Name(), RectTransform::CanvasRectOf(b->GetGameObject()));
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const Rect& a = shown[i].second;
+                const Rect& b = shown[j].second;
+                const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                                   b.y + b.height <= a.y;
+                EXPECT_TRUE(apart) << shown[i].first << " covers " << shown[j].first;
+            }
     }
     service::ServiceProcess service;
 };
@@ -130,6 +148,16 @@ TEST_F(MainMenuSceneTest, AFinishedRunShowsItsResultAndItsSubmissionReachesTheBe
             listed = listed || (row->playerName && row->playerName->text == "Ostap" && row->scores->text == "870");
         return listed;
     }));
+    // Taken: "Sending..." gives way to the form, which shows the name the result went under
+    // and can send it no more.
+    const std::string form = std::string(resultFrame) + "/Form";
+    EXPECT_FALSE(Shown(form + "/Sending"));
+    EXPECT_FALSE(Shown(form + "/Error"));
+    ASSERT_TRUE(Shown(form + "/Fill/Name"));
+    EXPECT_FALSE(Shown(form + "/Fill/Send"));
+    const InputField* name = Find(form + "/Fill/Name")->GetComponent<InputField>();
+    EXPECT_EQ(name->GetText(), "Ostap");
+    EXPECT_TRUE(name->readOnly);
 
     ButtonAt(std::string(resultFrame) + "/Close").Press();
     Step(2);
@@ -162,9 +190,14 @@ TEST_F(MainMenuSceneTest, WithTheServiceDownTheResultIsKeptAndSubmittedLater) {
     EXPECT_EQ(TextOf(std::string(resultFrame) + "/Form/Error/Message"),
               "Error. Server is not available.\nCheck Internet connection");
     ButtonAt(std::string(resultFrame) + "/Form/Error/Keep").Press();
+    Step();
+    // Keeping answers at once: the button gives way to a line that says where the result went.
+    EXPECT_FALSE(Shown(std::string(resultFrame) + "/Form/Error/Keep"));
+    EXPECT_TRUE(Shown(std::string(resultFrame) + "/Form/Error/Kept"));
     ButtonAt(std::string(resultFrame) + "/Close").Press();
     Step(2);
     ASSERT_TRUE(Shown(std::string(mainScreen) + "/Send Kept"));
+    ExpectNoButtonsOverlap(mainScreen);
 
     // Another day, the service answers.
     TypeRegistry::Instance().ResetStatics();
@@ -177,12 +210,26 @@ TEST_F(MainMenuSceneTest, WithTheServiceDownTheResultIsKeptAndSubmittedLater) {
     const std::string later = "Canvas/Menu/Screens/Отправка/Frame";
     ASSERT_TRUE(Shown(later + "/Form/Fill"));
     EXPECT_EQ(TextOf(later + "/Score"), "410");
-    Find(later + "/Form/Fill/Name")->GetComponent<InputField>()->SetText("Ostap");
+    // The name typed for the refused submission is kept with the result.
+    EXPECT_EQ(Find(later + "/Form/Fill/Name")->GetComponent<InputField>()->GetText(), "Ostap");
     ButtonAt(later + "/Form/Fill/Send").Press();
     ASSERT_TRUE(StepUntil([&] { return Shown(later + "/Best/List/Row"); }));
     const auto rows = service::DatabaseRows(dataDir / "service" / "service.sqlite", "SELECT name, scores FROM score");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], "Ostap|410");
+    EXPECT_FALSE(Shown(later + "/Form/Sending"));
+    EXPECT_FALSE(Shown(later + "/Form/Fill/Send"));
+
+    // Sent, the result is no longer offered, on this visit or after a restart.
+    ButtonAt(later + "/Back").Press();
+    Step();
+    EXPECT_FALSE(Shown(std::string(mainScreen) + "/Send Kept"));
+    PlayerPrefsFile::Reset();
+    EXPECT_FALSE(PlayerPrefsFile::HasKey(SendResultLater::IdFormKey));
+    TypeRegistry::Instance().ResetStatics();
+    world = std::make_unique<World>();
+    LoadMenu();
+    EXPECT_FALSE(Shown(std::string(mainScreen) + "/Send Kept"));
 }
 
 }  // namespace

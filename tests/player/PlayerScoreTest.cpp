@@ -23,10 +23,11 @@ TEST_F(PlayerScoreTest, HitsEarnMoneyAndScoreByBodyPart) {
         {"Тело", 1.0f, 1.0f, 5.0f, 2.5f},           {"Рука", 1.0f, 1.0f, 2.0f, 1.0f},  // any other part
         {"Рука", 0.5f, 0.5f, 2.0f, 0.5f},      // two pellets: s doubles back to 1
         {"Голова", 2.0f, 1.0f, 20.0f, 10.0f},  // a share above 1 is not halved
-        // A corpse's released parts carry the zombie's name before their own.
-        {"Zombie 3.body.Голова", 1.0f, 0.5f, 10.0f, 2.5f},
-        {"Zombie 3.body.Тело", 1.0f, 0.5f, 5.0f, 1.25f},
-        {"Голова.body.Рука", 1.0f, 1.0f, 2.0f, 1.0f},
+        // A corpse's released parts, hit on their renderers, carry a suffix after their name.
+        {"Голова.spr", 1.0f, 0.5f, 10.0f, 2.5f},
+        {"Тело.spr", 1.0f, 0.5f, 5.0f, 1.25f},
+        {"ArmFront.spr", 1.0f, 0.5f, 2.0f, 0.5f},
+        {"Голова.sprite", 1.0f, 1.0f, 2.0f, 1.0f},  // only that suffix is a released part's
     };
     MakePlayer();
     for (const Case& c : cases) {

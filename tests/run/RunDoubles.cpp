@@ -51,6 +51,8 @@ void FakeScreenSwitcher::Close() {
     GetGameObject().SetActive(false);
 }
 
+void FakeScreenSwitcher::CloseBack() { Close(); }
+
 void FakeWeaponStore::Reflect(TypeBuilder<FakeWeaponStore>& t) {
     t.Field("buttonShow", &FakeWeaponStore::buttonShow)
         .Field("buttonClose", &FakeWeaponStore::buttonClose)

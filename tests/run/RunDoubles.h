@@ -110,6 +110,7 @@ public:
     int closes = 0;
     void Show() override;
     void Close() override;
+    void CloseBack() override;
 };
 
 // A weapon store whose balance lives in the store seam and whose calls are recorded.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
@@ -10,6 +11,7 @@
 #include "screens/ScreensTypes.h"
 #include "screens/transitions/IScreenApperance.h"
 #include "screens/transitions/LoadingGameObject.h"
+#include "screens/transitions/LoadingOnStart.h"
 #include "screens/transitions/ScreenApperance.h"
 #include "screens/transitions/ScreenTitleLevel.h"
 #include "screens/transitions/SwitchUI.h"
@@ -177,6 +179,36 @@ TEST_F(TransitionsTest, LoadingScreenFillsItsBarStepByStep) {
     step.needed = 6;
     Step(3);
     EXPECT_EQ(rect.sizeDelta.x, 300.0f);
+}
+
+// A loading step that draws a random number on every call and is done after `needed`
+// calls (never when `needed` is 0).
+class DrawingStep final : public Behaviour, public IScreenLoadingGame {
+public:
+    int calls = 0;
+    int needed = 0;
+    static void Reflect(TypeBuilder<DrawingStep>& t) { t.Field("needed", &DrawingStep::needed); }
+    void OnStartLoad(ILoadingScreen&) override { calls = 0; }
+    bool OnStepLoad(ILoadingScreen&) override {
+        Random::Value();
+        return ++calls == needed;
+    }
+};
+
+TEST_F(TransitionsTest, LoadingOnStartEndsItsStepsAsTheSceneWakesAndLeavesTheRandomSequence) {
+    TypeRegistry::Instance().Register<DrawingStep, Behaviour>("DrawingStep");
+    Random::InitState(7);
+    const float next = Random::Value();
+    Random::InitState(7);
+    json loader = {{"type", "LoadingOnStart"}, {"objects", json::array({"Canvas/Quick", "Canvas/Endless"})}};
+    Load(json::array({UiObject("Loader", json::array({loader})),
+                      UiObject("Quick", json::array({{{"type", "DrawingStep"}, {"needed", 40}}})),
+                      UiObject("Endless", json::array({{{"type", "DrawingStep"}, {"needed", 0}}}))}));
+    EXPECT_EQ(Object("Canvas/Quick").GetComponent<DrawingStep>()->calls, 40) << "done before any frame";
+    EXPECT_EQ(Object("Canvas/Endless").GetComponent<DrawingStep>()->calls, LoadingOnStart::maxCallsPerStep);
+    ASSERT_FALSE(log->Messages().empty());
+    EXPECT_EQ(log->Messages().back().text, "Loader.LoadingOnStart: a loading step did not finish");
+    EXPECT_EQ(Random::Value(), next) << "the level draws what it would have drawn without the steps";
 }
 
 // Hears the fades.

@@ -684,11 +684,19 @@ def characteristic(kind):
             "damageSkin": kind != "person"}
 
 
+# A wound's drop: it tumbles or stretches through four frames in flight and leaves the
+# splat of the frame it lands on; at most two splats crowd one spot.
+DROP_FRAMES = ["@sprites/particle_blood_drop_%d" % i for i in range(1, 5)]
 BLOOD_DROP = {
     "name": "BloodDrop", "active": False, "layer": "Effects",
     "components": [
-        {"type": "SpriteRenderer", "sprite": "@sprites/particle_blood_drop_1", "sortingOrder": 60},
-        {"type": "Blood", "gravity": [0, -9.0], "sprites": ["@sprites/particle_blood_drop_%d" % i for i in range(1, 5)],
+        {"type": "SpriteRenderer", "sprite": DROP_FRAMES[0], "sortingOrder": 60},
+        {"type": "AnimatorSprite", "initialAnimation": "tumble", "playStart": False, "speed": 30,
+         "animations": [{"name": "tumble", "frames": DROP_FRAMES},
+                        {"name": "stretch", "frames": [DROP_FRAMES[i] for i in (2, 1, 0, 3)]}]},
+        {"type": "Blood", "angleHit": 90, "angleScatter": 35, "speedOnHit": 1.6, "addSpeedInPoint": 0.4,
+         "maxDistSpeed": 0.12, "gravity": [0, -9.0],
+         "sprites": ["@sprites/particle_blood_drop_floor_%d" % i for i in range(1, 5)],
          "renderOnFloor": "BloodDrop/Splat"},
     ],
     "children": [{"name": "Splat", "active": False, "components": [

@@ -8,6 +8,8 @@ import copy
 import json
 import os
 
+from ui import back_key
+
 SCENES = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'scenes')
 MODE = 'barricade'
 
@@ -115,7 +117,7 @@ def start_screen():
             {'name': 'Health', 'components': [rect((110, 90), (200, 50)), text('100', 40, LIGHT)]},
             label('Price', (110, -20), (300, 30), '+25 for $150', '+25 за $150', 20, PALE),
             button('Buy', (110, -80), (220, 60), 'Repair', 'Починить'),
-            button('Close', (0, -230), (200, 52), 'Back', 'Назад'),
+            back_key(button('Close', (0, -230), (200, 52), 'Back', 'Назад')),
         ]}
     canvas['children'].insert(canvas['children'].index(store), repair)
     save('barricade_start', scene)

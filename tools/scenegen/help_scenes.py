@@ -6,7 +6,7 @@ assets/templates/player.json, so run player_scenes.py first when those change.""
 import json
 import pathlib
 
-from ui import (BLOOD, BONE, CENTER, LEFT, MUTED, button, call, full_rect, image, music, obj, panel, rect, text,
+from ui import (BLOOD, BONE, CENTER, LEFT, MUTED, back_key, button, call, full_rect, image, music, obj, panel, rect, text,
                 value_text)
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -60,8 +60,8 @@ def editor_scene():
         button("Reset", "Сбросить", "Reset", (-270, -100), (160, 50), 20),
         button("Resize", "Размер", "Size", (-90, -100), (160, 50), 20),
         button("Save", "Сохранить", "Save", (90, -100), (160, 50), 20),
-        button("Back", "Назад", "Back", (270, -100), (160, 50), 20,
-               calls=[call("Canvas/Menu", "GameMenu.LoadScene", "main_menu")]),
+        back_key(button("Back", "Назад", "Back", (270, -100), (160, 50), 20,
+                        calls=[call("Canvas/Menu", "GameMenu.LoadScene", "main_menu")])),
     ], components=())
     bar["components"][0] = rect((0, -70), (760, 110), (0.5, 1), (0.5, 1))
     editor = obj("Editor", [full_rect(),
@@ -149,7 +149,8 @@ def help_scene():
     tabs = obj("Tabs", [rect((0, 262), (760, 50))], [
         button("Tutorial", "Как играть", "How to play", (-250, 0), (220, 46), 20, calls=[call(TUTORIAL, "ScreenMenu.Show")]),
         button("Modes", "Режимы", "Game modes", (0, 0), (220, 46), 20, calls=[call(MODES, "ScreenMenu.Show")]),
-        button("Menu", "В меню", "Menu", (250, 0), (220, 46), 20, calls=[call("Canvas/Menu", "GameMenu.LoadScene", "main_menu")]),
+        back_key(button("Menu", "В меню", "Menu", (250, 0), (220, 46), 20,
+                        calls=[call("Canvas/Menu", "GameMenu.LoadScene", "main_menu")])),
     ])
     help_root = obj("Help", [full_rect()], [tutorial_screen(), modes_screen()])
     vignette = image("Vignette", "room_vignette", rect_component=full_rect(), color=(1, 1, 1, 0.6))

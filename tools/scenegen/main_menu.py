@@ -3,7 +3,7 @@ just ended with its highscore submission."""
 
 import json
 
-from ui import (BLOOD, BONE, CENTER, LEFT, MONEY, MUTED, RIGHT, backdrop, button, call, canvas, full_rect, image,
+from ui import (BLOOD, BONE, CENTER, LEFT, MONEY, MUTED, RIGHT, back_key, backdrop, button, call, canvas, full_rect, image,
                 music, obj, panel, rect, text, value_text)
 
 SERVICE = "http://127.0.0.1:8790/"
@@ -17,7 +17,7 @@ LATER = SCREENS + "/Отправка"
 
 
 def back_button(screen, pos=(0, -250)):
-    return button("Back", "Назад", "Back", pos, (200, 50), calls=[call(screen, "ScreenMenu.CloseBack")])
+    return back_key(button("Back", "Назад", "Back", pos, (200, 50), calls=[call(screen, "ScreenMenu.CloseBack")]))
 
 
 def main_screen():
@@ -45,14 +45,16 @@ def main_screen():
         obj("Money", [rect((196, -218), (130, 34)), {"type": "Text", "text": "$0", "fontSize": 24, "alignment": LEFT,
                                                      "color": MONEY}, {"type": "DisplayMoney"}]),
         version_line(),
-        button("Send Kept", "Отправить результат", "Submit the kept result", (-170, -236), (290, 44), 18),
+        # Above the right column, clear of the modes: shown only while a result is kept.
+        button("Send Kept", "Отправить результат", "Submit the kept result", (170, 134), (250, 40), 17),
     ]
     return obj("Главное меню", [full_rect(), {"type": "ScreenMenu", "group": "menu"}], children)
 
 
 def version_line():
     # Five quick taps on the version line open the advertisement test scene.
-    line = value_text("Version", (0, -278), (760, 24), 14, MUTED, RIGHT)
+    # Right-aligned and only as wide as its text needs, so it never takes a tap meant for a mode.
+    line = value_text("Version", (230, -278), (300, 24), 14, MUTED, RIGHT)
     line["components"] += [{"type": "KorvelGame.HiddenSceneEntry", "sceneName": "ad_test"},
                            {"type": "Button", "onClick": [{"target": MAIN + "/Version",
                                                            "method": "KorvelGame.HiddenSceneEntry.Tap"}]}]
@@ -78,19 +80,27 @@ def options_screen():
     caption["components"][0] = full_rect()
     dropdown = image("Ragdolls", "ui_button", (120, -120), (150, 44), sliced=True,
                      components=[{"type": "Dropdown", "options": [{"text": t} for t in ("5", "10", "15", "20")],
-                                  "captionText": OPTIONS + "/Frame/Ragdolls/Caption"}], children=[caption])
+                                  "captionText": OPTIONS + "/Frame/Ragdolls/Caption",
+                                  "listSprite": "@sprites/ui_panel", "listColor": [1, 1, 1, 1],
+                                  "selectedColor": [0.6, 0.12, 0.1, 0.75]}], children=[caption])
     frame_children += [text("Ragdolls Label", "Тела на полу", "Bodies on the floor", (-80, -120), (240, 40), 20, BONE, LEFT),
                        dropdown,
                        button("Controls", "Расположение кнопок", "Button layout", (0, -166), (300, 38), 18,
                               calls=[call(MENU, "GameMenu.LoadScene", "controls_editor")]),
                        button("Save", "Сохранить", "Save", (-110, -214), (200, 46)),
                        back_button(OPTIONS, (110, -214))]
-    settings = {"type": "SettingsGame", "maxRagdollsDropdown": OPTIONS + "/Frame/Ragdolls",
-                "shellWeaponToggle": OPTIONS + "/Frame/Shells", "damageToggle": OPTIONS + "/Frame/Damage",
-                "effectsHitBulletToggle": OPTIONS + "/Frame/Effects", "playSound": OPTIONS + "/Frame/Sound",
-                "renderDetail": OPTIONS + "/Frame/Details", "buttonSave": OPTIONS + "/Frame/Save"}
-    return obj("Настройки", [full_rect(), {"type": "ScreenMenu", "group": "menu"}, settings],
+    return obj("Настройки", [full_rect(), {"type": "ScreenMenu", "group": "menu"}],
                [panel("Frame", (0, 0), (520, 500), frame_children)], active=False)
+
+
+def options_settings():
+    """The options behind the options screen's controls. They sit on an object that is active as the menu loads,
+    so that the stored options are in force from the game's start, not only once the screen has been opened."""
+    return {"type": "SettingsGame", "maxRagdollsDropdown": OPTIONS + "/Frame/Ragdolls",
+            "shellWeaponToggle": OPTIONS + "/Frame/Shells", "damageToggle": OPTIONS + "/Frame/Damage",
+            "effectsHitBulletToggle": OPTIONS + "/Frame/Effects", "playSound": OPTIONS + "/Frame/Sound",
+            "renderDetail": OPTIONS + "/Frame/Details", "buttonSave": OPTIONS + "/Frame/Save",
+            "bloodEffectsHits": "@data/effects_hits_bullet"}
 
 
 def highscore_list(root, name, y, rows=8):
@@ -142,19 +152,22 @@ def result_screen():
                [field, button("Send", "Отправить", "Submit", (170, 0), (170, 50), 20)])
     sending = obj("Sending", [rect((0, 0), (520, 60))],
                   [text("Label", "Отправка...", "Sending...", (0, 0), (400, 40), 20, MUTED)], active=False)
+    kept = text("Kept", "Сохранено: отправьте из меню", "Kept: submit it from the menu", (140, -30), (260, 36), 15,
+                MONEY, LEFT)
+    kept["active"] = False
     error = obj("Error", [rect((0, 0), (520, 90))],
                 [value_text("Message", (0, 14), (500, 56), 16, BLOOD),
                  button("Retry", "Назад", "Back", (-95, -30), (170, 36), 16),
-                 button("Keep", "Отправить позже", "Submit later", (95, -30), (170, 36), 16)], active=False)
+                 button("Keep", "Отправить позже", "Submit later", (95, -30), (170, 36), 16), kept], active=False)
     send = {"type": "SendHighscores", "id": "room", "URL": SERVICE + "highscores", "game": "deadhall-room",
             "playerName": form + "/Fill/Name", "buttonSend": form + "/Fill/Send",
             "screenFrom": form + "/Fill", "screenSending": form + "/Sending", "screenError": form + "/Error",
             "errorDisplay": form + "/Error/Message", "highscores": frame + "/Best", "showHighscores": "room",
-            "screenHighscores": frame + "/Best"}
+            "screenHighscores": frame + "/Best", "sent": [call(MENU, "SendResultLater.ForgetSent")]}
     children += [obj("Form", [rect((0, -10), (520, 90)), send], [fill, sending, error]),
                  highscore_list(frame + "/Best", "Best", -150, 5),
-                 button("Close", "В меню", "Menu", (0, -262), (220, 50), 20,
-                        calls=[call(MENU, "SwitchUI.Show", 0)])]
+                 back_key(button("Close", "В меню", "Menu", (0, -262), (220, 50), 20,
+                                 calls=[call(MENU, "SwitchUI.Show", 0)]))]
     children[-2]["active"] = False
     return obj("Результат", [full_rect()], [panel("Frame", (0, 0), (600, 590), children)], active=False)
 
@@ -178,7 +191,8 @@ def later_screen():
             "playerName": frame + "/Form/Fill/Name", "buttonSend": frame + "/Form/Fill/Send",
             "scoresDisplay": frame + "/Score", "screenFrom": frame + "/Form/Fill", "screenSending": frame + "/Form/Sending",
             "screenError": frame + "/Form/Error", "errorDisplay": frame + "/Form/Error/Message",
-            "highscores": frame + "/Best", "showHighscores": "room", "screenHighscores": frame + "/Best"}
+            "highscores": frame + "/Best", "showHighscores": "room", "screenHighscores": frame + "/Best",
+            "sent": [call(MENU, "SendResultLater.ForgetSent")]}
     best = highscore_list(frame + "/Best", "Best", -120, 5)
     best["active"] = False
     return obj("Отправка", [full_rect(), {"type": "ScreenMenu", "group": "menu"}],
@@ -216,8 +230,8 @@ def scene(start_screen):
                         {"type": "SwitchUI", "showDefault": 3, "list": [SCREENS, RESULT]},
                         {"type": "SendResultLater", "buttonSave": RESULT + "/Frame/Form/Error/Keep",
                          "buttonSend": MAIN + "/Send Kept", "buttonRemove": LATER + "/Frame/Forget",
-                         "screenSend": LATER}],
-               [obj("Screens", [full_rect()], [main_screen(), options_screen(), records_screen(), later_screen()]),
+                         "screenSend": LATER, "savedNotice": RESULT + "/Frame/Form/Error/Kept"}],
+               [obj("Screens", [full_rect(), options_settings()], [main_screen(), options_screen(), records_screen(), later_screen()]),
                 result_screen()])
     camera = obj("Main Camera", [{"type": "Camera", "orthographicSize": 3.6, "backgroundColor": [0.03, 0.03, 0.04, 1]}])
     return {"objects": [camera, music("music_menu"), canvas([*backdrop(), menu, store_from(start_screen)])]}

@@ -5,6 +5,7 @@ the scene builders here; the scene files it writes are kept in the repository.""
 import json
 import pathlib
 
+import damage_preparation
 import main_menu
 import restyle
 import rooms
@@ -26,8 +27,7 @@ def main():
     clearing = json.loads((SCENES / "clearing_start.json").read_text(encoding="utf-8"))
     write("clearing_start", restyle.drop_barricade(restyle.restyle_start_screen(clearing)))
     write("main_menu", main_menu.scene(start))
-    damage_lists = sorted(f.stem for f in (ROOT / "assets" / "data").glob("damages_*.json"))
-    write("room_level", rooms.loading_scene(damage_lists))
+    write("room_level", rooms.loading_scene(damage_preparation.damage_lists()))
     for room in rooms.ROOMS:
         write(room.name, rooms.level_scene(room))
 

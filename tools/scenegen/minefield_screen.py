@@ -8,7 +8,7 @@ last, after make_scenes.py, barricade.py and crowd.py: python3 tools/scenegen/mi
 import json
 import pathlib
 
-from ui import BONE, CENTER, LEFT, MONEY, MUTED, RIGHT, button, call, full_rect, image, obj, panel, rect, text
+from ui import BONE, CENTER, LEFT, MONEY, MUTED, RIGHT, back_key, button, call, full_rect, image, obj, panel, rect, text
 
 SCENES = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes"
 MODES = ["room", "barricade", "crowd", "rescue", "clearing"]
@@ -59,7 +59,7 @@ def minefield(mode):
                       {"type": "Text", "text": "$0", "fontSize": 26, "alignment": LEFT, "color": MONEY}]),
         text("Owned Label", "есть", "owned", (118, 150), (80, 28), 16, MUTED),
         *[row for row, _ in rows],
-        button("Close", "Готово", "Done", (0, -195), (200, 52)),
+        back_key(button("Close", "Готово", "Done", (0, -195), (200, 52))),
     ])
     # The window dims the minefield behind it.
     store = obj("Store", [full_rect(), {"type": "Image", "color": [0, 0, 0, 0.6]}], [window], active=False)
@@ -77,7 +77,7 @@ def minefield(mode):
         obj("Mines", [rect((0, 25), (3 * SPACING, 210))], [mine_button(k, *m[:3]) for k, m in enumerate(MINES)]),
         button("Buy", "Купить мины", "Buy mines", (-120, -150), (220, 56),
                calls=[call(ROOT, "MinefiledScreen.ShowStore")]),
-        button("Back", "Назад", "Back", (120, -150), (220, 56), calls=[call(ROOT, "GameObject.SetActive", False)]),
+        back_key(button("Back", "Назад", "Back", (120, -150), (220, 56), calls=[call(ROOT, "GameObject.SetActive", False)])),
         store,
     ], active=False)
 

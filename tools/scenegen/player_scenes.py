@@ -6,7 +6,8 @@ are kept in the repository."""
 import json
 import pathlib
 
-from ui import rect
+import damage_preparation
+from ui import back_key, button, call, full_rect, obj, rect
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 ASSETS = ROOT / "assets"
@@ -108,6 +109,20 @@ def controls():
         ]}
 
 
+def wound(name, at, angle):
+    """A wound that bleeds in pulses once the player is being eaten."""
+    return {"name": name, "position": [at[0], at[1], 0], "components": [{
+        "type": "SourceOfBlood", "drops": "@templates/zombies/blood_drop", "angle": angle, "entity": "Player",
+        "deviationAngle": 25, "elementsInSeconds": 24, "totalElements": 60, "totalMax": 90, "speedMin": 1.2,
+        "speedMax": 3.0, "spreadSpeed": True, "timePulse": 0.4}]}
+
+
+def eaten_area():
+    """The gore of being eaten: the zombie's first bite opens the neck and the chest."""
+    return {"type": "AreaDamage", "areaName": "eaten", "radius": 0.4, "health": 1,
+            "listComps": ["Player/Body/Neck Wound", "Player/Body/Chest Wound"]}
+
+
 def player():
     arm = "Player/Body/Shoulder/Arm/"
     skins = [{"sprite": "@sprites/player1_" + part,
@@ -139,21 +154,34 @@ def player():
         ],
         "children": [
             {"name": "Leg Back", "position": [-0.04, HIP, 0], "components": [sprite("player1_leg_back", 49)]},
-            {"name": "Body", "position": [0, HIP, 0], "components": [sprite("player1_torso", 52)], "children": [
+            {"name": "Body", "position": [0, HIP, 0], "components": [sprite("player1_torso", 52), eaten_area()],
+             "children": [
                 {"name": "Head", "position": [NECK[0], NECK[1], 0], "components": [sprite("player1_head", 53)]},
                 {"name": "Shoulder", "position": [SHOULDER[0], SHOULDER[1], 0], "children": [
                     {"name": "Arm", "components": [sprite("player1_arm", 67)],
                      "children": [{"template": "weapon_" + w, "name": w, "position": [HAND[0], HAND[1], 0]}
-                                  for w in WEAPONS]}]}]},
+                                  for w in WEAPONS]}]},
+                wound("Neck Wound", (NECK[0], NECK[1] - 0.04), 90),
+                wound("Chest Wound", (0.06, 0.34), 60)]},
             {"name": "Leg Front", "position": [0.03, HIP, 0], "components": [sprite("player1_leg_front", 54)]},
             controls(),
         ]}
+
+
+def leave_range():
+    """The way out of the range to the main menu; the back key presses it too."""
+    menu = obj("Menu", [full_rect(), {"type": "GameMenu"}])
+    leave = back_key(button("Leave", "В меню", "Menu", (0, 0), (180, 52), 20,
+                            calls=[call("Range Board/Menu", "GameMenu.LoadScene", "main_menu")]))
+    leave["components"][0] = rect((0, -34), (180, 52), (0.5, 1), (0.5, 1))
+    return [menu, leave]
 
 
 def range_scene():
     floor = -2.9
     zombies = [("walker", 5), ("runner", 2), ("brute", 1), ("crawler", 1)]
     return {"objects": [
+        damage_preparation.preparation(),
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [
             {"type": "Camera", "orthographicSize": 3.6, "backgroundColor": [0.04, 0.035, 0.035, 1]},
             {"type": "CameraGame", "width": 6.4, "slide": -3.6, "leftWall": -12, "rightWall": 22}]},
@@ -173,11 +201,13 @@ def range_scene():
              "zombies": [{"priority": p, "zombie": "@templates/zombies/" + z, "characters": "@data/zombies/" + z}
                          for z, p in zombies]}]},
         {"name": "Range Board", "components": [
-            {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 5},
+            # Above the player's controls, so the way out is not taken for an aimed shot.
+            {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 20},
             {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1.0},
             {"type": "WeaponRange", "legend": "Range Board/Legend"}],
          "children": [{"name": "Legend", "components": [
-             rect((24, -70), (260, 300), TL, TL, (0, 1)), label("", 20, 0, (0.85, 0.8, 0.72, 0.85))]}]},
+             rect((24, -70), (260, 300), TL, TL, (0, 1)), label("", 20, 0, (0.85, 0.8, 0.72, 0.85))]},
+             *leave_range()]},
     ]}
 
 

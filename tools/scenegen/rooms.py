@@ -2,7 +2,7 @@
 dressed at load by the decorations, spawners on the room controller's object, and the
 level's screen (title, zombies left, pause, fade)."""
 
-from ui import (BLOOD, BONE, CENTER, LEFT, MUTED, RIGHT, backdrop, button, call, canvas, full_rect, image, music,
+from ui import (BLOOD, BONE, CENTER, LEFT, MUTED, RIGHT, back_key, backdrop, button, call, canvas, full_rect, image, music,
                 obj, panel, rect, text, value_text)
 
 START_SCREEN = "room_start"
@@ -34,19 +34,24 @@ def world_obj(name, position, components=(), children=(), rotation=None, scale=N
     return o
 
 
+def detail(tag):
+    """Marks an object as detail that the options' "Room details" switch leaves out of the room."""
+    return {"type": "RenderDetail", "tagRender": tag}
+
+
 def decor(name, position, sprites, mode=3, order=-40, slide=(0.0, 0.0), tilt=0, flip=False, range_random=0,
           once=False):
     """A decorative sprite that picks one of `sprites` when the room loads."""
     room = {"type": "SpriteRoom", "modeSelect": mode, "sprites": ["@sprites/" + s for s in sprites],
             "slideX": slide[0], "slideY": slide[1], "rotateRandom": tilt, "flipX": flip, "rangeRandom": range_random,
             "showAllOnce": once}
-    return world_obj(name, (position[0] + SHIFT, *position[1:]), [sprite_renderer(sprites[0], order), room])
+    return world_obj(name, (position[0] + SHIFT, *position[1:]), [sprite_renderer(sprites[0], order), room, detail("decoration")])
 
 
 def furniture_group(name, position, choices, order=-30):
     """One place with alternative furniture; the generator keeps one of them."""
     members = [world_obj(c, (0, 0), [sprite_renderer(c, order)]) for c in choices]
-    return world_obj(name, (position[0] + SHIFT, *position[1:]), children=members)
+    return world_obj(name, (position[0] + SHIFT, *position[1:]), [detail("furniture")], members)
 
 
 class Room:
@@ -100,11 +105,11 @@ def level_canvas():
                    value_text("Count", (58, 0), (60, 40), 24, BONE, LEFT)])
     pause_frame = panel("Frame", (0, 0), (420, 330),
                         [text("Title", "Пауза", "Paused", (0, 110), (300, 50), 40),
-                         button("Resume", "Продолжить", "Resume", (0, 20), (280, 56)),
+                         back_key(button("Resume", "Продолжить", "Resume", (0, 20), (280, 56))),
                          button("Menu", "В меню", "Main menu", (0, -60), (280, 56))])
     pause_screen = obj("Paused", [full_rect(), {"type": "Image", "color": [0, 0, 0, 0.55]}], [pause_frame],
                        active=False)
-    pause_button = button("Pause", "II", None, (0, 0), (64, 56), 24)
+    pause_button = back_key(button("Pause", "II", None, (0, 0), (64, 56), 24))
     pause_button["components"][0] = rect((-60, -34), (64, 56), (0.5, 1), (0.5, 1))
     pause = obj("Pause", [full_rect(), {"type": "GamePause", "resumeButton": ui + "/Pause/Paused/Frame/Resume",
                                         "exitInMenu": ui + "/Pause/Paused/Frame/Menu", "pauseBtn": ui + "/Pause/Pause",

@@ -77,6 +77,12 @@ def button(name, russian, english, pos, size=(260, 56), font=22, enabled=True, c
     return image(name, "ui_button", pos, size, color, sliced=True, components=[b, *extra], children=[label])
 
 
+def back_key(control):
+    """Marks `control` (a button) as what Escape or a phone's back button presses on its screen."""
+    control["components"].append({"type": "BackKey"})
+    return control
+
+
 def call(target, method, arg=None):
     c = {"target": target, "method": method}
     if arg is not None:

@@ -5,6 +5,7 @@
 #include "characters/ZombieBehaviour.h"
 #include "gore/areas/AreaDamage.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Joint2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -161,12 +162,66 @@ TEST_F(ZombieBodyTest, ShotsOnALivingZombieScoreFullAndOnACorpseHalf) {
     EXPECT_FLOAT_EQ(target->scores, 2.5f) << "a torso contact";
     zombie->DamageFromArea(10000);
     ShootAt(torso + Vector2{3.0f, 0.0f}, torso);
-    // From its death on the part carries its ragdoll name: any part, but still full.
-    EXPECT_FLOAT_EQ(target->scores, 3.5f) << "died in this hundredth";
+    // From its death on the part carries its released name, and is still the torso.
+    EXPECT_FLOAT_EQ(target->scores, 5.0f) << "died in this hundredth: still full";
     Step(1);
     const Vector2 corpse = zombie->body->Position().XY() + Vector2{0.0f, 0.05f};
     ShootAt(corpse + Vector2{3.0f, 0.0f}, corpse);
-    EXPECT_FLOAT_EQ(target->scores, 3.5f + 0.5f) << "a corpse scores half";
+    EXPECT_FLOAT_EQ(target->scores, 5.0f + 1.25f) << "a corpse's torso scores half";
+}
+
+// What the shipped player earns for one lab-rifle contact: money, then score.
+struct Earned {
+    float money;
+    float score;
+};
+
+class ShippedPlayerScoreTest : public ZombieFixture {
+protected:
+    Earned Shoot(Vector2 from, Vector2 at) {
+        const float money = player->moneyHits();
+        const float score = player->scores();
+        ShootAt(from, at);
+        return {player->moneyHits() - money, player->scores() - score};
+    }
+};
+
+TEST_F(ShippedPlayerScoreTest, ACorpsesHeadAndTorsoPayTheirBonusAtHalfTheScore) {
+    LoadWithPlayer({{"walker", {0, 0}}, {"walker", {8, 0}}}, {-30, 0});
+    for (int i = 0; i < 2; ++i) Zombie(i)->DamageFromArea(10000);
+    Step(1);
+    ASSERT_TRUE(Zombie(0)->isDead && Zombie(1)->isDead);
+
+    const Vector2 head = PartPosition(*Zombie(0), "Голова");
+    const Earned fromHead = Shoot(head + Vector2{0.0f, 3.0f}, head);
+    ASSERT_TRUE(HitBullet::lastHit.collider);
+    EXPECT_EQ(HitBullet::lastHit.collider->GetGameObject().Name(), "Голова.spr") << "the released head was hit";
+    EXPECT_FLOAT_EQ(fromHead.money, 10.0f);
+    EXPECT_FLOAT_EQ(fromHead.score, 2.5f);
+
+    const Vector2 torso = AreaNamed(*Zombie(1), "torso")->GetWorldPosition();
+    const Earned fromTorso = Shoot(torso + Vector2{3.0f, 0.0f}, torso);
+    EXPECT_EQ(HitBullet::lastHit.collider->GetGameObject().Name(), "Тело.spr");
+    EXPECT_FLOAT_EQ(fromTorso.money, 5.0f);
+    EXPECT_FLOAT_EQ(fromTorso.score, 1.25f);
+}
+
+TEST_F(ShippedPlayerScoreTest, AZombieWhoseScoreIsSpentStillPaysMoney) {
+    LoadWithPlayer({{"walker", {0, 0}}}, {-30, 0});
+    ZombieInHome* zombie = Zombie(0);
+    zombie->health = 1000.0f;
+    zombie->maxScores = 5.0f;  // two torso contacts' worth
+    const Vector2 torso = AreaNamed(*zombie, "torso")->GetWorldPosition();
+    const Vector2 from = torso + Vector2{3.0f, 0.0f};
+    for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(Shoot(from, torso).score, 2.5f);
+    ASSERT_FLOAT_EQ(zombie->maxScores, 0.0f);
+    for (int i = 0; i < 2; ++i) {
+        const Earned after = Shoot(from, torso);
+        EXPECT_FLOAT_EQ(after.money, 5.0f) << "money keeps coming";
+        EXPECT_FLOAT_EQ(after.score, 0.0f);
+    }
+    EXPECT_FLOAT_EQ(player->moneyHits(), 20.0f);
+    EXPECT_FLOAT_EQ(player->scores(), 5.0f);
 }
 
 }  // namespace

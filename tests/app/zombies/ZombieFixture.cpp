@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Modules.h"
-#include "characters/WeaponCartridge.h"
+#include "gore/splicing/RigidbodyRender.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -15,24 +15,32 @@ void ZombieFixture::SetUp() {
 }
 
 void ZombieFixture::Load(const std::vector<Placed>& zombies) {
+    LoadRoom(zombies, {{"name", "Target"}, {"position", {-30, 0, 0}}, {"components", {{{"type", "StandInTarget"}}}}});
+    if (HasFatalFailure()) return;
+    target = GameObject::Find("Target")->GetComponent<StandInTarget>();
+}
+
+void ZombieFixture::LoadWithPlayer(const std::vector<Placed>& zombies, Vector2 playerAt) {
+    LoadRoom(zombies, {{"template", "player"}, {"name", "Player"}, {"position", {playerAt.x, playerAt.y, 0}}});
+    if (HasFatalFailure()) return;
+    player = GameObject::Find("Player")->GetComponent<Player>();
+}
+
+void ZombieFixture::LoadRoom(const std::vector<Placed>& zombies, const nlohmann::json& targetObject) {
     nlohmann::json objects = nlohmann::json::array();
     objects.push_back({{"name", "Ragdoll Floor"},
                        {"layer", "Floor"},
                        {"position", {0, -20.5, 0}},
                        {"components", {{{"type", "BoxCollider2D"}, {"size", {400, 1}}}}}});
-    objects.push_back({{"name", "Target"}, {"position", {-30, 0, 0}}, {"components", {{{"type", "StandInTarget"}}}}});
-    objects.push_back(
-        {{"name", "Gun"},
-         {"components", {{{"type", "ScriptedTurret"}, {"cartridge", "@data/zombies/lab_rifle"}, {"firstShot", 1e9}}}}});
+    objects.push_back(targetObject);
     for (std::size_t i = 0; i < zombies.size(); ++i)
         objects.push_back({{"template", "zombies/" + zombies[i].kind},
                            {"name", "Zombie " + std::to_string(i)},
                            {"position", {zombies[i].at.x, zombies[i].at.y, 0}}});
     ASSERT_TRUE(world->LoadSceneFromJson("zombie_test", {{"objects", objects}}, "zombie_test.json"))
         << (log->Messages().empty() ? std::string() : log->Messages().front().text);
+    gun = &LabGun::Add();
     Step(1);
-    target = GameObject::Find("Target")->GetComponent<StandInTarget>();
-    gun = GameObject::Find("Gun")->GetComponent<ScriptedTurret>();
 }
 
 ZombieInHome* ZombieFixture::Zombie(int index) const {
@@ -40,19 +48,9 @@ ZombieInHome* ZombieFixture::Zombie(int index) const {
     return o ? o->GetComponent<ZombieInHome>() : nullptr;
 }
 
-void ZombieFixture::ShootAt(Vector2 from, Vector2 target) {
-    WeaponCartridge* cartridge = gun->cartridge.Get();
-    ASSERT_NE(cartridge, nullptr);
-    const Vector2 d = target - from;
-    // One contact per ray, so that the last hit is the part the ray met first.
-    WeaponSourceBullets single = cartridge->sourceBullets;
-    single.hitsBullet.numsMin = single.hitsBullet.numsMax = 1;
-    cartridge->ShotBullet(single, *gun, from, std::atan2(d.y, d.x) * 57.29578f, d.Length());
-}
-
 Vector2 ZombieFixture::PartPosition(const ZombieInHome& zombie, const std::string& name) {
     for (const Ref<SpriteRenderer>& r : zombie.spritesRigidbodies)
-        if (r && (r->GetGameObject().Name() == name || r->GetGameObject().Name() == name + ".spr"))
+        if (r && RigidbodyRender::PartName(r->GetGameObject().Name()) == name)
             return r->GetTransform().Position().XY();
     ADD_FAILURE() << "no part " << name;
     return {};

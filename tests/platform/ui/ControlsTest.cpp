@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -128,6 +130,36 @@ TEST_F(ControlsTest, DropdownSelectionFiresItsCallbackWithTheIndex) {
     EXPECT_EQ(heard, (std::vector<int>{2}));
     Step();
     EXPECT_EQ(GameObject::Find("Canvas/Dropdown List"), nullptr);
+}
+
+// The open list stays on the 800x600 canvas: below the drop-down when there is room,
+// above it when not, and pushed inside the canvas when neither side holds it.
+TEST_F(ControlsTest, DropdownListOpensWhereTheCanvasHoldsIt) {
+    struct Case {
+        float y;          // the drop-down's bottom edge
+        int options;      // rows of 40 units, plus 5 units of frame above and below
+        float listBottom;
+    };
+    const Case cases[] = {
+        {400, 4, 400 - 170},  // room below
+        {100, 4, 140},        // none below: opens upward from the top edge (100 + 40)
+        {300, 14, 0},         // 570 units fit neither side: from the canvas's bottom edge up
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("drop-down at y " + std::to_string(c.y));
+        auto* dropdown = MakeControl<Dropdown>("Dropdown", {300, c.y, 200, 40});
+        for (int i = 0; i < c.options; ++i) dropdown->AddOptions({std::to_string(i)});
+        dropdown->Show();
+        ASSERT_TRUE(dropdown->IsExpanded());
+        const Rect list = RectTransform::CanvasRectOf(*GameObject::Find("Canvas/Dropdown List"));
+        EXPECT_FLOAT_EQ(list.y, c.listBottom);
+        EXPECT_FLOAT_EQ(list.height, 40.0f * c.options + 10);
+        EXPECT_GE(list.y, 0);
+        EXPECT_LE(list.y + list.height, 600);
+        dropdown->Hide();
+        World::Current().Destroy(&dropdown->GetGameObject());
+        Step();
+    }
 }
 
 TEST_F(ControlsTest, DropdownValueStaysWithinItsOptions) {
