@@ -187,6 +187,9 @@ TEST_F(OneLevelRunTest, ARescueRunScoresThePeopleSavedAndEndsInTheResult) {
     EXPECT_FALSE(PlayerPrefsFile::HasKey("rescue_numOfLives"));
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Scores"), "Очки: " + std::to_string(SettingsStartGame::scoresBest));
     EXPECT_EQ(SettingsStartGame::scoresBest, PlayerPrefsFile::GetInt("rescue_scoresBest", -1));
+    // This run is lost: the result says so and no further level opens.
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Title"), "Игра окончена");
+    EXPECT_FALSE(PlayerPrefsFile::HasKey("statisticMax.rescue"));
 }
 
 // The repair shop of the start screen against the store's balance.
