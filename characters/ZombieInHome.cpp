@@ -74,7 +74,7 @@ void ZombieInHome::Reflect(TypeBuilder<ZombieInHome>& t) {
     t.Field("character", &ZombieInHome::character)
         .Field("damageStrike", &ZombieInHome::damageStrike)
         .Field("materialBody", &ZombieInHome::materialBody)
-        .Field("scaleSpeedMove", &ZombieInHome::scaleSpeedMove)
+        .Field("scaleSpeedMove", &ZombieInHome::scaleSpeedMove, Within<float>{0.0f, maxScaleSpeedMove})
         .Field("colorBody", &ZombieInHome::colorBody)
         .Field("colorLegs", &ZombieInHome::colorLegs)
         .Field("spritesOfBody", &ZombieInHome::spritesOfBody)

@@ -69,6 +69,10 @@ public:
 
     static void Reflect(TypeBuilder<ZombieInHome>& t);
 
+    // The walking pace a scene may give a zombie, as a factor of the authored one; ten times
+    // is already a blur, and the animator's clock has to keep up with it.
+    static constexpr float maxScaleSpeedMove = 10.0f;
+
     // Scene data.
     Ref<ZombieCharacteristic> character;
     float damageStrike = 1.0f;

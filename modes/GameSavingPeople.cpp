@@ -31,6 +31,7 @@ void GameSavingPeople::Reflect(TypeBuilder<GameSavingPeople>& t) {
         .Field("scoresCurrent", &GameSavingPeople::scoresCurrent)
         .Field("canvas", &GameSavingPeople::canvas)
         .Field("level", &GameSavingPeople::level)
+        .Field("targetCameraSize", &GameSavingPeople::targetCameraSize)
         .Method("CheckAlive", &GameSavingPeople::CheckAlive)
         .Method("LoadScene", &GameSavingPeople::LoadScene);
 }
@@ -101,10 +102,11 @@ void GameSavingPeople::CheckAlive() {
     }
 }
 
+// A saved person leaves the scene, and the spawner that made it counts that removal; lowering
+// the scene's count here as well would end the level with zombies still to come.
 void GameSavingPeople::OnSavedPerson() {
     ++numAliveScores;
     if (scoresCurrent) scoresCurrent->text = std::to_string(numAliveScores);
-    ManagerZombies::aliveSceneTotal = std::max(0, ManagerZombies::aliveSceneTotal - 1);
 }
 
 void GameSavingPeople::OnDeathPeople(ZombieInHome& person) {

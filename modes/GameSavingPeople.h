@@ -45,6 +45,7 @@ public:
     float timerCamera = closeUpTime;
     Vector3 startCameraPosition{};
     float startCameraSize = 0.0f;
+    // The close-up's half height; the scene sets it below its own view's, or there is no close-up.
     float targetCameraSize = 4.5f;
     float startTimeScale = 1.0f;
     float targetTimeScale = 0.25f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/ISpawnedZombie.h"
+#include "characters/ZombieInHome.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
@@ -15,6 +16,7 @@ int ManagerZombies::kills = 0;
 int ManagerZombies::aliveSceneTotal = 0;
 
 void ManagerZombies::Reflect(TypeBuilder<ManagerZombies>& t) {
+    const Within<float> pace{0.0f, ZombieInHome::maxScaleSpeedMove};
     t.Field("timeStart", &ManagerZombies::timeStart)
         .Field("quantity", &ManagerZombies::quantity)
         .Field("periodAdd", &ManagerZombies::periodAdd)
@@ -22,8 +24,8 @@ void ManagerZombies::Reflect(TypeBuilder<ManagerZombies>& t) {
         .Field("total", &ManagerZombies::total)
         .Field("randomEntity", &ManagerZombies::randomEntity)
         .Field("zombies", &ManagerZombies::zombies)
-        .Field("scaleSpeedMove", &ManagerZombies::scaleSpeedMove)
-        .Field("scaleSpeedMoveMax", &ManagerZombies::scaleSpeedMoveMax)
+        .Field("scaleSpeedMove", &ManagerZombies::scaleSpeedMove, pace)
+        .Field("scaleSpeedMoveMax", &ManagerZombies::scaleSpeedMoveMax, pace)
         .Field("randomPosition", &ManagerZombies::randomPosition)
         .Field("positions", &ManagerZombies::positions)
         .Field("periodScale", &ManagerZombies::periodScale);

@@ -76,17 +76,24 @@ void ZombieBarricade::Awake() {
             openRightWall = walker->rightWall;
             walker->rightWall = std::min(walker->rightWall, GetTransform().Position().x - standOff);
         }
-        ShowStage(Fraction(health));
         return;
     }
     // Broken in an earlier level of the run: it lies fallen from the start, silently.
     if (AudioSource* source = sourceAudio.Get()) World::Current().Destroy(source);
     sourceAudio = nullptr;
-    if (AnimatorSprite* wall = animatorWall.Get()) {
-        wall->loop = false;
-        wall->GotoAndStop(wall->TotalFrames());
-    }
     OnStrikeZombie(0.0f);
+}
+
+void ZombieBarricade::Start() {
+    // The wall's frame is set once its own animator has woken, which shows its first frame.
+    AnimatorSprite* wall = animatorWall.Get();
+    if (!wall) return;
+    if (health != 0.0f) {
+        ShowStage(Fraction(health));
+        return;
+    }
+    wall->loop = false;
+    wall->GotoAndStop(wall->TotalFrames());
 }
 
 float ZombieBarricade::UpdateInidicatorHealth(float value) {

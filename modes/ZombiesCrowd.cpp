@@ -44,10 +44,13 @@ void ZombiesCrowd::Start() {
     }
 }
 
-void ZombiesCrowd::Update() { pressure.Update(GetTransform().Position().x); }
+void ZombiesCrowd::Update() {
+    pressure.Update(GetTransform().Position().x);
+    zombiesLeft.Show(numZombies.Get());
+}
 
 void ZombiesCrowd::CheckAlive() {
-    if (numZombies) numZombies->text = std::to_string(ManagerZombies::aliveSceneTotal);
+    zombiesLeft.Show(numZombies.Get());
     if (ManagerZombies::aliveSceneTotal != 0) return;
     CancelInvoke("CheckAlive");
     won = true;

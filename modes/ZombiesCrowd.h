@@ -3,6 +3,7 @@
 #include <string>
 
 #include "modes/CrowdPressure.h"
+#include "modes/ZombiesLeftText.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeBuilderFwd.h"
@@ -45,6 +46,7 @@ protected:
     void Update() override;
 
 private:
+    ZombiesLeftText zombiesLeft;
     bool won = false;
     bool leaving = false;
 };

@@ -129,7 +129,7 @@ void ZombiesInRoom::Start() {
 }
 
 void ZombiesInRoom::FixedUpdate() {
-    ShowZombiesLeft();
+    zombiesLeft.Show(numZombies.Get());
     currentTimerCrowd += Time::fixedDeltaTime;
     const float x = GetTransform().Position().x;
     for (const Ref<ManagerZombies>& manager : managerZombies) {
@@ -142,15 +142,8 @@ void ZombiesInRoom::FixedUpdate() {
     }
 }
 
-// The counter follows every change, not only the checks, which start late.
-void ZombiesInRoom::ShowZombiesLeft() {
-    if (!numZombies || shownZombies == ManagerZombies::aliveSceneTotal) return;
-    shownZombies = ManagerZombies::aliveSceneTotal;
-    numZombies->text = std::to_string(shownZombies);
-}
-
 void ZombiesInRoom::CheckAlive() {
-    ShowZombiesLeft();
+    zombiesLeft.Show(numZombies.Get());
     if (ManagerZombies::aliveSceneTotal != 0) return;
     CancelInvoke("CheckAlive");
     setCurrentNum("");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "modes/ZombiesLeftText.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeBuilder.h"
@@ -58,10 +59,8 @@ protected:
     void FixedUpdate() override;
 
 private:
-    void ShowZombiesLeft();
-    int shownZombies = -1;
-
     void ScaleSpawners();
+    ZombiesLeftText zombiesLeft;
     bool leaving = false;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/core/Utf8Text.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -65,14 +66,16 @@ void ScreenNewVersion::OnDestroy() {
 void ScreenNewVersion::OnAnswer(const HttpResult& result) {
     connect = 0;
     const std::string& body = result.body;
-    if (result.success && body.starts_with(BEGIN)) {
+    // An answer with broken text is no version answer: it is never shown.
+    const bool readable = Utf8Text::IsWellFormed(body);
+    if (result.success && readable && body.starts_with(BEGIN)) {
         const auto split = body.find(SPR);
         // Without a separator the answer names a version but no download address.
         apkVersion = body.substr(std::string(BEGIN).size(),
                                  split == std::string::npos ? std::string::npos : split - std::string(BEGIN).size());
         apkURL = split == std::string::npos ? std::string() : body.substr(split + 1);
     } else if (!body.empty()) {
-        Log::Warning("ScreenNewVersion.error:" + result.error + "\n" + body);
+        Log::Warning("ScreenNewVersion.error:" + result.error + "\n" + Utf8Text::Escaped(body));
     }
     if (apkVersion.empty() || apkVersion == apkURL) {
         Close();

@@ -3,10 +3,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <string_view>
-
+#include "online/WebAddress.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/Utf8Text.h"
 
 extern char** environ;
 
@@ -14,11 +14,6 @@ namespace dh {
 namespace {
 
 UrlOpener::Opener opener;
-
-bool IsWebAddress(std::string_view url) {
-    const bool scheme = url.starts_with("http://") || url.starts_with("https://");
-    return scheme && url.find_first_of(" \t\r\n\"'") == std::string_view::npos;
-}
 
 void OpenOnDesktop(const std::string& url) {
     if (Application::IsHeadless()) {
@@ -41,8 +36,8 @@ void OpenOnDesktop(const std::string& url) {
 }  // namespace
 
 bool UrlOpener::Open(const std::string& url) {
-    if (!IsWebAddress(url)) {
-        Log::Warning("OpenURL: not a web address: " + url);
+    if (!WebAddress::IsWellFormed(url)) {
+        Log::Warning("OpenURL: not a web address: " + Utf8Text::Escaped(url));
         return false;
     }
     if (opener) opener(url);

@@ -1,11 +1,13 @@
 #include "player/CameraGame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/render/Camera.h"
 #include "player/Player.h"
+#include "player/PlayerMove.h"
 #include "weapons/CameraShake.h"
 
 namespace dh {
@@ -29,6 +31,22 @@ void CameraGame::Start() {
     leftPositionWall = leftWall + width;
     rightPositionWall = rightWall - width;
     moveWallDist = rightPositionWall - leftPositionWall;
+    if (const Camera* camera = cameraScene.Get()) {
+        const float y = camera->GetTransform().Position().y;
+        bottomWall = y - camera->orthographicSize;
+        topWall = y + camera->orthographicSize;
+    }
+    KeepPlayerInside();
+}
+
+// Walls narrower than the player's own template are the ones that count: a room is drawn
+// only between its walls, and the view stops there.
+void CameraGame::KeepPlayerInside() const {
+    const Transform* target = player.Get();
+    PlayerMove* walker = target ? target->GetGameObject().GetComponent<PlayerMove>() : nullptr;
+    if (!walker || rightWall - leftWall <= 2.0f * playerMargin) return;
+    walker->leftWall = std::max(walker->leftWall, leftWall + playerMargin);
+    walker->rightWall = std::min(walker->rightWall, rightWall - playerMargin);
 }
 
 void CameraGame::LateUpdate() {
@@ -47,10 +65,17 @@ void CameraGame::LateUpdate() {
 }
 
 void CameraGame::ClampPosition(Camera& camera) {
-    widthCurrent = camera.Aspect() * camera.orthographicSize;
+    const float aspect = camera.Aspect();
+    const bool withHeight = topWall > bottomWall;
+    float fit = aspect > 0.0f ? (rightWall - leftWall) * 0.5f / aspect : camera.orthographicSize;
+    if (withHeight) fit = std::min(fit, (topWall - bottomWall) * 0.5f);
+    if (fit > 0.0f) camera.orthographicSize = std::min(camera.orthographicSize, fit);
+    widthCurrent = aspect * camera.orthographicSize;
     Transform& t = camera.GetTransform();
     Vector3 p = t.Position();
     p.x = Mathf::Clamp(p.x, leftWall + widthCurrent, rightWall - widthCurrent);
+    if (withHeight)
+        p.y = Mathf::Clamp(p.y, bottomWall + camera.orthographicSize, topWall - camera.orthographicSize);
     t.SetPosition(p);
 }
 

@@ -11,6 +11,16 @@
 #include "platform/core/TypeBuilder.h"
 
 namespace dh {
+namespace {
+
+// The clock after `advance`; a step that no float can hold (a speed near the float's
+// limit) leaves it where it was, so the pose and the events never read a clock of inf.
+float Advanced(float time, float advance) {
+    const float after = time + advance;
+    return std::isfinite(after) ? after : time;
+}
+
+}  // namespace
 
 int Animator::StringToHash(const std::string& name) {
     std::uint32_t hash = 2166136261u;  // FNV-1a
@@ -23,7 +33,7 @@ int Animator::StringToHash(const std::string& name) {
 
 void Animator::Reflect(TypeBuilder<Animator>& t) {
     t.Field("controller", &Animator::controller)
-        .Field("speed", &Animator::speed)
+        .Field("speed", &Animator::speed, Within<float>{-kMaxAnimatorSpeed, kMaxAnimatorSpeed})
         .Field("manualUpdate", &Animator::manualUpdate)
         .Method("SetTrigger", &Animator::SetTrigger)
         .Method("ResetTrigger", &Animator::ResetTrigger);
@@ -167,11 +177,11 @@ void Animator::Update(float dt) {
     if (!controller || current < 0) return;
     const float step = dt * speed;
     const float before = currentTime;
-    currentTime += step * StateSpeed(current);
+    currentTime = Advanced(currentTime, step * StateSpeed(current));
     if (!FireEvents(current, before, currentTime)) return;
     if (next >= 0) {
         const float nextBefore = nextTime;
-        nextTime += step * StateSpeed(next);
+        nextTime = Advanced(nextTime, step * StateSpeed(next));
         if (!FireEvents(next, nextBefore, nextTime)) return;
         fadeLeft -= step;
         if (fadeLeft <= 0.0f) Begin(next, nextTime, 0.0f);
@@ -188,20 +198,31 @@ float Animator::LocalSeconds(int state, float time) const {
 
 bool Animator::FireEvents(int state, float from, float to) {
     const AnimatorStateData& s = controller->states[state];
-    if (s.events.empty() || to <= from || s.length <= 0.0f) return true;
+    if (s.events.empty() || !(to > from) || s.length <= 0.0f) return true;
     const int started = generation;
-    // Each pass of the clock over an event's time calls it once; a state that does not
-    // loop passes its events once.
-    const float end = s.loop ? to : std::min(to, 1.0f);
-    for (float loop = std::floor(from); loop <= end; loop += 1.0f) {
+    const auto fire = [&](const AnimatorEventData& e) {
+        if (e.stringParameter.empty()) GetGameObject().SendMessage(e.function, e.floatParameter);
+        else GetGameObject().SendMessage(e.function, e.stringParameter);
+        return generation == started && !IsDestroying();
+    };
+    // A clock that ran over one whole pass or more in a frame (a huge speed) fires one
+    // pass, so a frame calls each event at most once whatever the speed; at such a pace
+    // where in the pass the clock stands means nothing.
+    if (s.loop && static_cast<double>(to) - from >= 1.0) {
+        for (const AnimatorEventData& e : s.events)
+            if (!fire(e)) return false;
+        return true;
+    }
+    // A state that does not loop passes its events once; (from, end] of a looping one is
+    // shorter than a pass, so it touches at most two.
+    const double end = s.loop ? to : std::min(to, 1.0f);
+    const double first = std::floor(from);
+    for (int pass = 0; pass < (s.loop ? 2 : 1); ++pass) {
         for (const AnimatorEventData& e : s.events) {
-            const float at = loop + e.time / s.length;
+            const double at = first + pass + e.time / s.length;
             if (at <= from || at > end) continue;
-            if (e.stringParameter.empty()) GetGameObject().SendMessage(e.function, e.floatParameter);
-            else GetGameObject().SendMessage(e.function, e.stringParameter);
-            if (generation != started || IsDestroying()) return false;
+            if (!fire(e)) return false;
         }
-        if (!s.loop) break;
     }
     return true;
 }

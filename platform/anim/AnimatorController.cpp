@@ -108,15 +108,20 @@ void AnimatorController::Loaded(const LoadContext& ctx) {
         return std::any_of(parameters.begin(), parameters.end(),
                            [&name](const AnimatorParameter& p) { return p.name == name; });
     };
-    const auto fail = [&ctx](const std::string& where, const std::string& what) {
-        LoadContext at(ctx.File());
-        at.objectPath = ctx.objectPath + "/" + where;
-        at.Fail(what);
+    const auto at = [&ctx](const std::string& where, const std::string& field = {}) {
+        LoadContext place(ctx.File());
+        place.objectPath = ctx.objectPath + "/" + where;
+        place.fieldName = field;
+        return place;
     };
+    const auto fail = [&at](const std::string& where, const std::string& what) { at(where).Fail(what); };
     if (!defaultState.empty() && FindState(defaultState) < 0)
         fail("defaultState", "unknown state '" + defaultState + "'");
     for (const AnimatorStateData& s : states) {
         const std::string where = "states/" + s.name;
+        LoadContext speed = at(where, "speed"), length = at(where, "length");
+        detail::CheckWithin(s.speed, -kMaxAnimatorSpeed, kMaxAnimatorSpeed, speed);
+        detail::CheckWithin(s.length, kMinStateLength, kMaxStateLength, length);
         if (!s.speedParameter.empty() && !hasParameter(s.speedParameter))
             fail(where, "unknown parameter '" + s.speedParameter + "'");
         AnimatedProperty property;

@@ -10,6 +10,13 @@
 
 namespace dh {
 
+// The pace a state or an animator may be given: a hundred times the authored one is more
+// than any motion needs, and beyond it one frame runs the clock over many passes.
+inline constexpr float kMaxAnimatorSpeed = 100.0f;
+// Shortest and longest motion of a state, in seconds.
+inline constexpr float kMinStateLength = 0.001f;
+inline constexpr float kMaxStateLength = 3600.0f;
+
 enum class AnimatorParameterType { Float = 0, Int = 1, Bool = 2, Trigger = 3 };
 
 struct AnimatorParameter {

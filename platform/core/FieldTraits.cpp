@@ -1,6 +1,7 @@
 #include "platform/core/FieldTraits.h"
 
 #include <cstdlib>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -54,6 +55,13 @@ int ReadWholeNumber(const nlohmann::json& j, LoadContext& ctx) {
 }
 
 void WriteInt(int v, nlohmann::json& out) { out = v; }
+
+void CheckWithin(double value, double lo, double hi, LoadContext& ctx) {
+    if (value >= lo && value <= hi) return;
+    std::ostringstream text;
+    text << "number " << value << " outside [" << lo << ", " << hi << "]";
+    ctx.Fail(text.str());
+}
 
 std::optional<std::string> ReadReferenceText(const nlohmann::json& j, LoadContext& ctx) {
     if (j.is_null()) return std::nullopt;

@@ -45,6 +45,8 @@ nlohmann::json& Member(nlohmann::json& object, const std::string& key);
 void MakeNull(nlohmann::json& out);
 
 int ReadWholeNumber(const nlohmann::json& j, LoadContext& ctx);
+// Fails, naming the bounds, unless lo <= value <= hi (so NaN fails too).
+void CheckWithin(double value, double lo, double hi, LoadContext& ctx);
 void WriteInt(int v, nlohmann::json& out);
 
 // The text of a reference, or nothing for null; fails on anything else.

@@ -66,6 +66,13 @@ std::decay_t<A> ConvertArg(const MethodArg& arg) {
 
 }  // namespace detail
 
+// The range a number field must keep; a value read outside it refuses the file.
+template <class F>
+struct Within {
+    F lo;
+    F hi;
+};
+
 // Collects the fields (and, for components and assets, the methods) of type T.
 template <class T>
 class TypeBuilder {
@@ -76,6 +83,18 @@ public:
     TypeBuilder& Field(std::string name, F Owner::*member) {
         static_assert(std::is_base_of_v<Owner, T> || std::is_same_v<Owner, T>);
         info.fields.push_back(detail::MakeField<T, F>(std::move(name), static_cast<F T::*>(member)));
+        return *this;
+    }
+
+    // A number field whose value must lie within `bounds`.
+    template <class Owner, class F>
+    TypeBuilder& Field(std::string name, F Owner::*member, Within<F> bounds) {
+        Field(std::move(name), member);
+        FieldInfo& f = info.fields.back();
+        f.read = [read = std::move(f.read), member, bounds](void* owner, const nlohmann::json& j, LoadContext& ctx) {
+            read(owner, j, ctx);
+            detail::CheckWithin(static_cast<T*>(owner)->*member, bounds.lo, bounds.hi, ctx);
+        };
         return *this;
     }
 

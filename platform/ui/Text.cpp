@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/TypeBuilder.h"
+#include "platform/core/Utf16Text.h"
+#include "platform/core/Utf8Text.h"
 #include "platform/render/Fonts.h"
 
 namespace dh {
@@ -18,7 +20,11 @@ void Text::Reflect(TypeBuilder<Text>& t) {
 
 Vector2 Text::PreferredSize() const { return Fonts::MeasureText(text, fontSize); }
 
-std::string Text::Fit(std::string_view outside) const {
+std::string Text::Fit(std::string_view raw) const {
+    // Broken bytes from a server are never drawn as they came: each becomes U+FFFD.
+    const std::string readable = Utf8Text::IsWellFormed(raw) ? std::string(raw)
+                                                             : Utf16Text::ToUtf8(Utf16Text::FromUtf8(raw));
+    const std::string_view outside = readable;
     // Bounds from the narrowest glyphs and the tightest lines the fonts have, so the
     // cut never takes what would have been seen.
     constexpr float narrowestGlyph = 0.25f, tightestLine = 0.9f;

@@ -40,9 +40,10 @@ public:
 
     // The size of the text on one line per "\n", in canvas units.
     Vector2 PreferredSize() const override;
-    // The start of `outside` that this text's rectangle can show at its font size, at
-    // most: for texts from outside the game (servers), which may be of any length.
-    std::string Fit(std::string_view outside) const;
+    // The start of `raw` that this text's rectangle can show at its font size, at most,
+    // with broken UTF-8 replaced: for texts from outside the game (servers), which may be
+    // of any length and any bytes.
+    std::string Fit(std::string_view raw) const;
 };
 
 }  // namespace dh

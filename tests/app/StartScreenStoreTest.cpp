@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
 #include "run/PlayerPrefsFile.h"
+#include "run/SettingsStartGame.h"
 #include "screens/StoreWeapons.h"
 #include "screens/WeaponOfStore.h"
 #include "tests/app/GameFixture.h"
@@ -59,6 +61,27 @@ TEST_F(StartScreenStoreTest, BuyingABackupWeaponShowsOnTheStartScreenAndIsSaved)
     PlayerPrefsFile::Reset();
     EXPECT_EQ(PlayerPrefsFile::GetInt("shotgun"), 1);
     EXPECT_EQ(PlayerPrefsFile::GetInt("money"), 300);
+}
+
+TEST_F(StartScreenStoreTest, ANewRunShowsItsLivesAndTheStartButtonBeginsIt) {
+    LoadStartScreen();
+    Step();
+    auto* screen = Object("Canvas/Start Screen").GetComponent<SettingsStartGame>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(SettingsStartGame::gameMode, screen->nameGameMode);
+    EXPECT_EQ(SettingsStartGame::numLives, screen->startNumLives);
+    EXPECT_EQ(TextOf("Canvas/Start Screen/Lives"), std::to_string(screen->startNumLives));
+    EXPECT_EQ(TextOf("Canvas/Start Screen/Start/Label"), "В бой");
+    ASSERT_EQ(screen->showImageNumLives.size(), static_cast<std::size_t>(screen->startNumLives));
+    for (const auto& icon : screen->showImageNumLives) EXPECT_TRUE(icon && icon->GetGameObject().ActiveSelf());
+
+    const std::string mode = screen->nameGameMode;
+    const std::string level = screen->sceneGameLevel;
+    Press("Canvas/Start Screen/Start");
+    Step(3);
+    EXPECT_NE(std::find(scenes.begin(), scenes.end(), level), scenes.end()) << "the level was loaded";
+    PlayerPrefsFile::Reset();
+    EXPECT_EQ(PlayerPrefsFile::GetInt(mode + "_countStart"), 1) << "the start was saved";
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ TEST_F(RescueTest, PeopleSavedAreTheLevelsScore) {
     ManagerZombies::aliveSceneTotal = 5;
     ManagerZombies::kills = 10;
     for (int i = 0; i < 3; ++i) ZombieTargets::rescue->OnSavedPerson();
-    EXPECT_EQ(ManagerZombies::aliveSceneTotal, 2);
+    // The persons' spawner counts them off as they leave; the score does not count them again.
+    EXPECT_EQ(ManagerZombies::aliveSceneTotal, 5);
     Rescue().LoadScene();
     EXPECT_EQ(SettingsStartGame::scoresBest, 3);
     EXPECT_EQ(SettingsStartGame::kills, 10);

@@ -65,6 +65,31 @@ TEST_F(CameraGameTest, ClampKeepsAZoomedCameraInsideTheWalls) {
     EXPECT_FLOAT_EQ(camera->GetTransform().Position().x, -12.0f);
 }
 
+// The room's height is the view the level starts with; a zoom stays inside it, and a size
+// that would show more than the room holds is cut to what fits.
+TEST_F(CameraGameTest, ClampKeepsAZoomInsideTheStartingHeight) {
+    MakePlayer();
+    camera->aspect = 2.0f;
+    CameraGame* follow = Follow(-20, 20);
+    Step(1);
+    ASSERT_FLOAT_EQ(camera->orthographicSize, 2.5f);
+    const float start = camera->GetTransform().Position().y;
+    struct Case {
+        float size;
+        float y;
+        float clampedSize;
+        float clampedY;
+    };
+    for (const Case c : {Case{1.5f, -10.0f, 1.5f, start - 1.0f}, Case{1.5f, 10.0f, 1.5f, start + 1.0f},
+                         Case{1.5f, start + 0.5f, 1.5f, start + 0.5f}, Case{4.0f, -10.0f, 2.5f, start}}) {
+        camera->orthographicSize = c.size;
+        camera->GetTransform().SetPosition({0, c.y, -10});
+        follow->ClampPosition(*camera);
+        EXPECT_FLOAT_EQ(camera->orthographicSize, c.clampedSize) << c.size << " at " << c.y;
+        EXPECT_FLOAT_EQ(camera->GetTransform().Position().y, c.clampedY) << c.size << " at " << c.y;
+    }
+}
+
 TEST_F(CameraGameTest, RocketShakeMovesTheFollowingCameraOnBothAxesAndEndsWhereItFollows) {
     MakePlayer();
     Follow(-20, 20);

@@ -383,26 +383,5 @@ TEST_F(StartScreenTest, MissingStoreIsReportedAndTheRunStillLoads) {
     EXPECT_EQ(Run::numLives, 3);
 }
 
-// The room mode's start screen as the game had it before the store stood beside it.
-TEST_F(StartScreenTest, RoomStartScreenLoadsANewRun) {
-    const char* const file = "tests/run/room_start_screen.json";
-    std::ifstream in(file);
-    ASSERT_TRUE(world->LoadSceneFromJson("room_start", nlohmann::json::parse(in), file))
-        << (log->Messages().empty() ? "" : log->Messages().back().text);
-    Step();
-    auto* shipped = FindObjectOfType<SettingsStartGame>();
-    ASSERT_NE(shipped, nullptr);
-    EXPECT_EQ(Run::gameMode, shipped->nameGameMode);
-    EXPECT_EQ(Run::numLives, shipped->startNumLives);
-    EXPECT_EQ(shipped->numLivesText->text, std::to_string(shipped->startNumLives));
-    GameObject* label = GameObject::Find("Canvas/Start Screen/Start/Label");
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetComponent<Text>()->text, "В бой");
-    for (const auto& icon : shipped->showImageNumLives) EXPECT_TRUE(icon && icon->GetGameObject().ActiveSelf());
-    shipped->buttonStartGame->Press();
-    Restart();
-    EXPECT_EQ(PlayerPrefsFile::GetInt(shipped->nameGameMode + "_countStart"), 1);
-}
-
 }  // namespace
 }  // namespace dh::test

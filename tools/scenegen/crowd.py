@@ -59,7 +59,9 @@ def level(mode, index, room, spawners, time_crowd):
         controller.update({'type': 'ZombiesCrowd', 'numZombies': 'Canvas/Level/Zombies/Count'})
         titles = {'Start': (' ТОЛПА', ' CROWD'), 'Complete': ('ТОЛПА РАЗБИТА', 'CROWD BROKEN')}
     else:
-        controller.update({'type': 'GameSavingPeople', 'scoresCurrent': 'Canvas/Level/Zombies/Count', 'canvas': 'Canvas/Level'})
+        # The view is 3.6 high each way; the close-up on a dead person shows half as much.
+        controller.update({'type': 'GameSavingPeople', 'scoresCurrent': 'Canvas/Level/Zombies/Count', 'canvas': 'Canvas/Level',
+                           'targetCameraSize': 1.8})
         titles = {'Start': (' СПАСЕНИЕ', ' RESCUE'), 'Complete': ('ВСЕ СПАСЕНЫ', 'EVERYONE SAVED')}
         label = base.child(base.child(base.child(canvas, 'Level'), 'Zombies'), 'Label')
         base.component(label, 'Text')['text'] = 'Спасено:'

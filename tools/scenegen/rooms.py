@@ -80,10 +80,11 @@ def background(room):
                    "skins": skins}
 
 
-def spawner(total, limit, period, kinds, start=2.0, side=1, speed=(0.9, 1.2), random_entity=True, far=7.5):
-    """`side` 1 spawns beyond the right end of the view, -1 behind the player's back;
-    `far` is how far right of the room's start the right-hand spawn points are."""
-    x = far + SHIFT if side > 0 else -1.2
+def spawner(total, limit, period, kinds, start=2.0, speed=(0.9, 1.2), random_entity=True, far=7.5):
+    """`far` is how far right of the room's start the spawn points are, beyond the right end
+    of the view. Zombies only walk left, toward a player who can never pass these points:
+    one made at his back would walk away for good and the room would never be clear."""
+    x = far + SHIFT
     rows = [{"priority": weight, "zombie": "@templates/zombies/" + kind, "characters": "@data/zombies/" + kind}
             for kind, weight in kinds]
     return {"type": "ManagerZombies", "timeStart": start, "quantity": 1, "periodAdd": period, "limitOnStage": limit,
@@ -161,25 +162,25 @@ ROOMS = [
           ("Lamp", (0.0, 2.4), ["decor_lamp"])]),
     Room(3, "Коридор", 3, "rooms.corridor",
          [spawner(6, 3, 3.4, [("walker", 3), ("runner", 1), ("crawler", 1)]),
-          spawner(4, 2, 4.5, [("walker", 1), ("crawler", 1)], start=6.0, side=-1)],
+          spawner(4, 2, 4.5, [("walker", 1), ("crawler", 1)], start=6.0, far=9.5)],
          [(-5.0, -1.9, ["decor_cabinet", "prop_crate", "prop_barrel"]), (6.0, -1.9, ["prop_table", "decor_bed"])],
          [("Poster", (-2.5, 0.5), POSTERS, {"tilt": 4}), ("Poster 2", (7.5, 0.4), POSTERS, {"mode": 2, "range_random": 4}),
           ("Stain", (3.5, -0.4), STAINS, {"mode": 2, "range_random": 3, "slide": (0.6, 0.2)})]),
     Room(4, "Палата", 2, "rooms.ward",
          [spawner(8, 4, 3.0, [("walker", 3), ("runner", 2), ("brute", 1)]),
-          spawner(4, 2, 4.0, [("crawler", 1)], start=8.0, side=-1)],
+          spawner(4, 2, 4.0, [("crawler", 1)], start=8.0, far=9.5)],
          [(-3.0, -1.9, ["decor_bed", "decor_cabinet"]), (3.5, -1.9, ["decor_bed", "prop_table"])],
          [("Frame", (0.5, 0.8), FRAMES, {"tilt": 2}), ("Stain", (-1.5, -0.2), STAINS, {"mode": 2, "range_random": 3}),
           ("Lamp", (-0.5, 2.4), ["decor_lamp"]), ("Clock", (3.0, 1.4), ["decor_clock"], {"mode": 2, "range_random": 3})]),
     Room(5, "Подвал", 3, "rooms.cellar",
          [spawner(10, 5, 2.6, [("runner", 3), ("walker", 2), ("crawler", 1)], speed=(1.0, 1.35)),
-          spawner(5, 2, 3.5, [("brute", 1), ("walker", 2)], start=5.0, side=-1)],
+          spawner(5, 2, 3.5, [("brute", 1), ("walker", 2)], start=5.0, far=9.5)],
          [(-6.0, -2.0, ["prop_barrel", "prop_crate"]), (0.5, -2.0, ["prop_crate", "prop_barrel"]), (6.5, -1.9, ["decor_cabinet", "prop_table"])],
          [("Stain", (-3.0, 0.1), STAINS, {"mode": 2, "range_random": 3}), ("Stain 2", (4.0, 0.6), STAINS, {"mode": 3}),
           ("Poster", (2.0, 0.5), POSTERS, {"mode": 2, "range_random": 5, "tilt": 6})]),
     Room(6, "Операционная", 3, "rooms.theatre",
          [spawner(10, 5, 2.4, [("walker", 2), ("runner", 2), ("brute", 2)], speed=(1.05, 1.45)),
-          spawner(6, 3, 3.0, [("runner", 2), ("crawler", 1)], start=4.0, side=-1),
+          spawner(6, 3, 3.0, [("runner", 2), ("crawler", 1)], start=4.0, far=9.5),
           spawner(4, 2, 6.0, [("brute", 1)], start=12.0)],
          [(-5.5, -1.9, ["decor_bed", "prop_table"]), (0.0, -1.9, ["decor_cabinet", "decor_bed"]), (5.5, -2.0, ["prop_crate", "prop_barrel"])],
          [("Lamp", (-2.0, 2.4), ["decor_lamp"]), ("Lamp 2", (4.0, 2.4), ["decor_lamp"]),

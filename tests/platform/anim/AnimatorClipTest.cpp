@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -108,6 +109,20 @@ TEST_F(AnimatorClipTest, EventsCallMethodsByNameOncePerPassOfTheClock) {
     EXPECT_EQ(events->heard, "step 2;hello;");
     animator->Update(1.0f);  // one full loop passes both again
     EXPECT_EQ(events->heard, "step 2;hello;step 2;hello;");
+}
+
+TEST_F(AnimatorClipTest, AFramePassingManyLoopsCallsEachEventOnceAndKeepsAFiniteClock) {
+    for (const float seconds : {1000.0f, 3.0e7f, 1.0e30f, 3.4e38f}) {
+        SCOPED_TRACE(seconds);
+        animator->Play("Идти");
+        events->heard.clear();
+        animator->Update(seconds);
+        ASSERT_EQ(events->heard, "step 2;hello;");
+        animator->Update(seconds);  // from a clock far from 0, or one that would overflow
+        EXPECT_TRUE(events->heard == "step 2;hello;" || events->heard == "step 2;hello;step 2;hello;") << events->heard;
+        EXPECT_TRUE(std::isfinite(animator->GetCurrentAnimatorStateInfo().normalizedTime));
+        EXPECT_TRUE(std::isfinite(arm->LocalRotation()));
+    }
 }
 
 TEST_F(AnimatorClipTest, AStateThatDoesNotLoopCallsItsEventsOnceAndHoldsItsLastPose) {

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/RectTransform.h"
+#include "player/Player.h"
+#include "tests/app/GameFixture.h"
+#include "weapons/WeaponHands.h"
+
+namespace dh::test {
+namespace {
+
+// The shipped player template on a floor under a camera, as the levels place him.
+class PlayerTemplateTest : public GameFixture {
+protected:
+    void Load() {
+        const nlohmann::json objects = {{{"name", "Main Camera"},
+                                         {"tag", "MainCamera"},
+                                         {"position", {0, 0, -10}},
+                                         {"components", {{{"type", "Camera"}, {"orthographicSize", 3.6}}}}},
+                                        {{"template", "player"}, {"name", "Player"}, {"position", {0, -2.9, 0}}}};
+        ASSERT_TRUE(world->LoadSceneFromJson("player_room", {{"objects", objects}}, "player_room.json"));
+        Step(1, 1.0f / 60.0f);
+        player = Object("Player").GetComponent<Player>();
+        ASSERT_NE(player, nullptr);
+    }
+    static GameObject& HealthFrame() { return Object("Player/Controls/Health"); }
+    static float BarWidth() { return Object("Player/Controls/Health/Bar").GetTransform().LocalScale().x; }
+
+    Player* player = nullptr;
+};
+
+TEST_F(PlayerTemplateTest, AsManyStrikesAsHisHealthKillHimAndHisDeathIsHeardOnce) {
+    Load();
+    int deaths = 0;
+    int sceneDeaths = 0;
+    Player::listenersDeath = [&deaths] { ++deaths; };
+    player->death.AddListener([&sceneDeaths] { ++sceneDeaths; });
+    const int health = player->health;
+    ASSERT_GT(health, 1);
+    for (int strike = 1; strike < health; ++strike) {
+        player->StrikeZombie();
+        EXPECT_EQ(player->health, health - strike);
+        EXPECT_FALSE(player->isDead);
+    }
+    player->StrikeZombie();
+    EXPECT_TRUE(player->isDead);
+    player->StrikeZombie();
+    Step(3, 1.0f / 60.0f);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(sceneDeaths, 1);
+    EXPECT_EQ(Player::currentHealth, 0);
+    EXPECT_EQ(Player::idLastWeaponMain, "") << "death forgets the carried weapons";
+}
+
+TEST_F(PlayerTemplateTest, TheBarHidesAtFullShrinksWhenHurtAndHealthComesBackUpToRecovery) {
+    Load();
+    const int health = player->health;
+    const int recovery = player->recoveryHealth;
+    ASSERT_GT(recovery, 1);
+    ASSERT_LT(recovery, health);
+    EXPECT_FALSE(HealthFrame().ActiveSelf()) << "no bar at full health";
+
+    while (player->health > 1) player->StrikeZombie();
+    EXPECT_TRUE(HealthFrame().ActiveSelf());
+    EXPECT_NEAR(BarWidth(), 1.0f / static_cast<float>(health), 0.01f);
+
+    const auto frames = [&](float seconds) { return static_cast<int>(seconds * 60.0f) + 2; };
+    Step(frames(player->timeRecoveryHealth), 1.0f / 60.0f);
+    EXPECT_EQ(player->health, 2) << "one point back after timeRecoveryHealth";
+    Step(frames(player->timeRecoveryHealth * static_cast<float>(recovery + 2)), 1.0f / 60.0f);
+    EXPECT_EQ(player->health, recovery) << "and no more than the recovery value";
+    EXPECT_NEAR(BarWidth(), static_cast<float>(recovery) / static_cast<float>(health), 0.01f);
+}
+
+TEST_F(PlayerTemplateTest, HealthAndTheWeaponsHeldCarryIntoTheNextRoom) {
+    Load();
+    while (player->health > 1) player->StrikeZombie();
+    player->SwitchWeapon();
+    WeaponHands* held = player->currentWeapon.Get();
+    ASSERT_NE(held, nullptr);
+    const std::string heldId = held->ID;
+    const int recovery = player->recoveryHealth;
+    ASSERT_TRUE(world->LoadSceneFromJson("next_room", {{"objects", nlohmann::json::array()}}, "next_room.json"));
+    Step(1, 1.0f / 60.0f);
+    EXPECT_EQ(Player::currentHealth, recovery) << "a hurt player enters the next room with the recovery value";
+    EXPECT_EQ(Player::idLastWeapon, heldId);
+
+    Load();
+    EXPECT_EQ(player->health, recovery);
+    ASSERT_NE(player->currentWeapon.Get(), nullptr);
+    EXPECT_EQ(player->currentWeapon->ID, heldId) << "the weapon held last is taken again";
+}
+
+}  // namespace
+}  // namespace dh::test
