@@ -210,7 +210,9 @@ def later_screen():
 
 def result_parameters():
     rows = [("Scores", "scores"), ("Time", "timeLives"), ("Kills", "kills"), ("Room", "room"), ("Wave", "lastWave")]
-    return [{"name": key, "title": True, "text": RESULT + "/Frame/" + name} for name, key in rows]
+    # A won level names itself in place of the game-over title.
+    won = {"name": "won", "title": False, "text": RESULT + "/Frame/Title"}
+    return [{"name": key, "title": True, "text": RESULT + "/Frame/" + name} for name, key in rows] + [won]
 
 
 def store_from(start_screen):
