@@ -19,6 +19,7 @@
 #include "platform/ui/UiSystem.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
+#include "screens/StoreWeapons.h"
 #include "screens/transitions/ScreenApperance.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/SettingsStartGame.h"
@@ -115,6 +116,10 @@ TEST_F(ClearingRunTest, TheWholeCorridorIsPlayedThroughItsLastDoor) {
     const int money = PlayerPrefsFile::GetInt("clearing_allMoney", -1);
     EXPECT_GT(money, 0);
     EXPECT_EQ(SettingsStartGame::allMoney, money);
+    // And the store's balance that the start screen shows is the one in the file.
+    const int balance = StoreWeapons::Money();
+    EXPECT_GT(balance, 0);
+    EXPECT_EQ(PlayerPrefsFile::GetInt(StoreWeapons::id + "money", -1), balance);
     for (const char* key : {"blockedDoors", "lastOpenDoor", "lastSceenDoor"})
         EXPECT_FALSE(PlayerPrefsFile::HasKey(key)) << key;
     // The start screen shows it.
