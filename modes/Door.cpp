@@ -33,16 +33,17 @@ bool HoldsObject(const nlohmann::json& objects, const std::string& name) {
     return false;
 }
 
-// Why the door cannot lead from `from`, or "" when its room and its arrival door exist.
-std::string MissingTarget(const std::string& door, const std::string& from, const std::string& scene,
-                          const std::string& arrival) {
+struct Target {
+    bool sceneFound = false;
+    bool arrivalFound = false;
+};
+
+// Whether the room scene exists and holds the door to come in at (an empty name needs none).
+Target FindTarget(const std::string& scene, const std::string& arrival) {
     const JsonFile file = JsonFile::Read(Application::AssetsPath() + "/scenes/" + scene + ".json");
-    if (!file.Ok()) return "Door " + door + ": no room scene '" + scene + "' to open from " + from;
-    if (!arrival.empty() &&
-        (!file.Root().is_object() || !HoldsObject(file.Root().value("objects", nlohmann::json()), arrival)))
-        return "Door " + door + ": the room scene '" + scene + "' has no door '" + arrival + "' to come in at from " +
-               from;
-    return "";
+    if (!file.Ok()) return {};
+    return {true, arrival.empty() ||
+                      (file.Root().is_object() && HoldsObject(file.Root().value("objects", nlohmann::json()), arrival))};
 }
 
 }  // namespace
@@ -146,10 +147,19 @@ void Door::OnScreenExit(const std::string& nameObject) {
     const std::string& name = GetGameObject().Name();
     if (nameObject != name) return;
     const std::string& from = World::Current().ActiveScene().Name();
-    if (const std::string missing = MissingTarget(name, from, sceneName, positionName); !missing.empty()) {
-        Log::Error(missing + "; the player stays here");
+    const Target target = FindTarget(sceneName, positionName);
+    if (!target.sceneFound) {
+        Log::Error("Door " + name + ": no room scene '" + sceneName + "' to open from " + from +
+                   "; the player stays here");
+        // The exit fade has gone black and stopped the player: undo both, or he sits
+        // frozen behind it.
+        if (ScreenApperance* screen = ScreenApperance::main.Get()) screen->PlayEnter(name);
+        if (Player* player = Player::onStage.Get()) player->CancelScreenExit();
         return;
     }
+    if (!target.arrivalFound)
+        Log::Info("Door " + name + ": the room scene '" + sceneName + "' has no door '" + positionName +
+                  "'; the player comes in at its start");
     targetPosition = positionName;
     if (blockDoor) Lock(name);
     if (positionPlayerIsDoor) {

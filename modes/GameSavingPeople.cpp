@@ -16,7 +16,6 @@
 #include "player/CameraGame.h"
 #include "run/LevelPlayer.h"
 #include "run/SettingsStartGame.h"
-#include "run/StatisticsGame.h"
 #include "screens/transitions/ScreenTitleLevel.h"
 
 namespace dh {
@@ -137,7 +136,7 @@ void GameSavingPeople::LoadScene() {
     if (startTimeScale != 0.0f) Time::timeScale = startTimeScale;
     const ILevelPlayer* stage = LevelPlayer::OnStage();
     if (won && !deadPerson && stage && !stage->IsDead())
-        StatisticsGame::UpdateMaxLevel(SettingsStartGame::gameMode, level + 1);
+        SettingsStartGame::WinLevel(level);
     const int money = stage ? static_cast<int>(std::ceil(stage->MoneyHits())) : 0;
     SettingsStartGame::ResultGame(ManagerZombies::kills, static_cast<float>(numAliveScores), money);
     SettingsStartGame::GameOver(false);

@@ -78,6 +78,7 @@ void ResultClearingRoom::Start() {
 }
 
 void ResultClearingRoom::Update() {
+    MoneyHits();
     InteractionArea* own = area.Get();
     if (!own) return;
     if (ManagerZombies::aliveSceneTotal == 0) {
@@ -107,9 +108,10 @@ void ResultClearingRoom::SetActiveAreas(bool value) {
         if (each && &each->GetGameObject() != &GetGameObject()) each->GetGameObject().SetActive(value);
 }
 
-int ResultClearingRoom::MoneyHits() const {
-    const ILevelPlayer* level = LevelPlayer::OnStage();
-    return level ? static_cast<int>(std::ceil(level->MoneyHits())) : 0;
+int ResultClearingRoom::MoneyHits() {
+    if (const ILevelPlayer* level = LevelPlayer::OnStage())
+        moneyHits = static_cast<int>(std::ceil(level->MoneyHits()));
+    return moneyHits;
 }
 
 void ResultClearingRoom::OnDeathPlayer() {

@@ -51,7 +51,11 @@ protected:
 
 private:
     void KeepOneGroup();
-    int MoneyHits() const;
+    // The player's money from hits, rounded up, as last seen with him on stage: when the
+    // scene is left he may be gone before the room is.
+    int MoneyHits();
+
+    int moneyHits = 0;
 };
 
 }  // namespace dh

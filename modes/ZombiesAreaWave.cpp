@@ -15,7 +15,6 @@
 #include "run/LevelPlayer.h"
 #include "run/RunSeams.h"
 #include "run/SettingsStartGame.h"
-#include "run/StatisticsGame.h"
 #include "screens/transitions/ScreenTitleLevel.h"
 
 namespace dh {
@@ -153,7 +152,7 @@ void ZombiesAreaWave::LoadScene() {
     if (IRunMenus* menus = RunSeams::menus.Get()) menus->SetParametr("lastWave", std::to_string(currentWall));
     const ILevelPlayer* stage = LevelPlayer::OnStage();
     const bool alive = stage && !stage->IsDead();
-    if (finished && alive) StatisticsGame::UpdateMaxLevel(SettingsStartGame::gameMode, level + 1);
+    if (finished && alive) SettingsStartGame::WinLevel(level);
     const int money = stage ? static_cast<int>(std::ceil(stage->MoneyHits())) : 0;
     SettingsStartGame::ResultGame(ManagerZombies::kills, stage ? stage->Scores() : 0.0f, money);
     SettingsStartGame::GameOver(false);

@@ -12,7 +12,6 @@
 #include "platform/ui/Text.h"
 #include "run/LevelPlayer.h"
 #include "run/SettingsStartGame.h"
-#include "run/StatisticsGame.h"
 #include "screens/transitions/ScreenTitleLevel.h"
 
 namespace dh {
@@ -73,7 +72,7 @@ void ZombiesCrowd::LoadScene() {
     if (leaving) return;
     leaving = true;
     const ILevelPlayer* stage = LevelPlayer::OnStage();
-    if (won && stage && !stage->IsDead()) StatisticsGame::UpdateMaxLevel(SettingsStartGame::gameMode, level + 1);
+    if (won && stage && !stage->IsDead()) SettingsStartGame::WinLevel(level);
     const int money = stage ? static_cast<int>(std::ceil(stage->MoneyHits())) : 0;
     SettingsStartGame::ResultGame(ManagerZombies::kills, stage ? stage->Scores() : 0.0f, money);
     SettingsStartGame::GameOver(false);

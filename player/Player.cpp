@@ -569,8 +569,18 @@ void Player::OnInactiveArea(Object*) {
 }
 
 void Player::OnScreenPlayExit(const std::string&) {
-    for (const auto& component : GetGameObject().Components())
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviour->SetEnabled(false);
+    for (const auto& component : GetGameObject().Components()) {
+        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        if (!behaviour || !behaviour->IsEnabled()) continue;
+        stoppedForExit.emplace_back(behaviour);
+        behaviour->SetEnabled(false);
+    }
+}
+
+void Player::CancelScreenExit() {
+    for (const Ref<Behaviour>& behaviour : stoppedForExit)
+        if (behaviour) behaviour->SetEnabled(true);
+    stoppedForExit.clear();
 }
 
 // End of scene -----------------------------------------------------------------------

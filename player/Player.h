@@ -137,6 +137,8 @@ public:
     void OnActiveArea(Object* area);
     void OnInactiveArea(Object* area);
     void OnScreenPlayExit(const std::string& name);
+    // A scene exit that was refused: what the exit fade stopped runs again.
+    void CancelScreenExit();
     void WeaponEnable(bool value);
     void EffectSelectWeapon();
     void UpdateIndicatorHealth();
@@ -174,6 +176,7 @@ private:
     DisguisedFloat money;
     DisguisedFloat score;
     bool aimShown = true;
+    std::vector<Ref<Behaviour>> stoppedForExit;
 };
 
 }  // namespace dh

@@ -172,6 +172,12 @@ void SettingsStartGame::GameOver(bool resetWeapon, bool playerDeath) {
     gameMode = NONE;
 }
 
+void SettingsStartGame::WinLevel(int level) {
+    StatisticsGame::UpdateMaxLevel(gameMode, level + 1);
+    if (IRunMenus* menus = RunSeams::menus.Get())
+        menus->SetParametr(resultWon, SimpleLocalisation::isRussia() ? "Уровень пройден" : "Level complete");
+}
+
 void SettingsStartGame::AddLive() {
     numLives = Mathf::AddClamped(numLives, 1);
     PlayerPrefsFile::SetInt(ModeKey("_numOfLives"), numLives);

@@ -23,6 +23,8 @@ class SettingsStartGame : public Behaviour {
 public:
     static constexpr const char* NONE = "none";
     static constexpr const char* savedMark = "✓";
+    // The result value that names a won level; the result screen shows it as its title.
+    static constexpr const char* resultWon = "won";
     static constexpr const char* saveError = "Error 1486: Could not execute writing a file to your device";
 
     // --- run state -----------------------------------------------------------------
@@ -43,6 +45,8 @@ public:
     static int NextCorridor();
     static void GameOver(bool resetWeapon, bool playerDeath);
     static void GameOver(bool resetWeapon);
+    // A level of a one-level mode won: the next level opens and the result says it was won.
+    static void WinLevel(int level);
     static void AddLive();
     static void ApplicationFocus(bool hasFocus);
     static int CurrentLevel(const std::string& nameLevel);

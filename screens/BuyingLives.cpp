@@ -31,6 +31,12 @@ void BuyingLives::Start() {
         if (numButtons > SettingsStartGame::numLives) own->interactable = false;
     }
     ++numButtons;
+    counted = true;
+}
+
+void BuyingLives::OnDestroy() {
+    if (counted && numButtons > 0) --numButtons;
+    counted = false;
 }
 
 void BuyingLives::Buy() {

@@ -12,7 +12,8 @@ class StoreWeapons;
 class Text;
 
 // A single button that sells one life. Buttons count themselves as they appear, and the
-// n-th one (from 0) stays shut while the run has fewer than n lives.
+// n-th one (from 0) stays shut while the run has fewer than n lives. A button leaves the
+// count when it goes, so each visit of a start screen numbers its buttons from 0 again.
 class BuyingLives final : public Behaviour {
 public:
     static int numButtons;
@@ -30,6 +31,10 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    bool counted = false;
 };
 
 }  // namespace dh

@@ -28,7 +28,8 @@ void StoreLives::Reflect(TypeBuilder<StoreLives>& t) {
 GameObject& StoreLives::Screen() const { return screen ? *screen : GetGameObject(); }
 
 void StoreLives::Awake() {
-    if (IRunMenus* menus = RunSeams::menus.Get()) switcher = menus->AddScreenSwitcher(GetGameObject());
+    // The switcher goes on the screen it shows, so the seller may sit on an object that stays up.
+    if (IRunMenus* menus = RunSeams::menus.Get()) switcher = menus->AddScreenSwitcher(Screen());
     const Ref<StoreLives> self(this);
     if (buttonClose)
         buttonClose->onClick.AddListener([self] {
@@ -61,7 +62,7 @@ void StoreLives::Show() {
 }
 
 void StoreLives::Close() {
-    if (switcher) switcher->Close();
+    if (switcher) switcher->CloseBack();
     else Screen().SetActive(false);
 }
 

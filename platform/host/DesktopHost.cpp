@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/host/AndroidHost.h"
 #include "platform/host/HostMessenger.h"
+#include "platform/host/StandInAd.h"
 
 namespace dh {
 
@@ -14,6 +15,16 @@ namespace {
 const World* hookedWorld = nullptr;
 int hookId = 0;
 std::shared_ptr<DesktopHost> installed;
+
+// The names the stand-in advertisements show.
+const char* const splashAd = "Реклама при запуске";
+const char* const rewardedVideo = "Видео за награду";
+const char* const bannerAd = "Баннер";
+const char* const fullScreenAd = "Полноэкранная реклама";
+const char* const interstitialAd = "Межстраничная реклама";
+const char* const interstitialVideo = "Межстраничное видео";
+const char* const nativeAd = "Нативная реклама";
+const char* const nativeIcon = "Нативная иконка";
 
 char KindOf(const HostArg& arg) {
     if (std::holds_alternative<std::string>(arg)) return 's';
@@ -46,6 +57,8 @@ std::shared_ptr<DesktopHost> DesktopHost::InstallProfile(const std::string& name
 }
 
 void DesktopHost::Uninstall() {
+    // A stand-in's close action answers for the host that showed it.
+    StandInAd::Remove();
     if (World::Exists() && hookedWorld == &World::Current()) World::Current().RemovePhaseHook(hookId);
     hookedWorld = nullptr;
     hookId = 0;
@@ -70,28 +83,73 @@ void DesktopHost::AddMethods() {
                             Post("Login", "OnLogin", profile.loginSuccess ? "true" : "false");
                             return HostValue{};
                         }};
-    methods["ShowSplashAd"] = {
-        "", [this](const HostArgs&) {
-            // Without advertisements the splash ends at once.
-            outbox.push_back({Time::unscaledTime + (profile.ads ? profile.DelayOf("ShowSplashAd") : 0.0f),
-                              "OnSplashAdFinish", "true"});
+    methods["ShowSplashAd"] = {"", [this](const HostArgs&) {
+                                   // Without advertisements the splash ends at once; with them
+                                   // it ends after its time or when the player closes it.
+                                   if (!profile.ads) {
+                                       Post("", "OnSplashAdFinish", "true");
+                                       return HostValue{};
+                                   }
+                                   Post("ShowSplashAd", "OnSplashAdFinish", "true");
+                                   StandInAd::Show(StandInAd::Size::Full, splashAd, [this] {
+                                       if (Withdraw("OnSplashAdFinish")) Post("", "OnSplashAdFinish", "true");
+                                   });
+                                   return HostValue{};
+                               }};
+    methods["ShowRewardedVideoAd"] = {
+        "s", [this](const HostArgs& args) {
+            const std::string item = std::get<std::string>(args[0]);
+            if (!profile.ads) {
+                Post("ShowRewardedVideoAd", "OnRewardedVideoAdFail", item);
+                return HostValue{};
+            }
+            // The video is watched when the player closes it; the host then reports the reward.
+            const auto report = [this, item] {
+                Post("ShowRewardedVideoAd",
+                     profile.rewardSuccess ? "OnRewardedVideoAdSuccess" : "OnRewardedVideoAdFail", item);
+            };
+            if (!StandInAd::Show(StandInAd::Size::Full, rewardedVideo, report)) report();
             return HostValue{};
         }};
-    methods["ShowRewardedVideoAd"] = {"s", [this](const HostArgs& args) {
-                                          const bool rewarded = profile.ads && profile.rewardSuccess;
-                                          Post("ShowRewardedVideoAd",
-                                               rewarded ? "OnRewardedVideoAdSuccess" : "OnRewardedVideoAdFail",
-                                               std::get<std::string>(args[0]));
-                                          return HostValue{};
-                                      }};
     methods["ShowBannerAd"] = {"b", [this](const HostArgs&) {
-                                   if (profile.ads) Post("ShowBannerAd", "OnBannerAdSuccess", "");
+                                   if (!profile.ads) return HostValue{};
+                                   StandInAd::Show(StandInAd::Size::Card, bannerAd, nullptr);
+                                   Post("ShowBannerAd", "OnBannerAdSuccess", "");
                                    return HostValue{};
                                }};
     methods["ShowFullScreenAd"] = {"b", [this](const HostArgs&) {
-                                       if (profile.ads) Post("ShowFullScreenAd", "OnFullScreeAdSuccess", "");
+                                       if (!profile.ads) return HostValue{};
+                                       const auto report = [this] {
+                                           Post("ShowFullScreenAd", "OnFullScreeAdSuccess", "");
+                                       };
+                                       if (!StandInAd::Show(StandInAd::Size::Full, fullScreenAd, report)) report();
                                        return HostValue{};
                                    }};
+    const auto full = [this](const char* kind) {
+        return [this, kind](const HostArgs&) {
+            if (profile.ads) StandInAd::Show(StandInAd::Size::Full, kind, nullptr);
+            return HostValue{};
+        };
+    };
+    methods["ShowInterstitialAd"] = {"b", full(interstitialAd)};
+    methods["ShowInterstitialVideoAd"] = {"b", full(interstitialVideo)};
+    const auto card = [this](const char* kind) {
+        return [this, kind](const HostArgs&) {
+            if (profile.ads) StandInAd::Show(StandInAd::Size::Card, kind, nullptr);
+            return HostValue{};
+        };
+    };
+    methods["ShowNativeAd"] = {"bb", card(nativeAd)};
+    methods["ShowNativeIconAd"] = {"bb", card(nativeIcon)};
+    const auto hide = [](std::vector<std::string> kinds) {
+        return [kinds = std::move(kinds)](const HostArgs&) {
+            for (const std::string& kind : kinds) StandInAd::Hide(kind);
+            return HostValue{};
+        };
+    };
+    methods["HideInterstitialAd"] = {"b", hide({interstitialAd, interstitialVideo})};
+    methods["HideBannerAd"] = {"b", hide({bannerAd})};
+    methods["HideNativeAd"] = {"b", hide({nativeAd, nativeIcon})};
     methods["PrivacyPolicy"] = {"sb", [this](const HostArgs& args) {
                                     // The first showing asks for consent; the player agrees.
                                     if (std::get<bool>(args[1])) Post("PrivacyPolicy", "OnPrivacyAgreed", "");
@@ -105,10 +163,7 @@ void DesktopHost::AddMethods() {
                            Application::Quit();
                            return HostValue{};
                        }};
-    for (const char* name : {"ShowInterstitialAd", "ShowInterstitialVideoAd", "HideInterstitialAd", "HideBannerAd",
-                             "HideNativeAd", "SetLoopAdState"})
-        methods[name] = {"b", none};
-    for (const char* name : {"ShowNativeAd", "ShowNativeIconAd"}) methods[name] = {"bb", none};
+    methods["SetLoopAdState"] = {"b", none};
     for (const char* name : {"MoreWonderful", "ShowContact"}) methods[name] = {"", none};
 }
 
@@ -126,6 +181,15 @@ HostCallResult DesktopHost::Invoke(const std::string& method, const HostArgs& ar
     return {true, found->second.run(args), {}};
 }
 
+bool DesktopHost::Withdraw(const std::string& message) {
+    for (auto it = outbox.begin(); it != outbox.end(); ++it)
+        if (it->method == message) {
+            outbox.erase(it);
+            return true;
+        }
+    return false;
+}
+
 void DesktopHost::Update() {
     std::vector<Message> due;
     for (auto it = outbox.begin(); it != outbox.end();) {
@@ -136,7 +200,11 @@ void DesktopHost::Update() {
             ++it;
         }
     }
-    for (const Message& m : due) HostMessenger::Send(ReceiverName, m.method, m.text);
+    for (const Message& m : due) {
+        // A splash that ran its time takes its stand-in with it.
+        if (m.method == "OnSplashAdFinish") StandInAd::Hide(splashAd);
+        HostMessenger::Send(ReceiverName, m.method, m.text);
+    }
 }
 
 }  // namespace dh

@@ -54,6 +54,8 @@ private:
     };
     void AddMethods();
     void Post(const std::string& after, const std::string& message, const std::string& text);
+    // Takes a message that is not sent yet out of the outbox; false when there is none.
+    bool Withdraw(const std::string& message);
 
     HostProfile profile;
     std::map<std::string, Method> methods;

@@ -38,6 +38,8 @@ void GamePause::Start() {
             if (self) self->LoadSceneMenu();
         });
     markTimeStart = Time::time;
+    // The fight is play again: what the menus before it showed comes down, as on resuming.
+    KorvelGame::AdMoments::HideAds();
 }
 
 void GamePause::Update() {

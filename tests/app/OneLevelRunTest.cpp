@@ -21,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "run/LevelPlayer.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/SettingsStartGame.h"
 #include "screens/RepairBarricade.h"
@@ -90,6 +91,35 @@ TEST_F(OneLevelRunTest, AHeldBarricadeEndsTheRunInTheResultAndOpensTheNextLevel)
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Wave"), "Волна: 2");
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Kills"), "Убито: " + std::to_string(SettingsStartGame::kills));
     EXPECT_EQ(GameObject::Find("Canvas/Menu/Результат/Frame/Room"), nullptr);
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Title"), "Уровень пройден");
+}
+
+// The wall broken down, the player walked back, fought his way past the last walls and
+// crossed the finish alive: the level is won all the same.
+TEST_F(OneLevelRunTest, AFallenBarricadeThenTheFinishReachedWinsTheLevel) {
+    bool fell = false;
+    bool aliveAtTheEnd = false;
+    Play("tests/app/barricade_fall_run.jsonl", "main_menu", "main_menu", 8000, [&] {
+        if (scenes.back() != "barricade_1") return;
+        fell = fell || (ZombieBarricade::onStage == nullptr && ZombieBarricade::currentHealth == 0.0f);
+        if (const ILevelPlayer* stage = LevelPlayer::OnStage()) aliveAtTheEnd = !stage->IsDead();
+    });
+    const std::vector<std::string> expected = {"main_menu", "barricade_start", "barricade_level", "barricade_1",
+                                               "main_menu"};
+    ASSERT_EQ(scenes, expected) << Scenes();
+    EXPECT_TRUE(fell);
+    EXPECT_TRUE(aliveAtTheEnd);
+
+    PlayerPrefsFile::Reset();
+    EXPECT_FALSE(PlayerPrefsFile::HasKey("barricade_barricadeHealth"));
+    EXPECT_FALSE(PlayerPrefsFile::HasKey("barricade_numOfLives"));
+    EXPECT_EQ(PlayerPrefsFile::GetInt("statisticMax.barricade", -1), 1);
+    const int best = PlayerPrefsFile::GetInt("barricade_scoresBest", -1);
+    EXPECT_GT(best, 0);
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Title"), "Уровень пройден");
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Scores"), "Очки: " + std::to_string(best));
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Wave"), "Волна: 4");
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Kills"), "Убито: " + std::to_string(SettingsStartGame::kills));
 }
 
 // Mines bought on the start screen are tossed in the fight, go off among the zombies, and
@@ -120,6 +150,9 @@ TEST_F(OneLevelRunTest, MinesBoughtBeforeTheFightAreLaidAndSpent) {
     EXPECT_EQ(PlayerPrefsFile::GetString("barricade.mine.pmn"), "0");
     EXPECT_FALSE(PlayerPrefsFile::HasKey("room.mine.pmn"));
     EXPECT_GE(PlayerPrefsFile::GetInt("money"), 380);
+    const int best = PlayerPrefsFile::GetInt("barricade_scoresBest", -1);
+    EXPECT_GT(best, 0);
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Scores"), "Очки: " + std::to_string(best));
 }
 
 TEST_F(OneLevelRunTest, TheNextRunPlaysTheFurthestLevelReached) {
@@ -142,6 +175,10 @@ TEST_F(OneLevelRunTest, ACrowdBeatenEndsTheRunInTheResultAndOpensTheNextLevel) {
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Scores"), "Очки: " + std::to_string(best));
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Kills"), "Убито: 14");
     EXPECT_EQ(GameObject::Find("Canvas/Menu/Результат/Frame/Wave"), nullptr);
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Title"), "Уровень пройден");
+    // The level the run reached has its own line; the other modes' lines stay hidden.
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Level crowd/Text"), "Уровень: 0");
+    EXPECT_EQ(GameObject::Find("Canvas/Menu/Результат/Frame/Level rescue/Text"), nullptr);
 }
 
 TEST_F(OneLevelRunTest, ARescueRunScoresThePeopleSavedAndEndsInTheResult) {
@@ -153,6 +190,9 @@ TEST_F(OneLevelRunTest, ARescueRunScoresThePeopleSavedAndEndsInTheResult) {
     EXPECT_FALSE(PlayerPrefsFile::HasKey("rescue_numOfLives"));
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Scores"), "Очки: " + std::to_string(SettingsStartGame::scoresBest));
     EXPECT_EQ(SettingsStartGame::scoresBest, PlayerPrefsFile::GetInt("rescue_scoresBest", -1));
+    // This run is lost: the result says so and no further level opens.
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Title"), "Игра окончена");
+    EXPECT_FALSE(PlayerPrefsFile::HasKey("statisticMax.rescue"));
 }
 
 // The repair shop of the start screen against the store's balance.

@@ -142,6 +142,7 @@ TEST_F(RoomRunTest, ClearedRoomThenThreeDeathsEndInTheResultAndTheSubmission) {
     GameObject* scores = GameObject::Find("Canvas/Menu/Результат/Frame/Scores");
     ASSERT_NE(scores, nullptr);
     EXPECT_EQ(scores->GetComponent<Text>()->text, Cat({"Очки: ", std::to_string(best)}));
+    EXPECT_EQ(GameObject::Find("Canvas/Menu/Результат/Frame/Title")->GetComponent<Text>()->text, "Игра окончена");
     const auto rows = [this] {
         return service::DatabaseRows(dataDir / "service" / "service.sqlite",
                                      "SELECT game, name, scores, data FROM score");

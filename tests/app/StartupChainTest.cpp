@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Modules.h"
+#include "online/Highscores.h"
+#include "online/ScreenNewVersion.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -21,9 +23,11 @@
 #include "platform/host/HostProfile.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "publisher/forms/DialogForm.h"
 #include "publisher/forms/NetworkTipsForm.h"
 #include "publisher/forms/PrivacyForm.h"
+#include "publisher/services/AdComponent.h"
 #include "publisher/services/SwitchComponent.h"
 #include "publisher/shell/BuiltinDataComponent.h"
 #include "publisher/shell/GameEntry.h"
@@ -48,6 +52,16 @@ protected:
         Framework::Reset();
         RegisterAllTypes();
         DesktopHost::InstallProfile();
+        // The menu's lists and version check ask the discard port too, so a service running on this
+        // machine cannot put its notice or lists in the way.
+        world->AddSceneLoadedListener([](const std::string&) {
+            World::Current().ForEachObject(
+                [](GameObject& o) {
+                    if (auto* check = o.GetComponent<ScreenNewVersion>()) check->URL = "http://127.0.0.1:9/version";
+                    if (auto* list = o.GetComponent<Highscores>()) list->URL = "http://127.0.0.1:9/highscores";
+                },
+                true);
+        });
     }
     void TearDown() override {
         service.Stop();
@@ -267,18 +281,120 @@ TEST_F(StartupChainTest, TheAdTestSceneIsBehindFiveTapsOnTheVersionAndSendsOneRe
                                         "ShowInterstitialAd false", "ShowNativeAd false true", "HideBannerAd true"}))
         << "the interstitial press shifts the banner pattern by one";
 
-    // The desktop host shows no advertisements: the test reward fails, and says so.
+    // The desktop host shows each advertisement as a stand-in with a close button; hiding the
+    // banner leaves the native advertisement up.
+    Step();
+    const std::string card = "Host Advertisement/Card";
+    EXPECT_TRUE(FindByPath(card) && FindByPath(card)->ActiveInHierarchy()) << "the native advertisement is up";
+    test->OnBtnNativeAdHideClick();
+    Step();
+    EXPECT_EQ(FindByPath(card), nullptr) << "hiding the native advertisement takes it down";
+
+    // The rewarded video is watched when the player closes it, and the host reports the reward.
     test->OnBtnRewardAdShowClick();
+    Step();
+    GameObject* video = FindByPath("Host Advertisement/Full");
+    ASSERT_TRUE(video && video->ActiveInHierarchy());
+    EXPECT_EQ(FindByPath("Host Advertisement/Full/Frame/Kind")->GetComponent<Text>()->text, "Видео за награду");
+    Step(30);
+    EXPECT_EQ(FindObjectOfType<KorvelGame::DialogForm>() && FindObjectOfType<KorvelGame::DialogForm>()->IsOpen(), false)
+        << "no reward before the video is closed";
+    Press(Ref<GameObject>(FindByPath("Host Advertisement/Full/Frame/Close")));
     ASSERT_TRUE(Run(
         [] {
             auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
             return dialog && dialog->IsOpen();
         },
         60));
+    EXPECT_EQ(FindByPath("Host Advertisement"), nullptr);
     auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
-    EXPECT_EQ(dialog->m_TitleText->text, "激励失败");
-    EXPECT_EQ(dialog->m_MessageText->text, "激励奖励的【Korvel888】获取失败。");
+    EXPECT_EQ(dialog->m_TitleText->text, "获得激励奖励");
+    EXPECT_EQ(dialog->m_MessageText->text, "激励奖励【Korvel888】获取成功！");
     EXPECT_EQ(dialog->m_ConfirmTexts[0]->text, "好的");
+}
+
+TEST_F(StartupChainTest, TheOptionsCarryThePublisherLinksTheHostOffersAndTheLogoutAsks) {
+    LoadLauncher(nlohmann::json::object(), "launcher_android");
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
+    const std::string options = "Canvas/Menu/Screens/Настройки";
+    Step(2);
+    FindByPath("Canvas/Menu/Screens/Главное меню/Options")->GetComponent<Button>()->Press();
+    Step();
+    const std::string links = options + "/Publisher/";
+    const auto shown = [&](const std::string& name) {
+        GameObject* link = FindByPath(links + name);
+        return link && link->ActiveInHierarchy();
+    };
+    // An Android build whose host offers no "more games".
+    for (const char* name : {"Privacy", "Sdk", "Personal", "Contact", "Logout"}) EXPECT_TRUE(shown(name)) << name;
+    EXPECT_FALSE(shown("More"));
+    EXPECT_FALSE(shown("Mini Privacy")) << "the mini-game link stays off on Android";
+
+    const auto host = DesktopHost::InstallProfile();  // a fresh record of the host's calls
+    for (const char* name : {"Privacy", "Sdk", "Personal", "Contact"})
+        FindByPath(links + name)->GetComponent<Button>()->Press();
+    std::vector<std::string> calls;
+    for (const auto& call : host->Calls()) {
+        std::string line = call.method;
+        for (const auto& arg : call.args) line += " " + arg;
+        calls.push_back(line);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"PrivacyPolicy privacy false", "PrivacyPolicy sdk false",
+                                               "PrivacyPolicy personal false", "ShowContact"}));
+
+    FindByPath(links + "Logout")->GetComponent<Button>()->Press();
+    ASSERT_TRUE(Run(
+        [] {
+            auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
+            return dialog && dialog->IsOpen();
+        },
+        60));
+    // The form may be released once closed: hold it by a reference that notices.
+    const Ref<KorvelGame::DialogForm> dialog(FindObjectOfType<KorvelGame::DialogForm>());
+    EXPECT_EQ(dialog->m_MessageText->text, "注销账号将退出游戏，清理游戏数据，确定继续？");
+    Transform* cancel = dialog->GetGameObject().GetTransform().Find("Panel/Mode2/Cancel");
+    ASSERT_NE(cancel, nullptr);
+    cancel->GetGameObject().GetComponent<Button>()->Press();
+    Step(30);
+    EXPECT_TRUE(!dialog || !dialog->IsOpen());
+    EXPECT_FALSE(Application::QuitRequested()) << "cancelling the logout keeps the game running";
+    EXPECT_EQ(Scene(), "main_menu");
+}
+
+TEST_F(StartupChainTest, TheTrainingScreensAskForANativeAdvertisementAsTheyOpen) {
+    LoadLauncher(nlohmann::json::object(), "launcher_android");
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
+    Run([] { return false; }, 90);  // past the menu's own request
+    const auto host = DesktopHost::InstallProfile();
+    FindByPath("Canvas/Menu/Screens/Главное меню/Training")->GetComponent<Button>()->Press();
+    ASSERT_TRUE(Run([&] { return Scene() == "training_start"; }));
+    Step(2);
+    std::vector<std::string> natives;
+    for (const auto& call : host->Calls())
+        if (call.method == "ShowNativeAd") natives.push_back(call.args[0] + " " + call.args[1]);
+    EXPECT_EQ(natives, (std::vector<std::string>{"true true"}));
+    EXPECT_TRUE(FindByPath("Host Advertisement/Card")) << "the desktop host shows it";
+
+    // The fight takes it down again.
+    FindByPath("Canvas/Setup/Start")->GetComponent<Button>()->Press();
+    ASSERT_TRUE(Run([&] { return Scene() == "training"; }));
+    Step(2);
+    EXPECT_EQ(FindByPath("Host Advertisement/Card"), nullptr);
+    EXPECT_EQ(host->Calls().back().method, "HideNativeAd");
+}
+
+TEST_F(StartupChainTest, TheRewardButtonOfTheAdTestCarriesTheVideoIconTheBuildSwitchesOn) {
+    LoadLauncher(nlohmann::json::object(), "launcher_android");
+    ASSERT_TRUE(FindObjectOfType<KorvelGame::AdComponent>()->m_RewardIconEnable);
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
+    Button& version = *FindObjectOfType<KorvelGame::HiddenSceneEntry>()->GetComponent<Button>();
+    for (int i = 0; i < 5; ++i) version.Press();
+    ASSERT_TRUE(Run([&] { return Scene() == "ad_test"; }));
+    Step();
+    GameObject* icon = FindByPath("Canvas/RewardShow/Video");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->ActiveInHierarchy());
+    EXPECT_EQ(FindByPath("Canvas/NativeShow/Video"), nullptr) << "only the rewarded video carries it";
 }
 
 }  // namespace

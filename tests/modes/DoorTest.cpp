@@ -109,14 +109,16 @@ TEST_F(DoorTest, ADoorToAMissingRoomSaysSoAndKeepsThePlayerHere) {
     EXPECT_FALSE(Door::IsLocked("Cellar"));
 }
 
-TEST_F(DoorTest, ADoorToAMissingDoorSaysSoAndKeepsThePlayerHere) {
+// The room exists but not the door to come in at: the player goes there and stands at its
+// start, and the name waits for a door that has it.
+TEST_F(DoorTest, ADoorToAMissingDoorStillLeadsToItsRoom) {
     LoadRoom({DoorObject("Hatch", 2, {{"sceneName", "sandbox"}, {"positionName", "Nowhere"}, {"blockDoor", true}})});
     DoorNamed("Hatch").OnActivationArea();
     Step();
-    EXPECT_EQ(world->ActiveScene().Name(), "corridor_test");
-    EXPECT_TRUE(
-        log->Contains("Door Hatch: the room scene 'sandbox' has no door 'Nowhere' to come in at from corridor_test"));
-    EXPECT_FALSE(Door::IsLocked("Hatch"));
+    EXPECT_EQ(world->ActiveScene().Name(), "sandbox");
+    EXPECT_FALSE(log->Contains(LogLevel::Error, "Door Hatch"));
+    EXPECT_TRUE(Door::IsLocked("Hatch"));
+    EXPECT_EQ(Door::targetPosition, "Nowhere");
 }
 
 TEST_F(DoorTest, ALockedDoorIgnoresItsUseButton) {

@@ -16,25 +16,57 @@ float Luma(const Rgba& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
 // The room with its wallpaper repainted: `tint` over the wall's light and shade.
 // The room with its wall painted over; the door and window go up after the paint.
-Bitmap RepaintedRoom(Rgba tint, float contrast, bool tiles) {
+Bitmap RepaintedRoom(Rgba tint, float contrast, bool tiles, bool openWindow = false) {
     const ValueNoise grime(91);
-    return RoomPicture([&](Bitmap& room) {
-        for (int y = 28; y < static_cast<int>(wallBottom); ++y)
-            for (int x = 0; x < room.Width(); ++x) {
-                Rgba& c = room.At(x, y);
-                const float l = std::clamp(0.5f + (Luma(c) - 0.2f) * contrast, 0.0f, 1.2f);
-                Rgba painted{tint.r * l, tint.g * l, tint.b * l, c.a};
-                if (tiles) {
-                    const float fx = std::fmod(static_cast<float>(x), 48.0f);
-                    const float fy = std::fmod(static_cast<float>(y) + 10.0f, 48.0f);
-                    if (fx < 2.0f || fy < 2.0f) painted = painted.Shade(0.55f);
-                    else painted = painted.Shade(0.9f + 0.2f * grime.Lattice(x / 48, y / 48));
+    return RoomPicture(
+        [&](Bitmap& room) {
+            for (int y = 28; y < static_cast<int>(wallBottom); ++y)
+                for (int x = 0; x < room.Width(); ++x) {
+                    Rgba& c = room.At(x, y);
+                    const float l = std::clamp(0.5f + (Luma(c) - 0.2f) * contrast, 0.0f, 1.2f);
+                    Rgba painted{tint.r * l, tint.g * l, tint.b * l, c.a};
+                    if (tiles) {
+                        const float fx = std::fmod(static_cast<float>(x), 48.0f);
+                        const float fy = std::fmod(static_cast<float>(y) + 10.0f, 48.0f);
+                        if (fx < 2.0f || fy < 2.0f) painted = painted.Shade(0.55f);
+                        else painted = painted.Shade(0.9f + 0.2f * grime.Lattice(x / 48, y / 48));
+                    }
+                    // Brick behind the torn paper stays brick.
+                    const bool brickShows = c.r > c.g * 1.25f && c.r > 0.2f;
+                    c = brickShows ? c : Mix(c, painted, 0.85f);
                 }
-                // Brick behind the torn paper stays brick.
-                const bool brickShows = c.r > c.g * 1.25f && c.r > 0.2f;
-                c = brickShows ? c : Mix(c, painted, 0.85f);
-            }
+        },
+        openWindow);
+}
+
+constexpr int skyWidth = 2400;
+constexpr int skyHeight = 240;
+
+// A wide strip of night seen through the open windows: clouds, a moon, bare trees below.
+Bitmap Sky(Rgba top, Rgba bottom, unsigned seed) {
+    const ValueNoise cloud(seed), trees(seed + 7);
+    Bitmap sky(skyWidth, skyHeight);
+    sky.Fill(Shape::Box({0, 0}, {skyWidth, skyHeight}), [&](Vec p) {
+        const Rgba base = VerticalGradient(top, bottom, 0, skyHeight)(p);
+        const float c = cloud.Fractal(p.x * 0.006f, p.y * 0.02f, 5);
+        return Mix(base, bottom.Shade(1.35f), std::clamp((c - 0.52f) * 2.2f, 0.0f, 1.0f) * 0.6f);
     });
+    const Vec moonAt{skyWidth * 0.62f, 70};
+    sky.Fill(Shape::Circle(moonAt, 46), Rgba::Hex(0x6c7a86, 0.2f));
+    sky.Fill(Shape::Circle(moonAt, 26), palette::moon);
+    sky.Fill(Shape::Circle(moonAt + Vec{-8, -5}, 6), palette::moon.Shade(0.85f));
+    // A ragged line of bare trees along the bottom.
+    for (int x = 0; x < skyWidth; x += 38) {
+        const float fx = static_cast<float>(x) + 20.0f * trees.Lattice(x / 38, 1);
+        const float h = 50.0f + 70.0f * trees.Lattice(x / 38, 2);
+        const float bottomY = static_cast<float>(skyHeight);
+        sky.Fill(Shape::Capsule({fx, bottomY}, {fx + 5, bottomY - h}, 4, 1.5f), palette::ink);
+        sky.Fill(Shape::Capsule({fx + 3, bottomY - h * 0.6f}, {fx + 22, bottomY - h * 0.85f}, 1.8f, 0.8f),
+                 palette::ink);
+        sky.Fill(Shape::Capsule({fx + 2, bottomY - h * 0.45f}, {fx - 16, bottomY - h * 0.7f}, 1.8f, 0.8f),
+                 palette::ink);
+    }
+    return sky;
 }
 
 Bitmap Poster(Rgba paper, Rgba print, int kind) {
@@ -173,6 +205,11 @@ Bitmap Bed() {
 void DrawLevelArt(SpriteWriter& out) {
     out.Write("room_background_rust", RepaintedRoom(Rgba::Hex(0x6b4a34), 1.6f, false));
     out.Write("room_background_ward", RepaintedRoom(Rgba::Hex(0x6f7d7c), 1.3f, true));
+    out.Write("room_background_rust_open", RepaintedRoom(Rgba::Hex(0x6b4a34), 1.6f, false, true));
+    out.Write("room_background_ward_open", RepaintedRoom(Rgba::Hex(0x6f7d7c), 1.3f, true, true));
+    // Skies pivot on their left edge: the sky that moves with the camera flips about it.
+    out.WriteWithPivotPixel("sky_night", Sky(palette::nightTop, palette::nightBottom, 51), {0, skyHeight / 2});
+    out.WriteWithPivotPixel("sky_storm", Sky(Rgba::Hex(0x1b1a22), Rgba::Hex(0x3a3440), 52), {0, skyHeight / 2});
     out.Write("decor_poster_1", Poster(Rgba::Hex(0x9a9280), palette::ink, 0));
     out.Write("decor_poster_2", Poster(Rgba::Hex(0xa39a6a), Rgba::Hex(0x6a1410), 1));
     out.Write("decor_poster_3", Poster(Rgba::Hex(0x7d8a88), Rgba::Hex(0x2a2a3a), 2));

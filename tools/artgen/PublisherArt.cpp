@@ -156,6 +156,20 @@ Bitmap Ring() {
     return ring;
 }
 
+// The mark of a reward for watching a video: a film frame with a play arrow.
+Bitmap VideoIcon() {
+    Bitmap icon(96, 72);
+    icon.Fill(Shape::Box({2, 2}, {94, 70}, 10).Grown(1.5f), palette::ink);
+    icon.Fill(Shape::Box({2, 2}, {94, 70}, 10), Solid(palette::blood));
+    for (int i = 0; i < 5; ++i) {
+        const float x = 12.0f + 18.0f * static_cast<float>(i);
+        icon.Fill(Shape::Box({x - 4, 7}, {x + 4, 13}, 1.5f), palette::ink);
+        icon.Fill(Shape::Box({x - 4, 59}, {x + 4, 65}, 1.5f), palette::ink);
+    }
+    icon.Fill(Shape::Polygon({{37, 22}, {37, 50}, {62, 36}}), Solid(palette::bone));
+    return icon;
+}
+
 }  // namespace
 
 void DrawPublisherArt(SpriteWriter& out) {
@@ -165,6 +179,7 @@ void DrawPublisherArt(SpriteWriter& out) {
     out.Write("age_16", AgeBadge("16", Rgba::Hex(0xb8742a)));
     out.Write("age_18", AgeBadge("18", Rgba::Hex(0x9a1e1a)));
     out.Write("publisher_ring", Ring());
+    out.Write("ui_video", VideoIcon());
 }
 
 }  // namespace dh::artgen

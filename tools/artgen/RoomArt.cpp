@@ -45,11 +45,14 @@ Bitmap Door() {
     return door;
 }
 
-Bitmap Window() {
+// The window's pane, in its own pixels.
+constexpr Vec paneMin{10, 10};
+constexpr Vec paneMax{150, 140};
+
+// The night behind a closed window: sky, moon and bare trees.
+void DrawNightInPane(Bitmap& window) {
     const ValueNoise cloud(21);
-    Bitmap window(160, 160);
-    window.Fill(Shape::Box({0, 0}, {160, 150}), palette::frame);
-    window.Fill(Shape::Box({10, 10}, {150, 140}), [&](Vec p) {
+    window.Fill(Shape::Box(paneMin, paneMax), [&](Vec p) {
         Rgba sky = VerticalGradient(palette::nightTop, palette::nightBottom, 10, 140)(p);
         const float c = cloud.Fractal(p.x * 0.03f, p.y * 0.06f, 4);
         return Mix(sky, palette::nightBottom.Shade(1.25f), std::clamp((c - 0.5f) * 2.0f, 0.0f, 1.0f) * 0.5f);
@@ -64,6 +67,17 @@ Bitmap Window() {
         window.Fill(Shape::Capsule({x, 140}, {x + 4, 95}, 3, 1.5f), palette::ink);
         window.Fill(Shape::Capsule({x + 3, 110}, {x + 16, 92}, 1.5f, 0.8f), palette::ink);
         window.Fill(Shape::Capsule({x + 2, 118}, {x - 10, 100}, 1.5f, 0.8f), palette::ink);
+    }
+}
+
+// A boarded window; an open one has no pane, so whatever lies behind the wall shows.
+Bitmap Window(bool open = false) {
+    Bitmap window(160, 160);
+    if (open) {
+        window.Fill(Shape::Box({0, 0}, {160, 150}).Minus(Shape::Box(paneMin, paneMax)), palette::frame);
+    } else {
+        window.Fill(Shape::Box({0, 0}, {160, 150}), palette::frame);
+        DrawNightInPane(window);
     }
     window.Fill(Shape::Box({76, 10}, {84, 140}), palette::frame);
     window.Fill(Shape::Box({10, 71}, {150, 79}), palette::frame);
@@ -162,12 +176,20 @@ void DrawFloor(Bitmap& room) {
     }
 }
 
-Bitmap Room(const std::function<void(Bitmap&)>& repaintWall) {
+Bitmap Room(const std::function<void(Bitmap&)>& repaintWall, bool openWindow) {
     Bitmap room(roomWidth, roomHeight, palette::ink);
     DrawWall(room);
     if (repaintWall) repaintWall(room);
     DrawFloor(room);
-    room.Draw(Window(), {80, 80}, {300, 300});
+    const Vec windowPivot{80, 80}, windowAt{300, 300};
+    if (openWindow) {
+        // The wall behind the pane goes, so the sky drawn behind the room shows through.
+        const Vec origin = windowAt - windowPivot;
+        for (int y = static_cast<int>(origin.y + paneMin.y); y < static_cast<int>(origin.y + paneMax.y); ++y)
+            for (int x = static_cast<int>(origin.x + paneMin.x); x < static_cast<int>(origin.x + paneMax.x); ++x)
+                room.At(x, y) = Rgba{0, 0, 0, 0};
+    }
+    room.Draw(Window(openWindow), windowPivot, windowAt);
     const Bitmap door = Door();
     room.Fill(Shape::Box({888, floorLine - 234}, {1012, floorLine}), palette::ink.WithAlpha(0.6f));
     room.Draw(door, {0, 222}, {890, floorLine});
@@ -196,10 +218,13 @@ Bitmap Vignette() {
 
 }  // namespace
 
-Bitmap RoomPicture(const std::function<void(Bitmap&)>& repaintWall) { return Room(repaintWall); }
+Bitmap RoomPicture(const std::function<void(Bitmap&)>& repaintWall, bool openWindow) {
+    return Room(repaintWall, openWindow);
+}
 
 void DrawRoomArt(SpriteWriter& out) {
-    out.Write("room_background", Room({}));
+    out.Write("room_background", Room({}, false));
+    out.Write("room_background_open", Room({}, true));
     out.WriteWithPivotPixel("room_door", Door(), {60, 222});
     out.WriteWithPivotPixel("room_window", Window(), {80, 80});
     out.Write("room_vignette", Vignette());

@@ -10,7 +10,8 @@ namespace dh::artgen {
 void DrawRoomArt(SpriteWriter& out);
 
 // The whole room background, for the level art that dresses it differently: `repaintWall`
-// works on the bare wall before the floor, window and door go up.
-Bitmap RoomPicture(const std::function<void(Bitmap&)>& repaintWall = {});
+// works on the bare wall before the floor, window and door go up. An open window lets what
+// is drawn behind the room show through its pane.
+Bitmap RoomPicture(const std::function<void(Bitmap&)>& repaintWall = {}, bool openWindow = false);
 
 }  // namespace dh::artgen

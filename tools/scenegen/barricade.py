@@ -8,6 +8,7 @@ import copy
 import json
 import os
 
+import lives_store
 from ui import back_key
 
 SCENES = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'scenes')
@@ -63,7 +64,7 @@ LIGHT = [0.85, 0.82, 0.78, 1]
 
 
 def start_screen():
-    scene = load('room_start')
+    scene = lives_store.drop_lives_store(load('room_start'))
     canvas = scene['objects'][0]
     screen = child(canvas, 'Start Screen')
     settings = component(screen, 'SettingsStartGame')

@@ -3,6 +3,7 @@
 three levels, built on the room mode's scenes: python3 tools/scenegen/crowd.py
 """
 import barricade as base
+import lives_store
 
 WALKER = {'priority': 3, 'zombie': '@templates/zombies/walker', 'characters': '@data/zombies/walker'}
 RUNNER = {'priority': 1, 'zombie': '@templates/zombies/runner', 'characters': '@data/zombies/runner'}
@@ -18,7 +19,7 @@ LEVELS = [
 
 
 def start_screen(mode, russian, english):
-    scene = base.load('room_start')
+    scene = lives_store.drop_lives_store(base.load('room_start'))
     screen = base.child(scene['objects'][0], 'Start Screen')
     settings = base.component(screen, 'SettingsStartGame')
     settings.update({'nameGameMode': mode, 'formHigscores': mode, 'startNumLives': 1,

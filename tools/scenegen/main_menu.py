@@ -210,7 +210,9 @@ def later_screen():
 
 def result_parameters():
     rows = [("Scores", "scores"), ("Time", "timeLives"), ("Kills", "kills"), ("Room", "room"), ("Wave", "lastWave")]
-    return [{"name": key, "title": True, "text": RESULT + "/Frame/" + name} for name, key in rows]
+    # A won level names itself in place of the game-over title.
+    won = {"name": "won", "title": False, "text": RESULT + "/Frame/Title"}
+    return [{"name": key, "title": True, "text": RESULT + "/Frame/" + name} for name, key in rows] + [won]
 
 
 def store_from(start_screen):
@@ -233,3 +235,117 @@ def scene(start_screen):
                 result_screen()])
     camera = obj("Main Camera", [{"type": "Camera", "orthographicSize": 3.6, "backgroundColor": [0.03, 0.03, 0.04, 1]}])
     return {"objects": [camera, music("music_menu"), canvas([*backdrop(), menu, store_from(start_screen)])]}
+
+
+NOTICE = "Canvas/Version Notice"
+STORE_PAGE = "https://play.google.com/store/apps/details?id=com.korvel.deadhall"
+
+
+def version_check():
+    """Asks the version service once per run whether a newer build is out."""
+    frame = NOTICE + "/Frame"
+    return obj("Version Check", [rect((0, 0), (10, 10)),
+                                 {"type": "ScreenNewVersion", "URL": SERVICE + "version", "game": "deadhall",
+                                  "text": frame + "/Version", "googlePlayURL": STORE_PAGE,
+                                  "buttonOpenURL": frame + "/Download", "buttonOpenGoogle": frame + "/Store Page",
+                                  "buttonClose": frame + "/Close", "screenNotice": NOTICE}])
+
+
+def version_notice():
+    frame = panel("Frame", (0, 0), (540, 330),
+                  [text("Title", "Вышла новая версия", "A new version is out", (0, 120), (480, 44), 30),
+                   text("Version Label", "Версия", "Version", (0, 72), (300, 26), 18, MUTED),
+                   value_text("Version", (0, 36), (440, 44), 32, MONEY),
+                   button("Download", "Скачать", "Download", (-125, -40), (230, 54), 22),
+                   button("Store Page", "Страница игры", "Store page", (125, -40), (230, 54), 20),
+                   back_key(button("Close", "Позже", "Later", (0, -115), (200, 46), 20))])
+    return obj("Version Notice", [full_rect(), {"type": "Image", "color": [0, 0, 0, 0.7]}], [frame], active=False)
+
+
+LAST_BEST = MAIN + "/Last Best"
+# The modes whose runs the result form submits, each with its best list.
+LAST_BEST_MODES = [("deadhall-room", "door_corridor")]
+
+
+def last_best_widget(rows=5):
+    """The best players of one mode, from the second visit of the menu on. The list puts its
+    content back at its origin when it shows, so the rows sit in a content object of their
+    own under the title."""
+    content = LAST_BEST + "/List/Content"
+    row = obj("Row", [rect((0, 0), (200, 24)),
+                      {"type": "ElementHighscores", "position": content + "/Row/Position",
+                       "name": content + "/Row/Name", "scores": content + "/Row/Scores",
+                       "mark": content + "/Row/Mark"}],
+              [image("Mark", "ui_panel", (0, 0), (200, 24), (0.6, 0.12, 0.1, 0.55), sliced=True),
+               value_text("Position", (-76, 0), (34, 24), 15, MUTED, RIGHT),
+               value_text("Name", (-4, 0), (100, 24), 15, BONE, LEFT),
+               value_text("Scores", (64, 0), (56, 24), 15, MONEY, RIGHT)])
+    height = 60 + rows * 26
+    top = height / 2
+    return panel("Last Best", (412, 40), (216, height),
+                 [image("Icon", LAST_BEST_MODES[0][1], (-80, top - 24), (30, 30), aspect=True),
+                  text("Title", "Лучшие", "Best", (10, top - 24), (150, 30), 20, BLOOD),
+                  value_text("Status", (0, -10), (210, 60), 14, MUTED),
+                  obj("List", [rect((0, top - 58), (200, 24))], [obj("Content", [rect((0, 0), (200, 24))], [row])])],
+                 components=[{"type": "Highscores", "ID": "last", "URL": SERVICE + "highscores",
+                              "game": LAST_BEST_MODES[0][0], "days": 100000, "amount": rows,
+                              "status": LAST_BEST + "/Status", "elementOfList": content + "/Row",
+                              "containerList": content, "showOnLoad": True},
+                             {"type": "ListLastBestPlayers", "icon": LAST_BEST + "/Icon",
+                              "games": [{"game": g, "icon": "@sprites/" + s} for g, s in LAST_BEST_MODES]}])
+
+
+LINKS = OPTIONS + "/Publisher"
+
+
+def publisher_links():
+    """The publisher's links under the options; each shows only where its host offers it."""
+    # The mini-game privacy link takes the Android one's place: the two never show together.
+    links = [("Privacy", "Конфиденциальность", "Privacy", "OnBtnPrivacyClick", "BtnAndroidActive", -304),
+             ("Sdk", "SDK", "SDK", "OnBtnSdkInfoClick", "BtnAndroidActive", -152),
+             ("Personal", "Личные данные", "Personal data", "OnBtnPersonalClick", "BtnAndroidActive", 0),
+             ("Contact", "Поддержка", "Support", "OnBtnContactClick", "NativePlatformBtn", 152),
+             ("Logout", "Выйти из игры", "Log out", "OnBtnLogoutClick", "NativePlatformBtn", 304),
+             ("More", "Ещё игры", "More games", "OnBtnMoreClick", "BtnMoreActive", 456),
+             ("Mini Privacy", "Конфиденциальность", "Privacy", "OnBtnPrivacyClick", "BtnHwMiniGameActive", -304)]
+    children = []
+    for name, russian, english, method, marker, x in links:
+        children.append(button(name, russian, english, (x, 0), (148, 30), 12,
+                               calls=[call(LINKS, "KorvelGame.BtnCommonKorvel." + method)],
+                               extra=[{"type": "KorvelGame." + marker}], label_color=MUTED))
+    return obj("Publisher", [rect((0, -275), (940, 32)), {"type": "KorvelGame.BtnCommonKorvel"}], children)
+
+
+# The modes whose result names the level reached under the mode's own name; the room and
+# the barricade have lines of their own on the result screen.
+LEVEL_MODES = ["crowd", "rescue", "clearing"]
+
+
+def level_lines():
+    """One line per mode for the level its run reached, shown only after a run of that mode."""
+    lines = []
+    for mode in LEVEL_MODES:
+        path = RESULT + "/Frame/Level " + mode + "/Text"
+        label = text("Text", "Уровень: ", "Level: ", (0, 0), (420, 32), 22, BONE)
+        label["active"] = False
+        lines.append(obj("Level " + mode, [rect((0, 180 - 3 * 34), (420, 32)),
+                                           {"type": "GameResultVariable", "nameVariable": mode, "title": True,
+                                            "text": path, "show": [call(path, "GameObject.SetActive", True)]}],
+                         [label]))
+    return lines
+
+
+def add_placements(menu_scene):
+    """The version check, the best-list widget, the publisher's links and the level lines of
+    the result, put into the menu."""
+    canvas = menu_scene["objects"][2]
+    menu = next(c for c in canvas["children"] if c["name"] == "Menu")
+    frame = next(c for c in menu["children"] if c["name"] == "Результат")["children"][0]
+    frame["children"] = [c for c in frame["children"] if not c["name"].startswith("Level ")] + level_lines()
+    screens = menu["children"][0]["children"]
+    main, options = screens[0], screens[1]
+    main["children"] = [c for c in main["children"] if c["name"] not in ("Version Check", "Last Best")]
+    main["children"] += [last_best_widget(), version_check()]
+    options["children"] = [c for c in options["children"] if c["name"] != "Publisher"] + [publisher_links()]
+    canvas["children"] = [c for c in canvas["children"] if c["name"] != "Version Notice"] + [version_notice()]
+    return menu_scene

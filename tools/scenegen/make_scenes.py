@@ -6,6 +6,7 @@ import json
 import pathlib
 
 import damage_preparation
+import lives_store
 import main_menu
 import restyle
 import rooms
@@ -20,13 +21,13 @@ def write(name, data):
 
 
 def main():
-    start = restyle.drop_barricade(
-        restyle.restyle_start_screen(json.loads((SCENES / "room_start.json").read_text(encoding="utf-8"))))
+    start = lives_store.add_lives_store(restyle.drop_barricade(
+        restyle.restyle_start_screen(json.loads((SCENES / "room_start.json").read_text(encoding="utf-8")))))
     write("room_start", start)
     # The clearing mode's start screen is kept by hand; it takes the same finish.
     clearing = json.loads((SCENES / "clearing_start.json").read_text(encoding="utf-8"))
-    write("clearing_start", restyle.drop_barricade(restyle.restyle_start_screen(clearing)))
-    write("main_menu", main_menu.scene(start))
+    write("clearing_start", lives_store.add_life_button(restyle.drop_barricade(restyle.restyle_start_screen(clearing))))
+    write("main_menu", main_menu.add_placements(main_menu.scene(start)))
     write("room_level", rooms.loading_scene(damage_preparation.damage_lists()))
     for room in rooms.ROOMS:
         write(room.name, rooms.level_scene(room))

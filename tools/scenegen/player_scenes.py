@@ -7,7 +7,8 @@ import json
 import pathlib
 
 import damage_preparation
-from ui import back_key, button, call, full_rect, obj, rect
+import weapon_choice
+from ui import back_key, button, call, canvas, full_rect, obj, rect
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 ASSETS = ROOT / "assets"
@@ -208,7 +209,17 @@ def range_scene():
          "children": [{"name": "Legend", "components": [
              rect((24, -70), (260, 300), TL, TL, (0, 1)), label("", 20, 0, (0.85, 0.8, 0.72, 0.85))]},
              *leave_range()]},
+        range_weapons(),
     ]}
+
+
+def range_weapons():
+    """The choice of the weapons to try, opened beside the way out."""
+    # Sized as the range board's own button beside it: this canvas is scaled from 800 x 600.
+    weapons = button("Weapons", "Оружие", "Weapons", (0, 0), (150, 43), 17)
+    weapons["components"][0] = rect((167, -28), (150, 43), (0.5, 1), (0.5, 1))
+    start = json.loads((ASSETS / "scenes" / "room_start.json").read_text(encoding="utf-8"))
+    return canvas([weapons, weapon_choice.overlay(start, "Canvas/Choice", "Canvas/Weapons")], sorting_order=20)
 
 
 def main():

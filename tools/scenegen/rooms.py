@@ -55,8 +55,11 @@ def furniture_group(name, position, choices, order=-30):
 
 
 class Room:
-    def __init__(self, number, title, width, skins_id, zombies, props, decorations, limit_bonus=0):
+    def __init__(self, number, title, width, skins_id, zombies, props, decorations, limit_bonus=0,
+                 open_window=False, painting=None):
         self.number = number
+        self.painting = painting  # where the run-wide painting hangs, if the room has one
+        self.open_window = open_window  # the sky outside shows through the windows
         self.title = title
         self.width = width          # how many background pieces side by side
         self.skins_id = skins_id
@@ -70,14 +73,38 @@ class Room:
 
 
 def background(room):
-    pieces = [world_obj("Piece %d" % i, (SHIFT + PIECE * i, 0, 20), [sprite_renderer("room_background", -100)])
+    suffix = "_open" if room.open_window else ""
+    wall = "room_background" + suffix
+    pieces = [world_obj("Piece %d" % i, (SHIFT + PIECE * i, 0, 20), [sprite_renderer(wall, -100)])
               for i in range(room.width)]
     paths = ["Room/Walls/Piece %d" % i for i in range(room.width)]
-    skins = [{"name": "rust", "colorCamera": [0.06, 0.04, 0.03, 1], "sprites": ["@sprites/room_background_rust"]},
-             {"name": "ward", "colorCamera": [0.04, 0.05, 0.06, 1], "sprites": ["@sprites/room_background_ward"]}]
+    skins = [{"name": "rust", "colorCamera": [0.06, 0.04, 0.03, 1],
+              "sprites": ["@sprites/room_background_rust" + suffix]},
+             {"name": "ward", "colorCamera": [0.04, 0.05, 0.06, 1],
+              "sprites": ["@sprites/room_background_ward" + suffix]}]
     walls = world_obj("Walls", (0, 0, 0), [{"type": "BackgroundRepeat", "renders": paths}], pieces)
-    return walls, {"type": "BackgroundRandom", "ID": room.skins_id, "currentSprite": ["@sprites/room_background"],
+    return walls, {"type": "BackgroundRandom", "ID": room.skins_id, "currentSprite": ["@sprites/" + wall],
                    "skins": skins}
+
+
+SKIES = ["sky_night", "sky_storm"]
+
+
+def sky():
+    """The sky behind the open windows, carried by the camera: it slides across the view as
+    the camera goes from one wall of the room to the other. Its left edge starts at the
+    view's left edge; the windows' panes sit about 0.65 above the camera's centre."""
+    return world_obj("Sky", (-6.4, 0.65, 30), [sprite_renderer(SKIES[0], -110),
+                                                {"type": "BackgroundMoveSky",
+                                                 "skin": ["@sprites/" + s for s in SKIES],
+                                                 "render": "Main Camera/Sky", "gameCamera": "Main Camera"}])
+
+
+def corridor_painting(position):
+    """A painting whose picture follows the wallpaper the room was given: the same wallpaper
+    hangs the same painting for the whole run of the application."""
+    return world_obj("Painting", (position[0] + SHIFT, *position[1:]),
+                     [sprite_renderer(FRAMES[0], -40), {"type": "SpriteCorridor", "skins": ["@sprites/" + f for f in FRAMES]}])
 
 
 def spawner(total, limit, period, kinds, start=2.0, speed=(0.9, 1.2), random_entity=True, far=7.5):
@@ -125,6 +152,8 @@ def level_canvas():
 def level_scene(room):
     walls, skin = background(room)
     decor_objects = [decor(*d[:3], **(d[3] if len(d) > 3 else {})) for d in room.decorations]
+    if room.painting:
+        decor_objects.append(corridor_painting(room.painting))
     furniture = world_obj("Furniture", (0, 0, 0), [{"type": "BackgroundGenerator"}],
                           [furniture_group("Place %d" % i, (x, y, 5), choices) for i, (x, y, choices) in enumerate(room.props)])
     room_root = world_obj("Room", (0, 0, 0), [skin], [walls, world_obj("Decor", (0, 0, 10), children=decor_objects), furniture])
@@ -137,7 +166,8 @@ def level_scene(room):
     camera = world_obj("Main Camera", (0, 0, -10), [{"type": "Camera", "orthographicSize": 3.6,
                                                      "backgroundColor": [0.04, 0.035, 0.035, 1]},
                                                     {"type": "CameraGame", "width": 6.4, "slide": -3.6,
-                                                     "leftWall": left, "rightWall": right}])
+                                                     "leftWall": left, "rightWall": right}],
+                       [sky()] if room.open_window else ())
     camera["tag"] = "MainCamera"
     player = {"template": "player", "name": "Player", "position": [2.9, ZOMBIE_Y, 0]}
     floor = {"name": "Ragdoll Floor", "layer": "Floor", "position": [0, -20.5, 0],
@@ -159,25 +189,29 @@ ROOMS = [
          [spawner(8, 4, 3.6, [("walker", 4), ("runner", 1)])],
          [(-4.0, -1.9, ["prop_table", "decor_cabinet"]), (4.5, -2.0, ["prop_barrel", "prop_crate"])],
          [("Frame", (-0.5, 0.9), FRAMES, {"tilt": 4, "flip": True}), ("Stain", (2.0, 0.2), STAINS, {"mode": 2, "range_random": 5}),
-          ("Lamp", (0.0, 2.4), ["decor_lamp"])]),
+          ("Lamp", (0.0, 2.4), ["decor_lamp"]), ("Poster 2", (6.0, 0.5), POSTERS, {"mode": 1})]),
     Room(3, "Коридор", 3, "rooms.corridor",
          [spawner(6, 3, 3.4, [("walker", 3), ("runner", 1), ("crawler", 1)]),
           spawner(4, 2, 4.5, [("walker", 1), ("crawler", 1)], start=6.0, far=9.5)],
          [(-5.0, -1.9, ["decor_cabinet", "prop_crate", "prop_barrel"]), (6.0, -1.9, ["prop_table", "decor_bed"])],
          [("Poster", (-2.5, 0.5), POSTERS, {"tilt": 4}), ("Poster 2", (7.5, 0.4), POSTERS, {"mode": 2, "range_random": 4}),
-          ("Stain", (3.5, -0.4), STAINS, {"mode": 2, "range_random": 3, "slide": (0.6, 0.2)})]),
+          ("Stain", (3.5, -0.4), STAINS, {"mode": 2, "range_random": 3, "slide": (0.6, 0.2)})],
+         open_window=True, painting=(1.0, 0.9)),
     Room(4, "Палата", 2, "rooms.ward",
          [spawner(8, 4, 3.0, [("walker", 3), ("runner", 2), ("brute", 1)]),
           spawner(4, 2, 4.0, [("crawler", 1)], start=8.0, far=9.5)],
          [(-3.0, -1.9, ["decor_bed", "decor_cabinet"]), (3.5, -1.9, ["decor_bed", "prop_table"])],
          [("Frame", (0.5, 0.8), FRAMES, {"tilt": 2}), ("Stain", (-1.5, -0.2), STAINS, {"mode": 2, "range_random": 3}),
-          ("Lamp", (-0.5, 2.4), ["decor_lamp"]), ("Clock", (3.0, 1.4), ["decor_clock"], {"mode": 2, "range_random": 3})]),
+          ("Lamp", (-0.5, 2.4), ["decor_lamp"]), ("Clock", (3.0, 1.4), ["decor_clock"], {"mode": 2, "range_random": 3}),
+          ("Notice", (5.5, 0.5), POSTERS, {"mode": 4})]),
     Room(5, "Подвал", 3, "rooms.cellar",
          [spawner(10, 5, 2.6, [("runner", 3), ("walker", 2), ("crawler", 1)], speed=(1.0, 1.35)),
           spawner(5, 2, 3.5, [("brute", 1), ("walker", 2)], start=5.0, far=9.5)],
          [(-6.0, -2.0, ["prop_barrel", "prop_crate"]), (0.5, -2.0, ["prop_crate", "prop_barrel"]), (6.5, -1.9, ["decor_cabinet", "prop_table"])],
          [("Stain", (-3.0, 0.1), STAINS, {"mode": 2, "range_random": 3}), ("Stain 2", (4.0, 0.6), STAINS, {"mode": 3}),
-          ("Poster", (2.0, 0.5), POSTERS, {"mode": 2, "range_random": 5, "tilt": 6})]),
+          ("Poster", (2.0, 0.5), POSTERS, {"mode": 2, "range_random": 5, "tilt": 6}),
+          ("Frame", (8.0, 0.8), FRAMES, {"mode": 0})],
+         painting=(-1.0, 0.9)),
     Room(6, "Операционная", 3, "rooms.theatre",
          [spawner(10, 5, 2.4, [("walker", 2), ("runner", 2), ("brute", 2)], speed=(1.05, 1.45)),
           spawner(6, 3, 3.0, [("runner", 2), ("crawler", 1)], start=4.0, far=9.5),
@@ -185,7 +219,8 @@ ROOMS = [
          [(-5.5, -1.9, ["decor_bed", "prop_table"]), (0.0, -1.9, ["decor_cabinet", "decor_bed"]), (5.5, -2.0, ["prop_crate", "prop_barrel"])],
          [("Lamp", (-2.0, 2.4), ["decor_lamp"]), ("Lamp 2", (4.0, 2.4), ["decor_lamp"]),
           ("Frame", (1.5, 0.8), FRAMES, {"tilt": 5, "flip": True}), ("Stain", (-4.0, -0.1), STAINS, {"mode": 2, "range_random": 3}),
-          ("Stain 2", (6.5, 0.3), STAINS, {"mode": 2, "range_random": 3})]),
+          ("Stain 2", (6.5, 0.3), STAINS, {"mode": 2, "range_random": 3})],
+         open_window=True),
 ]
 
 

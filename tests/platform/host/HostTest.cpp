@@ -174,9 +174,10 @@ TEST_F(HostTest, AMessageWithoutReceiverIsDroppedWithAWarning) {
     EXPECT_TRUE(log->Contains(LogLevel::Warning, "Host message OnLogin dropped: no object App Kernel"));
 }
 
-TEST_F(HostTest, TheDefaultDesktopProfileHasNoAdsAndLogsInAtOnce) {
+TEST_F(HostTest, TheDefaultDesktopProfileShowsAdsAndLogsInAtOnce) {
     auto host = DesktopHost::InstallProfile();
-    EXPECT_FALSE(host->Profile().ads);
+    EXPECT_TRUE(host->Profile().ads) << "the desktop stands in for a host that shows advertisements";
+    EXPECT_GT(host->Profile().DelayOf("ShowSplashAd"), 0.0f) << "the splash stand-in stays up a while";
     EXPECT_EQ(AndroidHost::Call<std::string>("GetAppType"), "0");
     EXPECT_FALSE(AndroidHost::Call<bool>("InitAdSdkAtFirst"));
     AndroidHost::Call("Login");

@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Patches the hand-kept scenes with what the game places in them from here: the range's
+button on the training start screen, the native advertisement marker of the training
+screens, the reward icon of the advertisement test and the launchers' reward-icon switch.
+Running it again changes nothing more."""
+
+import json
+import pathlib
+
+from ui import button, call, image
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+SCENES = ROOT / "assets" / "scenes"
+SETUP = "Canvas/Setup"
+NATIVE_AD = {"type": "KorvelGame.SceneModeNativeAd"}
+
+
+def named(objects, name):
+    return next(o for o in objects if o.get("name") == name)
+
+
+def add_range_button(scene):
+    setup = named(scene["objects"][0]["children"], "Setup")
+    setup["children"] = [c for c in setup["children"] if c["name"] != "Range"]
+    setup["children"].append(button("Range", "Тир", "Range", (310, -250), (150, 52), 24,
+                                    calls=[call(SETUP + "/Range", "GameMenu.LoadScene", "range")],
+                                    extra=[{"type": "GameMenu"}]))
+    return scene
+
+
+def add_native_ad_marker(scene):
+    """These screens have no menu screen of their own to ask for the advertisement."""
+    canvas = scene["objects"][0]
+    canvas["components"] = [c for c in canvas["components"] if c["type"] != NATIVE_AD["type"]] + [dict(NATIVE_AD)]
+    return scene
+
+
+def add_video_icon(scene):
+    reward = named(named(scene["objects"], "Canvas")["children"], "RewardShow")
+    reward["children"] = [c for c in reward["children"] if c["name"] != "Video"]
+    reward["children"].append(image("Video", "ui_video", (-118, 0), (40, 30), aspect=True,
+                                    components=[{"type": "KorvelGame.VideoIcon"}]))
+    return scene
+
+
+def enable_reward_icons(scene):
+    for o in scene["objects"]:
+        for c in o.get("components", []):
+            if c["type"] == "KorvelGame.AdComponent":
+                c["m_RewardIconEnable"] = True
+    return scene
+
+
+PATCHES = {
+    "training_start": [add_range_button, add_native_ad_marker],
+    "training_result": [add_native_ad_marker],
+    "ad_test": [add_video_icon],
+    "launcher": [enable_reward_icons],
+    "launcher_android": [enable_reward_icons],
+}
+
+
+def main():
+    for name, patches in PATCHES.items():
+        path = SCENES / (name + ".json")
+        scene = json.loads(path.read_text(encoding="utf-8"))
+        for patch in patches:
+            scene = patch(scene)
+        path.write_text(json.dumps(scene, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+        print("patched", name)
+
+
+if __name__ == "__main__":
+    main()
