@@ -1,19 +1,19 @@
 #include <cmath>
-#include <filesystem>
-#include <fstream>
+#include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Application.h"
 #include "platform/core/AssetStore.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
+#include "tests/support/ShippedAssetsCopy.h"
 #include "tests/support/TestBody.h"
 #include "tests/weapons/TestWeapon.h"
 #include "weapons/WeaponBulletLine.h"
@@ -420,34 +420,44 @@ TEST_F(CartridgeShotTest, APelletCountOfZeroInDataStillFiresOnePellet) {
     EXPECT_FLOAT_EQ(cartridge.GetScaleScoresBullet(), 1.0f);
 }
 
-TEST_F(CartridgeShotTest, ABulletLineIsASharedDataAsset) {
-    const std::filesystem::path assets = dataDir / "assets";
-    std::filesystem::create_directories(assets / "data");
-    std::filesystem::copy(Application::AssetsPath() + "/settings", assets / "settings");
-    AssetStore::Add("data/blood", std::make_unique<RecordingEffects>());
-    AssetStore::Add("sounds/thud", std::make_unique<AudioClip>("thud", nullptr, 0.5f));
-    std::ofstream(assets / "data" / "shotgun.json") << R"({"type": "WeaponBulletLine", "distCamera": false,
-        "sourceBullets": {"bullets": 4, "damage": 8, "impulse": 40, "distance": 20, "layerBodies": 4294967295,
-            "hitsBullet": {"modeHit": 0, "numsMin": 2, "numsMax": 2, "distHitsMin": 0, "distHitsMax": 10},
-            "damageMultiply": [{"material": "@physics/vest", "scaleFirst": 1, "scaleThrough": 0.5}]},
-        "soundsHit": [{"material": "@physics/vest", "sound": "@sounds/thud"}],
-        "effectsHits": "@data/blood"})";
-    Application::SetAssetsPath(assets.string());
-    auto* shotgun = AssetStore::Load<WeaponCartridge>("data/shotgun");
+TEST_F(CartridgeShotTest, TheShippedShotgunCartridgeIsASharedDataAsset) {
+    // The shipped shotgun cartridge, given a vest it passes and a recorder for its hits.
+    const ShippedAssetsCopy assets(dataDir / "assets");
+    assets.Change("data/cartridge_shotgun.json", [](nlohmann::json& d) {
+        d["sourceBullets"]["hitsBullet"] = {{"numsMin", 2}, {"numsMax", 2}, {"distHitsMin", 0}, {"distHitsMax", 10}};
+        d["sourceBullets"]["damageMultiply"] = {
+            {{"material", "@physics/vest"}, {"scaleFirst", 1}, {"scaleThrough", 0.5}}};
+        d["effectsHits"] = "@data/blood";
+    });
+    auto* blood = static_cast<RecordingEffects*>(AssetStore::Add("data/blood", std::make_unique<RecordingEffects>()));
+    for (Collider2D* part : {static_cast<Collider2D*>(vestCollider), static_cast<Collider2D*>(chestCollider)})
+        part->GetGameObject().SetLayer(Layers::NameToLayer("BodyTriggers"));
+
+    auto* shotgun = AssetStore::Load<WeaponCartridge>("data/cartridge_shotgun");
     ASSERT_NE(shotgun, nullptr) << (log->Messages().empty() ? "" : log->Messages().back().text);
+    EXPECT_EQ(AssetStore::Load<WeaponCartridge>("data/cartridge_shotgun"), shotgun) << "one asset for every weapon";
     EXPECT_NE(dynamic_cast<WeaponBulletLine*>(shotgun), nullptr);
     ASSERT_EQ(shotgun->soundsHit.size(), 1u);
-    EXPECT_EQ(shotgun->soundsHit[0].sound.Get(), AssetStore::Load<AudioClip>("sounds/thud"));
-    auto* blood = AssetStore::Load<RecordingEffects>("data/blood");
+    EXPECT_EQ(shotgun->soundsHit[0].material.Get(), flesh);
+    EXPECT_NE(shotgun->soundsHit[0].sound.Get(), nullptr);
     ASSERT_EQ(shotgun->effectsHits.Get(), blood);
 
     shotgun->Shot(*weapon, 20.0f);
-    ASSERT_EQ(blood->hits.size(), 8u);
-    EXPECT_FLOAT_EQ(blood->hits[0].damage, 2.0f);
-    EXPECT_EQ(blood->hits[1].collider.Get(), chestCollider);
-    EXPECT_FLOAT_EQ(blood->hits[1].damage, 1.0f);
-    EXPECT_TRUE(audio->IsPlaying());
-    EXPECT_FLOAT_EQ(shotgun->sourceBullets.hitsBullet.distHitsMax, 10.0f);
+    const WeaponSourceBullets& source = shotgun->sourceBullets;
+    ASSERT_EQ(source.bullets, 8);
+    const float pellet = source.damage / static_cast<float>(source.bullets);
+    std::map<const Collider2D*, int> hitsOn;
+    for (const HitBullet& h : blood->hits) {
+        ++hitsOn[h.collider.Get()];
+        EXPECT_FLOAT_EQ(h.damage, h.collider.Get() == vestCollider ? pellet : pellet * 0.5f);
+    }
+    EXPECT_EQ(hitsOn[vestCollider], source.bullets);
+    EXPECT_EQ(hitsOn[chestCollider], source.bullets) << "every pellet passes the vest";
+    EXPECT_FALSE(audio->IsPlaying()) << "the vest, struck first, has no sound";
+    vestCollider->GetGameObject().SetActive(false);
+    Step(1);
+    shotgun->Shot(*weapon, 20.0f);
+    EXPECT_TRUE(audio->IsPlaying()) << "pellets in flesh sound";
 }
 
 TEST_F(CartridgeShotTest, TheHitEffectsSwitchIsOnAgainAfterAStaticReset) {

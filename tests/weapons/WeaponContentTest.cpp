@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -90,23 +92,61 @@ TEST_P(WeaponContentTest, FiresReloadsAndHitsWhatIsInFront) {
     EXPECT_FALSE(log->Contains("not found")) << "a missing asset";
 }
 
-using ShippedShotgunTest = WeaponContentTest;
-
-TEST_P(ShippedShotgunTest, TriggerStopsTheLoadingAfterAnyShell) {
-    weapon->OnSwitchWeapon(true, false);
-    for (int loaded = 1; loaded < weapon->magazineMax; ++loaded) {
+// The shipped shotgun loads one shell at a time; the trigger stops the loading.
+class ShippedShotgunTest : public WeaponContentTest {
+protected:
+    // Starts the reload from `magazine` rounds: from empty the trigger starts it.
+    void StartReloadFrom(int magazine) {
+        weapon->OnSwitchWeapon(true, false);
         weapon->StopReload();
-        weapon->SetMagazine(0);
-        Frame(true);
+        weapon->SetMagazine(magazine);
+        if (magazine == 0) Frame(true);
+        else ASSERT_TRUE(weapon->StartReload());
         Frame(false);
         ASSERT_TRUE(weapon->stateReload);
-        for (int frame = 0; frame < 600 && weapon->Magazine() < loaded; ++frame) Frame(false);
-        Frame(false);
-        ASSERT_EQ(weapon->animator->currentAnimation, weapon->keyframe.anotherBullet.name) << loaded;
-        Frame(true);
-        EXPECT_EQ(weapon->animator->currentAnimation, weapon->keyframe.bolt.name) << "started empty: the pump";
-        for (int frame = 0; frame < 600 && weapon->stateReload; ++frame) Frame(frame < 2);
-        EXPECT_EQ(weapon->Magazine(), loaded + 1) << "the shell in hand goes in, no more";
+    }
+    // The ranges the reload plays, in order, until it ends.
+    std::vector<std::string> RunReload() {
+        std::vector<std::string> ranges;
+        for (int frame = 0; frame < 900 && weapon->stateReload; ++frame) {
+            const std::string& now = weapon->animator->currentAnimation;
+            if (ranges.empty() || ranges.back() != now) ranges.push_back(now);
+            Frame(false);
+        }
+        EXPECT_FALSE(weapon->stateReload) << "a reload that never ends";
+        return ranges;
+    }
+};
+
+TEST_P(ShippedShotgunTest, TriggerStopsTheLoadingAfterAnyShell) {
+    const KeyframeAnimationName& names = weapon->keyframe;
+    for (const int start : {0, 1}) {
+        // The pump closes a reload begun empty; otherwise the loading just completes.
+        const std::string& closing = start == 0 ? names.bolt.name : names.completeBullet.name;
+        for (int loaded = start + 1; loaded < weapon->magazineMax; ++loaded) {
+            StartReloadFrom(start);
+            for (int frame = 0; frame < 600 && weapon->Magazine() < loaded; ++frame) Frame(false);
+            Frame(false);
+            ASSERT_EQ(weapon->animator->currentAnimation, names.anotherBullet.name) << start << " to " << loaded;
+            Frame(true);
+            EXPECT_EQ(weapon->animator->currentAnimation, closing) << start << " to " << loaded;
+            for (int frame = 0; frame < 600 && weapon->stateReload; ++frame) Frame(frame < 2);
+            EXPECT_EQ(weapon->Magazine(), loaded + 1) << "the shell in hand goes in, no more";
+        }
+    }
+}
+
+TEST_P(ShippedShotgunTest, UninterruptedLoadingFillsTheMagazineAndClosesAsItBegan) {
+    const KeyframeAnimationName& names = weapon->keyframe;
+    for (const int start : {0, 2, weapon->magazineMax - 1}) {
+        StartReloadFrom(start);
+        const std::vector<std::string> ranges = RunReload();
+        EXPECT_EQ(weapon->Magazine(), weapon->magazineMax) << "from " << start;
+        ASSERT_FALSE(ranges.empty());
+        EXPECT_EQ(ranges.front(), names.addBullet.name) << "from " << start;
+        const bool oneMore = std::find(ranges.begin(), ranges.end(), names.anotherBullet.name) != ranges.end();
+        EXPECT_EQ(oneMore, start + 1 < weapon->magazineMax) << "from " << start;
+        EXPECT_EQ(ranges.back(), start == 0 ? names.bolt.name : names.completeBullet.name) << "from " << start;
     }
 }
 

@@ -12,8 +12,8 @@ void WeaponRigFixture::SetUp() {
     LayerTimeline gun("gun");
     gun.frames = {KeyframeObjectTransform(0, 0, 0, 0), KeyframeObjectTransform(40, 10, 5, 0)};
     clip.SetKeyframe({gun});
-    clip.frameLabels = {{"shoot", 0}, {"load", 5}, {"more", 11}, {"done", 17}, {"bolt", 23}, {"reload", 30}};
-    const int ends[] = {4, 10, 16, 22, 28, 40};
+    clip.frameLabels = {{"shoot", 0}, {"reload", 30}};
+    const int ends[] = {4, 40};
     for (std::size_t i = 0; i < clip.frameLabels.size(); ++i) clip.frameLabels[i].lastFrame = ends[i];
     rig = GameObject::Create("Rifle");
     GameObject* part = GameObject::Create("gun", &rig->GetTransform());

@@ -25,8 +25,7 @@ public:
     void Shot(ICartridgeWeapon&, float distToAim) override { shots.push_back(distToAim); }
 };
 
-// A weapon on a one-layer rig whose clip has a shot range "shoot" (0-4), round-by-round
-// loading "load" (5-10), "more" (11-16), "done" (17-22), "bolt" (23-28), and a whole
+// A weapon on a one-layer rig whose clip has a shot range "shoot" (0-4) and a whole
 // magazine "reload" (30-40), at 30 frames per second. The player's part is played by
 // Frame(): one frame, then the readiness question and, when ready, the shot.
 class WeaponRigFixture : public WorldFixture {
