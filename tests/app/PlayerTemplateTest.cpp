@@ -5,31 +5,16 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
-#include "player/Player.h"
-#include "tests/app/GameFixture.h"
+#include "tests/app/ShippedPlayerFixture.h"
 #include "weapons/WeaponHands.h"
 
 namespace dh::test {
 namespace {
 
-// The shipped player template on a floor under a camera, as the levels place him.
-class PlayerTemplateTest : public GameFixture {
+class PlayerTemplateTest : public ShippedPlayerFixture {
 protected:
-    void Load() {
-        const nlohmann::json objects = {{{"name", "Main Camera"},
-                                         {"tag", "MainCamera"},
-                                         {"position", {0, 0, -10}},
-                                         {"components", {{{"type", "Camera"}, {"orthographicSize", 3.6}}}}},
-                                        {{"template", "player"}, {"name", "Player"}, {"position", {0, -2.9, 0}}}};
-        ASSERT_TRUE(world->LoadSceneFromJson("player_room", {{"objects", objects}}, "player_room.json"));
-        Step(1, 1.0f / 60.0f);
-        player = Object("Player").GetComponent<Player>();
-        ASSERT_NE(player, nullptr);
-    }
     static GameObject& HealthFrame() { return Object("Player/Controls/Health"); }
     static float BarWidth() { return Object("Player/Controls/Health/Bar").GetTransform().LocalScale().x; }
-
-    Player* player = nullptr;
 };
 
 TEST_F(PlayerTemplateTest, AsManyStrikesAsHisHealthKillHimAndHisDeathIsHeardOnce) {

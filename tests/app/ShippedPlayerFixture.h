@@ -1,0 +1,17 @@
+#pragma once
+
+#include "player/Player.h"
+#include "tests/app/GameFixture.h"
+
+namespace dh::test {
+
+// The shipped player template on the floor under a camera, as the levels place him.
+class ShippedPlayerFixture : public GameFixture {
+protected:
+    // Loads the room with the player and runs its first frame.
+    void Load();
+
+    Player* player = nullptr;
+};
+
+}  // namespace dh::test
