@@ -140,7 +140,7 @@ TEST_F(PlayerAimTest, StoreChoiceIsTakenAndAnUnknownIdFallsBackWithAWarning) {
         EXPECT_EQ(player->backupWeapon ? player->backupWeapon->ID : "", c.expectBackup) << c.main;
         EXPECT_EQ(player->currentWeapon.Get(), player->mainWeapon.Get());
         EXPECT_EQ(log->Contains("flamer2019"), c.warns);
-        Player::ResetStatics();
+        LeaveAndForget();
     }
     RunSeams::weaponStore.Fill(nullptr);
 }

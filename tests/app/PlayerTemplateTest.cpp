@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -77,6 +79,71 @@ TEST_F(PlayerTemplateTest, HealthAndTheWeaponsHeldCarryIntoTheNextRoom) {
     EXPECT_EQ(player->health, recovery);
     ASSERT_NE(player->currentWeapon.Get(), nullptr);
     EXPECT_EQ(player->currentWeapon->ID, heldId) << "the weapon held last is taken again";
+}
+
+TEST_F(PlayerTemplateTest, GodModeKeepsHimAliveAtZero) {
+    Load();
+    int deaths = 0;
+    Player::godMode = true;
+    Player::listenersDeath = [&deaths] { ++deaths; };
+    const int strikes = player->health + 3;
+    for (int strike = 0; strike < strikes; ++strike) player->StrikeZombie();
+    EXPECT_EQ(player->health, 0);
+    EXPECT_FALSE(player->isDead);
+    EXPECT_EQ(deaths, 0);
+}
+
+TEST_F(PlayerTemplateTest, AStrikeCountsFromTheRegeneratedHealthAndRegenerationStartsAgain) {
+    Load();
+    const int recovery = player->recoveryHealth;
+    while (player->health > recovery - 2) player->StrikeZombie();
+    const auto frames = [&](float seconds) { return static_cast<int>(seconds * 60.0f) + 2; };
+    Step(frames(player->timeRecoveryHealth), 1.0f / 60.0f);
+    EXPECT_EQ(player->health, recovery - 1);
+    player->StrikeZombie();
+    EXPECT_EQ(player->health, recovery - 2) << "the strike counts from the regenerated value";
+    Step(frames(player->timeRecoveryHealth) - 4, 1.0f / 60.0f);
+    EXPECT_EQ(player->health, recovery - 2) << "the strike restarts the wait";
+    Step(frames(player->timeRecoveryHealth * 3.0f), 1.0f / 60.0f);
+    EXPECT_EQ(player->health, recovery);
+    EXPECT_EQ(player->speedHealth, 0.0f) << "regeneration stops at the recovery value";
+}
+
+TEST_F(PlayerTemplateTest, TheCarriedWeaponsAndTheirMagazinesCarryIntoTheNextRoom) {
+    Load();
+    const int full = player->health;
+    WeaponHands* main = player->mainWeapon.Get();
+    WeaponHands* backup = player->backupWeapon.Get();
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(backup, nullptr);
+    main->SetMagazine(3);
+    while (player->health > 1) player->StrikeZombie();
+    player->SwitchWeapon();
+    ASSERT_TRUE(world->LoadSceneFromJson("next_room", {{"objects", nlohmann::json::array()}}, "next_room.json"));
+    Step(1, 1.0f / 60.0f);
+    EXPECT_EQ(Player::idLastWeaponMain, main->ID);
+    EXPECT_EQ(Player::magazinMain, 3);
+    EXPECT_EQ(Player::idLastWeaponBackup, backup->ID);
+    EXPECT_EQ(Player::listenersDeath, nullptr) << "the room's death listener leaves with it";
+
+    Load();
+    EXPECT_EQ(player->mainWeapon->Magazine(), 3);
+    EXPECT_EQ(player->health, player->recoveryHealth);
+    EXPECT_EQ(player->startHealth, full) << "the bar still measures against the template's health";
+}
+
+TEST_F(PlayerTemplateTest, DamagedMagazineCountsAreClamped) {
+    for (const int carried : {4000, -7, 2}) {
+        Player::idLastWeaponMain = "pistol";
+        Player::magazinMain = carried;
+        Load();
+        WeaponHands& pistol = *player->mainWeapon;
+        ASSERT_EQ(pistol.ID, "pistol") << "the template's main weapon";
+        const int expected = std::clamp(carried, 0, pistol.magazineMax);
+        EXPECT_EQ(pistol.Magazine(), expected) << carried;
+        EXPECT_EQ(Player::magazinMain, expected) << carried;
+        LeaveAndForget();
+    }
 }
 
 }  // namespace

@@ -20,4 +20,11 @@ void ShippedPlayerFixture::Load() {
     ASSERT_NE(player, nullptr);
 }
 
+void ShippedPlayerFixture::LeaveAndForget() {
+    ASSERT_TRUE(world->LoadSceneFromJson("empty_room", {{"objects", nlohmann::json::array()}}, "empty_room.json"));
+    Step(1, 1.0f / 60.0f);
+    Player::ResetStatics();
+    player = nullptr;
+}
+
 }  // namespace dh::test

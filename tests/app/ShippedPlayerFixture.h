@@ -10,6 +10,8 @@ class ShippedPlayerFixture : public GameFixture {
 protected:
     // Loads the room with the player and runs its first frame.
     void Load();
+    // Moves on to an empty room and forgets what the player carried out of this one.
+    void LeaveAndForget();
 
     Player* player = nullptr;
 };
