@@ -1,12 +1,9 @@
-#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
 #include "platform/core/World.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/PointerEventData.h"
 #include "run/RunSeams.h"
 #include "tests/app/ShippedPlayerFixture.h"
@@ -18,30 +15,14 @@ namespace {
 // The shipped player aiming and switching the weapons he carries.
 class PlayerAimTest : public ShippedPlayerFixture {
 protected:
-    WeaponHands& Held() const { return *player->currentWeapon; }
-    Transform& Arm() const { return *Held().GetTransform().Parent(); }
-    // The point `distance` away at `degrees` from the held weapon's muzzle line, in the
-    // world of an unmirrored player.
-    Vector2 AimPoint(float degrees, float distance) const {
-        const float r = degrees * Mathf::Deg2Rad;
-        const Vector3 arm = Arm().LocalPosition();
-        return Arm().Parent()->TransformPoint(
-            {arm.x + distance * std::cos(r), arm.y + Held().bolt.y + distance * std::sin(r)});
-    }
     static PointerEventData TouchOn(Vector2 world) {
-        const Vector3 screen = Camera::Main()->WorldToScreenPoint({world.x, world.y, 0});
         PointerEventData touch;
-        touch.position = {screen.x, screen.y};
+        touch.position = ScreenOf(world);
         return touch;
     }
     void AimAt(float degrees) {
         const PointerEventData touch = TouchOn(AimPoint(degrees, 3.0f));
         player->AimToPoint(&touch);
-    }
-    // Frames until the weapon coming up is in hand; false when it never is.
-    bool RunSwitch() {
-        for (int frame = 0; frame < 120 && player->IsSwitchingWeapon(); ++frame) Step(1, 1.0f / 60.0f);
-        return !player->IsSwitchingWeapon();
     }
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/core/Vector.h"
 #include "player/Player.h"
 #include "tests/app/GameFixture.h"
+#include "weapons/WeaponHands.h"
 
 namespace dh::test {
 
@@ -12,6 +14,17 @@ protected:
     void Load();
     // Moves on to an empty room and forgets what the player carried out of this one.
     void LeaveAndForget();
+
+    // Frames until the weapon coming up is in hand; false when it never is.
+    bool RunSwitch();
+    WeaponHands& Held() const { return *player->currentWeapon; }
+    // The arm that holds the weapon in hand.
+    Transform& Arm() const { return *Held().GetTransform().Parent(); }
+    // The point `distance` away at `degrees` from the held weapon's muzzle line, in the
+    // world of an unmirrored player.
+    Vector2 AimPoint(float degrees, float distance) const;
+    // Screen pixels of a world point under the main camera.
+    static Vector2 ScreenOf(Vector2 world);
 
     Player* player = nullptr;
 };
