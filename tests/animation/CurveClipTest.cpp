@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -268,20 +267,31 @@ TEST_F(AnimatorCurveTest, ShortRangesDoNotPlayAndMissingLabelsGiveTheWholeClip) 
     EXPECT_TRUE(root->ActiveSelf()) << "the animator's own object stays";
 }
 
-TEST_F(AnimatorCurveTest, ClipStoredWithKeyframesOnlyBuildsItsCurves) {
-    const auto data = nlohmann::json::parse(R"({"type": "AnimationCurveClip", "totalFrames": 10,
-        "layers": [{"name": "gun", "frames": [{"frame": 0, "x": 0}, {"frame": 10, "x": 50}]}]})");
-    const auto dir = dataDir / "data";
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "stored.json") << data.dump();
-    Application::SetAssetsPath(dataDir.string());
-    auto* stored = AssetStore::Load<AnimationCurveClip>("data/stored");
+TEST_F(AnimatorCurveTest, AShippedClipStoredWithKeyframesOnlyPosesItsLayerOnEveryKey) {
+    // The shipped pistol's clip: its first layer drawn by a fresh rig, posed on each key.
+    std::ifstream file(Application::AssetsPath() + "/data/clip_pistol.json");
+    const nlohmann::json shipped = nlohmann::json::parse(file);
+    auto* stored = AssetStore::Load<AnimationCurveClip>("data/clip_pistol");
     ASSERT_NE(stored, nullptr);
-    animator->clip = stored;
-    animator->playStart = false;
-    root->SetActive(true);
-    animator->GotoAndStop(10);
-    EXPECT_FLOAT_EQ(gunObject->GetTransform().LocalPosition().x, 1.0f);
+    const nlohmann::json& layer = shipped.at("layers").at(0);
+    GameObject* rig = GameObject::Create(layer.at("name").get<std::string>());
+    rig->SetActive(false);
+    auto* posed = rig->AddComponent<AnimatorCurve>();
+    posed->clip = stored;
+    posed->playStart = false;
+    posed->objects = {rig->AddComponent<SpriteRenderer>()};
+    rig->SetActive(true);
+    const float pixels = shipped.at("pixelPerUnit").get<float>();
+    int moves = 0;
+    for (const nlohmann::json& key : layer.at("frames")) {
+        const int frame = key.at("frame").get<int>();
+        const float x = key.value("x", 0.0f) / pixels;
+        moves += x != 0.0f;
+        posed->GotoAndStop(frame);
+        // Key times are rounded to milliseconds, so a key is read a few hundredths of a pixel off.
+        EXPECT_NEAR(rig->GetTransform().LocalPosition().x, x, 0.1f / pixels) << "frame " << frame;
+    }
+    EXPECT_GT(moves, 0) << "a layer that never moves shows nothing";
 }
 
 }  // namespace
