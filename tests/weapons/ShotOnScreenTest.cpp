@@ -1,20 +1,14 @@
-#include <memory>
-
 #include <gtest/gtest.h>
 
 #include "gore/sprites/SpriteHoles.h"
 #include "platform/core/AssetStore.h"
-#include "platform/core/Layers.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/physics/BoxCollider2D.h"
+#include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
-#include "platform/render/Material.h"
-#include "platform/render/Shader.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/Texture2D.h"
-#include "tests/support/TestBody.h"
+#include "tests/support/WorldFixture.h"
 #include "weapons/WeaponHands.h"
 #include "weapons/WeaponsTypes.h"
 
@@ -39,8 +33,7 @@ protected:
     }
 };
 
-// The shipped pistol aimed at a flesh body with a hole material, on a small offscreen
-// display.
+// The shipped pistol aimed at the shipped test dummy, on a small offscreen display.
 class ShotOnScreenTest : public WorldFixture {
 protected:
     void SetUp() override {
@@ -60,25 +53,16 @@ protected:
         weapon = gun->GetComponent<WeaponHands>();
         weapon->OnSwitchWeapon(true, false);
 
-        texture = std::make_unique<Texture2D>(64, 128);
-        std::vector<Color> skin(64 * 128, Color{0.35f, 0.45f, 0.3f, 1.0f});
-        texture->SetPixels(skin);
-        sprite = std::make_unique<Sprite>(texture.get(), Vector2{0.5f, 0.5f}, 64.0f);
-        GameObject* body = GameObject::Create("Zombie");
-        body->SetActive(false);
-        target = body->AddComponent<TestEntity>();
-        target->holeMaterial = &holes;
-        GameObject* torso = GameObject::Create("Torso", &body->GetTransform());
-        torso->SetLayer(Layers::NameToLayer("BodyTriggers"));
-        torso->GetTransform().SetPosition({1.0f, 0.0f});
-        torsoRenderer = torso->AddComponent<SpriteRenderer>();
-        torsoRenderer->SetSprite(sprite.get());
-        auto* box = torso->AddComponent<BoxCollider2D>();
-        box->SetSize({1.0f, 2.0f});
-        box->SetTrigger(true);
-        box->SetSharedMaterial(AssetStore::Load<PhysicsMaterial2D>("physics/flesh"));
-        body->SetActive(true);
-        WeaponCartridge::AddEntityTriggers(*target);
+        // The shipped dummy, its torso across the muzzle line in front of the gun.
+        auto* dummy = AssetStore::Load<GameObject>("templates/zombies/dummy");
+        ASSERT_NE(dummy, nullptr);
+        GameObject* body = Instantiate(*dummy);
+        Transform* torso = body->GetTransform().Find("Torso");
+        ASSERT_NE(torso, nullptr);
+        const float muzzleY = weapon->GetPositionBolt().y;
+        body->GetTransform().SetPosition({1.0f, muzzleY - torso->LocalPosition().y - 0.3f, 0.0f});
+        torsoRenderer = torso->GetGameObject().GetComponent<SpriteRenderer>();
+        ASSERT_NE(torsoRenderer, nullptr);
 
         finger = GameObject::Create("Finger")->AddComponent<TriggerFinger>();
         finger->weapon = weapon;
@@ -116,25 +100,20 @@ protected:
 
     Display display;
     WeaponHands* weapon = nullptr;
-    TestEntity* target = nullptr;
     SpriteRenderer* torsoRenderer = nullptr;
     TriggerFinger* finger = nullptr;
-    std::unique_ptr<Texture2D> texture;
-    std::unique_ptr<Sprite> sprite;
-    Material holes{Shader::holesName};
 };
 
 TEST_F(ShotOnScreenTest, TheFrameOfThePullShowsFlashHoleAndBlood) {
     Step(5);
     ASSERT_EQ(FlashPixels(), 0);
-    ASSERT_EQ(BloodPixels(), 0);
+    const int reddish = BloodPixels();  // the dummy's own paint
     ASSERT_EQ(SpriteHoles::GetCurrentHole(*torsoRenderer), 0);
     finger->pressFrame = Time::frameCount + 1;
     Step(1);
     EXPECT_GT(FlashPixels(), 20) << "the muzzle flash";
-    EXPECT_EQ(target->hits.size(), 1u);
     EXPECT_EQ(SpriteHoles::GetCurrentHole(*torsoRenderer), 1) << "the hole";
-    EXPECT_GT(BloodPixels(), 20) << "the first blood";
+    EXPECT_GT(BloodPixels(), reddish + 20) << "the first blood";
 }
 
 }  // namespace
