@@ -3,14 +3,33 @@
 #include "characters/HitBullet.h"
 #include "platform/render/Camera.h"
 #include "player/CameraGame.h"
-#include "tests/player/PlayerRig.h"
+#include "platform/render/Screen.h"
+#include "player/Player.h"
+#include "player/PlayerTypes.h"
+#include "tests/support/WorldFixture.h"
 #include "weapons/WeaponRocket.h"
 
 namespace dh::test {
 namespace {
 
-class CameraGameTest : public PlayerRig {
+// A camera 10 wide and 5 high looking at the origin, and the player it follows: the
+// camera cares only where he stands.
+class CameraGameTest : public WorldFixture {
 protected:
+    void SetUp() override {
+        RegisterPlayerTypes();
+        WorldFixture::SetUp();
+        Screen::SetSize(1000, 500);
+        GameObject* eye = GameObject::Create("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->GetTransform().SetPosition({0, 0, -10});
+        camera = eye->AddComponent<Camera>();
+        camera->orthographicSize = 2.5f;
+    }
+    void MakePlayer() {
+        root = GameObject::Create("Player");
+        root->AddComponent<Player>();
+    }
     CameraGame* Follow(float leftWall, float rightWall, float width = 5.0f) {
         auto* follow = camera->GetGameObject().AddComponent<CameraGame>();
         follow->width = width;
@@ -19,6 +38,9 @@ protected:
         follow->slide = 1.0f;
         return follow;
     }
+
+    Camera* camera = nullptr;
+    GameObject* root = nullptr;
 };
 
 TEST_F(CameraGameTest, ShowsTheSameWidthOnEveryScreenShape) {
