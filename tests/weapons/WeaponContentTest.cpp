@@ -124,7 +124,7 @@ TEST_P(ShippedShotgunTest, TriggerStopsTheLoadingAfterAnyShell) {
         // The pump closes a reload begun empty; otherwise the loading just completes.
         const std::string& closing = start == 0 ? names.bolt.name : names.completeBullet.name;
         for (int loaded = start + 1; loaded < weapon->magazineMax; ++loaded) {
-            StartReloadFrom(start);
+            ASSERT_NO_FATAL_FAILURE(StartReloadFrom(start));
             for (int frame = 0; frame < 600 && weapon->Magazine() < loaded; ++frame) Frame(false);
             Frame(false);
             ASSERT_EQ(weapon->animator->currentAnimation, names.anotherBullet.name) << start << " to " << loaded;
@@ -139,7 +139,7 @@ TEST_P(ShippedShotgunTest, TriggerStopsTheLoadingAfterAnyShell) {
 TEST_P(ShippedShotgunTest, UninterruptedLoadingFillsTheMagazineAndClosesAsItBegan) {
     const KeyframeAnimationName& names = weapon->keyframe;
     for (const int start : {0, 2, weapon->magazineMax - 1}) {
-        StartReloadFrom(start);
+        ASSERT_NO_FATAL_FAILURE(StartReloadFrom(start));
         const std::vector<std::string> ranges = RunReload();
         EXPECT_EQ(weapon->Magazine(), weapon->magazineMax) << "from " << start;
         ASSERT_FALSE(ranges.empty());
