@@ -8,8 +8,6 @@
 namespace dh::test {
 namespace {
 
-constexpr float frame = 1.0f / 60.0f;
-
 // The shipped player played with keys and the mouse.
 class DesktopControlsTest : public ShippedPlayerFixture {
 protected:

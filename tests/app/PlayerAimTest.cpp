@@ -54,11 +54,11 @@ TEST_F(PlayerAimTest, FacingLeftMirrorsTheAim) {
 TEST_F(PlayerAimTest, ArmAndHalfwayTheHeadFollowTheAimEachFrame) {
     Load();
     AimAt(20.0f);
-    Step(1, 1.0f / 60.0f);
+    Step(1, frame);
     EXPECT_NEAR(Arm().LocalRotation(), 20.0f, 0.05f);
     const float headUp = player->head->LocalRotation();
     AimAt(-10.0f);
-    Step(1, 1.0f / 60.0f);
+    Step(1, frame);
     EXPECT_NEAR(Arm().LocalRotation(), -10.0f, 0.05f);
     EXPECT_NEAR(headUp - player->head->LocalRotation(), 15.0f, 0.05f) << "the head turns half as far";
 }
@@ -80,7 +80,7 @@ TEST_F(PlayerAimTest, FirstSelectionRaisesNothingLaterSwitchesRaiseTheWeapon) {
     EXPECT_FALSE(main->GetGameObject().ActiveSelf());
     EXPECT_TRUE(player->IsSwitchingWeapon());
     EXPECT_FALSE(area.ActiveSelf()) << "no aiming while the weapon comes up";
-    Step(1, 1.0f / 60.0f);
+    Step(1, frame);
     EXPECT_LT(Arm().LocalRotation(), 0.0f) << "it starts from below";
     ASSERT_TRUE(RunSwitch());
     EXPECT_TRUE(area.ActiveSelf());
@@ -133,7 +133,7 @@ TEST_F(PlayerAimTest, WithoutBackupSwitchingKeepsTheMainWeapon) {
     Load();
     EXPECT_FALSE(Object("Player/Controls/Backup Weapon").ActiveSelf()) << "no button for a backup not carried";
     player->SwitchWeapon();
-    Step(1, 1.0f / 60.0f);
+    Step(1, frame);
     ASSERT_NE(player->currentWeapon.Get(), nullptr);
     EXPECT_EQ(player->currentWeapon->ID, "ak12");
     EXPECT_TRUE(player->currentWeapon->GetGameObject().ActiveSelf()) << "the main weapon stays in the hands";
@@ -150,11 +150,11 @@ TEST_F(PlayerAimTest, HeldTriggerFiresTheAutomaticUntilReleased) {
     const int perSecond = rifle.shotsInMinute / 60;
     ASSERT_GT(full, perSecond);
     player->TriggerShot(true);
-    Step(60, 1.0f / 60.0f);
+    Step(60, frame);
     EXPECT_NEAR(full - rifle.Magazine(), perSecond, 1) << "a second of fire at its rate";
     player->TriggerShot(false);
     const int left = rifle.Magazine();
-    Step(10, 1.0f / 60.0f);
+    Step(10, frame);
     EXPECT_EQ(rifle.Magazine(), left) << "the release stops it";
 }
 

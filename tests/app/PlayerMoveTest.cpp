@@ -11,8 +11,6 @@
 namespace dh::test {
 namespace {
 
-constexpr float frame = 1.0f / 60.0f;
-
 // The shipped player walking between his walls and kicking.
 class PlayerMoveTest : public ShippedPlayerFixture {
 protected:

@@ -35,7 +35,7 @@ TEST_F(PlayerTemplateTest, AsManyStrikesAsHisHealthKillHimAndHisDeathIsHeardOnce
     player->StrikeZombie();
     EXPECT_TRUE(player->isDead);
     player->StrikeZombie();
-    Step(3, 1.0f / 60.0f);
+    Step(3, frame);
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(sceneDeaths, 1);
     EXPECT_EQ(Player::currentHealth, 0);
@@ -55,9 +55,9 @@ TEST_F(PlayerTemplateTest, TheBarHidesAtFullShrinksWhenHurtAndHealthComesBackUpT
     EXPECT_NEAR(BarWidth(), 1.0f / static_cast<float>(health), 0.01f);
 
     const auto frames = [&](float seconds) { return static_cast<int>(seconds * 60.0f) + 2; };
-    Step(frames(player->timeRecoveryHealth), 1.0f / 60.0f);
+    Step(frames(player->timeRecoveryHealth), frame);
     EXPECT_EQ(player->health, 2) << "one point back after timeRecoveryHealth";
-    Step(frames(player->timeRecoveryHealth * static_cast<float>(recovery + 2)), 1.0f / 60.0f);
+    Step(frames(player->timeRecoveryHealth * static_cast<float>(recovery + 2)), frame);
     EXPECT_EQ(player->health, recovery) << "and no more than the recovery value";
     EXPECT_NEAR(BarWidth(), static_cast<float>(recovery) / static_cast<float>(health), 0.01f);
 }
@@ -71,7 +71,7 @@ TEST_F(PlayerTemplateTest, HealthAndTheWeaponsHeldCarryIntoTheNextRoom) {
     const std::string heldId = held->ID;
     const int recovery = player->recoveryHealth;
     ASSERT_TRUE(world->LoadSceneFromJson("next_room", {{"objects", nlohmann::json::array()}}, "next_room.json"));
-    Step(1, 1.0f / 60.0f);
+    Step(1, frame);
     EXPECT_EQ(Player::currentHealth, recovery) << "a hurt player enters the next room with the recovery value";
     EXPECT_EQ(Player::idLastWeapon, heldId);
 
@@ -98,13 +98,13 @@ TEST_F(PlayerTemplateTest, AStrikeCountsFromTheRegeneratedHealthAndRegenerationS
     const int recovery = player->recoveryHealth;
     while (player->health > recovery - 2) player->StrikeZombie();
     const auto frames = [&](float seconds) { return static_cast<int>(seconds * 60.0f) + 2; };
-    Step(frames(player->timeRecoveryHealth), 1.0f / 60.0f);
+    Step(frames(player->timeRecoveryHealth), frame);
     EXPECT_EQ(player->health, recovery - 1);
     player->StrikeZombie();
     EXPECT_EQ(player->health, recovery - 2) << "the strike counts from the regenerated value";
-    Step(frames(player->timeRecoveryHealth) - 4, 1.0f / 60.0f);
+    Step(frames(player->timeRecoveryHealth) - 4, frame);
     EXPECT_EQ(player->health, recovery - 2) << "the strike restarts the wait";
-    Step(frames(player->timeRecoveryHealth * 3.0f), 1.0f / 60.0f);
+    Step(frames(player->timeRecoveryHealth * 3.0f), frame);
     EXPECT_EQ(player->health, recovery);
     EXPECT_EQ(player->speedHealth, 0.0f) << "regeneration stops at the recovery value";
 }
@@ -120,7 +120,7 @@ TEST_F(PlayerTemplateTest, TheCarriedWeaponsAndTheirMagazinesCarryIntoTheNextRoo
     while (player->health > 1) player->StrikeZombie();
     player->SwitchWeapon();
     ASSERT_TRUE(world->LoadSceneFromJson("next_room", {{"objects", nlohmann::json::array()}}, "next_room.json"));
-    Step(1, 1.0f / 60.0f);
+    Step(1, frame);
     EXPECT_EQ(Player::idLastWeaponMain, main->ID);
     EXPECT_EQ(Player::magazinMain, 3);
     EXPECT_EQ(Player::idLastWeaponBackup, backup->ID);

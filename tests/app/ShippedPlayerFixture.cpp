@@ -19,13 +19,13 @@ void ShippedPlayerFixture::Load() {
                                      {"components", {{{"type", "Camera"}, {"orthographicSize", 3.6}}}}},
                                     {{"template", "player"}, {"name", "Player"}, {"position", {0, -2.9, 0}}}};
     ASSERT_TRUE(world->LoadSceneFromJson("player_room", {{"objects", objects}}, "player_room.json"));
-    Step(1, 1.0f / 60.0f);
+    Step(1, frame);
     player = Object("Player").GetComponent<Player>();
     ASSERT_NE(player, nullptr);
 }
 
 bool ShippedPlayerFixture::RunSwitch() {
-    for (int frame = 0; frame < 120 && player->IsSwitchingWeapon(); ++frame) Step(1, 1.0f / 60.0f);
+    for (int frame = 0; frame < 120 && player->IsSwitchingWeapon(); ++frame) Step(1, frame);
     return !player->IsSwitchingWeapon();
 }
 
@@ -43,7 +43,7 @@ Vector2 ShippedPlayerFixture::ScreenOf(Vector2 world) {
 
 void ShippedPlayerFixture::LeaveAndForget() {
     ASSERT_TRUE(world->LoadSceneFromJson("empty_room", {{"objects", nlohmann::json::array()}}, "empty_room.json"));
-    Step(1, 1.0f / 60.0f);
+    Step(1, frame);
     Player::ResetStatics();
     player = nullptr;
 }

@@ -10,6 +10,9 @@ namespace dh::test {
 // The shipped player template on the floor under a camera, as the levels place him.
 class ShippedPlayerFixture : public GameFixture {
 protected:
+    // The frame time the tests of the player step with.
+    static constexpr float frame = 1.0f / 60.0f;
+
     // Loads the room with the player and runs its first frame.
     void Load();
     // Moves on to an empty room and forgets what the player carried out of this one.
