@@ -14,7 +14,7 @@
 #include "player/Player.h"
 #include "screens/SelectWeapons.h"
 #include "screens/WeaponElementList.h"
-#include "tests/screens/StoreFixture.h"
+#include "tests/app/store/StoreFixture.h"
 #include "weapons/WeaponHands.h"
 
 namespace dh::test {
