@@ -5,7 +5,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/SettingsStartGame.h"
 #include "screens/BuyingLives.h"
