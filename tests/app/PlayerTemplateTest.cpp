@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -112,18 +113,19 @@ TEST_F(PlayerTemplateTest, AStrikeCountsFromTheRegeneratedHealthAndRegenerationS
 TEST_F(PlayerTemplateTest, TheCarriedWeaponsAndTheirMagazinesCarryIntoTheNextRoom) {
     Load();
     const int full = player->health;
-    WeaponHands* main = player->mainWeapon.Get();
-    WeaponHands* backup = player->backupWeapon.Get();
-    ASSERT_NE(main, nullptr);
-    ASSERT_NE(backup, nullptr);
-    main->SetMagazine(3);
+    ASSERT_TRUE(player->mainWeapon);
+    ASSERT_TRUE(player->backupWeapon);
+    // The weapons go with the room; their names stay.
+    const std::string main = player->mainWeapon->ID;
+    const std::string backup = player->backupWeapon->ID;
+    player->mainWeapon->SetMagazine(3);
     while (player->health > 1) player->StrikeZombie();
     player->SwitchWeapon();
     ASSERT_TRUE(world->LoadSceneFromJson("next_room", {{"objects", nlohmann::json::array()}}, "next_room.json"));
     Step(1, frame);
-    EXPECT_EQ(Player::idLastWeaponMain, main->ID);
+    EXPECT_EQ(Player::idLastWeaponMain, main);
     EXPECT_EQ(Player::magazinMain, 3);
-    EXPECT_EQ(Player::idLastWeaponBackup, backup->ID);
+    EXPECT_EQ(Player::idLastWeaponBackup, backup);
     EXPECT_EQ(Player::listenersDeath, nullptr) << "the room's death listener leaves with it";
 
     Load();
