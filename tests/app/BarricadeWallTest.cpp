@@ -106,9 +106,7 @@ TEST_F(BarricadeWallTest, NoDamageChangesNothing) {
 }
 
 TEST_F(BarricadeWallTest, HealthCarriedInOutsideTheRangeIsClamped) {
-    const struct {
-        float carried, kept;
-    } cases[] = {{140.0f, 100.0f}, {-1.0f, 100.0f}, {55.0f, 55.0f}};
+    const struct { float carried, kept; } cases[] = {{140.0f, 100.0f}, {-1.0f, 100.0f}, {55.0f, 55.0f}};
     for (const auto& c : cases) {
         ZombieBarricade::currentHealth = c.carried;
         Load();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "modes/Door.h"
 #include "modes/InteractionArea.h"
 #include "modes/ManagerZombies.h"
@@ -15,6 +17,7 @@
 #include "run/PlayerPrefsFile.h"
 #include "run/SettingsStartGame.h"
 #include "tests/app/GameFixture.h"
+#include "tests/support/ShippedAssetsCopy.h"
 
 namespace dh::test {
 namespace {
@@ -100,12 +103,25 @@ TEST_F(ClearingRoomTest, ALockedDoorIgnoresItsUseButton) {
     EXPECT_EQ(world->ActiveScene().Name(), "clearing_1");
 }
 
+// The shipped room with a third group, a copy of its second: with two groups a wrong wrap
+// of a negative index still lands on the right one.
 TEST_F(ClearingRoomTest, TheStoredGroupIndexWrapsRoundTheGroups) {
+    const ShippedAssetsCopy assets(dataDir / "assets");
+    assets.Change("scenes/clearing_1.json", [](nlohmann::json& scene) {
+        for (nlohmann::json& object : scene["objects"]) {
+            if (object["name"] != "Groups") continue;
+            nlohmann::json third = object["children"].back();
+            third["name"] = "Group C";
+            third["components"][0]["total"] = 4;
+            object["children"].push_back(third);
+        }
+    });
     const struct {
         const char* stored;
         const char* kept;
         int zombies;
-    } cases[] = {{"0", "Group A", 2}, {"1", "Group B", 3}, {"2", "Group A", 2}, {"-1", "Group B", 3}};
+    } cases[] = {
+        {"0", "Group A", 2}, {"1", "Group B", 3}, {"3", "Group A", 2}, {"-1", "Group C", 4}, {"-2", "Group B", 3}};
     for (const auto& c : cases) {
         PlayerPrefsFile::SetString(ResultClearingRoom::keySelectedManager, c.stored);
         Load();

@@ -11,8 +11,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
-#include "player/CameraGame.h"
 #include "platform/ui/Text.h"
+#include "player/CameraGame.h"
 #include "run/SettingsStartGame.h"
 #include "tests/app/GameFixture.h"
 
