@@ -16,18 +16,18 @@
 namespace dh::test {
 namespace {
 
-constexpr float frame = 1.0f / 60.0f;
-
 // The first barricade level as it ships: its wave controller rides with the player and
 // each wall he passes sends a stronger wave, up to the spawner's own figures (10 zombies,
 // 4 on stage, 3 s apart, pace 0.9 to 1.3, four walls).
 class BarricadeWavesTest : public GameFixture {
 protected:
+    static constexpr float tick = 1.0f / 60.0f;
+
     // `playerX` below zero leaves the player where the level puts him.
     void Load(float playerX = -1.0f) {
         ASSERT_TRUE(world->LoadScene("barricade_1"));
         if (playerX >= 0.0f) PlayerAt(playerX);
-        Step(1, frame);
+        Step(1, tick);
         waves = Object("Zombies").GetComponent<ZombiesAreaWave>();
         spawner = Object("Zombies").GetComponent<ManagerZombies>();
         ASSERT_NE(waves, nullptr);
@@ -54,7 +54,7 @@ protected:
         return found;
     }
     bool PlayUntil(const std::string& scene, int frames) const {
-        for (int f = 0; f < frames && world->ActiveScene().Name() != scene; ++f) world->Frame(frame);
+        for (int f = 0; f < frames && world->ActiveScene().Name() != scene; ++f) world->Frame(tick);
         return world->ActiveScene().Name() == scene;
     }
 
@@ -66,7 +66,7 @@ TEST_F(BarricadeWavesTest, NothingComesBeforeTheFirstWall) {
     Load(0.5f);
     EXPECT_EQ(waves->currentWall, 0);
     EXPECT_EQ(ManagerZombies::aliveSceneTotal, 0);
-    Step(120, frame);
+    Step(120, tick);
     EXPECT_TRUE(LivingZombies().empty());
     EXPECT_EQ(spawner->limitOnStage, 0);
     EXPECT_EQ(spawner->numBreakLeg, -1);
@@ -74,18 +74,18 @@ TEST_F(BarricadeWavesTest, NothingComesBeforeTheFirstWall) {
 
 TEST_F(BarricadeWavesTest, EachWallAddsAStrongerWaveUpToTheSpawnersOwnFigures) {
     LoadWithTheWallDown();
-    // The player starts past the first two walls: one is crossed each frame.
+    // The player starts past the first two walls: one is crossed each tick.
     EXPECT_EQ(waves->currentWall, 1);
     EXPECT_EQ(spawner->total, 4);         // ceil(1 + 9/4)
     EXPECT_EQ(spawner->limitOnStage, 2);  // ceil(1 + 3/4)
     EXPECT_FLOAT_EQ(spawner->periodAdd, 2.25f);
-    Step(1, frame);
+    Step(1, tick);
     EXPECT_EQ(waves->currentWall, 2);
     EXPECT_EQ(spawner->limitOnStage, 3);
     EXPECT_FLOAT_EQ(spawner->scaleSpeedMove, 1.1f);
     for (float x : {7.0f, 9.0f}) {
         PlayerAt(x);
-        Step(1, frame);
+        Step(1, tick);
     }
     EXPECT_EQ(waves->currentWall, 4);
     EXPECT_EQ(spawner->limitOnStage, 4);
@@ -96,11 +96,11 @@ TEST_F(BarricadeWavesTest, EachWallAddsAStrongerWaveUpToTheSpawnersOwnFigures) {
 
 TEST_F(BarricadeWavesTest, TheSpawnWaitShrinksOverTheWaveTime) {
     Load();
-    Step(1, frame);  // the second wall
+    Step(1, tick);  // the second wall
     EXPECT_NEAR(spawner->periodScale, 1.0f, 0.01f);
-    Step(420, frame);  // half of the 14 s wave
+    Step(420, tick);  // half of the 14 s wave
     EXPECT_NEAR(spawner->periodScale, 0.5f, 0.01f);
-    Step(450, frame);
+    Step(450, tick);
     EXPECT_EQ(spawner->periodScale, 0.0f);
 }
 
@@ -110,12 +110,12 @@ TEST_F(BarricadeWavesTest, ItFollowsThePlayerForwardOnly) {
     const float start = Object("Zombies").GetTransform().Position().x;
     const float from = PlayerX();
     PlayerAt(from + 3.0f);
-    Step(1, frame);
+    Step(1, tick);
     const float ahead = Object("Zombies").GetTransform().Position().x;
     EXPECT_NEAR(ahead, start + (PlayerX() - from), 1e-4f);
     EXPECT_GT(ahead, start + 2.5f);
     PlayerAt(from + 1.0f);
-    Step(1, frame);
+    Step(1, tick);
     EXPECT_FLOAT_EQ(Object("Zombies").GetTransform().Position().x, ahead);
 }
 
@@ -124,10 +124,10 @@ TEST_F(BarricadeWavesTest, ZombiesStillAliveDoNotHoldBackTheFinish) {
     LoadWithTheWallDown();
     for (float x : {3.0f, 7.0f, 9.0f}) {
         PlayerAt(x);
-        Step(1, frame);
+        Step(1, tick);
     }
     ASSERT_EQ(waves->currentWall, 4);
-    Step(60, frame);
+    Step(60, tick);
     ASSERT_FALSE(LivingZombies().empty());
     EXPECT_EQ(world->ActiveScene().Name(), "barricade_1");
     PlayerAt(waves->finishWall + 0.5f);
@@ -140,7 +140,7 @@ TEST_F(BarricadeWavesTest, ZombiesStillAliveDoNotHoldBackTheFinish) {
 TEST_F(BarricadeWavesTest, AStandingBarricadeWithItsWaveBeatenWinsTheLevel) {
     SettingsStartGame::gameMode = "barricade";
     Load();
-    Step(200, frame);
+    Step(200, tick);
     ASSERT_FALSE(LivingZombies().empty());
     for (int round = 0; round < 20 && world->ActiveScene().Name() == "barricade_1"; ++round) {
         for (ZombieInHome* zombie : LivingZombies()) zombie->Death();

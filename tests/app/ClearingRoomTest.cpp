@@ -22,19 +22,19 @@
 namespace dh::test {
 namespace {
 
-constexpr float frame = 1.0f / 60.0f;
-
 // The first room of the corridor as it ships: an entry back to the start screen, and the
 // exit to the next room that carries the room's controller and its two spawner groups.
 class ClearingRoomTest : public GameFixture {
 protected:
+    static constexpr float tick = 1.0f / 60.0f;
+
     void Load(const std::string& scene = "clearing_1") {
         ASSERT_TRUE(world->LoadScene(scene));
-        Step(2, frame);
+        Step(2, tick);
     }
     // Frames until `scene` is on, through the door's fade.
     bool PlayUntil(const std::string& scene) {
-        for (int f = 0; f < 300 && world->ActiveScene().Name() != scene; ++f) world->Frame(frame);
+        for (int f = 0; f < 300 && world->ActiveScene().Name() != scene; ++f) world->Frame(tick);
         return world->ActiveScene().Name() == scene;
     }
     // Closed and opened again: only the save file is left.
@@ -142,12 +142,12 @@ TEST_F(ClearingRoomTest, AClearRoomShowsItsExitsFreesThePlayerAndBooksAPointWhen
     EXPECT_FALSE(exit.IsEnabled());
 
     ManagerZombies::aliveSceneTotal = 0;
-    Step(1, frame);
+    Step(1, tick);
     EXPECT_NE(GameObject::Find("Entry 1"), nullptr);
     EXPECT_EQ(move.modeMove, MoveModePlayer::FREE);
     EXPECT_TRUE(exit.IsEnabled());
     EXPECT_EQ(exit.radius, 0.0f);
-    Step(60 * 7, frame);  // up to two seconds' wait, then four of growth
+    Step(60 * 7, tick);  // up to two seconds' wait, then four of growth
     EXPECT_FLOAT_EQ(exit.radius, 1.4f);
 
     const int scores = SettingsStartGame::scores;
@@ -162,7 +162,7 @@ TEST_F(ClearingRoomTest, ADeathEndsTheRunUnlocksTheDoorsAndBooksNoClearRoom) {
     Door::Lock("Exit 2");
     Load();
     ManagerZombies::aliveSceneTotal = 0;
-    Step(1, frame);
+    Step(1, tick);
     ASSERT_TRUE(Room().roomIsClear);
     Room().OnDeathPlayer();
     EXPECT_EQ(SettingsStartGame::gameMode, SettingsStartGame::NONE);

@@ -19,16 +19,16 @@
 namespace dh::test {
 namespace {
 
-constexpr float frame = 1.0f / 60.0f;
-
 // The first rescue level as it ships: its controller counts the persons who got away and
 // ends the level when one of them dies.
 class RescueLevelTest : public GameFixture {
 protected:
+    static constexpr float tick = 1.0f / 60.0f;
+
     void SetUp() override {
         GameFixture::SetUp();
         ASSERT_TRUE(world->LoadScene("rescue_1"));
-        Step(1, frame);
+        Step(1, tick);
         rescue = FindObjectOfType<GameSavingPeople>();
         ASSERT_NE(rescue, nullptr);
     }
@@ -40,7 +40,7 @@ protected:
     ZombieInHome* WaitForAPerson() const {
         ZombieInHome* found = nullptr;
         for (int f = 0; f < 600 && !found; ++f) {
-            world->Frame(frame);
+            world->Frame(tick);
             world->ForEachObject([&](GameObject& o) {
                 auto* zombie = o.GetComponent<ZombieInHome>();
                 if (!found && zombie && dynamic_cast<AlivePersonBehaviour*>(zombie->entityBehaviour.get()))
@@ -50,7 +50,7 @@ protected:
         return found;
     }
     bool PlayUntil(const std::string& scene, int frames) const {
-        for (int f = 0; f < frames && world->ActiveScene().Name() != scene; ++f) world->Frame(frame);
+        for (int f = 0; f < frames && world->ActiveScene().Name() != scene; ++f) world->Frame(tick);
         return world->ActiveScene().Name() == scene;
     }
 
@@ -81,7 +81,7 @@ TEST_F(RescueLevelTest, TheFirstDeathClosesInSlowsTheGameAndEndsTheLevelThreeRea
     rescue->OnDeathPeople(*person);
     EXPECT_EQ(rescue->deadPerson, first) << "only the first death counts";
 
-    Step(100, frame);
+    Step(100, tick);
     EXPECT_FLOAT_EQ(Time::timeScale, 0.25f);
     EXPECT_FLOAT_EQ(rescue->gameCamera->cameraScene->orthographicSize, rescue->targetCameraSize);
     EXPECT_EQ(world->ActiveScene().Name(), "rescue_1");
