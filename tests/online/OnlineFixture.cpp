@@ -1,7 +1,11 @@
 #include "tests/online/OnlineFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "online/ElementHighscores.h"
 #include "online/HighscoreCheck.h"
@@ -9,6 +13,8 @@
 #include "online/OnlineTypes.h"
 #include "online/SendHighscores.h"
 #include "platform/core/Application.h"
+#include "platform/core/JsonFile.h"
+#include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -79,6 +85,57 @@ void OnlineFixture::Submit(const std::string& game, const std::string& name, int
 
 void OnlineFixture::ArmFault(const std::string& route, const std::string& mode) {
     ASSERT_TRUE(Post("admin/fault", {{"route", route}, {"mode", mode}, {"count", "1"}}).success);
+}
+
+namespace {
+
+// The object at `path` below the canvas ("Canvas/Menu/Screens"); null when none.
+nlohmann::json* ChildAt(nlohmann::json& canvas, const std::string& path) {
+    nlohmann::json* at = &canvas;
+    std::size_t from = path.find('/') + 1;
+    while (at && from <= path.size()) {
+        const std::size_t end = std::min(path.find('/', from), path.size());
+        const std::string name = path.substr(from, end - from);
+        nlohmann::json* next = nullptr;
+        if (at->contains("children"))
+            for (nlohmann::json& child : (*at)["children"])
+                if (child["name"] == name) next = &child;
+        at = next;
+        from = end + 1;
+    }
+    return at;
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+void OnlineFixture::LoadMenuParts(const std::vector<std::string>& paths) {
+    const std::string file = Application::AssetsPath() + "/scenes/main_menu.json";
+    const JsonFile menu = JsonFile::Read(file);
+    ASSERT_TRUE(menu.Ok()) << menu.Error();
+    nlohmann::json shipped = menu.Root();
+    nlohmann::json* canvas = nullptr;
+    for (nlohmann::json& root : shipped["objects"])
+        if (root["name"] == "Canvas") canvas = &root;
+    ASSERT_NE(canvas, nullptr);
+
+    nlohmann::json cut = {
+        {"name", "Canvas"}, {"components", (*canvas)["components"]}, {"children", nlohmann::json::array()}};
+    std::vector<std::pair<std::string, std::string>> moved;
+    for (const std::string& path : paths) {
+        const nlohmann::json* part = ChildAt(*canvas, path);
+        ASSERT_NE(part, nullptr) << path;
+        cut["children"].push_back(*part);
+        moved.emplace_back(path, "Canvas/" + (*part)["name"].get<std::string>());
+    }
+    std::string text = nlohmann::json{{"objects", {cut}}}.dump();
+    for (const auto& [from, to] : moved) ReplaceAll(text, "\"" + from, "\"" + to);
+    ReplaceAll(text, "http://127.0.0.1:8790/", service.Port() ? Url("") : "http://127.0.0.1:1/");
+    ASSERT_TRUE(world->LoadSceneFromJson("main_menu", nlohmann::json::parse(text), file));
 }
 
 bool OnlineFixture::StepUntil(const std::function<bool()>& done, double seconds) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/net/HttpClient.h"
@@ -63,6 +64,11 @@ protected:
 
     // Frames of 0.02 s until `done` holds or `seconds` of wall time have passed.
     bool StepUntil(const std::function<bool()>& done, double seconds = 10.0);
+
+    // Loads the shipped main menu cut down to the objects at `paths` ("Canvas/Version Notice"), each
+    // lifted to a child of the canvas under its own name, with every online address on the local
+    // service (or on a closed port while none runs).
+    void LoadMenuParts(const std::vector<std::string>& paths);
 
     List MakeList(GameObject& holder, const std::string& id, const std::string& game, int amount);
     // The form for id "form", also the run's current form, with its list on the highscore screen.

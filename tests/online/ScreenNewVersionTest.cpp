@@ -25,30 +25,21 @@ protected:
         ASSERT_TRUE(Post("admin/version", {{"game", "deadhall"}, {"version", version}, {"url", url}}).success);
     }
 
-    // The notice screen beside a menu screen, with the checking component.
+    // The menu's shipped version check and its notice, with the vignette drawn over the notice.
     void Open() {
-        menu = GameObject::Create("Menu");
-        notice = GameObject::Create("Notice", &menu->GetTransform());
-        GameObject::Create("Store", &menu->GetTransform());
-        notice->SetActive(false);
-        holder = GameObject::Create("Version Check");
-        holder->SetActive(false);
-        check = holder->AddComponent<ScreenNewVersion>();
-        check->URL = Url("version");
-        check->game = "deadhall";
-        check->googlePlayURL = "https://play.example/deadhall";
-        check->screenNotice = notice;
-        check->text = GameObject::Create("Version", &notice->GetTransform())->AddComponent<Text>();
-        check->buttonOpenURL = GameObject::Create("Download", &notice->GetTransform())->AddComponent<Button>();
-        check->buttonOpenGoogle = GameObject::Create("Store page", &notice->GetTransform())->AddComponent<Button>();
-        check->buttonClose = GameObject::Create("Close", &notice->GetTransform())->AddComponent<Button>();
-        holder->SetActive(true);
+        LoadMenuParts({"Canvas/Version Notice", "Canvas/Vignette", "Canvas/Menu/Screens/Главное меню/Version Check"});
+        holder = GameObject::Find("Version Check");
+        ASSERT_NE(holder, nullptr);
+        check = holder->GetComponent<ScreenNewVersion>();
+        ASSERT_NE(check, nullptr);
+        notice = check->screenNotice.Get();
+        ASSERT_NE(notice, nullptr);
+        ASSERT_FALSE(notice->ActiveSelf());
         Step();
     }
 
-    bool Gone() { return holder->GetComponent<ScreenNewVersion>() == nullptr; }
+    bool Gone() const { return holder->GetComponent<ScreenNewVersion>() == nullptr; }
 
-    GameObject* menu = nullptr;
     GameObject* notice = nullptr;
     GameObject* holder = nullptr;
     ScreenNewVersion* check = nullptr;
@@ -64,21 +55,21 @@ TEST_F(ScreenNewVersionTest, ANewerVersionPausesTheGameUnderTheNotice) {
     EXPECT_EQ(check->apkVersion, "1.5");
     EXPECT_EQ(check->apkURL, "https://downloads.example/deadhall-1.5.apk");
     EXPECT_TRUE(notice->ActiveSelf());
-    EXPECT_EQ(notice->GetTransform().SiblingIndex(), 1);
+    EXPECT_EQ(notice->Parent()->Children().back().get(), notice);
     EXPECT_EQ(check->text->text, "1.5");
     EXPECT_EQ(Time::timeScale, 0.0f);
     EXPECT_TRUE(AudioListener::pause);
 
     check->buttonOpenURL->Press();
     check->buttonOpenGoogle->Press();
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://downloads.example/deadhall-1.5.apk",
-                                                "https://play.example/deadhall"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://downloads.example/deadhall-1.5.apk", check->googlePlayURL}));
+    EXPECT_TRUE(check->googlePlayURL.starts_with("https://")) << check->googlePlayURL;
 
     check->buttonClose->Press();
     Step();
     EXPECT_FLOAT_EQ(Time::timeScale, 0.75f);
     EXPECT_FALSE(AudioListener::pause);
-    EXPECT_EQ(GameObject::Find("Notice"), nullptr);
+    EXPECT_EQ(GameObject::Find("Version Notice"), nullptr);
     EXPECT_TRUE(Gone());
 }
 
@@ -133,7 +124,7 @@ TEST_F(ScreenNewVersionTest, TheSecondOpeningClosesAtOnceWithoutARequest) {
 
     Open();
     EXPECT_TRUE(Gone());
-    EXPECT_EQ(GameObject::Find("Notice"), nullptr);
+    EXPECT_EQ(GameObject::Find("Version Notice"), nullptr);
     Step(20);
     EXPECT_FALSE(log->Contains("ScreenNewVersion.error:"));
     EXPECT_EQ(Time::timeScale, 1.0f);

@@ -8,6 +8,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
@@ -23,7 +24,34 @@ namespace dh::test {
 namespace {
 
 using Run = SettingsStartGame;
-const char* const fixtureFile = "tests/run/start_screen.json";
+
+// The store double in place of the shipped weapon store: it sells nothing and tells what it was asked.
+nlohmann::json StoreDouble() {
+    return nlohmann::json::parse(R"({"name": "Store Double",
+        "components": [{"type": "RectTransform"},
+                       {"type": "FakeWeaponStore", "idStore": "room.", "selectedMain": "ak", "selectedBackup": "pm",
+                        "buttonShow": "Canvas/Start Screen/Store", "buttonClose": "Canvas/Store Double/Close"}],
+        "children": [{"name": "Close", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]}]})");
+}
+
+// Leaves out of `object` what the run layer does not know: components of layers above it and
+// button actions aimed outside the start screen.
+void KeepRunParts(nlohmann::json& object) {
+    nlohmann::json& components = object["components"];
+    for (auto c = components.begin(); c != components.end();)
+        if (!TypeRegistry::Instance().Find(c->value("type", ""))) c = components.erase(c);
+        else {
+            if (c->contains("onClick")) {
+                nlohmann::json& calls = (*c)["onClick"];
+                for (auto call = calls.begin(); call != calls.end();)
+                    if (call->value("target", "").rfind("Canvas/Start Screen", 0) != 0) call = calls.erase(call);
+                    else ++call;
+            }
+            ++c;
+        }
+    if (object.contains("children"))
+        for (nlohmann::json& child : object["children"]) KeepRunParts(child);
+}
 
 class StartScreenTest : public RunFixture {
 protected:
@@ -33,7 +61,7 @@ protected:
         // The scenes the screen's buttons load, so the loads can be seen to happen.
         Application::SetAssetsPath(dataDir.string());
         std::filesystem::create_directories(dataDir / "scenes");
-        for (const char* name : {"level", "menu"})
+        for (const char* name : {"room_level", "main_menu"})
             std::ofstream(dataDir / "scenes" / (std::string(name) + ".json")) << R"({"objects": []})";
         world->AddSceneLoadedListener([this](const std::string& name) { loadedScenes.push_back(name); });
     }
@@ -43,12 +71,26 @@ protected:
         RunFixture::TearDown();
     }
 
-    // Loads the fixture's start screen, with `edit` applied to its SettingsStartGame data.
-    void LoadStartScreen(const std::function<void(nlohmann::json&)>& edit = {}) {
-        std::ifstream in(fixtureFile);
-        nlohmann::json data = nlohmann::json::parse(in);
-        if (edit) edit(data["objects"][0]["children"][0]["components"][1]);
-        ASSERT_TRUE(world->LoadSceneFromJson("room_start", data, fixtureFile));
+    // Loads the shipped start screen of `scene` with the run layer's parts, `edit` applied to its
+    // SettingsStartGame data, and the store double beside it when `withStore`.
+    void LoadStartScreen(const std::function<void(nlohmann::json&)>& edit = {}, const std::string& scene = "room_start",
+                         bool withStore = true) {
+        const std::string file = shippedAssets + "/scenes/" + scene + ".json";
+        const JsonFile shipped = JsonFile::Read(file);
+        ASSERT_TRUE(shipped.Ok()) << shipped.Error();
+        nlohmann::json canvas;
+        for (const nlohmann::json& root : shipped.Root()["objects"])
+            if (root["name"] == "Canvas") canvas = root;
+        nlohmann::json startScreen;
+        for (const nlohmann::json& child : canvas["children"])
+            if (child["name"] == "Start Screen") startScreen = child;
+        ASSERT_FALSE(startScreen.is_null()) << file;
+        KeepRunParts(startScreen);
+        for (nlohmann::json& component : startScreen["components"])
+            if (component["type"] == "SettingsStartGame" && edit) edit(component);
+        canvas["children"] = nlohmann::json::array({startScreen});
+        if (withStore) canvas["children"].push_back(StoreDouble());
+        ASSERT_TRUE(world->LoadSceneFromJson(scene, nlohmann::json{{"objects", {canvas}}}, file));
         screen = FindObjectOfType<SettingsStartGame>(true);
         store = FindObjectOfType<FakeWeaponStore>(true);
         ASSERT_NE(screen, nullptr);
@@ -73,7 +115,7 @@ TEST_F(StartScreenTest, FirstVisitStartsANewRun) {
     Application::SetVersion("1.2");
     LoadStartScreen();
     EXPECT_EQ(Run::gameMode, "room");
-    EXPECT_EQ(Run::idFormHigscores, "form-room");
+    EXPECT_EQ(Run::idFormHigscores, "room");
     EXPECT_EQ(Run::numLives, 3);
     EXPECT_EQ(Run::currentCorridor, 0);
     EXPECT_EQ(Run::startLoadedCorridor, 0);
@@ -91,8 +133,7 @@ TEST_F(StartScreenTest, FirstVisitStartsANewRun) {
     EXPECT_EQ(TextOf("Level"), "0");
     EXPECT_EQ(TextOf("Scores"), "0");
     EXPECT_EQ(TextOf("Best"), "0");
-    EXPECT_EQ(TextOf("Health"), "-");  // full health shows nothing new
-    EXPECT_EQ(TextOf("Barricade"), "100");
+    EXPECT_EQ(TextOf("Health"), "");  // full health shows nothing
     EXPECT_EQ(TextOf("Zombies"), "");
     EXPECT_TRUE(Shown("Life 1") && Shown("Life 2") && Shown("Life 3"));
     EXPECT_TRUE(log->Contains(LogLevel::Info, "selectedMain:ak"));
@@ -138,7 +179,6 @@ TEST_F(StartScreenTest, SavedRunLoadsWithItsLimits) {
     EXPECT_EQ(doubles.decorations.corridor, 5);
     EXPECT_EQ(doubles.store.balance, 5000);
     EXPECT_EQ(TextOf("Health"), "40");
-    EXPECT_EQ(TextOf("Barricade"), "37");
     EXPECT_EQ(TextOf("Zombies"), "3,4");
     EXPECT_EQ(TextOf("Level"), "5");
     EXPECT_EQ(screen->currentGameLevel, 5);
@@ -159,7 +199,7 @@ TEST_F(StartScreenTest, SaveOfAnUnlistedVersionCapsTheBalanceAndDropsTheScore) {
         PlayerPrefsFile::SetString("room_version", c.history);
         PlayerPrefsFile::SetInt("room_scores", 77);
         PlayerPrefsFile::SetInt("room.money", 5000);
-        LoadStartScreen();
+        LoadStartScreen([](nlohmann::json& settings) { settings["versions"] = {"1.1"}; });
         EXPECT_EQ(doubles.store.balance, c.old ? 1200 : 5000);
         EXPECT_EQ(PlayerPrefsFile::GetInt("room.money"), c.old ? 1200 : 5000);
         EXPECT_EQ(Run::scores, c.old ? 0 : 77);
@@ -199,7 +239,7 @@ TEST_F(StartScreenTest, LifeIconsFollowTheLives) {
         EXPECT_EQ(Shown("Life 1"), c.shown >= 1);
         EXPECT_EQ(Shown("Life 2"), c.shown >= 2);
         EXPECT_FALSE(Shown("Life 3"));
-        const Color expected = c.red ? Color{0.8f, 0.0f, 0.0f, 0.5f} : Color{1, 1, 1, 0.5f};
+        const Color expected = c.red ? Color{0.8f, 0.0f, 0.0f, 1.0f} : Color::White();
         EXPECT_EQ(Child("Life 1").GetComponent<Image>()->color, expected);
     }
 }
@@ -270,9 +310,10 @@ TEST_F(ReturningStartScreenTest, ReturnWritesTheRunAndShowsTheSavedMark) {
     EXPECT_TRUE(screen->saved);
     EXPECT_TRUE(Shown("Status"));
     EXPECT_EQ(status->text, "Saving");
+    const auto shippedSize = status->fontSize;
     Step(30);  // 0.6 s
     EXPECT_EQ(status->text, "✓");
-    EXPECT_EQ(status->fontSize, 40);
+    EXPECT_EQ(status->fontSize, 2 * shippedSize);  // the mark stands out
     Step(50);  // 1.6 s
     EXPECT_TRUE(Shown("Status"));
     Step(30);  // 2.2 s
@@ -300,9 +341,10 @@ TEST_F(ReturningStartScreenTest, FailedSaveLeavesTheErrorShowing) {
     std::filesystem::create_directories(dataDir / "cache.vp.tmp" / "blocked");
     LoadStartScreen();
     EXPECT_FALSE(screen->saved);
+    const auto shippedSize = screen->statusSaved->fontSize;
     Step(30);
     EXPECT_EQ(screen->statusSaved->text, "Error 1486: Could not execute writing a file to your device");
-    EXPECT_EQ(screen->statusSaved->fontSize, 20);
+    EXPECT_EQ(screen->statusSaved->fontSize, shippedSize);
     Step(200);
     EXPECT_TRUE(Shown("Status"));
     EXPECT_EQ(screen->statusSaved->text, "Error 1486: Could not execute writing a file to your device");
@@ -317,7 +359,7 @@ TEST_F(ReturningStartScreenTest, StartButtonStampsCountsSavesAndLoadsTheLevel) {
     Restart();
     EXPECT_EQ(PlayerPrefsFile::GetInt("room_countStart"), 1);
     Step();
-    EXPECT_EQ(loadedScenes, (std::vector<std::string>{"room_start", "level"}));
+    EXPECT_EQ(loadedScenes, (std::vector<std::string>{"room_start", "room_level"}));
     EXPECT_EQ(Run::gameMode, "room");
 }
 
@@ -328,7 +370,7 @@ TEST_F(ReturningStartScreenTest, MainMenuButtonLeavesTheRunInTheSave) {
     EXPECT_EQ(Run::gameMode, Run::NONE);
     EXPECT_EQ(doubles.player.health, 0);
     Step();
-    EXPECT_EQ(loadedScenes, (std::vector<std::string>{"room_start", "menu"}));
+    EXPECT_EQ(loadedScenes, (std::vector<std::string>{"room_start", "main_menu"}));
     // The screen went with the old scene and saved on its way out.
     EXPECT_EQ(doubles.player.weaponResets, 1);
     Restart();
@@ -373,14 +415,30 @@ TEST_F(StartScreenTest, WithoutScreenSwitchersTheScreenShowsAndHidesItself) {
 }
 
 TEST_F(StartScreenTest, MissingStoreIsReportedAndTheRunStillLoads) {
-    std::ifstream in(fixtureFile);
-    nlohmann::json data = nlohmann::json::parse(in);
-    data["objects"][0]["children"].erase(1);  // no store
-    ASSERT_TRUE(world->LoadSceneFromJson("room_start", data, fixtureFile));
+    LoadStartScreen({}, "room_start", false);
     EXPECT_TRUE(
         log->Contains(LogLevel::Warning, "SettingsStartGame: no weapon store in the scene Canvas/Start Screen"));
     EXPECT_EQ(Run::gameMode, "room");
     EXPECT_EQ(Run::numLives, 3);
+}
+
+TEST_F(StartScreenTest, TheBarricadesStartScreenShowsTheSavedWallWholeNumbered) {
+    struct Case {
+        const char* saved;
+        float health;
+        const char* shown;
+    };
+    // A damaged line reads as a whole wall.
+    for (const Case c : {Case{"", 100.0f, "100"}, Case{"37.5", 37.5f, "37"}, Case{"3x", 100.0f, "100"}}) {
+        SCOPED_TRACE(c.saved);
+        Restart();
+        Run::ResetStatics();
+        if (*c.saved) PlayerPrefsFile::SetString("barricade_barricadeHealth", c.saved);
+        LoadStartScreen({}, "barricade_start");
+        EXPECT_EQ(Run::gameMode, "barricade");
+        EXPECT_EQ(doubles.barricade.health, c.health);
+        EXPECT_EQ(TextOf("Barricade"), c.shown);
+    }
 }
 
 }  // namespace

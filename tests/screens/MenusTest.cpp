@@ -12,17 +12,13 @@
 #include "screens/menus/GamePause.h"
 #include "screens/menus/GameResult.h"
 #include "screens/menus/ScreenMenu.h"
+#include "tests/screens/UiObjectJson.h"
 #include "tests/support/WorldFixture.h"
 
 namespace dh::test {
 namespace {
 
 using nlohmann::json;
-
-json UiObject(const std::string& name, json components = json::array(), json children = json::array()) {
-    components.insert(components.begin(), json{{"type", "RectTransform"}});
-    return {{"name", name}, {"components", components}, {"children", children}};
-}
 
 json Label(const std::string& name, const std::string& text) {
     return UiObject(name, json::array({{{"type", "Text"}, {"text", text}}}));

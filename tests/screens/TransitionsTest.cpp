@@ -15,17 +15,13 @@
 #include "screens/transitions/ScreenApperance.h"
 #include "screens/transitions/ScreenTitleLevel.h"
 #include "screens/transitions/SwitchUI.h"
+#include "tests/screens/UiObjectJson.h"
 #include "tests/support/WorldFixture.h"
 
 namespace dh::test {
 namespace {
 
 using nlohmann::json;
-
-json UiObject(const std::string& name, json components = json::array(), json children = json::array()) {
-    components.insert(components.begin(), json{{"type", "RectTransform"}});
-    return {{"name", name}, {"components", components}, {"children", children}};
-}
 
 class TransitionsTest : public WorldFixture {
 protected:

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 #include "run/PlayerPrefsFile.h"
 #include "screens/StoreWeapons.h"
 #include "screens/WeaponOfStore.h"
-#include "tests/screens/StoreFixture.h"
+#include "tests/app/store/StoreFixture.h"
 
 namespace dh::test {
 namespace {
@@ -24,19 +25,20 @@ class WeaponPurchaseTest : public StoreFixture, public ::testing::WithParamInter
 
 TEST_P(WeaponPurchaseTest, ChargesOnlyWhenTheBalanceCovers) {
     const PurchaseCase c = GetParam();
-    PlayerPrefsFile::SetInt("roommoney", c.balance);
+    PlayerPrefsFile::SetInt("money", c.balance);
     LoadStore();
 
     EXPECT_EQ(store->Buy("shotgun", c.cost), c.bought);
     EXPECT_EQ(StoreWeapons::Money(), c.balanceAfter);
-    EXPECT_EQ(PlayerPrefsFile::GetInt("roommoney", -1), c.balanceAfter);
+    EXPECT_EQ(PlayerPrefsFile::GetInt("money", -1), c.balanceAfter);
     EXPECT_EQ(store->IsBuyed("shotgun"), c.bought);
     EXPECT_EQ(log->Contains(StoreWeapons::lowBalanceMessage), !c.bought);
     // The balance text blinks the charge, or the unchanged balance.
-    EXPECT_EQ(Text("Canvas/Store/Money"), c.bought ? std::to_string(-c.cost) : StoreWeapons::MoneyText(c.balance));
+    EXPECT_EQ(Text("Canvas/Weapon Store/Money"),
+              c.bought ? std::to_string(-c.cost) : StoreWeapons::MoneyText(c.balance));
     Step(60);
-    EXPECT_EQ(Text("Canvas/Store/Money"), StoreWeapons::MoneyText(c.balanceAfter));
-    EXPECT_TRUE(Object("Canvas/Store/Money").GetComponent<dh::Text>()->IsEnabled());
+    EXPECT_EQ(Text("Canvas/Weapon Store/Money"), StoreWeapons::MoneyText(c.balanceAfter));
+    EXPECT_TRUE(Object("Canvas/Weapon Store/Money").GetComponent<dh::Text>()->IsEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Balances, WeaponPurchaseTest,
@@ -48,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Balances, WeaponPurchaseTest,
                          });
 
 TEST_F(StoreFixture, BuyingTwiceChargesOnce) {
-    PlayerPrefsFile::SetInt("roommoney", 1000);
+    PlayerPrefsFile::SetInt("money", 1000);
     LoadStore();
     ASSERT_TRUE(store->Buy("shotgun", 500));
     EXPECT_FALSE(store->Buy("shotgun", 500));
@@ -58,24 +60,24 @@ TEST_F(StoreFixture, BuyingTwiceChargesOnce) {
 TEST_F(StoreFixture, FreeWeaponIsBoughtWithoutAKey) {
     LoadStore();
     EXPECT_TRUE(Cell("Pistol").isBuyed);
-    EXPECT_FALSE(PlayerPrefsFile::HasKey("roompistol"));
-    EXPECT_FALSE(Object("Canvas/Store/View/Grid/Pistol/Price").ActiveSelf());
+    EXPECT_FALSE(PlayerPrefsFile::HasKey("pistol"));
+    EXPECT_FALSE(Object("Canvas/Weapon Store/View/Grid/Pistol/Price").ActiveSelf());
     EXPECT_FALSE(Cell("Shotgun").isBuyed);
-    EXPECT_TRUE(Object("Canvas/Store/View/Grid/Shotgun/Price").ActiveSelf());
-    EXPECT_EQ(Text("Canvas/Store/View/Grid/Shotgun/Price"), "$500");
+    EXPECT_TRUE(Object("Canvas/Weapon Store/View/Grid/Shotgun/Price").ActiveSelf());
+    EXPECT_EQ(Text("Canvas/Weapon Store/View/Grid/Shotgun/Price"), "$500");
 }
 
 TEST_F(StoreFixture, SavedPurchaseShowsAsBought) {
-    PlayerPrefsFile::SetInt("roomshotgun", 1);
+    PlayerPrefsFile::SetInt("shotgun", 1);
     LoadStore();
     EXPECT_TRUE(Cell("Shotgun").isBuyed);
-    EXPECT_FALSE(Cell("Revolver").isBuyed);
+    EXPECT_FALSE(Cell("Deagle").isBuyed);
     EXPECT_EQ(Cell("Shotgun").background->color, Cell("Shotgun").colorBought);
-    EXPECT_EQ(Cell("Revolver").background->color, Cell("Revolver").colorNotBought);
+    EXPECT_EQ(Cell("Deagle").background->color, Cell("Deagle").colorNotBought);
 }
 
 TEST_F(StoreFixture, TooLittleMoneyBlocksTheCellAndKeepsTheSelection) {
-    PlayerPrefsFile::SetInt("roommoney", 499);
+    PlayerPrefsFile::SetInt("money", 499);
     LoadStore();
     Step();
     Choose("Shotgun", true);
@@ -83,15 +85,19 @@ TEST_F(StoreFixture, TooLittleMoneyBlocksTheCellAndKeepsTheSelection) {
     EXPECT_EQ(Cell("Shotgun").background->color, Cell("Shotgun").colorBlock);
     EXPECT_EQ(store->SelectedMain(), "pistol");
     EXPECT_EQ(StoreWeapons::Money(), 499);
-    EXPECT_FALSE(Object("Canvas/Store/Select").ActiveSelf());
+    EXPECT_FALSE(Object("Canvas/Weapon Store/Select").ActiveSelf());
 }
 
 TEST_F(StoreFixture, RemovedWeaponsAreNotSold) {
     LoadStore();
+    const std::size_t sold = StoreWeapons::keysWeapons.size();
+    ASSERT_EQ(std::count(StoreWeapons::keysWeapons.begin(), StoreWeapons::keysWeapons.end(), "axe"), 1);
+
+    LoadStore([](nlohmann::json& s) { s["disabledWeapons"] = {"Canvas/Weapon Store/View/Grid/Axe"}; });
     Step();
-    EXPECT_EQ(GameObject::Find("Old"), nullptr);
-    EXPECT_EQ(std::count(StoreWeapons::keysWeapons.begin(), StoreWeapons::keysWeapons.end(), "roomold"), 0);
-    EXPECT_EQ(StoreWeapons::keysWeapons.size(), 3u);
+    EXPECT_EQ(FindByPath("Canvas/Weapon Store/View/Grid/Axe"), nullptr);
+    EXPECT_EQ(std::count(StoreWeapons::keysWeapons.begin(), StoreWeapons::keysWeapons.end(), "axe"), 0);
+    EXPECT_EQ(StoreWeapons::keysWeapons.size(), sold - 1);
 }
 
 }  // namespace
@@ -101,28 +107,28 @@ namespace dh::test {
 namespace {
 
 TEST_F(StoreFixture, ANewBlinkPutsTheOldBlinkingTextBack) {
-    PlayerPrefsFile::SetInt("roommoney", 1000);
+    PlayerPrefsFile::SetInt("money", 1000);
     LoadStore();
-    dh::Text& other = *Object("Canvas/Lives/Money").GetComponent<dh::Text>();
+    dh::Text& other = *Object("Canvas/Lives Store/Frame/Money").GetComponent<dh::Text>();
     ASSERT_TRUE(store->Buy(100, &other));
     Step(8);  // mid-blink: hidden after the first tick
     ASSERT_FALSE(other.IsEnabled());
     ASSERT_TRUE(store->Buy("shotgun", 500));
     EXPECT_TRUE(other.IsEnabled());
     EXPECT_EQ(other.text, "$400");
-    EXPECT_EQ(Text("Canvas/Store/Money"), "-500");
+    EXPECT_EQ(Text("Canvas/Weapon Store/Money"), "-500");
 }
 
 TEST_F(StoreFixture, ResetBuyedForgetsEveryPurchaseOfTheStore) {
-    PlayerPrefsFile::SetInt("roommoney", 1000);
-    PlayerPrefsFile::SetInt("roomrevolver", 1);
+    PlayerPrefsFile::SetInt("money", 1000);
+    PlayerPrefsFile::SetInt("deagle", 1);
     LoadStore();
     ASSERT_TRUE(store->Buy("shotgun", 500));
     store->ResetBuyed();
     EXPECT_FALSE(store->IsBuyed("shotgun"));
-    EXPECT_FALSE(store->IsBuyed("revolver"));
+    EXPECT_FALSE(store->IsBuyed("deagle"));
     EXPECT_EQ(StoreWeapons::Money(), 0);
-    EXPECT_EQ(Text("Canvas/Store/Money"), "$0");
+    EXPECT_EQ(Text("Canvas/Weapon Store/Money"), "$0");
     // The free weapon stays free.
     EXPECT_TRUE(Cell("Pistol").isBuyed);
 }

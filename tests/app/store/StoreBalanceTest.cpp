@@ -5,18 +5,18 @@
 #include "run/SettingsStartGame.h"
 #include "screens/StoreWeapons.h"
 #include "screens/WeaponOfStore.h"
-#include "tests/screens/StoreFixture.h"
+#include "tests/app/store/StoreFixture.h"
 
 namespace dh::test {
 namespace {
 
 TEST_F(StoreFixture, BalanceAndPurchasesSurviveARestart) {
-    PlayerPrefsFile::SetInt("roommoney", 900);
+    PlayerPrefsFile::SetInt("money", 900);
     LoadStore();
     Step();
-    Press("Canvas/Show");
+    Press("Canvas/Start Screen/Store");
     Choose("Shotgun", true);
-    Press("Canvas/Store/Close");
+    Press("Canvas/Weapon Store/Close");
 
     // A new process: nothing in memory, the save file on disk.
     PlayerPrefsFile::Reset();
@@ -24,7 +24,7 @@ TEST_F(StoreFixture, BalanceAndPurchasesSurviveARestart) {
     LoadStore();
     EXPECT_EQ(store->GetMoney(), "$400");
     EXPECT_TRUE(Cell("Shotgun").isBuyed);
-    EXPECT_FALSE(Cell("Revolver").isBuyed);
+    EXPECT_FALSE(Cell("Deagle").isBuyed);
 }
 
 TEST_F(StoreFixture, TheBalanceHidesInMemory) {
@@ -35,19 +35,19 @@ TEST_F(StoreFixture, TheBalanceHidesInMemory) {
 }
 
 TEST_F(StoreFixture, TheRunReachesTheStoreThroughItsSeam) {
-    PlayerPrefsFile::SetInt("roommoney", 100);
+    PlayerPrefsFile::SetInt("money", 100);
     LoadStore();
     SettingsStartGame::ResultGame(0, 0.0f, 250);
     EXPECT_EQ(runStore.Balance(), 350);
     EXPECT_EQ(store->GetMoney(), "$350");
     // The level's money reaches the save store with the next store write.
-    EXPECT_EQ(PlayerPrefsFile::GetInt("roommoney"), 100);
+    EXPECT_EQ(PlayerPrefsFile::GetInt("money"), 100);
     store->UpdateMoney();
-    EXPECT_EQ(PlayerPrefsFile::GetInt("roommoney"), 350);
+    EXPECT_EQ(PlayerPrefsFile::GetInt("money"), 350);
 }
 
 TEST_F(StoreFixture, GameOverWithWeaponResetForgetsPurchasesAndBalance) {
-    PlayerPrefsFile::SetInt("roommoney", 1000);
+    PlayerPrefsFile::SetInt("money", 1000);
     LoadStore();
     Step();
     Choose("Shotgun", true);
@@ -58,8 +58,8 @@ TEST_F(StoreFixture, GameOverWithWeaponResetForgetsPurchasesAndBalance) {
     SettingsStartGame::GameOver(true, true);
     EXPECT_EQ(StoreWeapons::Money(), 0);
     EXPECT_EQ(StoreWeapons::mainWeapon, "");
-    EXPECT_FALSE(PlayerPrefsFile::HasKey("roomshotgun"));
-    EXPECT_FALSE(PlayerPrefsFile::HasKey("roommoney"));
+    EXPECT_FALSE(PlayerPrefsFile::HasKey("shotgun"));
+    EXPECT_FALSE(PlayerPrefsFile::HasKey("money"));
 
     PlayerPrefsFile::Reset();
     StoreWeapons::ResetStatics();
@@ -69,7 +69,7 @@ TEST_F(StoreFixture, GameOverWithWeaponResetForgetsPurchasesAndBalance) {
 }
 
 TEST_F(StoreFixture, GameOverWithoutWeaponResetKeepsThem) {
-    PlayerPrefsFile::SetInt("roommoney", 1000);
+    PlayerPrefsFile::SetInt("money", 1000);
     LoadStore();
     Step();
     Choose("Shotgun", true);
