@@ -74,11 +74,45 @@ TEST_F(BarricadeWallTest, AFallenWallFreesTheZombiesAndGivesThePlayerHisControls
     EXPECT_FALSE(ZombieTargets::barricade);
     EXPECT_EQ(ZombieBarricade::onStage, nullptr);
     EXPECT_GT(walker->rightWall, wallX) << "the way past the wall is open";
+    EXPECT_FALSE(Indicator().ActiveSelf()) << "a fallen wall shows no bar";
     for (int frame = 0; frame < 600 && !ControlsShown(); ++frame) Step(1, 1.0f / 60.0f);
     EXPECT_TRUE(ControlsShown());
     EXPECT_LE(Object("Player").GetTransform().Position().x, backX + 0.05f) << "walked back behind the wall";
     Step(1, 1.0f / 60.0f);
     EXPECT_EQ(Object("Barricade").GetComponent<ZombieBarricade>(), nullptr) << "the wall's work is done";
+}
+
+TEST_F(BarricadeWallTest, TheRunsHealthIsRoundedHalvesToEven) {
+    Load();
+    ASSERT_FLOAT_EQ(barricade->health, 100.0f);
+    barricade->OnStrikeZombie(62.5f);
+    EXPECT_FLOAT_EQ(barricade->health, 37.5f);
+    EXPECT_FLOAT_EQ(ZombieBarricade::currentHealth, 38.0f);
+    barricade->OnStrikeZombie(1.0f);
+    EXPECT_FLOAT_EQ(ZombieBarricade::currentHealth, 36.0f);
+}
+
+TEST_F(BarricadeWallTest, NoDamageChangesNothing) {
+    Load();
+    const float rotation = Object("Barricade/Wall").GetTransform().LocalRotation();
+    const int frame = WallFrames().CurrentFrame();
+    barricade->OnStrikeZombie(0.0f);
+    EXPECT_FALSE(Indicator().ActiveSelf());
+    EXPECT_EQ(barricade->rotate, 0.0f);
+    Step(5, 1.0f / 60.0f);
+    EXPECT_EQ(Object("Barricade/Wall").GetTransform().LocalRotation(), rotation);
+    EXPECT_EQ(WallFrames().CurrentFrame(), frame);
+    EXPECT_FALSE(Object("Barricade").GetComponent<AudioSource>()->IsPlaying());
+}
+
+TEST_F(BarricadeWallTest, HealthCarriedInOutsideTheRangeIsClamped) {
+    const struct { float carried, kept; } cases[] = {{140.0f, 100.0f}, {-1.0f, 100.0f}, {55.0f, 55.0f}};
+    for (const auto& c : cases) {
+        ZombieBarricade::currentHealth = c.carried;
+        Load();
+        EXPECT_FLOAT_EQ(barricade->health, c.kept) << c.carried;
+        EXPECT_FLOAT_EQ(ZombieBarricade::currentHealth, c.kept) << c.carried;
+    }
 }
 
 TEST_F(BarricadeWallTest, AWallDamagedEarlierInTheRunStandsTornWithItsBarShown) {

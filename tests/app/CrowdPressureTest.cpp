@@ -49,6 +49,16 @@ TEST_P(CrowdPressureTest, TimePassingRaisesThePaceInProportion) {
     EXPECT_NEAR(spawner->scaleSpeedMove, slowest + (spawner->scaleSpeedMoveMax - slowest) * (1.0f - left), 0.01f);
 }
 
+// The clock is set on to just before its end rather than played through the whole level.
+TEST_P(CrowdPressureTest, TimeRunningOutBringsTheCrowdToFullStrength) {
+    pressure->currentTimerCrowd = pressure->timeCrowd - 0.5f;
+    pressure->markDistTimer = pressure->currentTimerCrowd;
+    Frames(120);
+    EXPECT_EQ(pressure->scaleTimer, 0.0f);
+    EXPECT_EQ(spawner->periodScale, 0.0f);
+    EXPECT_FLOAT_EQ(spawner->scaleSpeedMove, spawner->scaleSpeedMoveMax);
+}
+
 TEST_P(CrowdPressureTest, WalkingTheWholeRoomGivesFullPressureAtOnce) {
     Vector3 at = PlayerTransform().Position();
     at.x += pressure->wallRoom + 0.5f;  // past the float error of exactly wallRoom

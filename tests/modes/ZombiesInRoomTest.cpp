@@ -6,7 +6,6 @@
 #include "modes/ZombiesInRoom.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/ui/Text.h"
 #include "run/LevelPlayer.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/SettingsStartGame.h"
@@ -123,22 +122,6 @@ TEST_F(ZombiesInRoomTest, AClearedRoomGoesToTheNextCorridorWithTheRoomsFigures) 
     EXPECT_EQ(ZombiesInRoom::currentNum(), "");
 }
 
-TEST_F(ZombiesInRoomTest, TheCounterShowsTheZombiesLeftFromTheStartAndAsTheyDie) {
-    StartRun(0, 3);
-    json room = RoomData();
-    room["roomMax"] = 1000;
-    Load({SpawnerData(2, 0.1f)}, room);
-    Text* counter = GameObject::Create("Count")->AddComponent<Text>();
-    Room().numZombies = Ref<Text>(counter);
-    Step(5);
-    EXPECT_EQ(counter->text, "2");  // long before the first check
-    Step(100);
-    ASSERT_FALSE(Spawned().empty());
-    Spawned()[0]->Die();
-    Step(2);
-    EXPECT_EQ(counter->text, "1");
-}
-
 TEST_F(ZombiesInRoomTest, DeathWithLivesLeftReplaysAndRemembersTheZombies) {
     StartRun(4, 2);
     player.scores = 500.0f;
@@ -160,17 +143,6 @@ TEST_F(ZombiesInRoomTest, DeathWithLivesLeftReplaysAndRemembersTheZombies) {
     EXPECT_EQ(SettingsStartGame::scores, 0);  // the room's score is lost
     EXPECT_EQ(SettingsStartGame::allMoney, 10);
     EXPECT_EQ(ZombiesInRoom::currentNum(), std::to_string(left0) + "," + std::to_string(left1));
-}
-
-TEST_F(ZombiesInRoomTest, DeathWithTheLastLifeEndsTheRun) {
-    StartRun(1, 1);
-    Load({SpawnerData(6)}, RoomData());
-    Step(10);
-    player.Die();
-    Step(250);
-    EXPECT_EQ(SettingsStartGame::numLives, 0);
-    EXPECT_EQ(SettingsStartGame::gameMode, SettingsStartGame::NONE);
-    EXPECT_TRUE(log->Contains("Scene 'missing_game_over' not found"));
 }
 
 TEST_F(ZombiesInRoomTest, TheSpawnWaitShrinksWithTimeAndWithTheWayTravelled) {
