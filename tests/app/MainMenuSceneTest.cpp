@@ -1,6 +1,4 @@
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -53,15 +51,6 @@ protected:
     }
     static std::string TextOf(const std::string& path) { return Find(path)->GetComponent<Text>()->text; }
     static Button& ButtonAt(const std::string& path) { return *Find(path)->GetComponent<Button>(); }
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
     // The local service, and the menu's online forms pointed at it.
     void UseLocalService() {
         const std::vector<std::string> args = {

@@ -1,14 +1,11 @@
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "modes/decoration/BackgroundMoveSky.h"
 #include "modes/decoration/SpriteCorridor.h"
-#include "online/HighscoreCheck.h"
 #include "online/Highscores.h"
 #include "online/ScreenNewVersion.h"
 #include "online/UrlOpener.h"
@@ -31,6 +28,7 @@
 #include "screens/WeaponElementList.h"
 #include "tests/app/GameFixture.h"
 #include "tests/support/ServiceProcess.h"
+#include "tests/support/ServiceRequests.h"
 #include "weapons/WeaponHands.h"
 
 namespace dh::test {
@@ -70,46 +68,12 @@ protected:
         return "http://127.0.0.1:" + std::to_string(service.Port() ? service.Port() : 9) + "/" + route;
     }
     HttpResult Post(const std::string& route, const HttpFormFields& fields) const {
-        HttpClient client;
-        HttpResult answer;
-        bool done = false;
-        client.PostForm(Url(route), fields, [&](const HttpResult& result) {
-            answer = result;
-            done = true;
-        });
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done && std::chrono::steady_clock::now() < deadline) {
-            client.Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        EXPECT_TRUE(done) << route << " was not answered";
-        return answer;
+        return PostAndWait(Url(route), fields);
     }
     void Submit(const std::string& name, int scores) const {
-        const std::string game = "deadhall-room";
-        const std::string version = Application::Version();
-        const HttpResult answer = Post("highscores", {{"game", game},
-                                                      {"version", version},
-                                                      {"player", "77"},
-                                                      {"name", name},
-                                                      {"scores", std::to_string(scores)},
-                                                      {"time_game", "60"},
-                                                      {"hash", HighscoreCheck::ScoreHash(game, version, 60, scores)},
-                                                      {"russian", "False"},
-                                                      {"data", ""},
-                                                      {"hash_data", HighscoreCheck::DataHash(game, version, "")}});
-        ASSERT_EQ(answer.body, "players:added");
+        ASSERT_EQ(Post("highscores", HighscoreSubmission("deadhall-room", name, scores)).body, "players:added");
     }
     void Load(const std::string& scene) const { ASSERT_TRUE(world->LoadScene(scene)); }
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
     // Presses a button that loads a scene, then lets the scene come up.
     void PressAndLoad(const std::string& path, const std::string& scene) {
         Press(path);

@@ -1,14 +1,11 @@
 #include "tests/online/OnlineFixture.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "online/ElementHighscores.h"
-#include "online/HighscoreCheck.h"
 #include "online/Highscores.h"
 #include "online/OnlineTypes.h"
 #include "online/SendHighscores.h"
@@ -21,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "tests/support/ServiceRequests.h"
 
 namespace dh::test {
 
@@ -52,35 +50,11 @@ std::string OnlineFixture::Url(const std::string& route) const {
 }
 
 HttpResult OnlineFixture::Post(const std::string& route, const HttpFormFields& fields) {
-    HttpClient client;
-    HttpResult answer;
-    bool done = false;
-    client.PostForm(Url(route), fields, [&](const HttpResult& result) {
-        answer = result;
-        done = true;
-    });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done && std::chrono::steady_clock::now() < deadline) {
-        client.Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(done) << route << " was not answered";
-    return answer;
+    return PostAndWait(Url(route), fields);
 }
 
 void OnlineFixture::Submit(const std::string& game, const std::string& name, int scores) {
-    const std::string version = Application::Version();
-    const HttpResult answer = Post("highscores", {{"game", game},
-                                                  {"version", version},
-                                                  {"player", "77"},
-                                                  {"name", name},
-                                                  {"scores", std::to_string(scores)},
-                                                  {"time_game", "60"},
-                                                  {"hash", HighscoreCheck::ScoreHash(game, version, 60, scores)},
-                                                  {"russian", "False"},
-                                                  {"data", ""},
-                                                  {"hash_data", HighscoreCheck::DataHash(game, version, "")}});
-    ASSERT_EQ(answer.body, "players:added");
+    ASSERT_EQ(Post("highscores", HighscoreSubmission(game, name, scores)).body, "players:added");
 }
 
 void OnlineFixture::ArmFault(const std::string& route, const std::string& mode) {
@@ -136,16 +110,6 @@ void OnlineFixture::LoadMenuParts(const std::vector<std::string>& paths) {
     for (const auto& [from, to] : moved) ReplaceAll(text, "\"" + from, "\"" + to);
     ReplaceAll(text, "http://127.0.0.1:8790/", service.Port() ? Url("") : "http://127.0.0.1:1/");
     ASSERT_TRUE(world->LoadSceneFromJson("main_menu", nlohmann::json::parse(text), file));
-}
-
-bool OnlineFixture::StepUntil(const std::function<bool()>& done, double seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
 }
 
 OnlineFixture::Row OnlineFixture::MakeRow(const std::string& name, GameObject* parent) {

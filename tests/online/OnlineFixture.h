@@ -62,8 +62,6 @@ protected:
     void Submit(const std::string& game, const std::string& name, int scores);
     void ArmFault(const std::string& route, const std::string& mode);
 
-    // Frames of 0.02 s until `done` holds or `seconds` of wall time have passed.
-    bool StepUntil(const std::function<bool()>& done, double seconds = 10.0);
 
     // Loads the shipped main menu cut down to the objects at `paths` ("Canvas/Version Notice"), each
     // lifted to a child of the canvas under its own name, with every online address on the local

@@ -1,7 +1,9 @@
 #include "tests/support/WorldFixture.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <random>
+#include <thread>
 
 #include "platform/core/Application.h"
 #include "platform/core/CoreTypes.h"
@@ -35,6 +37,16 @@ void WorldFixture::TearDown() {
 
 void WorldFixture::Step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) world->Frame(dt);
+}
+
+bool WorldFixture::StepUntil(const std::function<bool()>& done, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }
 
 GameObject* WorldFixture::FindByPath(const std::string& path) {

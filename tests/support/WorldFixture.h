@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,9 @@ protected:
 
     // Runs `frames` frames of `dt` seconds.
     void Step(int frames = 1, float dt = 0.02f);
+    // Frames of 0.02 s until `done` holds or `seconds` of wall time have passed (a real
+    // server answers in wall time, not in frames).
+    bool StepUntil(const std::function<bool()>& done, double seconds = 10.0);
 
     // The object at `path` ("Canvas/Menu/Back"), inactive ones included; null when none.
     static GameObject* FindByPath(const std::string& path);
