@@ -28,9 +28,6 @@
 namespace dh::test {
 namespace {
 
-// The room-clearing corridor from the main menu, played by a scripted input file.
-class ClearingRunTest : public GameFixture {};
-
 // The figures of the run when each scene came in.
 struct Moment {
     std::string scene;
@@ -39,16 +36,27 @@ struct Moment {
     std::string selectedGroup;
 };
 
-TEST_F(ClearingRunTest, AClearedRoomLocksItsDoorAndADeathInTheNextEndsTheRun) {
+// The room-clearing corridor from the main menu, played by a scripted input file.
+class ClearingRunTest : public GameFixture {
+protected:
+    // Loads the main menu with `input` replaying and the run's figures noted at each scene.
+    void PlayFromTheMainMenu(const std::string& input) {
+        ASSERT_TRUE(replay.Load(input));
+        replay.Attach();
+        world->AddSceneLoadedListener([this](const std::string& name) {
+            moments.push_back({name, SettingsStartGame::scores, SettingsStartGame::kills,
+                               PlayerPrefsFile::GetString("selectedManagerRoom", "-")});
+        });
+        ASSERT_TRUE(world->LoadScene("main_menu"));
+    }
+
     InputReplay replay;
-    ASSERT_TRUE(replay.Load("tests/app/clearing_run.jsonl"));
-    replay.Attach();
     std::vector<Moment> moments;
-    world->AddSceneLoadedListener([&](const std::string& name) {
-        moments.push_back({name, SettingsStartGame::scores, SettingsStartGame::kills,
-                           PlayerPrefsFile::GetString("selectedManagerRoom", "-")});
-    });
-    ASSERT_TRUE(world->LoadScene("main_menu"));
+};
+
+TEST_F(ClearingRunTest, AClearedRoomLocksItsDoorAndADeathInTheNextEndsTheRun) {
+    PlayFromTheMainMenu("tests/app/clearing_run.jsonl");
+    if (HasFatalFailure()) return;
     float enteredAt = -1.0f;
     int framesInSecondRoom = 0;
     for (int f = 0; f < 60 * 120 && (scenes.size() < 5 || scenes.back() != "main_menu"); ++f) {
@@ -82,15 +90,8 @@ TEST_F(ClearingRunTest, AClearedRoomLocksItsDoorAndADeathInTheNextEndsTheRun) {
 // The five rooms cleared one after another and the last door passed: the corridor is
 // booked, the doors open again, and the start screen offers the next corridor.
 TEST_F(ClearingRunTest, TheWholeCorridorIsPlayedThroughItsLastDoor) {
-    InputReplay replay;
-    ASSERT_TRUE(replay.Load("tests/app/clearing_corridor_run.jsonl"));
-    replay.Attach();
-    std::vector<Moment> moments;
-    world->AddSceneLoadedListener([&](const std::string& name) {
-        moments.push_back({name, SettingsStartGame::scores, SettingsStartGame::kills,
-                           PlayerPrefsFile::GetString("selectedManagerRoom", "-")});
-    });
-    ASSERT_TRUE(world->LoadScene("main_menu"));
+    PlayFromTheMainMenu("tests/app/clearing_corridor_run.jsonl");
+    if (HasFatalFailure()) return;
     for (int f = 0; f < replay.LastFrame() + 300 && scenes.size() < 8; ++f) world->Frame(1.0f / 60.0f);
     for (int f = 0; f < 30; ++f) world->Frame(1.0f / 60.0f);
     const std::vector<std::string> expected = {"main_menu",  "clearing_start", "clearing_1", "clearing_2",

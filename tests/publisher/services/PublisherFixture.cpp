@@ -1,6 +1,5 @@
 #include "tests/publisher/services/PublisherFixture.h"
 
-#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -115,16 +114,6 @@ void PublisherFixture::MakeRoot(const Root& setup) {
     root->SetActive(true);
     dh::Framework::DataTable().LoadDataTable("KorvelGame.DRUIForm", "DataTables/UIForm");
     Step();
-}
-
-bool PublisherFixture::StepUntil(const std::function<bool()>& done, double seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
 }
 
 }  // namespace KorvelGame::test

@@ -55,9 +55,6 @@ protected:
     nlohmann::json ServiceBuildInfo() const;
     void MakeRoot(const Root& root);
 
-    // Frames of 0.02 s until `done` holds or `seconds` of wall time have passed.
-    bool StepUntil(const std::function<bool()>& done, double seconds = 10.0);
-
     std::filesystem::path WriteFile(const std::string& name, const std::string& text) const;
 
     dh::GameObject* root = nullptr;
