@@ -28,7 +28,9 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/render/Display.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderStats.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
 #include "player/Player.h"
 #include "run/SettingsStartGame.h"
@@ -48,6 +50,14 @@ double ThreadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Renderers drawing at least one bullet hole.
+int HoledRenderers() {
+    return static_cast<int>(std::count_if(Renderer::All().begin(), Renderer::All().end(), [](const Renderer* r) {
+        const Material* m = r->SharedMaterial();
+        return m && m->HasProperty("PositionHole1") && m->GetVector("PositionHole1").w >= 0.5f;
+    }));
 }
 
 int LivingZombies() {
@@ -83,9 +93,10 @@ struct Game {
         SettingsStartGame::gameMode = SettingsStartGame::NONE;
         if (!world.LoadScene(roomScene)) return false;
         for (ManagerZombies* spawner : FindObjectsOfType<ManagerZombies>(true)) spawner->SetEnabled(false);
+        Frames(1);  // the room starts its checks
         for (ZombiesInRoom* room : FindObjectsOfType<ZombiesInRoom>(true)) room->CancelInvoke("CheckAlive");
         Player::godMode = true;
-        Frames(120);  // the title and the fade are over
+        Frames(119);  // the title and the fade are over
         return world.ActiveScene().Name() == roomScene;
     }
 
@@ -152,6 +163,7 @@ void BM_RoomFight(benchmark::State& state) {
     state.counters["spritesPerDrawCall"] = drawCalls > 0 ? sprites / drawCalls : 0.0;
     state.counters["living"] = living / frames;
     state.counters["bodies"] = static_cast<double>(ZombieInHome::entities.size());
+    state.counters["holed"] = HoledRenderers();
 }
 BENCHMARK(BM_RoomFight)->Iterations(600)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
