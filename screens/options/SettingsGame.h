@@ -8,13 +8,15 @@ namespace dh {
 
 class Button;
 class Dropdown;
+class Slider;
 class Toggle;
 class WeaponEffectsHits;
 
-// The options screen: six settings that trade detail and gore against speed. The
-// controls' states in the scene are the defaults; the stored options are applied each
-// time the screen's scene loads, and again on every save. It belongs on an object that is
-// active as the scene loads, not on the screen, which opens later if ever.
+// The options screen: six settings that trade detail and gore against speed, and the
+// language and the music and effects volumes, which apply and are saved as soon as they
+// change. The controls' states in the scene are the defaults; the stored options are
+// applied each time the screen's scene loads, and again on every save. It belongs on an
+// object that is active as the scene loads, not on the screen, which opens later if ever.
 class SettingsGame : public Behaviour {
 public:
     Ref<Dropdown> maxRagdollsDropdown;
@@ -27,6 +29,9 @@ public:
     Ref<WeaponEffectsHits> bloodEffectsHits;
     int bloodRagdoll = 5;
     Ref<Button> buttonSave;
+    Ref<Dropdown> languageDropdown;  // its option index is the language
+    Ref<Slider> musicVolume;
+    Ref<Slider> effectsVolume;
 
     static void Reflect(TypeBuilder<SettingsGame>& t);
 
@@ -38,6 +43,12 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    void LoadInstantOptions();
+    void ListenToInstantOptions();
+    // Stores and applies the language and the volumes, without saving.
+    void StoreInstantOptions();
 };
 
 }  // namespace dh
