@@ -15,12 +15,14 @@ void SliderValueText::Reflect(TypeBuilder<SliderValueText>& t) {
     t.Field("slider", &SliderValueText::slider)
         .Field("scale", &SliderValueText::scale)
         .Field("decimals", &SliderValueText::decimals, Within<int>{0, 3})
+        .Field("floorValue", &SliderValueText::floorValue)
         .Field("unitRussian", &SliderValueText::unitRussian)
         .Field("unitEnglish", &SliderValueText::unitEnglish);
 }
 
 std::string SliderValueText::Shown(float value) const {
-    const double shown = std::isfinite(value * scale) ? static_cast<double>(value * scale) : 0.0;
+    const float whole = floorValue ? std::floor(value) : value;
+    const double shown = std::isfinite(whole * scale) ? static_cast<double>(whole * scale) : 0.0;
     char digits[64];
     std::snprintf(digits, sizeof digits, "%.*f", decimals, shown);
     std::string text = digits;

@@ -19,6 +19,8 @@ public:
     Ref<Slider> slider;
     float scale = 1.0f;
     int decimals = 0;
+    // Cut down to a whole number first, for a slider whose reader floors its value.
+    bool floorValue = false;
     std::string unitRussian;
     std::string unitEnglish;
 
