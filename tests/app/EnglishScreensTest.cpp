@@ -6,11 +6,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/Text.h"
 #include "player/Player.h"
 #include "run/GameLanguage.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/SettingsStartGame.h"
+#include "screens/WeaponOfStore.h"
 #include "tests/app/GameFixture.h"
 
 namespace dh::test {
@@ -86,6 +88,22 @@ TEST_F(EnglishScreensTest, MenuStartScreenFightAndResultShowOnlyEnglish) {
     Press(std::string(mainScreen) + "/Rooms");
     StepUntilScene("room_start");
     EXPECT_EQ(ForeignTextsOnScreen(), "") << "start screen";
+    // Its store with a weapon opened, and its mines.
+    Press("Canvas/Start Screen/Store");
+    Step();
+    PointerEventData click;
+    Object("Canvas/Weapon Store/View/Grid/Deagle").GetComponent<WeaponOfStore>()->OnPointerClick(click);
+    Step();
+    EXPECT_EQ(ForeignTextsOnScreen(), "") << "weapon popup";
+    Press("Canvas/Weapon Store/Select/Close");
+    Press("Canvas/Weapon Store/Close");
+    Step();
+    Press("Canvas/Start Screen/Mines");
+    Step();
+    ASSERT_TRUE(Object("Canvas/Minefield").ActiveSelf());
+    EXPECT_EQ(ForeignTextsOnScreen(), "") << "mines";
+    Object("Canvas/Minefield").SetActive(false);
+    Step();
 
     Press("Canvas/Start Screen/Start");
     StepUntilScene("room_1");
