@@ -88,7 +88,7 @@ def colour_legend(store):
     entries = [("Selected", cell["colorSelected"], "В руках", "In hand"),
                ("Bought", cell["colorBought"], "Куплено", "Owned"),
                ("Not Bought", cell["colorNotBought"], "Продаётся", "For sale"),
-               ("Blocked", cell["colorBlock"], "Не хватает денег", "Not enough money")]
+               ("Blocked", cell["colorBlock"], "Не хватает денег", "Cannot afford")]
     items = []
     for i, (name, colour, russian, english) in enumerate(entries):
         x = -270 + i * 140
