@@ -7,6 +7,7 @@ Running it again changes nothing more."""
 import json
 import pathlib
 
+import restyle
 from ui import BONE, LEFT, button, call, image, value_text
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -41,6 +42,14 @@ def add_slider_values(scene):
     return scene
 
 
+def store_popup_and_legend(scene):
+    """The training's weapon store sells and explains itself as the start screens' stores do."""
+    store = named(named(scene["objects"], "Canvas")["children"], "Weapon Store")
+    restyle.price_and_buy(store)
+    restyle.colour_legend(store)
+    return scene
+
+
 def add_native_ad_marker(scene):
     """These screens have no menu screen of their own to ask for the advertisement."""
     canvas = scene["objects"][0]
@@ -67,6 +76,7 @@ def enable_reward_icons(scene):
 PATCHES = {
     "training_start": [add_range_button, add_slider_values, add_native_ad_marker],
     "training_result": [add_native_ad_marker],
+    "training": [store_popup_and_legend],
     "ad_test": [add_video_icon],
     "launcher": [enable_reward_icons],
     "launcher_android": [enable_reward_icons],
