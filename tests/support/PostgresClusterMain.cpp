@@ -1,0 +1,33 @@
+// Starts or stops the PostgreSQL cluster that one test run (or one load measurement)
+// shares: `deadhall-test-postgres start|stop [STATE_FILE]`. start prints the cluster's
+// address base ("postgresql://deadhall@127.0.0.1:PORT/").
+#include <cstdio>
+#include <string>
+
+#include "tests/support/PostgresCluster.h"
+
+int main(int argc, char** argv) {
+    const std::string action = argc > 1 ? argv[1] : "";
+    const std::string state = argc > 2 ? argv[2] : DEADHALL_TEST_POSTGRES_STATE;
+    dh::test::PostgresCluster cluster;
+    std::string error;
+    if (action == "start") {
+        // One left by an interrupted run goes first.
+        if (cluster.Load(state)) cluster.Remove();
+        if (!cluster.Start(error) || !cluster.Save(state)) {
+            std::fprintf(stderr, "deadhall-test-postgres: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("%s\n", cluster.Url("").c_str());
+        // The cluster outlives this program; stop removes it.
+        cluster.Detach();
+        return 0;
+    }
+    if (action == "stop") {
+        if (cluster.Load(state)) cluster.Remove();
+        std::remove(state.c_str());
+        return 0;
+    }
+    std::fprintf(stderr, "usage: deadhall-test-postgres start|stop [STATE_FILE]\n");
+    return 2;
+}
