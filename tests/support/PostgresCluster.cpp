@@ -97,7 +97,8 @@ PostgresCluster::~PostgresCluster() {
     if (owned) Remove();
 }
 
-bool PostgresCluster::Start(std::string& error) {
+bool PostgresCluster::Start(std::string& error, bool syncing) {
+    durable = syncing;
     std::string pattern = (fs::temp_directory_path() / "deadhall-postgres-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         error = "cannot make a temporary folder for PostgreSQL";
@@ -109,7 +110,6 @@ bool PostgresCluster::Start(std::string& error) {
         error = "cannot hand " + folder.string() + " to " + user->pw_name;
         return false;
     }
-    // Without syncing: a test cluster lives only as long as the machine does not crash.
     if (!RunTool({Program("initdb"), "-D", (folder / "data").string(), "-U", "deadhall", "-A", "trust", "-E", "UTF8",
                   "--locale=C", "--no-sync"},
                  folder, error))
@@ -124,9 +124,10 @@ bool PostgresCluster::Start(std::string& error) {
 
 bool PostgresCluster::Server(const char* action, std::string& error) const {
     if (std::string(action) == "start") {
+        // Without syncing a test cluster survives anything but a crash of the machine.
         const std::string options = "-p " + std::to_string(port) + " -k " + folder.string() +
-                                    " -c listen_addresses=127.0.0.1 -c fsync=off -c full_page_writes=off"
-                                    " -c max_connections=300";
+                                    " -c listen_addresses=127.0.0.1 -c max_connections=300" +
+                                    (durable ? "" : " -c fsync=off -c full_page_writes=off");
         return RunTool({Program("pg_ctl"), "-D", (folder / "data").string(), "-l", (folder / "server.log").string(),
                         "-w", "-t", "30", "-o", options, "start"},
                        folder, error);

@@ -16,8 +16,9 @@ public:
     PostgresCluster(const PostgresCluster&) = delete;
     PostgresCluster& operator=(const PostgresCluster&) = delete;
 
-    // Creates and starts a new cluster; false with the reason in error.
-    bool Start(std::string& error);
+    // Creates and starts a new cluster; false with the reason in error. A test cluster
+    // skips syncing to disk; a durable one (for measurements) syncs as a server would.
+    bool Start(std::string& error, bool durable = false);
     // Stops the server, keeping its data; Resume starts it again on the same port.
     bool Pause(std::string& error);
     bool Resume(std::string& error);
@@ -42,6 +43,7 @@ private:
 
     std::filesystem::path folder;
     int port = 0;
+    bool durable = false;
     bool owned = false;
 };
 

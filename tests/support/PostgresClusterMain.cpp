@@ -1,6 +1,7 @@
 // Starts or stops the PostgreSQL cluster that one test run (or one load measurement)
-// shares: `deadhall-test-postgres start|stop [STATE_FILE]`. start prints the cluster's
-// address base ("postgresql://deadhall@127.0.0.1:PORT/").
+// shares: `deadhall-test-postgres start|stop [STATE_FILE] [--durable]`. start prints the
+// cluster's address base ("postgresql://deadhall@127.0.0.1:PORT/"); --durable keeps the
+// server's syncing to disk on, for figures a real server would give.
 #include <cstdio>
 #include <string>
 
@@ -9,12 +10,13 @@
 int main(int argc, char** argv) {
     const std::string action = argc > 1 ? argv[1] : "";
     const std::string state = argc > 2 ? argv[2] : DEADHALL_TEST_POSTGRES_STATE;
+    const bool durable = argc > 3 && std::string(argv[3]) == "--durable";
     dh::test::PostgresCluster cluster;
     std::string error;
     if (action == "start") {
         // One left by an interrupted run goes first.
         if (cluster.Load(state)) cluster.Remove();
-        if (!cluster.Start(error) || !cluster.Save(state)) {
+        if (!cluster.Start(error, durable) || !cluster.Save(state)) {
             std::fprintf(stderr, "deadhall-test-postgres: %s\n", error.c_str());
             return 1;
         }
@@ -28,6 +30,6 @@ int main(int argc, char** argv) {
         std::remove(state.c_str());
         return 0;
     }
-    std::fprintf(stderr, "usage: deadhall-test-postgres start|stop [STATE_FILE]\n");
+    std::fprintf(stderr, "usage: deadhall-test-postgres start|stop [STATE_FILE] [--durable]\n");
     return 2;
 }

@@ -106,6 +106,12 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
     // Tests read the file while the service runs; wait for their short locks.
     sqlite3_busy_timeout(connection, 2000);
     std::unique_ptr<SqliteStore> store(new SqliteStore(connection));
+    // A write-ahead log syncs once per commit and lets readers in meanwhile; still synced
+    // in full, so an accepted result survives a power cut.
+    if (!store->Execute("PRAGMA journal_mode = WAL") || !store->Execute("PRAGMA synchronous = FULL")) {
+        error = "cannot set up " + file.string() + ": " + sqlite3_errmsg(connection);
+        return nullptr;
+    }
     if (!store->Migrate(error)) {
         error = "cannot create tables in " + file.string() + ": " + error;
         return nullptr;
