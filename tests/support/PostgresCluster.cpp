@@ -5,6 +5,7 @@
 #include <libpq-fe.h>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -148,6 +149,28 @@ void PostgresCluster::Remove() {
     fs::remove_all(folder, kept);
     folder.clear();
     owned = false;
+}
+
+bool PostgresCluster::Freeze(bool frozen) const {
+    std::ifstream pidFile(folder / "data" / "postmaster.pid");
+    pid_t server = 0;
+    if (!(pidFile >> server) || server <= 0) return false;
+    std::vector<pid_t> processes;
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", ignored)) {
+        // /proc/PID/stat: "pid (name) state ppid ..."; the name may hold spaces.
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        std::string state;
+        pid_t parent = 0;
+        if (rest >> state >> parent && parent == server) processes.push_back(std::atoi(entry.path().filename().c_str()));
+    }
+    processes.push_back(server);
+    bool ok = true;
+    for (const pid_t process : processes) ok = kill(process, frozen ? SIGSTOP : SIGCONT) == 0 && ok;
+    return ok;
 }
 
 std::string PostgresCluster::Url(const std::string& database) const {

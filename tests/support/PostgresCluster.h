@@ -22,6 +22,8 @@ public:
     // Stops the server, keeping its data; Resume starts it again on the same port.
     bool Pause(std::string& error);
     bool Resume(std::string& error);
+    // Freezes every process of the server (as a hung host would be) or thaws them.
+    bool Freeze(bool frozen) const;
     // Stops the server and removes its folder.
     void Remove();
     // Leaves the cluster running past this object's end.

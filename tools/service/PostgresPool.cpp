@@ -42,13 +42,18 @@ PostgresPool::Lease PostgresPool::Acquire() {
     const std::size_t slot = idle.back();
     idle.pop_back();
     if (connections[slot] && PQstatus(connections[slot]) == CONNECTION_OK) return {this, slot};
-    if (Clock::now() < nextAttempt) {
+    // While the server is away one call at a time tries it again, after a pause.
+    if (away && (probing || Clock::now() < nextAttempt)) {
         idle.push_back(slot);
         return {};
     }
+    const bool probe = away;
+    probing = probing || probe;
     lock.unlock();
     const bool connected = Connect(slot);
     lock.lock();
+    if (probe) probing = false;
+    away = !connected;
     if (connected) return {this, slot};
     nextAttempt = Clock::now() + RetryPause;
     idle.push_back(slot);
@@ -57,9 +62,11 @@ PostgresPool::Lease PostgresPool::Acquire() {
 }
 
 PGconn* PostgresPool::ConnectTo(const std::string& url) {
-    // The address comes last so that its own settings win over these defaults.
-    const char* const keys[] = {"connect_timeout", "application_name", "dbname", nullptr};
-    const char* const values[] = {"2", "deadhall-service", url.c_str(), nullptr};
+    // The address comes last so that its own settings win over these defaults. A server
+    // whose network is gone shows as a failed send or a silent keep-alive within seconds.
+    const char* const keys[] = {"connect_timeout", "application_name", "keepalives_idle", "keepalives_interval",
+                                "keepalives_count", "tcp_user_timeout", "dbname", nullptr};
+    const char* const values[] = {"2", "deadhall-service", "5", "2", "2", "5000", url.c_str(), nullptr};
     return PQconnectdbParams(keys, values, 1);
 }
 
@@ -69,7 +76,8 @@ bool PostgresPool::Connect(std::size_t slot) {
     bool ok = PQstatus(connection) == CONNECTION_OK;
     if (ok) {
         // A stuck query must not hold a connection for long.
-        PGresult* set = PQexec(connection, "SET statement_timeout = '5s'");
+        const std::string limit = "SET statement_timeout = " + std::to_string(AnswerLimit.count() * 1000);
+        PGresult* set = PQexec(connection, limit.c_str());
         ok = PQresultStatus(set) == PGRES_COMMAND_OK;
         PQclear(set);
     }

@@ -22,6 +22,9 @@ public:
         const char* sql;
     };
 
+    // How long a statement may take, told to the server and kept by the client too.
+    static constexpr std::chrono::seconds AnswerLimit{3};
+
     PostgresPool(std::string url, std::size_t size, std::vector<Prepared> statements);
     ~PostgresPool();
     PostgresPool(const PostgresPool&) = delete;
@@ -63,6 +66,8 @@ private:
     std::vector<PGconn*> connections;
     std::vector<std::size_t> idle;
     std::chrono::steady_clock::time_point nextAttempt;
+    bool away = false;     // the last connect failed
+    bool probing = false;  // a call is trying the server again
     std::string lastError;
     mutable std::mutex mutex;
     std::condition_variable released;

@@ -1,8 +1,11 @@
 #include "tools/service/PostgresStore.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
+#include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <initializer_list>
 
 namespace dh::service {
@@ -99,14 +102,44 @@ private:
 };
 
 // The prepared statement's result; libpq reads each parameter up to its first NUL.
+// Waits until libpq has the whole answer, at most until the deadline; false on time-out.
+bool WaitUntilRead(PGconn* connection, std::chrono::steady_clock::time_point deadline) {
+    while (PQisBusy(connection)) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return false;
+        pollfd waiting{PQsocket(connection), POLLIN, 0};
+        if (poll(&waiting, 1, static_cast<int>(left)) < 0 && errno != EINTR) return false;
+        if (!PQconsumeInput(connection)) return false;
+    }
+    return true;
+}
+
+// The answer to what was just sent, waited for at most a few seconds: a server that froze
+// or lost its network must not hold a request. A connection left waiting is mid-query,
+// so the pool closes it on release.
+Result Answer(PGconn* connection, bool sent) {
+    if (!sent) return Result(nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + PostgresPool::AnswerLimit;
+    PGresult* first = nullptr;
+    while (WaitUntilRead(connection, deadline)) {
+        PGresult* next = PQgetResult(connection);
+        if (!next) return Result(first);
+        if (first) PQclear(next);
+        else first = next;
+    }
+    PQclear(first);
+    return Result(nullptr);
+}
+
 Result Run(PGconn* connection, const char* statement, std::initializer_list<Param> params) {
     std::vector<const char*> values;
     for (const Param& param : params) values.push_back(param.text.c_str());
-    return Result(PQexecPrepared(connection, statement, static_cast<int>(values.size()), values.data(), nullptr,
-                                 nullptr, 0));
+    return Answer(connection, PQsendQueryPrepared(connection, statement, static_cast<int>(values.size()),
+                                                  values.data(), nullptr, nullptr, 0) == 1);
 }
 
-bool Command(PGconn* connection, const char* sql) { return Result(PQexec(connection, sql)).Ok(); }
+bool Command(PGconn* connection, const char* sql) { return Answer(connection, PQsendQuery(connection, sql) == 1).Ok(); }
 
 // One statement on a pooled connection; false (noted) when it could not be run.
 bool Execute(PostgresPool& pool, const char* statement, std::initializer_list<Param> params) {

@@ -27,13 +27,17 @@ protected:
     }
     void TearDown() override {
         ServiceFixture::TearDown();
+        // A test that failed while the server was frozen leaves it so.
+        cluster.Freeze(false);
         cluster.Remove();
     }
 
     // A valid submission of its own player, so that no limit refuses it; the status and body.
-    std::pair<int, std::string> Submit(const std::string& name, int player) const {
+    std::pair<int, std::string> Submit(const std::string& name, int player,
+                                       std::chrono::seconds wait = std::chrono::seconds(5)) const {
         const std::string game = "room", version = "1.4", data = "kills: 1,", scores = "700", timeGame = "60";
         httplib::Client client = Client();
+        client.set_read_timeout(wait);
         const auto answer = client.Post(
             "/highscores",
             httplib::Params{{"game", game},
@@ -86,6 +90,21 @@ TEST_F(PostgresOutageTest, AnswersUnavailableWhileTheDatabaseIsAwayAndRecovers) 
     EXPECT_EQ(after, std::pair(200, std::string("players:added")));
     EXPECT_EQ(ListStatus(), 200);
     EXPECT_EQ(StoredNames(), (std::multiset<std::string>{"After", "Before"}));
+}
+
+TEST_F(PostgresOutageTest, AHungDatabaseGivesUnavailableInsteadOfHoldingTheRequest) {
+    ASSERT_EQ(Submit("Before", 1), std::pair(200, std::string("players:added")));
+    ASSERT_TRUE(cluster.Freeze(true));
+    // The client waits longer than the service may: a hang shows as no answer at all.
+    const int during = Submit("During", 2, std::chrono::seconds(15)).first;
+    ASSERT_TRUE(cluster.Freeze(false));
+    EXPECT_EQ(during, 503);
+    std::pair<int, std::string> after;
+    for (int attempt = 0; attempt < 50 && after.first != 200; ++attempt) {
+        after = Submit("After", 3);
+        if (after.first != 200) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(after, std::pair(200, std::string("players:added")));
 }
 
 TEST_F(PostgresOutageTest, NoSubmissionAnsweredAddedIsLostWhenTheDatabaseFallsAwayMidLoad) {
