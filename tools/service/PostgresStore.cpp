@@ -13,7 +13,7 @@ namespace {
 
 // Each step brings the schema to the version of its place in the list; the tables and
 // columns are the SQLite store's.
-const std::initializer_list<const char*> Migrations[] = {
+const std::initializer_list<const char*> PostgresMigrations[] = {
     {
         "CREATE TABLE user_region ("
         " id BIGSERIAL PRIMARY KEY, received_at TIMESTAMPTZ NOT NULL DEFAULT now(),"
@@ -35,7 +35,7 @@ const std::initializer_list<const char*> Migrations[] = {
         "CREATE INDEX score_by_rank ON score (game, scores DESC, id)",
     },
 };
-static_assert(std::size(Migrations) == ServiceStore::SchemaVersion);
+static_assert(std::size(PostgresMigrations) == ServiceStore::SchemaVersion);
 
 // Held while migrating, so that processes starting together migrate once.
 constexpr const char* MigrationLock = "SELECT pg_advisory_xact_lock(7319, 1)";
@@ -101,7 +101,6 @@ private:
     PGresult* result;
 };
 
-// The prepared statement's result; libpq reads each parameter up to its first NUL.
 // Waits until libpq has the whole answer, at most until the deadline; false on time-out.
 bool WaitUntilRead(PGconn* connection, std::chrono::steady_clock::time_point deadline) {
     while (PQisBusy(connection)) {
@@ -132,6 +131,7 @@ Result Answer(PGconn* connection, bool sent) {
     return Result(nullptr);
 }
 
+// The prepared statement's result; libpq reads each parameter up to its first NUL.
 Result Run(PGconn* connection, const char* statement, std::initializer_list<Param> params) {
     std::vector<const char*> values;
     for (const Param& param : params) values.push_back(param.text.c_str());
@@ -153,7 +153,6 @@ bool Execute(PostgresPool& pool, const char* statement, std::initializer_list<Pa
 }  // namespace
 
 PostgresStore::PostgresStore(const std::string& url) : pool(url, Connections, Statements) {}
-
 
 std::unique_ptr<PostgresStore> PostgresStore::Open(const std::string& url, std::string& error) {
     // The pool's connections prepare statements on tables that may not exist yet, so
@@ -184,7 +183,7 @@ bool PostgresStore::Migrate(const std::string& url, std::string& error) {
         return false;
     }
     for (std::int64_t version = from + 1; version <= SchemaVersion; ++version) {
-        for (const char* sql : Migrations[version - 1])
+        for (const char* sql : PostgresMigrations[version - 1])
             if (!Command(connection, sql)) return fail("cannot migrate the schema");
         const std::string text = std::to_string(version);
         const char* const param[] = {text.c_str()};

@@ -13,7 +13,7 @@ namespace {
 // Each step brings the schema to the version of its place in the list (the first to 1).
 // Version 1 is the schema before versions were kept, so its statements tolerate a file
 // that already has it.
-const std::initializer_list<const char*> Migrations[] = {
+const std::initializer_list<const char*> SqliteMigrations[] = {
     {
         "CREATE TABLE IF NOT EXISTS user_region ("
         " id INTEGER PRIMARY KEY AUTOINCREMENT, received_at TEXT NOT NULL DEFAULT " DH_NOW
@@ -40,7 +40,7 @@ const std::initializer_list<const char*> Migrations[] = {
         "CREATE INDEX score_by_rank ON score (game, scores DESC, id)",
     },
 };
-static_assert(std::size(Migrations) == ServiceStore::SchemaVersion);
+static_assert(std::size(SqliteMigrations) == ServiceStore::SchemaVersion);
 
 #undef DH_NOW
 
@@ -140,7 +140,7 @@ bool SqliteStore::Migrate(std::string& error) {
         return false;
     }
     for (std::int64_t version = from + 1; ok && version <= SchemaVersion; ++version) {
-        for (const char* sql : Migrations[version - 1]) ok = ok && Execute(sql);
+        for (const char* sql : SqliteMigrations[version - 1]) ok = ok && Execute(sql);
         ok = ok && Statement(db, "INSERT INTO schema_version (version) VALUES (?)", {version}).Run();
     }
     if (ok && Execute("COMMIT")) return true;

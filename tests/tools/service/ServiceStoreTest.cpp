@@ -68,7 +68,7 @@ struct OnPostgres {
     static std::string HoursAgo(int hours) { return "now() - interval '" + std::to_string(hours) + " hours'"; }
 };
 
-ScoreSubmission Result(std::string name, std::int64_t scores, std::int64_t player = 1, std::string game = "room") {
+ScoreSubmission StoreResult(std::string name, std::int64_t scores, std::int64_t player = 1, std::string game = "room") {
     return {std::move(game), "1.4", std::move(name), "kills: 3,", player, scores, 600, false};
 }
 
@@ -127,7 +127,7 @@ public:
 TYPED_TEST_SUITE(ServiceStoreTest, Engines, EngineNames);
 
 TYPED_TEST(ServiceStoreTest, MigratesOnceAndKeepsTheDataWhenOpenedAgain) {
-    ASSERT_EQ(this->store->AddScore(Result("Ann", 500), "peer", 20), Added::Added);
+    ASSERT_EQ(this->store->AddScore(StoreResult("Ann", 500), "peer", 20), Added::Added);
     EXPECT_TRUE(this->store->Healthy());
     // A second service on the same database finds the schema current and the result there.
     const std::unique_ptr<ServiceStore> again = this->Open();
@@ -188,7 +188,7 @@ TYPED_TEST(ServiceStoreTest, BestListsTakeEachNamesBestInOrder) {
         this->Query("DELETE FROM score");
         for (const auto& [name, scores, hours, game] : c.results) {
             // Every result its own player, so no limit gets in the way.
-            ScoreSubmission result = Result(name, scores, ++player, game);
+            ScoreSubmission result = StoreResult(name, scores, ++player, game);
             ASSERT_EQ(this->store->AddScore(result, "peer", 20), Added::Added) << c.what;
             if (hours > 0) this->Age(name, hours);
         }
@@ -197,17 +197,17 @@ TYPED_TEST(ServiceStoreTest, BestListsTakeEachNamesBestInOrder) {
 }
 
 TYPED_TEST(ServiceStoreTest, RefusesRepeatsAndTooManyResultsOfOnePlayer) {
-    ASSERT_EQ(this->store->AddScore(Result("Ann", 500), "peer", 3), Added::Added);
-    EXPECT_EQ(this->store->AddScore(Result("Ann", 500), "peer", 3), Added::Repeated);
-    ScoreSubmission otherGame = Result("Ann", 500, 1, "corridor");
+    ASSERT_EQ(this->store->AddScore(StoreResult("Ann", 500), "peer", 3), Added::Added);
+    EXPECT_EQ(this->store->AddScore(StoreResult("Ann", 500), "peer", 3), Added::Repeated);
+    ScoreSubmission otherGame = StoreResult("Ann", 500, 1, "corridor");
     EXPECT_EQ(this->store->AddScore(otherGame, "peer", 3), Added::Added) << "a repeat is within one game";
-    EXPECT_EQ(this->store->AddScore(Result("Ann", 501), "peer", 3), Added::Added);
-    EXPECT_EQ(this->store->AddScore(Result("Ann", 502), "peer", 3), Added::Added);
-    EXPECT_EQ(this->store->AddScore(Result("Ann", 503), "peer", 3), Added::TooMany);
-    EXPECT_EQ(this->store->AddScore(Result("Bob", 503, 2), "peer", 3), Added::Added) << "the limit is per player";
+    EXPECT_EQ(this->store->AddScore(StoreResult("Ann", 501), "peer", 3), Added::Added);
+    EXPECT_EQ(this->store->AddScore(StoreResult("Ann", 502), "peer", 3), Added::Added);
+    EXPECT_EQ(this->store->AddScore(StoreResult("Ann", 503), "peer", 3), Added::TooMany);
+    EXPECT_EQ(this->store->AddScore(StoreResult("Bob", 503, 2), "peer", 3), Added::Added) << "the limit is per player";
     // Results older than an hour no longer count against the player.
     this->Age("Ann", 2);
-    EXPECT_EQ(this->store->AddScore(Result("Ann", 503), "peer", 3), Added::Added);
+    EXPECT_EQ(this->store->AddScore(StoreResult("Ann", 503), "peer", 3), Added::Added);
     EXPECT_THAT(this->Query("SELECT count(*) FROM score WHERE name = 'Ann'"), ElementsAre("5"));
 }
 
@@ -222,7 +222,7 @@ TYPED_TEST(ServiceStoreTest, TwoServicesOnOneDatabaseKeepTheLimitsTogether) {
         senders.emplace_back([&, t] {
             // Each thread sends the same first result, then results of its own.
             for (int k = 0; k < 5; ++k) {
-                const Added answer = store.AddScore(Result("Ann", k == 0 ? 100 : 1000 * t + k), "peer", Limit);
+                const Added answer = store.AddScore(StoreResult("Ann", k == 0 ? 100 : 1000 * t + k), "peer", Limit);
                 added += answer == Added::Added;
                 repeated += answer == Added::Repeated;
             }
@@ -236,7 +236,7 @@ TYPED_TEST(ServiceStoreTest, TwoServicesOnOneDatabaseKeepTheLimitsTogether) {
 
 TYPED_TEST(ServiceStoreTest, KeepsTextsAsSentAndTheLatestVersion) {
     const std::string hostile = "Robert'); DROP TABLE score;-- «Ёж» 名前 \\ %";
-    ScoreSubmission result = Result(hostile, 700);
+    ScoreSubmission result = StoreResult(hostile, 700);
     result.version = hostile;
     ASSERT_EQ(this->store->AddScore(result, hostile, 20), Added::Added);
     EXPECT_THAT(Shown(this->store->BestScores("room", 7, 10)), ElementsAre("1 " + hostile + " 700"));
