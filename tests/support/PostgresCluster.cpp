@@ -165,7 +165,8 @@ bool PostgresCluster::Freeze(bool frozen) const {
         std::istringstream rest(line.substr(line.rfind(')') + 1));
         std::string state;
         pid_t parent = 0;
-        if (rest >> state >> parent && parent == server) processes.push_back(std::atoi(entry.path().filename().c_str()));
+        if (rest >> state >> parent && parent == server)
+            processes.push_back(std::atoi(entry.path().filename().c_str()));
     }
     processes.push_back(server);
     bool ok = true;
@@ -191,7 +192,7 @@ std::string PostgresCluster::NewDatabase(std::string& error) const {
 
 bool PostgresCluster::Save(const fs::path& file) const {
     std::ofstream out(file);
-    out << port << "\n" << folder.string() << "\n";
+    out << port << "\n" << folder.string() << "\n" << durable << "\n";
     return static_cast<bool>(out);
 }
 
@@ -200,6 +201,7 @@ bool PostgresCluster::Load(const fs::path& file) {
     std::string where;
     if (!(in >> port) || !(in >> where)) return false;
     folder = where;
+    if (!(in >> durable)) durable = false;
     owned = false;
     return true;
 }

@@ -64,8 +64,8 @@ PostgresPool::Lease PostgresPool::Acquire() {
 PGconn* PostgresPool::ConnectTo(const std::string& url) {
     // The address comes last so that its own settings win over these defaults. A server
     // whose network is gone shows as a failed send or a silent keep-alive within seconds.
-    const char* const keys[] = {"connect_timeout", "application_name", "keepalives_idle", "keepalives_interval",
-                                "keepalives_count", "tcp_user_timeout", "dbname", nullptr};
+    const char* const keys[] = {"connect_timeout",  "application_name", "keepalives_idle", "keepalives_interval",
+                                "keepalives_count", "tcp_user_timeout", "dbname",          nullptr};
     const char* const values[] = {"2", "deadhall-service", "5", "2", "2", "5000", url.c_str(), nullptr};
     return PQconnectdbParams(keys, values, 1);
 }

@@ -40,8 +40,8 @@ static_assert(std::size(PostgresMigrations) == ServiceStore::SchemaVersion);
 // Held while migrating, so that processes starting together migrate once.
 constexpr const char* MigrationLock = "SELECT pg_advisory_xact_lock(7319, 1)";
 
-#define DH_RANKED                                                                                       \
-    "SELECT name, scores, id FROM score"                                                               \
+#define DH_RANKED                        \
+    "SELECT name, scores, id FROM score" \
     " WHERE game = $1 AND ($2::integer <= 0 OR received_at >= now() - make_interval(days => $2::integer))"
 
 const std::vector<PostgresPool::Prepared> Statements = {
@@ -135,8 +135,8 @@ Result Answer(PGconn* connection, bool sent) {
 Result Run(PGconn* connection, const char* statement, std::initializer_list<Param> params) {
     std::vector<const char*> values;
     for (const Param& param : params) values.push_back(param.text.c_str());
-    return Answer(connection, PQsendQueryPrepared(connection, statement, static_cast<int>(values.size()),
-                                                  values.data(), nullptr, nullptr, 0) == 1);
+    return Answer(connection, PQsendQueryPrepared(connection, statement, static_cast<int>(values.size()), values.data(),
+                                                  nullptr, nullptr, 0) == 1);
 }
 
 bool Command(PGconn* connection, const char* sql) { return Answer(connection, PQsendQuery(connection, sql) == 1).Ok(); }
@@ -204,16 +204,16 @@ bool PostgresStore::Healthy() const {
 }
 
 bool PostgresStore::AddUserRegion(const UserRegionReport& report, std::string_view peer) {
-    return Execute(pool, "add_region", {report.gameId, report.version, report.ip, report.country, report.province,
-                                  report.city, report.area, peer});
+    return Execute(
+        pool, "add_region",
+        {report.gameId, report.version, report.ip, report.country, report.province, report.city, report.area, peer});
 }
 
 bool PostgresStore::AddHeartbeat(std::string_view info, std::string_view peer) {
     return Execute(pool, "add_heartbeat", {info, peer});
 }
 
-PostgresStore::ScoreAdded PostgresStore::AddScore(const ScoreSubmission& score, std::string_view peer,
-                                                  int maxPerHour) {
+PostgresStore::ScoreAdded PostgresStore::AddScore(const ScoreSubmission& score, std::string_view peer, int maxPerHour) {
     const PostgresPool::Lease lease = pool.Acquire();
     if (!lease) return ScoreAdded::Failed;
     PGconn* connection = lease.Connection();
@@ -232,9 +232,9 @@ PostgresStore::ScoreAdded PostgresStore::AddScore(const ScoreSubmission& score, 
 PostgresStore::ScoreAdded PostgresStore::AddScoreLocked(PGconn* connection, const ScoreSubmission& score,
                                                         std::string_view peer, int maxPerHour) const {
     if (!Run(connection, "lock_player", {score.game, score.player}).Ok()) return ScoreAdded::Failed;
-    const Result same = Run(connection, "same_score",
-                            {score.game, score.version, score.player, score.name, score.scores, score.timeGame,
-                             score.data});
+    const Result same = Run(
+        connection, "same_score",
+        {score.game, score.version, score.player, score.name, score.scores, score.timeGame, score.data});
     if (!same.Ok()) return ScoreAdded::Failed;
     if (same.Rows() > 0) return ScoreAdded::Repeated;
     const Result recent = Run(connection, "recent_scores", {score.game, score.player});
@@ -251,10 +251,10 @@ std::optional<std::vector<PostgresStore::RankedResult>> PostgresStore::RankedRes
                                                                                      int limit) const {
     const PostgresPool::Lease lease = pool.Acquire();
     if (!lease) return std::nullopt;
-    const Result query =
-        after ? Run(lease.Connection(), "ranked_after",
-                    {game, std::int64_t{days}, std::int64_t{limit}, after->scores, after->id})
-              : Run(lease.Connection(), "ranked_from_top", {game, std::int64_t{days}, std::int64_t{limit}});
+    const Result query = after ? Run(lease.Connection(), "ranked_after",
+                                     {game, std::int64_t{days}, std::int64_t{limit}, after->scores, after->id})
+                               : Run(lease.Connection(), "ranked_from_top",
+                                     {game, std::int64_t{days}, std::int64_t{limit}});
     if (!query.Ok()) {
         pool.NoteError(lease.Connection(), "cannot read the best list");
         return std::nullopt;

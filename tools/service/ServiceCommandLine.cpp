@@ -20,8 +20,9 @@ std::optional<ServiceOptions> ServiceCommandLine::Parse(const std::vector<std::s
             options.adminRoutes = true;
             continue;
         }
-        const bool takesValue = name == "--port" || name == "--data-dir" || name == "--database" || name == "--game-info" ||
-                                name == "--xor-key-file" || name == "--region-file" || name == "--score-addend-file";
+        const bool takesValue = name == "--port" || name == "--data-dir" || name == "--database" ||
+                                name == "--game-info" || name == "--xor-key-file" || name == "--region-file" ||
+                                name == "--score-addend-file";
         if (!takesValue) {
             error = "unknown option " + name;
             return std::nullopt;

@@ -16,17 +16,14 @@ namespace {
 const std::initializer_list<const char*> SqliteMigrations[] = {
     {
         "CREATE TABLE IF NOT EXISTS user_region ("
-        " id INTEGER PRIMARY KEY AUTOINCREMENT, received_at TEXT NOT NULL DEFAULT " DH_NOW
-        ","
+        " id INTEGER PRIMARY KEY AUTOINCREMENT, received_at TEXT NOT NULL DEFAULT " DH_NOW ","
         " game_id TEXT NOT NULL, version TEXT NOT NULL, ip TEXT NOT NULL, country TEXT NOT NULL,"
         " province TEXT NOT NULL, city TEXT NOT NULL, area TEXT NOT NULL, peer TEXT NOT NULL)",
         "CREATE TABLE IF NOT EXISTS heartbeat ("
-        " id INTEGER PRIMARY KEY AUTOINCREMENT, received_at TEXT NOT NULL DEFAULT " DH_NOW
-        ","
+        " id INTEGER PRIMARY KEY AUTOINCREMENT, received_at TEXT NOT NULL DEFAULT " DH_NOW ","
         " info TEXT NOT NULL, peer TEXT NOT NULL)",
         "CREATE TABLE IF NOT EXISTS score ("
-        " id INTEGER PRIMARY KEY AUTOINCREMENT, received_at TEXT NOT NULL DEFAULT " DH_NOW
-        ","
+        " id INTEGER PRIMARY KEY AUTOINCREMENT, received_at TEXT NOT NULL DEFAULT " DH_NOW ","
         " game TEXT NOT NULL, version TEXT NOT NULL, player INTEGER NOT NULL, name TEXT NOT NULL,"
         " scores INTEGER NOT NULL, time_game INTEGER NOT NULL, russian INTEGER NOT NULL, data TEXT NOT NULL,"
         " peer TEXT NOT NULL)",
@@ -45,12 +42,12 @@ static_assert(std::size(SqliteMigrations) == ServiceStore::SchemaVersion);
 #undef DH_NOW
 
 // Results since a cut-off given as a date modifier such as "-7 days" (?2 <= 0: all).
-#define DH_RANKED                                                                                  \
-    "SELECT name, scores, id FROM score"                                                          \
+#define DH_RANKED                        \
+    "SELECT name, scores, id FROM score" \
     " WHERE game = ?1 AND (?2 <= 0 OR received_at >= strftime('%Y-%m-%dT%H:%M:%fZ', 'now', ?3))"
 constexpr const char* RankedFromTop = DH_RANKED " ORDER BY scores DESC, id ASC LIMIT ?4";
-constexpr const char* RankedAfter =
-    DH_RANKED " AND scores <= ?5 AND (scores < ?5 OR id > ?6) ORDER BY scores DESC, id ASC LIMIT ?4";
+constexpr const char* RankedAfter = DH_RANKED
+    " AND scores <= ?5 AND (scores < ?5 OR id > ?6) ORDER BY scores DESC, id ASC LIMIT ?4";
 #undef DH_RANKED
 
 using Value = std::variant<std::string_view, std::int64_t>;
@@ -121,7 +118,9 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
 
 SqliteStore::~SqliteStore() { sqlite3_close(db); }
 
-bool SqliteStore::Execute(const char* sql) const { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool SqliteStore::Execute(const char* sql) const {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 bool SqliteStore::Migrate(std::string& error) {
     // One immediate transaction, so two processes opening a new file migrate it once.
@@ -213,9 +212,10 @@ std::optional<std::vector<SqliteStore::RankedResult>> SqliteStore::RankedResults
                                                                                  int limit) const {
     std::lock_guard lock(mutex);
     const std::string since = std::to_string(-static_cast<long long>(days)) + " days";
-    Statement query = after ? Statement(db, RankedAfter,
-                                        {game, std::int64_t{days}, since, std::int64_t{limit}, after->scores, after->id})
-                            : Statement(db, RankedFromTop, {game, std::int64_t{days}, since, std::int64_t{limit}});
+    Statement query = after
+                          ? Statement(db, RankedAfter,
+                                      {game, std::int64_t{days}, since, std::int64_t{limit}, after->scores, after->id})
+                          : Statement(db, RankedFromTop, {game, std::int64_t{days}, since, std::int64_t{limit}});
     std::vector<RankedResult> results;
     while (query.Next()) results.push_back({query.Text(0), query.Int(1), query.Int(2)});
     if (!query.Finished()) return std::nullopt;

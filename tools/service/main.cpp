@@ -94,8 +94,8 @@ int main(int argc, char** argv) {
 
     std::error_code made;
     std::filesystem::create_directories(options->dataDir, made);
-    const std::string where =
-        options->database.empty() ? (options->dataDir / "service.sqlite").string() : options->database;
+    const std::string where = options->database.empty() ? (options->dataDir / "service.sqlite").string()
+                                                        : options->database;
     std::unique_ptr<ServiceStore> database = ServiceStore::Open(where, error);
     if (!database) {
         std::cerr << "deadhall-service: " << error << "\n";

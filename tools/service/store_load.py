@@ -9,12 +9,15 @@
           from several clients at once (new results, a repeat of each client's last
           result to another service, one player's results spread over all three, best
           lists), then counts the rows against the "added" answers and compares each
-          service's best list.
+          service's best list;
+  outage  the same three services under new results while PostgreSQL is stopped at once
+          and started again: counts the 503 answers, and checks that every result
+          answered "added" is stored once.
 Exits 1 when a count or a list disagrees.
 
 usage: tools/service/store_load.py [--service build/tools/service/deadhall-service]
          [--cluster build/tests/support/deadhall-test-postgres] [--rows 1000000]
-         [--requests 2000] [--scenario board|shared|all]
+         [--requests 2000] [--scenario board|shared|outage|all]
 """
 
 import argparse
@@ -234,6 +237,57 @@ def shared(args, work, base):
     return ok and not failed
 
 
+def outage(args, work, base, state):
+    url = base + "outage"
+    psql(base + "postgres", "CREATE DATABASE outage")
+    services = [Service(args.service, os.path.join(work, f"pg-outage-{i}"), url) for i in range(3)]
+    sending = threading.Event()
+    sending.set()
+    guard = threading.Lock()
+    added, statuses, player = [], {}, [0]
+
+    def client_load(c):
+        client = Client(services[c % 3].port)
+        while sending.is_set():
+            with guard:
+                player[0] += 1
+                k = player[0]
+            try:
+                status, body, _ = client.post(submission(f"Outage {k}", k, 100 + k))
+            except (OSError, http.client.HTTPException):
+                status, body = 0, ""
+            with guard:
+                statuses[status] = statuses.get(status, 0) + 1
+                if status == 200 and body == "players:added":
+                    added.append(f"Outage {k}")
+
+    clients = [threading.Thread(target=client_load, args=(c,)) for c in range(args.clients)]
+    for thread in clients:
+        thread.start()
+    time.sleep(1.0)
+    subprocess.run([args.cluster, "pause", state], check=True)
+    time.sleep(1.0)
+    subprocess.run([args.cluster, "resume", state], check=True)
+    time.sleep(1.5)
+    sending.clear()
+    for thread in clients:
+        thread.join()
+    alive = all(s.process.poll() is None for s in services)
+    for s in services:
+        s.stop()
+    stored = psql(url, "SELECT name FROM score").split("\n")
+    counts = {}
+    for name in stored:
+        counts[name] = counts.get(name, 0) + 1
+    lost = [name for name in added if counts.get(name, 0) != 1]
+    doubled = sum(1 for n in counts.values() if n > 1)
+    print("three services while PostgreSQL is stopped for a second and started again:")
+    print(f"  answers by status {dict(sorted(statuses.items()))}; answered added {len(added)}, rows stored"
+          f" {len(stored)}; added but not stored once {len(lost)}; stored twice {doubled};"
+          f" services still running {alive}")
+    return not lost and doubled == 0 and alive and statuses.get(503, 0) > 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--service", default="build/tools/service/deadhall-service")
@@ -241,7 +295,7 @@ def main():
     parser.add_argument("--rows", type=int, default=1000000)
     parser.add_argument("--requests", type=int, default=2000)
     parser.add_argument("--clients", type=int, default=12)
-    parser.add_argument("--scenario", choices=["board", "shared", "all"], default="all")
+    parser.add_argument("--scenario", choices=["board", "shared", "outage", "all"], default="all")
     args = parser.parse_args()
     if not shutil.which("psql"):
         sys.exit("store_load: psql is missing (Debian's postgresql-client)")
@@ -260,7 +314,9 @@ def main():
             if args.scenario in ("board", "all"):
                 board_postgres(args, work, base)
             if args.scenario in ("shared", "all"):
-                ok = shared(args, work, base)
+                ok = shared(args, work, base) and ok
+            if args.scenario in ("outage", "all"):
+                ok = outage(args, work, base, state) and ok
         finally:
             subprocess.run([args.cluster, "stop", state], check=False)
     finally:

@@ -39,21 +39,21 @@ protected:
         httplib::Client client = Client();
         client.set_read_timeout(wait);
         const auto answer = client.Post(
-            "/highscores",
-            httplib::Params{{"game", game},
-                            {"version", version},
-                            {"player", std::to_string(player)},
-                            {"name", name},
-                            {"scores", scores},
-                            {"time_game", timeGame},
-                            {"hash", Md5::Hex(game + version + std::to_string(60 + 700 + ScoreAddend))},
-                            {"russian", "False"},
-                            {"data", data},
-                            {"hash_data", Md5::Hex(game + version + data)}});
+            "/highscores", httplib::Params{{"game", game},
+                                           {"version", version},
+                                           {"player", std::to_string(player)},
+                                           {"name", name},
+                                           {"scores", scores},
+                                           {"time_game", timeGame},
+                                           {"hash", Md5::Hex(game + version + std::to_string(60 + 700 + ScoreAddend))},
+                                           {"russian", "False"},
+                                           {"data", data},
+                                           {"hash_data", Md5::Hex(game + version + data)}});
         return answer ? std::pair{answer->status, answer->body} : std::pair{0, std::string()};
     }
     int ListStatus() const {
-        const auto answer = Client().Post("/highscores", httplib::Params{{"game", "room"}, {"days", "7"}, {"amount", "10"}});
+        const auto answer = Client().Post("/highscores",
+                                          httplib::Params{{"game", "room"}, {"days", "7"}, {"amount", "10"}});
         return answer ? answer->status : 0;
     }
     std::multiset<std::string> StoredNames() const {

@@ -26,9 +26,9 @@ TEST_F(StoreCommandLineTest, ADatabaseThatCannotBeUsedStopsTheStartWithAMessage)
         {(dir / "no-such-folder" / "board.sqlite").string(), 1, "cannot open database"},
     };
     for (const Case& c : cases) {
-        const ProcessResult run =
-            ServiceProcess::Run({"--port", "0", "--data-dir", (dir / "data").string(), "--game-info",
-                                 gameInfoFile.string(), "--xor-key-file", keyFile.string(), "--database", c.database});
+        const ProcessResult run = ServiceProcess::Run({"--port", "0", "--data-dir", (dir / "data").string(),
+                                                       "--game-info", gameInfoFile.string(), "--xor-key-file",
+                                                       keyFile.string(), "--database", c.database});
         EXPECT_EQ(run.exitCode, c.exitCode) << c.database;
         EXPECT_THAT(run.err, HasSubstr(c.message)) << c.database;
         EXPECT_THAT(run.err, Not(HasSubstr("s3cret-word")));
