@@ -161,6 +161,17 @@ def board_sqlite(args, work):
             db.execute("ANALYZE")
         print(f"SQLite: {args.rows} results filled in {time.time() - start:.1f} s", flush=True)
         measure_board(service, args.requests, args.rows)
+        # For comparison: the list as the service used to read it, grouping every result
+        # of the game, timed in the database alone on the same file.
+        with sqlite3.connect(os.path.join(data_dir, "service.sqlite"), timeout=30) as db:
+            times = []
+            for _ in range(20):
+                begin = time.perf_counter()
+                db.execute("SELECT name, MAX(scores) AS best, id FROM score WHERE game = ? AND received_at >="
+                           " strftime('%Y-%m-%dT%H:%M:%fZ', 'now', '-7 days') GROUP BY name"
+                           " ORDER BY best DESC, id ASC LIMIT 100", (GAME,)).fetchall()
+                times.append(time.perf_counter() - begin)
+            report("old query", times)
     finally:
         service.stop()
 
