@@ -73,13 +73,27 @@ def price_and_buy(store):
                     ("Backup Icon", -130), ("Backup", -210), ("Close", 195)):
         place(next(c for c in select["children"] if c["name"] == name), y=y)
     place(next(c for c in select["children"] if c["name"] == "Name"), y=185)
-    for name in ("Icon", "Labels", "Properties"):
-        place(next(c for c in select["children"] if c["name"] == name), y=90)
+    place(next(c for c in select["children"] if c["name"] == "Icon"), y=90)
+    property_units(select)
     price = value_text("Price", (-130, -28), (220, 32), 22, MONEY)
     buy = button("Buy", "Купить", "Buy", (130, -28), (180, 44), 20)
     replace_children(select, ("Price", "Buy"), [price, buy])
     seller = next(c for c in store["components"] if c["type"] == "StoreWeapons")
     seller.update({"textPriceWpn": STORE + "/Select/Price", "buttonBuyWpn": STORE + "/Select/Buy"})
+
+
+def property_units(select):
+    """The popup's figures say what they count: rounds, shots a second, seconds."""
+    labels = next(c for c in select["children"] if c["name"] == "Labels")
+    place(labels, (70, 90), (200, 120))
+    russian = "Урон\nПатронов\nВыстрелов в с\nПерезарядка, с"
+    english = "Damage\nRounds\nShots a second\nReload, s"
+    for c in labels["components"]:
+        if c["type"] == "Text":
+            c["text"] = english
+        elif c["type"] == "SimpleLocalisation":
+            c.update({"russian": russian, "eng": english})
+    place(next(c for c in select["children"] if c["name"] == "Properties"), (230, 90), (100, 120))
 
 
 def colour_legend(store):
