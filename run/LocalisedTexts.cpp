@@ -33,7 +33,7 @@ bool Replace(std::string& text, const std::string& from, const std::string& to) 
 void LocalisedTexts::Show(Text& text, const std::string& russian, const std::string& english, bool inEnglish) {
     const std::string& wanted = inEnglish && !english.empty() ? english : russian;
     const std::string& other = &wanted == &russian ? english : russian;
-    if (!wanted.empty() && text.text.find(wanted) != std::string::npos) return;
+    if (wanted.empty() || text.text.find(wanted) != std::string::npos) return;
     if (wanted == other || !Replace(text.text, other, wanted)) text.text = wanted;
 }
 

@@ -18,7 +18,7 @@ public:
 
     // The variant in `text` is swapped for the chosen one, so a figure a screen added
     // after a label stays; a text holding neither variant becomes the chosen one. An empty
-    // English variant falls back to the Russian one.
+    // English variant falls back to the Russian one; with no variant at all the text stays.
     static void Show(Text& text, const std::string& russian, const std::string& english, bool inEnglish);
 };
 

@@ -123,6 +123,8 @@ TEST_F(LocalisationTest, ChosenLanguageSwapsTheVariantAndKeepsWhatAScreenAddedAf
         {"Что-то", "Жизни", "Lives", true, "Lives"},
         {"Жизни", "Жизни", "", true, "Жизни"},  // no English variant: the Russian one
         {"Lives", "Жизни", "", true, "Жизни"},
+        {"Жизни: 3", "", "", false, "Жизни: 3"},  // nothing to show instead
+        {"Жизни: 3", "", "", true, "Жизни: 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.before) + (c.inEnglish ? " in English" : " in Russian"));
