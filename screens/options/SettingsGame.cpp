@@ -14,6 +14,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"
@@ -102,11 +103,18 @@ void SettingsGame::ListenToInstantOptions() {
     const auto changed = [self] {
         if (!self) return;
         self->StoreInstantOptions();
-        PlayerPrefsFile::Save();
+        self->instantUnsaved = true;
     };
     if (Dropdown* dropdown = languageDropdown.Get()) dropdown->onValueChanged.AddListener([changed](int) { changed(); });
     for (Slider* slider : {musicVolume.Get(), effectsVolume.Get()})
         if (slider) slider->onValueChanged.AddListener([changed](float) { changed(); });
+}
+
+void SettingsGame::LateUpdate() {
+    // A drag changes a volume every frame; the file is written once, when it ends.
+    if (!instantUnsaved || !Input::Pointers().empty()) return;
+    instantUnsaved = false;
+    PlayerPrefsFile::Save();
 }
 
 void SettingsGame::StoreInstantOptions() {

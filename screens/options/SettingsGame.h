@@ -13,8 +13,8 @@ class Toggle;
 class WeaponEffectsHits;
 
 // The options screen: six settings that trade detail and gore against speed, and the
-// language and the music and effects volumes, which apply and are saved as soon as they
-// change. The controls' states in the scene are the defaults; the stored options are
+// language and the music and effects volumes, which apply as soon as they change and are
+// saved once the pointer that changed them is up. The controls' states in the scene are the defaults; the stored options are
 // applied each time the screen's scene loads, and again on every save. It belongs on an
 // object that is active as the scene loads, not on the screen, which opens later if ever.
 class SettingsGame : public Behaviour {
@@ -43,8 +43,11 @@ public:
 
 protected:
     void Start() override;
+    void LateUpdate() override;
 
 private:
+    bool instantUnsaved = false;
+
     void LoadInstantOptions();
     void ListenToInstantOptions();
     // Stores and applies the language and the volumes, without saving.

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -5,6 +8,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Slider.h"
 #include "run/PlayerPrefsFile.h"
 #include "tests/app/GameFixture.h"
@@ -42,6 +46,7 @@ TEST_F(VolumeOptionsTest, SlidersTurnMusicAndEffectsDownAtOnceAndTheSaveKeepsThe
     SliderAt("Effects Volume").SetValue(0.5f);
     EXPECT_FLOAT_EQ(music->AudibleVolume(), musicFull * 0.25f) << "no Save press needed";
     EXPECT_FLOAT_EQ(shot->AudibleVolume(), shotFull * 0.5f);
+    Step();
 
     // The next start: the stored volumes hold before the options screen is ever opened.
     PlayerPrefsFile::Reset();
@@ -66,6 +71,30 @@ TEST_F(VolumeOptionsTest, AStoredVolumeOutOfRangeFallsBackIntoIt) {
         Step(2);
         EXPECT_FLOAT_EQ(AudioListener::musicVolume, c.applied);
     }
+}
+
+TEST_F(VolumeOptionsTest, ADragWritesTheSaveOnceWhenThePointerIsUp) {
+    OpenOptions();
+    const std::filesystem::path file = dataDir / "cache.vp";
+    const auto bytes = [&file] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    const Vector2 corner{4, 4};  // nothing of the menu lies there
+    Input::Enqueue({InputEventKind::Press, 0, corner, ""});
+    Step();
+    for (const float v : {0.9f, 0.7f, 0.5f}) {
+        SliderAt("Music").SetValue(v);
+        Step();
+    }
+    EXPECT_FLOAT_EQ(AudioListener::musicVolume, 0.5f) << "heard at once";
+    EXPECT_EQ(bytes(), before) << "not written while the drag goes on";
+    Input::Enqueue({InputEventKind::Release, 0, corner, ""});
+    Step(2);
+    EXPECT_NE(bytes(), before);
+    PlayerPrefsFile::Reset();
+    EXPECT_FLOAT_EQ(PlayerPrefsFile::GetFloat("musicVolume", -1.0f), 0.5f);
 }
 
 }  // namespace
