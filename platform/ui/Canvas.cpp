@@ -13,9 +13,11 @@
 namespace dh {
 namespace {
 
+// Never destroyed: template canvases held by the asset store go at exit, after any
+// function-local static made later would be gone.
 std::vector<Canvas*>& LiveCanvases() {
-    static std::vector<Canvas*> live;
-    return live;
+    static auto* const live = new std::vector<Canvas*>();
+    return *live;
 }
 
 void Forget(const Canvas* canvas) {
