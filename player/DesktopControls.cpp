@@ -1,8 +1,10 @@
 #include "player/DesktopControls.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusNavigation.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
 
@@ -24,9 +26,14 @@ void DesktopControls::Start() {
     if (!mover && player) mover = player->mover.Get() ? player->mover.Get() : player->GetComponent<PlayerMove>();
 }
 
+void DesktopControls::OnDisable() { FocusNavigation::SetGameHoldsKeys(false); }
+
 void DesktopControls::Update() {
     Player* target = player.Get();
-    if (!target || target->isDead || !target->IsActiveAndEnabled()) return;
+    const bool playing = target && !target->isDead && target->IsActiveAndEnabled();
+    // While the fight runs the arrows walk; a pause or a popup that stops time gives them back to the menus.
+    FocusNavigation::SetGameHoldsKeys(playing && Time::timeScale > 0.0f && target->AimAreaShown());
+    if (!playing) return;
     Aim(*target);
     Walk();
     if (Input::GetKeyDown("Space") && mover) mover->PlayStrikeLeg();
