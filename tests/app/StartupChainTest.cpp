@@ -21,6 +21,7 @@
 #include "platform/framework/SettingsStore.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/host/HostProfile.h"
+#include "platform/input/Input.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -167,6 +168,50 @@ TEST_F(StartupChainTest, RememberedConsentPassesWithoutTheForm) {
     EXPECT_EQ(Entered(), miniGamePath);
     EXPECT_EQ(Privacy(), nullptr);
 }
+
+// Real seconds from the logo to the preload, a key going down on every frame when `pressing`.
+struct NoticeCase {
+    const char* name;
+    bool consentBefore;
+    bool pressing;
+    double atLeast, atMost;
+};
+
+void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
+
+class NoticeSkipTest : public StartupChainTest, public ::testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(NoticeSkipTest, AKeySkipsTheLogoAndTheNoticeOnlyOnLaterStartsAndAfterASecondEach) {
+    const NoticeCase& c = GetParam();
+    Input::Install(*world);
+    Framework::Setting().SetBool("Setting.PrivacyAgree", c.consentBefore);
+    Framework::Setting().Save();
+    LoadLauncher();
+    const auto entered = [&](const char* procedure) { return std::ranges::count(Entered(), procedure) > 0; };
+    const auto press = [&] {
+        if (c.pressing) Input::Enqueue({InputEventKind::Key, 0, {}, "Space"});
+    };
+    if (!c.consentBefore) {
+        ASSERT_TRUE(Run([] { return Privacy() && Privacy()->IsOpen(); }));
+        Step(20);
+        Press(Privacy()->_BtnAgree);
+    }
+    ASSERT_TRUE(Run([&] { return entered("ProcedureSplash"); })) << "stuck in " << Last();
+    const double from = Time::unscaledTime;
+    ASSERT_TRUE(Run([&] {
+        press();
+        return entered("ProcedurePreload");
+    })) << "stuck in " << Last();
+    const double seconds = Time::unscaledTime - from;
+    EXPECT_GE(seconds, c.atLeast);
+    EXPECT_LE(seconds, c.atMost);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, NoticeSkipTest,
+                         ::testing::Values(NoticeCase{"FirstStartKeepsTheWholeTime", false, true, 5.0, 9.0},
+                                           NoticeCase{"LaterStartWithoutAKey", true, false, 5.0, 9.0},
+                                           NoticeCase{"LaterStartSkipsEachAfterASecond", true, true, 2.0, 2.4}),
+                         [](const ::testing::TestParamInfo<NoticeCase>& p) { return std::string(p.param.name); });
 
 TEST_F(StartupChainTest, TheAndroidHostAsksForConsentItselfAndLogsIn) {
     LoadLauncher(nlohmann::json::object(), "launcher_android");
