@@ -16,6 +16,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/host/DesktopHost.h"
+#include "platform/input/Gamepads.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputReplay.h"
 #include "platform/render/Display.h"
@@ -85,7 +86,10 @@ int GameApp::Run() {
     Display display;
     const ProcessStateTeardown teardown;
     World world;
+    if (!options.headless) display.KeepPlacementIn(Application::PersistentDataPath() + "/window.json");
     if (!display.Open(options.headless)) return 1;
+    // Headless runs take their input from files only, so a pad on the desk cannot change a replay.
+    if (!options.headless) Gamepads::Install();
     UiSystem::Install(world);
     // On the desktop the Android host is simulated; its profile says how it answers.
     DesktopHost::InstallProfile();

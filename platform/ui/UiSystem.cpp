@@ -106,7 +106,8 @@ void UiSystem::Deliver(const std::vector<InputEvent>& events) {
         case InputEventKind::Key: DeliverKey(e.key); break;
         case InputEventKind::KeyUp:
         case InputEventKind::Hover:
-        case InputEventKind::Wheel: break;
+        case InputEventKind::Wheel:
+        case InputEventKind::Axis: break;
         }
     }
 }
