@@ -10,6 +10,7 @@
 
 #include "app/Modules.h"
 #include "platform/core/Application.h"
+#include "platform/core/FramePacer.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -106,6 +107,7 @@ int GameApp::Run() {
     // A headless run without a frame count still ends, after ten seconds of game.
     const int frames = options.frames >= 0 ? options.frames : options.headless ? 600 : -1;
     auto last = std::chrono::steady_clock::now();
+    FramePacer pacer;
     for (int frame = 0; frames < 0 || frame < frames; ++frame) {
         if (display.ShouldQuit()) break;
         float dt = fixedDt;
@@ -115,6 +117,7 @@ int GameApp::Run() {
             last = t;
         }
         world.Frame(dt);
+        if (realTime) pacer.Wait();
     }
     if (!options.screenshot.empty() && !display.Capture(options.screenshot)) return 1;
     return 0;

@@ -29,6 +29,7 @@
 #include "screens/menus/GameResultVariable.h"
 #include "screens/menus/ScreenMenu.h"
 #include "screens/options/SettingsGame.h"
+#include "screens/options/WindowOptions.h"
 #include "screens/transitions/LoadingGameObject.h"
 #include "screens/transitions/LoadingOnStart.h"
 #include "screens/transitions/ScreenApperance.h"
@@ -59,6 +60,7 @@ void RegisterScreensTypes() {
     registry.Register<SelectWeapons, Behaviour>("SelectWeapons");
     registry.Register<WeaponElementList, Behaviour>("WeaponElementList");
     registry.Register<SettingsGame, Behaviour>("SettingsGame");
+    registry.Register<WindowOptions, Behaviour>("WindowOptions");
     registry.Register<ScreenMenu, Behaviour>("ScreenMenu");
     registry.Register<GameMenu, Behaviour>("GameMenu");
     registry.Register<GamePause, Behaviour>("GamePause");

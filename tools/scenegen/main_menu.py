@@ -90,7 +90,30 @@ def options_screen():
                        button("Save", "Сохранить", "Save", (-110, -214), (200, 46)),
                        back_button(OPTIONS, (110, -214))]
     return obj("Настройки", [full_rect(), {"type": "ScreenMenu", "group": "menu"}],
-               [panel("Frame", (0, 0), (520, 500), frame_children)], active=False)
+               [panel("Frame", (0, 0), (520, 500), frame_children), window_options()], active=False)
+
+
+def window_options():
+    """The window's options, a small panel beside the options frame: fullscreen and the frame cap."""
+    root = OPTIONS + "/Window"
+    caption = value_text("Caption", (0, 0), (90, 40), 20, BONE, CENTER, "60")
+    caption["components"][0] = full_rect()
+    cap = image("Frame Cap", "ui_button", (60, -40), (90, 44), sliced=True,
+                components=[{"type": "Dropdown", "value": 1, "options": [{"text": t} for t in ("30", "60", "120", "0")],
+                             "captionText": root + "/Frame Cap/Caption", "listSprite": "@sprites/ui_panel",
+                             "listColor": [1, 1, 1, 1], "selectedColor": [0.6, 0.12, 0.1, 0.75]}], children=[caption])
+    full = toggle("Fullscreen", "Полный экран", "Fullscreen", 30)
+    full["components"][1]["isOn"] = False
+    full["components"][1]["graphic"] = root + "/Fullscreen/Box/Check"
+    full["components"][0] = rect((0, 30), (200, 44))
+    full["children"][0]["components"][0] = rect((-80, 0), (40, 40))
+    full["children"][1]["components"][0] = rect((30, 0), (140, 40))
+    children = [full, text("Frame Cap Label", "Кадров/с", "Frames/s", (-40, -40), (110, 40), 20, BONE, LEFT), cap]
+    return panel("Window", (400, 0), (230, 150), children)
+
+
+def window_settings():
+    return {"type": "WindowOptions", "fullscreen": OPTIONS + "/Window/Fullscreen", "frameCap": OPTIONS + "/Window/Frame Cap"}
 
 
 def options_settings():
@@ -231,7 +254,7 @@ def scene(start_screen):
                         {"type": "SendResultLater", "buttonSave": RESULT + "/Frame/Form/Error/Keep",
                          "buttonSend": MAIN + "/Send Kept", "buttonRemove": LATER + "/Frame/Forget",
                          "screenSend": LATER, "savedNotice": RESULT + "/Frame/Form/Error/Kept"}],
-               [obj("Screens", [full_rect(), options_settings()], [main_screen(), options_screen(), records_screen(), later_screen()]),
+               [obj("Screens", [full_rect(), options_settings(), window_settings()], [main_screen(), options_screen(), records_screen(), later_screen()]),
                 result_screen()])
     camera = obj("Main Camera", [{"type": "Camera", "orthographicSize": 3.6, "backgroundColor": [0.03, 0.03, 0.04, 1]}])
     return {"objects": [camera, music("music_menu"), canvas([*backdrop(), menu, store_from(start_screen)])]}
