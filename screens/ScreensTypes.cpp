@@ -20,6 +20,7 @@
 #include "screens/WeaponOfStore.h"
 #include "screens/controls/EditorControlls.h"
 #include "screens/help/GameModeHelp.h"
+#include "screens/help/DeviceWording.h"
 #include "screens/help/HowToPlay.h"
 #include "screens/help/ShareImage.h"
 #include "screens/help/Showfall.h"
@@ -61,6 +62,7 @@ void RegisterScreensTypes() {
     registry.Register<WeaponElementList, Behaviour>("WeaponElementList");
     registry.Register<SettingsGame, Behaviour>("SettingsGame");
     registry.Register<WindowOptions, Behaviour>("WindowOptions");
+    registry.Register<DeviceWording, Behaviour>("DeviceWording");
     registry.Register<ScreenMenu, Behaviour>("ScreenMenu");
     registry.Register<GameMenu, Behaviour>("GameMenu");
     registry.Register<GamePause, Behaviour>("GamePause");
