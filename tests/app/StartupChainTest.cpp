@@ -334,6 +334,26 @@ TEST_F(KeyboardWalkTest, FromTheConsentThroughEveryMenuScreenToASubmittedHighsco
     EXPECT_EQ(rows()[0].substr(0, 5), "Keys|");
 }
 
+TEST_F(KeyboardWalkTest, ThePublishersDialogIsReachedByTabAndClosedByEscape) {
+    LoadLauncher(nlohmann::json::object(), "launcher_android");
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
+    Step(30, tick);
+    TabAndPress("Canvas/Menu/Screens/Главное меню/Options");
+    Step(30, tick);
+    TabAndPress("Canvas/Menu/Screens/Настройки/Publisher/Logout");
+    const auto open = [] {
+        auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
+        return dialog && dialog->IsOpen();
+    };
+    ASSERT_TRUE(Run(open, 60));
+    Step(30, tick);
+    Key("Escape");
+    Step(30, tick);
+    EXPECT_FALSE(open()) << "Escape is the dialog's cancel";
+    EXPECT_FALSE(Application::QuitRequested());
+    EXPECT_TRUE(Shown("Canvas/Menu/Screens/Настройки"));
+}
+
 TEST_F(StartupChainTest, TheAndroidHostAsksForConsentItselfAndLogsIn) {
     LoadLauncher(nlohmann::json::object(), "launcher_android");
     ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
