@@ -11,6 +11,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 
@@ -76,6 +77,44 @@ GameObject* NearestToward(const std::vector<GameObject*>& controls, const GameOb
     return best;
 }
 
+ScrollRect* ScrollViewOf(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->Parent())
+        if (auto* view = p->GetComponent<ScrollRect>(); view && view->IsActiveAndEnabled()) return view;
+    return nullptr;
+}
+
+bool IsInside(const GameObject& o, const GameObject& root) {
+    for (const GameObject* p = &o; p; p = p->Parent())
+        if (p == &root) return true;
+    return false;
+}
+
+// The controls inside a scroll view's content, those scrolled out of sight included.
+std::vector<GameObject*> ControlsInView(const ScrollRect& view) {
+    std::vector<GameObject*> found;
+    const RectTransform* content = view.content.Get();
+    const Canvas* canvas = RectTransform::RootCanvasOf(view.GetGameObject());
+    if (!content || !canvas) return found;
+    for (const Graphic* g : canvas->GraphicsInDrawOrder()) {
+        if (!g->raycastTarget || !IsInside(g->GetGameObject(), content->GetGameObject())) continue;
+        GameObject* target = EventSystem::PressTargetOf(&g->GetGameObject());
+        if (target && IsInside(*target, content->GetGameObject()) && Usable(*target) &&
+            std::ranges::find(found, target) == found.end())
+            found.push_back(target);
+    }
+    return found;
+}
+
+// Inside a scroll view the focus keeps to the view's controls, scrolling the next one into
+// sight; it leaves the view only past its end.
+GameObject* NextInScrollView(const GameObject& from, Vector2 direction) {
+    ScrollRect* view = ScrollViewOf(from);
+    if (!view) return nullptr;
+    GameObject* next = NearestToward(ControlsInView(*view), &from, direction);
+    if (next) view->Reveal(*next);
+    return next;
+}
+
 // Left and Right change a horizontal slider by a tenth of its range (one for whole numbers).
 bool Nudge(Slider& slider, FocusNavigation::Move move) {
     if (move != FocusNavigation::Move::Left && move != FocusNavigation::Move::Right) return false;
@@ -125,8 +164,8 @@ void FocusNavigation::Step(Move move) {
     }
     GameObject* current = focused.Get();
     if (Slider* slider = current->GetComponent<Slider>(); slider && Nudge(*slider, move)) return;
-    const auto controls = Reachable();
     if (move == Move::Next || move == Move::Previous) {
+        const auto controls = Reachable();
         const auto at = std::ranges::find(controls, current);
         if (at == controls.end() || controls.empty()) return;
         const auto n = static_cast<std::ptrdiff_t>(controls.size());
@@ -134,7 +173,9 @@ void FocusNavigation::Step(Move move) {
         Focus(controls[static_cast<std::size_t>(i)]);
         return;
     }
-    if (GameObject* next = NearestToward(controls, current, DirectionOf(move))) Focus(next);
+    const Vector2 direction = DirectionOf(move);
+    if (GameObject* inView = NextInScrollView(*current, direction)) Focus(inView);
+    else if (GameObject* next = NearestToward(Reachable(), current, direction)) Focus(next);
 }
 
 void FocusNavigation::Submit() {

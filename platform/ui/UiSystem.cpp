@@ -107,6 +107,8 @@ void UiSystem::Deliver(const std::vector<InputEvent>& events) {
         case InputEventKind::KeyUp:
         case InputEventKind::Hover:
         case InputEventKind::Wheel:
+            if (const auto cursor = Input::MouseCursor()) EventSystem::Scroll(*cursor, {0.0f, e.position.y});
+            break;
         case InputEventKind::Axis: break;
         }
     }
