@@ -28,7 +28,7 @@ std::optional<WindowPlacement> WindowPlacement::Read(const std::string& file) {
     const auto full = json.Flag("/fullscreen");
     if (!whole("/x", -farAway, farAway, p.x) || !whole("/y", -farAway, farAway, p.y) ||
         !whole("/width", minSide, maxSide, p.width) || !whole("/height", minSide, maxSide, p.height) || !full) {
-        Log::Warning(file + ": not a window placement (" + json.Error() + "); the window opens centred");
+        Log::Warning("The window opens centred, its placement unread: " + json.Error());
         return std::nullopt;
     }
     p.fullscreen = *full;

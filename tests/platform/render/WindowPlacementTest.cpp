@@ -38,7 +38,7 @@ TEST_F(WindowPlacementTest, KeepsWhatWasWrittenAndIgnoresABrokenOrImpossibleFile
         std::ofstream(file, std::ios::trunc) << b.text;
         EXPECT_EQ(WindowPlacement::Read(file), std::nullopt);
         EXPECT_TRUE(log->Contains(LogLevel::Warning, b.named));
-        EXPECT_TRUE(log->Contains(LogLevel::Warning, "the window opens centred"));
+        EXPECT_TRUE(log->Contains(LogLevel::Warning, "The window opens centred"));
     }
 }
 
