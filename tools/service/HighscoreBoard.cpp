@@ -99,7 +99,7 @@ BoardAnswer HighscoreBoard::Submit(const FormFields& fields, std::string_view pe
                        "Слишком много результатов, попробуйте позже");
     case ServiceDatabase::ScoreAdded::Failed: break;
     }
-    return {500, "<html><head><title>500 Internal Server Error</title></head><body>not stored</body></html>",
+    return {503, "<html><head><title>503 Service Unavailable</title></head><body>not stored</body></html>",
             "text/html"};
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "tools/service/ServiceDatabase.h"
+#include "tools/service/front/UrlForm.h"
 
 namespace dh::service {
-
-using FormFields = std::multimap<std::string, std::string>;
 
 struct BoardAnswer {
     int status = 200;
