@@ -163,6 +163,14 @@ void DevService::Handle(HttpRequest request, HttpFront::Reply reply) {
         reply(ErrorPage(500, "Internal Server Error"));
         return;
     }
+    if (fault.mode == FaultMode::None && route->answer == &DevService::AnswerHighscores) {
+        const std::optional<std::string> key = HighscoreBoard::ListKey(request.params);
+        std::optional<HttpResponse> kept = key && IsText(request) ? lists.Find(*key) : std::nullopt;
+        if (kept) {
+            reply(std::move(*kept));
+            return;
+        }
+    }
     auto shared = std::make_shared<const HttpRequest>(std::move(request));
     if (fault.mode != FaultMode::Delay) {
         Run(*route, std::move(shared), fault, std::move(reply));
@@ -250,8 +258,13 @@ HttpResponse DevService::AnswerHeartbeat(const HttpRequest& request) {
 }
 
 HttpResponse DevService::AnswerHighscores(const HttpRequest& request) {
+    const std::uint64_t askedAt = lists.Generation();
     BoardAnswer answer = highscores.Answer(request.params, request.remoteAddr);
-    return {answer.status, std::move(answer.body), std::move(answer.contentType)};
+    HttpResponse response{answer.status, std::move(answer.body), std::move(answer.contentType)};
+    if (answer.added) lists.Forget();
+    const std::optional<std::string> key = HighscoreBoard::ListKey(request.params);
+    if (key && response.status == 200) lists.Keep(*key, response, askedAt);
+    return response;
 }
 
 HttpResponse DevService::AnswerVersion(const HttpRequest& request) {

@@ -10,6 +10,7 @@
 
 #include "tools/service/FaultInjector.h"
 #include "tools/service/HighscoreBoard.h"
+#include "tools/service/ListCache.h"
 #include "tools/service/ServiceDatabase.h"
 #include "tools/service/XorScrambler.h"
 #include "tools/service/front/HttpFront.h"
@@ -73,6 +74,7 @@ private:
     boost::asio::thread_pool storeWork{StoreThreads};
     std::string scrambledGameInfo;
     FaultInjector faults;
+    ListCache lists;
     std::set<std::shared_ptr<boost::asio::steady_timer>> delays;
     bool stopping = false;
 };

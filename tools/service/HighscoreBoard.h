@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@ struct BoardAnswer {
     int status = 200;
     std::string body;
     std::string contentType = "text/plain; charset=utf-8";
+    bool added = false;  // a result was stored, so the best lists may have changed
 };
 
 // The highscore service: one address takes both the submissions and the list requests
@@ -22,6 +24,8 @@ public:
     HighscoreBoard(ServiceDatabase& database, int checkAddend);
 
     BoardAnswer Answer(const FormFields& fields, std::string_view peer) const;
+    // What tells a list request's answer apart from the others; nullopt for any other request.
+    static std::optional<std::string> ListKey(const FormFields& fields);
 
     static constexpr int MaxNameLength = 32;
     static constexpr int MaxRows = 100;
