@@ -1,4 +1,5 @@
 #include <pthread.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -172,9 +173,13 @@ int RunWorkers(const ServiceOptions& options, const ServiceFiles& files) {
     int ready[2];
     if (pipe(ready) != 0) return 1;
     std::vector<pid_t> workers;
+    const pid_t supervisor = getpid();
     for (int i = 0; i < options.workers; ++i) {
         const pid_t pid = fork();
         if (pid == 0) {
+            // A worker outlives no supervisor, however it ended.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != supervisor) _exit(1);
             close(ready[0]);
             close(reserved);
             const int listening = ListeningSocket::Open(port, true, true, error);

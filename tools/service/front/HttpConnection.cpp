@@ -131,6 +131,8 @@ bool HttpConnection::Parse() {
         buffer.consume(parser->put(buffer.data(), failure));
         if (failure == http::error::need_more) return false;
         if (failure) {
+            // A body over the limit is known from the head, whose request line is then read.
+            if (method.empty()) NoteRequestLine();
             Refuse(failure == http::error::body_limit     ? 413
                    : failure == http::error::header_limit ? 431
                                                           : 400);
@@ -138,13 +140,10 @@ bool HttpConnection::Parse() {
         }
         if (state == State::Head && parser->is_header_done()) {
             state = State::Body;
-            const auto& head = parser->get();
-            method = std::string(head.method_string());
-            const std::string_view target = PathAndQuery(View(head.target()));
-            path = std::string(target.substr(0, target.find('?')));
+            NoteRequestLine();
             if (parser->is_done()) break;
             Arm(front.Limits().bodyTimeout);
-            if (head[http::field::expect] == "100-continue") {
+            if (parser->get()[http::field::expect] == "100-continue") {
                 static constexpr std::string_view go = "HTTP/1.1 100 Continue\r\n\r\n";
                 error_code ignored;
                 asio::write(socket, asio::buffer(go), ignored);
@@ -152,6 +151,13 @@ bool HttpConnection::Parse() {
         }
     }
     return parser->is_done();
+}
+
+void HttpConnection::NoteRequestLine() {
+    const auto& head = parser->get();
+    method = std::string(View(head.method_string()));
+    const std::string_view target = PathAndQuery(View(head.target()));
+    path = std::string(target.substr(0, target.find('?')));
 }
 
 void HttpConnection::Dispatch() {

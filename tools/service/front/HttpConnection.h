@@ -45,6 +45,8 @@ private:
     void Received(std::size_t bytes);
     // Parses what was read; true when a whole request is ready.
     bool Parse();
+    // Keeps the method and path for the log.
+    void NoteRequestLine();
     void Dispatch();
     void Answer(const HttpResponse& response);
     // Answers without a route (bad requests, limits, time-outs) and closes.
