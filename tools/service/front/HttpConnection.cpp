@@ -69,9 +69,10 @@ void HttpConnection::Close() {
 void HttpConnection::Arm(std::chrono::milliseconds limit) {
     timedOut = false;
     deadline.expires_after(limit);
-    deadline.async_wait([weak = weak_from_this()](error_code failure) {
+    // A deadline that passed just as its read completed must not cut the next one short.
+    deadline.async_wait([weak = weak_from_this(), armed = ++deadlinesArmed](error_code failure) {
         const auto self = weak.lock();
-        if (failure || !self) return;
+        if (failure || !self || self->deadlinesArmed != armed) return;
         self->timedOut = true;
         error_code ignored;
         self->socket.cancel(ignored);
@@ -162,6 +163,7 @@ void HttpConnection::NoteRequestLine() {
 
 void HttpConnection::Dispatch() {
     deadline.cancel();
+    ++deadlinesArmed;
     state = State::Answering;
     inFlight.emplace(front.Loop().get_executor());
     http::request<http::string_body>& message = parser->get();

@@ -8,6 +8,7 @@
 #include <boost/beast/http/string_body.hpp>
 
 #include <chrono>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <optional>
@@ -66,6 +67,7 @@ private:
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> inFlight;
     State state = State::Idle;
     bool timedOut = false;
+    std::uint64_t deadlinesArmed = 0;  // tells the current deadline from one already passed
     bool keepAlive = false;
     bool headOnly = false;
     std::string remoteAddr;
