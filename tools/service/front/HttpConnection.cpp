@@ -18,7 +18,6 @@ namespace {
 namespace asio = boost::asio;
 namespace http = boost::beast::http;
 using boost::system::error_code;
-using Clock = std::chrono::steady_clock;
 
 // How long a refused client may go on sending what it had started before it is cut off,
 // so that it can read the refusal instead of a reset.
@@ -45,7 +44,7 @@ std::string_view PathAndQuery(std::string_view target) {
 }  // namespace
 
 HttpConnection::HttpConnection(HttpFront& owner, asio::ip::tcp::socket client)
-    : front(owner), socket(std::move(client)), deadline(socket.get_executor()) {
+    : front(owner), socket(std::move(client)) {
     error_code ignored;
     const auto peer = socket.remote_endpoint(ignored);
     if (!ignored) remoteAddr = peer.address().to_string();
@@ -60,7 +59,6 @@ void HttpConnection::Close() {
     if (state == State::Closed) return;
     state = State::Closed;
     error_code ignored;
-    deadline.cancel();
     socket.close(ignored);
     inFlight.reset();
     front.Closed(*this);
@@ -68,15 +66,15 @@ void HttpConnection::Close() {
 
 void HttpConnection::Arm(std::chrono::milliseconds limit) {
     timedOut = false;
-    deadline.expires_after(limit);
-    // A deadline that passed just as its read completed must not cut the next one short.
-    deadline.async_wait([weak = weak_from_this(), armed = ++deadlinesArmed](error_code failure) {
-        const auto self = weak.lock();
-        if (failure || !self || self->deadlinesArmed != armed) return;
-        self->timedOut = true;
-        error_code ignored;
-        self->socket.cancel(ignored);
-    });
+    deadlineAt = Clock::now() + limit;
+}
+
+void HttpConnection::Expire(Clock::time_point now) {
+    if (state == State::Closed || now < deadlineAt) return;
+    timedOut = true;
+    deadlineAt = Clock::time_point::max();
+    error_code ignored;
+    socket.cancel(ignored);
 }
 
 void HttpConnection::WaitForRequest() {
@@ -162,8 +160,7 @@ void HttpConnection::NoteRequestLine() {
 }
 
 void HttpConnection::Dispatch() {
-    deadline.cancel();
-    ++deadlinesArmed;
+    deadlineAt = Clock::time_point::max();
     state = State::Answering;
     inFlight.emplace(front.Loop().get_executor());
     http::request<http::string_body>& message = parser->get();

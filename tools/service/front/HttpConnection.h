@@ -2,13 +2,11 @@
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 
 #include <chrono>
-#include <cstdint>
 #include <list>
 #include <memory>
 #include <optional>
@@ -24,11 +22,17 @@ class HttpFront;
 // deadlines, hands each to the front's responder and writes the answer.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
+    using Clock = std::chrono::steady_clock;
+
     HttpConnection(HttpFront& front, boost::asio::ip::tcp::socket socket);
 
     void Start();
     // Closes the socket now; what it waited for ends with it.
     void Close();
+    // Cuts short what the connection waits for when its deadline has passed. The front
+    // calls it for every connection a few times within the shortest deadline, which costs
+    // less than a timer set and cancelled on each read and write.
+    void Expire(Clock::time_point now);
     // A request is being answered: a stop lets it finish.
     bool Answering() const { return state == State::Answering; }
 
@@ -61,19 +65,18 @@ private:
 
     HttpFront& front;
     boost::asio::ip::tcp::socket socket;
-    boost::asio::steady_timer deadline;
     boost::beast::flat_buffer buffer;
     std::optional<Parser> parser;
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> inFlight;
     State state = State::Idle;
     bool timedOut = false;
-    std::uint64_t deadlinesArmed = 0;  // tells the current deadline from one already passed
+    Clock::time_point deadlineAt = Clock::time_point::max();
     bool keepAlive = false;
     bool headOnly = false;
     std::string remoteAddr;
     std::string origin;
     std::string method, path;
-    std::chrono::steady_clock::time_point began;
+    Clock::time_point began;
 };
 
 }  // namespace dh::service

@@ -2,7 +2,7 @@
 
 #include <sys/socket.h>
 
-#include <cerrno>
+#include <algorithm>
 
 #include "tools/service/front/HttpConnection.h"
 
@@ -13,6 +13,7 @@ namespace asio = boost::asio;
 using boost::system::error_code;
 
 constexpr std::chrono::milliseconds AcceptRetry{50};
+constexpr std::chrono::milliseconds MinSweep{5}, MaxSweep{250};
 
 }  // namespace
 
@@ -23,7 +24,11 @@ HttpFront::HttpFront(asio::io_context& eventLoop, FrontLimits frontLimits, Origi
       responder(std::move(respond)),
       acceptor(eventLoop),
       retry(eventLoop),
-      drain(eventLoop) {}
+      drain(eventLoop),
+      sweep(eventLoop),
+      // A deadline is kept to within a quarter of the shortest one.
+      sweepPeriod(std::clamp(std::min({limits.idleTimeout, limits.headerTimeout, limits.bodyTimeout}) / 4, MinSweep,
+                             MaxSweep)) {}
 
 HttpFront::~HttpFront() {
     // Connections still open hold no reference to a front that is gone.
@@ -41,7 +46,22 @@ bool HttpFront::Listen(int listeningSocket, std::string& error) {
         return false;
     }
     Accept();
+    Sweep();
     return true;
+}
+
+void HttpFront::Sweep() {
+    const auto now = HttpConnection::Clock::now();
+    for (auto it = open.begin(); it != open.end();) {
+        // Expiring never closes, so the list stays as it is; the copy keeps it alive anyway.
+        const std::shared_ptr<HttpConnection> connection = *it++;
+        connection->Expire(now);
+    }
+    if (stopping && open.empty()) return;
+    sweep.expires_after(sweepPeriod);
+    sweep.async_wait([this](error_code cancelled) {
+        if (!cancelled) Sweep();
+    });
 }
 
 void HttpFront::Accept() {
@@ -94,7 +114,10 @@ void HttpFront::BecameBusy(HttpConnection& connection) {
 void HttpFront::Closed(HttpConnection& connection) {
     BecameBusy(connection);
     open.erase(connection.openEntry);
-    if (stopping && open.empty()) drain.cancel();
+    if (stopping && open.empty()) {
+        drain.cancel();
+        sweep.cancel();
+    }
 }
 
 void HttpFront::Stop() {
@@ -107,7 +130,10 @@ void HttpFront::Stop() {
         const std::shared_ptr<HttpConnection> connection = *it++;
         if (!connection->Answering()) connection->Close();
     }
-    if (open.empty()) return;
+    if (open.empty()) {
+        sweep.cancel();
+        return;
+    }
     drain.expires_after(limits.drainTimeout);
     drain.async_wait([this](error_code cancelled) {
         if (cancelled) return;

@@ -62,6 +62,8 @@ public:
 private:
     void Accept();
     void Admit(boost::asio::ip::tcp::socket socket);
+    // Ends the waits of the connections whose deadline has passed, and comes again.
+    void Sweep();
 
     boost::asio::io_context& loop;
     FrontLimits limits;
@@ -70,6 +72,8 @@ private:
     boost::asio::ip::tcp::acceptor acceptor;
     boost::asio::steady_timer retry;  // accepting again after running out of descriptors
     boost::asio::steady_timer drain;
+    boost::asio::steady_timer sweep;
+    std::chrono::milliseconds sweepPeriod;
     std::list<std::shared_ptr<HttpConnection>> open;
     std::list<HttpConnection*> idle;  // oldest first
     bool stopping = false;
