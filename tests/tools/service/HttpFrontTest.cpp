@@ -237,8 +237,8 @@ TEST_F(HttpFrontTest, SigtermFinishesTheRequestInFlight) {
     auto stopped = std::async(std::launch::async, [this] { return service.Stop(); });
     std::this_thread::sleep_for(200ms);
     // Stopped: no new connection is accepted, and the one in flight is not dropped.
-    EXPECT_FALSE(RawConnection(service.Port()).Send(Get("/region")) &&
-                 StatusOf(RawConnection(service.Port()).ReadAnswer(300ms)) == 200);
+    RawConnection late(service.Port());
+    EXPECT_FALSE(late.Send(Get("/region")) && StatusOf(late.ReadAnswer(300ms)) == 200);
     lock.Release();
     EXPECT_EQ(answer.get(), 200);
     EXPECT_EQ(stopped.get(), 0);
