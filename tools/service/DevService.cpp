@@ -120,7 +120,7 @@ const DevService::Route DevService::Routes[] = {
     {"POST", "/admin/version", "", true, true, true, &DevService::SetVersion},
 };
 
-DevService::DevService(ServiceDatabase& store, XorScrambler keyScrambler, DevServiceContent texts, int scoreCheckAddend,
+DevService::DevService(ServiceStore& store, XorScrambler keyScrambler, DevServiceContent texts, int scoreCheckAddend,
                        bool withAdminRoutes, boost::asio::io_context& eventLoop)
     : database(store),
       scrambler(std::move(keyScrambler)),
@@ -279,9 +279,7 @@ HttpResponse DevService::AnswerVersion(const HttpRequest& request) {
 }
 
 HttpResponse DevService::AnswerHealth(const HttpRequest&) {
-    // A write, so that a store that can be read but no longer written counts as down. The
-    // record lives under the empty game name, which no version request can ask for.
-    if (!database.SetVersion("", VersionRecord{"health", ""})) {
+    if (!database.Healthy()) {
         std::fprintf(stderr, "health check failed: %s\n", database.LastError().c_str());
         return Refusal(503, "the store does not answer");
     }

@@ -11,7 +11,7 @@
 #include "tools/service/FaultInjector.h"
 #include "tools/service/HighscoreBoard.h"
 #include "tools/service/ListCache.h"
-#include "tools/service/ServiceDatabase.h"
+#include "tools/service/ServiceStore.h"
 #include "tools/service/XorScrambler.h"
 #include "tools/service/front/HttpFront.h"
 
@@ -33,7 +33,7 @@ class DevService {
 public:
     static constexpr std::size_t StoreThreads = 4;
 
-    DevService(ServiceDatabase& database, XorScrambler scrambler, DevServiceContent content, int scoreCheckAddend,
+    DevService(ServiceStore& database, XorScrambler scrambler, DevServiceContent content, int scoreCheckAddend,
                bool adminRoutes, boost::asio::io_context& loop);
     ~DevService();
     DevService(const DevService&) = delete;
@@ -65,7 +65,7 @@ private:
     HttpResponse DisarmFaults(const HttpRequest& request);
     HttpResponse SetVersion(const HttpRequest& request);
 
-    ServiceDatabase& database;
+    ServiceStore& database;
     XorScrambler scrambler;
     DevServiceContent content;
     HighscoreBoard highscores;

@@ -61,8 +61,9 @@ std::optional<ServiceOptions> ServiceCommandLine::Parse(const std::vector<std::s
         const NumberOption* number = nullptr;
         for (const NumberOption& candidate : NumberOptions)
             if (name == candidate.name) number = &candidate;
-        const bool takesValue = number || name == "--data-dir" || name == "--game-info" || name == "--xor-key-file" ||
-                                name == "--region-file" || name == "--score-addend-file" || name == "--allow-origin";
+        const bool takesValue = number || name == "--data-dir" || name == "--database" || name == "--game-info" ||
+                                name == "--xor-key-file" || name == "--region-file" || name == "--score-addend-file" ||
+                                name == "--allow-origin";
         if (!takesValue) {
             error = "unknown option " + name;
             return std::nullopt;
@@ -82,6 +83,8 @@ std::optional<ServiceOptions> ServiceCommandLine::Parse(const std::vector<std::s
             SetNumber(options, name, *parsed);
         } else if (name == "--data-dir") {
             options.dataDir = value;
+        } else if (name == "--database") {
+            options.database = value;
         } else if (name == "--game-info") {
             options.gameInfoFile = value;
         } else if (name == "--xor-key-file") {
@@ -109,13 +112,17 @@ std::optional<ServiceOptions> ServiceCommandLine::Parse(const std::vector<std::s
 
 std::string ServiceCommandLine::Usage() {
     return "usage: deadhall-service --port N --data-dir DIR --game-info FILE [--xor-key-file FILE]\n"
-           "                        [--region-file FILE] [--score-addend-file FILE] [--admin-routes]\n"
-           "                        [--workers N] [--allow-origin ORIGIN]... [--max-connections N]\n"
-           "                        [--idle-timeout-ms MS] [--header-timeout-ms MS] [--body-timeout-ms MS]\n"
-           "                        [--max-body-bytes N] [--help]\n"
+           "                        [--region-file FILE] [--score-addend-file FILE] [--database WHERE]\n"
+           "                        [--admin-routes] [--workers N] [--allow-origin ORIGIN]...\n"
+           "                        [--max-connections N] [--idle-timeout-ms MS] [--header-timeout-ms MS]\n"
+           "                        [--body-timeout-ms MS] [--max-body-bytes N] [--help]\n"
            "The game's service on 127.0.0.1:N (0 picks a free port): switch configuration,\n"
            "region, user-region reports, heartbeat, highscores, version check and GET /health.\n"
-           "Data is kept in DIR/service.sqlite. One line per request goes to stderr:\n"
+           "Data is kept in DIR/service.sqlite unless --database names another place:\n"
+           "  --database postgresql://USER@HOST:PORT/DB  a PostgreSQL server, which several\n"
+           "                       services (and workers) share; --database FILE  another SQLite\n"
+           "                       file. The schema is created or migrated on start.\n"
+           "One line per request goes to stderr:\n"
            "method, path, status, milliseconds. SIGTERM or SIGINT stops it once the answers\n"
            "being worked on are written.\n"
            "  --workers N          N processes, each listening on the port (SO_REUSEPORT);\n"

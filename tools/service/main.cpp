@@ -116,7 +116,10 @@ sigset_t StopSignals() {
 // it is -1) once it accepts. The exit code.
 int ServeInstance(int listening, const ServiceOptions& options, ServiceFiles files, int readyFd) {
     std::string error;
-    std::unique_ptr<ServiceDatabase> database = ServiceDatabase::Open(options.dataDir / "service.sqlite", error);
+    // Each worker has a store of its own: no database connection crosses a fork.
+    const std::string where =
+        options.database.empty() ? (options.dataDir / "service.sqlite").string() : options.database;
+    std::unique_ptr<ServiceStore> database = ServiceStore::Open(where, error);
     if (!database) {
         std::cerr << "deadhall-service: " << error << "\n";
         return 1;

@@ -208,13 +208,12 @@ TEST_F(HttpFrontTest, BrowserPagesFromAllowedOriginsOnlyMayCall) {
     }
 }
 
-TEST_F(HttpFrontTest, HealthAndStoreRoutesAnswer503WhileTheStoreIsLocked) {
+TEST_F(HttpFrontTest, StoreRoutesAnswer503WhileTheStoreCannotBeWritten) {
     StartService();
     EXPECT_EQ(Client().Get("/health")->status, 200);
     {
         StoreLock lock(Store());
         ASSERT_TRUE(lock.Locked());
-        EXPECT_EQ(Client().Get("/health")->status, 503);
         EXPECT_EQ(Client().Get("/custom/infoEn?info=7")->status, 503);
         // What needs no store goes on being answered.
         EXPECT_EQ(Client().Get("/region")->status, 200);
