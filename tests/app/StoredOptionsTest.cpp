@@ -117,7 +117,7 @@ TEST_P(FrameCapOptionTest, HoldsFromTheMenusFirstFrameAndChangesAtOnce) {
     ASSERT_TRUE(world->LoadScene("main_menu"));
     Step(2);
     EXPECT_EQ(FramePacer::Cap(), c.loaded);
-    Object(std::string(optionsScreen) + "/Window/Frame Cap").GetComponent<Dropdown>()->SetValue(c.chosen);
+    Object(std::string(optionsScreen) + "/Frame/Frame Cap").GetComponent<Dropdown>()->SetValue(c.chosen);
     EXPECT_EQ(FramePacer::Cap(), c.after);
     PlayerPrefsFile::Reset();
     EXPECT_EQ(PlayerPrefsFile::GetInt("frameCap", -1), c.chosen);
