@@ -57,8 +57,10 @@ void ClipMeter::Print(std::FILE* out) const {
     for (std::size_t i = 0; i < seconds.size(); ++i)
         std::fprintf(out, "%6zu %9ld %7.3f%% %6d\n", i, seconds[i].clipped, Percent(seconds[i].clipped, seconds[i].samples),
                      seconds[i].peak);
+    // A last part of a second is listed but too short to stand for a second.
     double worst = 0.0;
-    for (const Second& s : seconds) worst = std::max(worst, Percent(s.clipped, s.samples));
+    for (const Second& s : seconds)
+        if (s.samples == static_cast<long>(rate) * channels) worst = std::max(worst, Percent(s.clipped, s.samples));
     std::fprintf(out, "total: %ld of %ld samples at full scale (%.3f%%), worst second %.3f%%\n", Clipped(), Samples(),
                  Percent(Clipped(), Samples()), worst);
 }

@@ -118,7 +118,7 @@ int Balance(const BotOptions& o) {
 
 int Sound(const BotOptions& o) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISK_AUDIO_FILE", o.sound.c_str(), 1);
+    setenv("SDL_DISKAUDIOFILE", o.sound.c_str(), 1);
     {
         BotWorld world(o.seed);
         dh::LevelFight(o.scene, o.seconds).Play(world.World());
