@@ -15,6 +15,7 @@ ORDER = [
     HERE / "crowd.py",
     HERE / "help_scenes.py",
     HERE / "player_scenes.py",
+    HERE / "armory.py",
     HERE / "host_ad.py",
     HERE / "hand_kept_patches.py",
     HERE / "damage_preparation.py",
