@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <algorithm>
@@ -51,7 +52,11 @@ void ModeRuns::OnSceneLoaded(const std::string& name) {
     if (inLevel) CloseLevel();
     if (IsLevel(name)) {
         inLevel = true;
-        current = LevelRecord{run, name};
+        // Past the last room the mode plays its last scene again, ever harder: each such
+        // corridor is a level of its own in the table.
+        const int level = SettingsStartGame::currentCorridor + 1;
+        const bool repeated = level > std::atoi(name.substr(mode.size() + 1).c_str());
+        current = LevelRecord{run, repeated ? name + "@" + std::to_string(level) : name};
         levelStart = Time::time;
         moneySeen = 0.0f;
         return;
