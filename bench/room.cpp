@@ -69,7 +69,8 @@ struct Game {
     LogCapture quiet;
     World world;
     Display display;
-    WeaponHands* shotgun = nullptr;
+    Ref<WeaponHands> shotgun;
+    std::vector<Ref<ZombiesInRoom>> rooms;
     int spawned = 0;
     int frame = 0;
 
@@ -94,18 +95,29 @@ struct Game {
         if (!world.LoadScene(roomScene)) return false;
         for (ManagerZombies* spawner : FindObjectsOfType<ManagerZombies>(true)) spawner->SetEnabled(false);
         Frames(1);  // the room starts its checks
-        for (ZombiesInRoom* room : FindObjectsOfType<ZombiesInRoom>(true)) room->CancelInvoke("CheckAlive");
+        for (ZombiesInRoom* room : FindObjectsOfType<ZombiesInRoom>(true)) rooms.emplace_back(room);
+        KeepRoom();
         Player::godMode = true;
-        Frames(119);  // the title and the fade are over
+        for (int i = 0; i < 119; ++i) {  // the title and the fade are over
+            KeepRoom();
+            world.Frame(frameTime);
+        }
         return world.ActiveScene().Name() == roomScene;
+    }
+
+    // The room's check for a cleared room is started late on a slow machine: it is
+    // cancelled again before every frame.
+    void KeepRoom() {
+        for (const Ref<ZombiesInRoom>& room : rooms)
+            if (room) room->CancelInvoke("CheckAlive");
     }
 
     // A shotgun beside the player, aimed along the floor at the zombies coming in.
     bool PlaceShotgun() {
         const auto* original = AssetStore::Load<GameObject>("templates/weapon_shotgun");
         if (!original) return false;
-        shotgun = Instantiate(*original, Vector3{3.6f, -1.6f, 0.0f}, 0.0f)->GetComponent<WeaponHands>();
-        return shotgun != nullptr;
+        shotgun = Ref<WeaponHands>(Instantiate(*original, Vector3{3.6f, -1.6f, 0.0f}, 0.0f)->GetComponent<WeaponHands>());
+        return shotgun.Get() != nullptr;
     }
 
     // Zombies walk in from the right until `living` of them are alive.
@@ -123,10 +135,11 @@ struct Game {
     // One frame of the fight: replacements first, the trigger pulled every few frames with
     // the magazine kept full, then the frame. Returns the frame's own CPU seconds on this thread.
     double FightFrame() {
+        KeepRoom();
         KeepLiving(fightLiving);
         const int phase = ++frame % framesPerShot;
-        if (phase == 0) shotgun->SetMagazine(8);
-        if (phase <= 1) shotgun->OnKeyShot(phase == 0);
+        if (WeaponHands* gun = shotgun.Get(); gun && phase == 0) gun->SetMagazine(8);
+        if (WeaponHands* gun = shotgun.Get(); gun && phase <= 1) gun->OnKeyShot(phase == 0);
         const double start = ThreadCpuSeconds();
         world.Frame(frameTime);
         return ThreadCpuSeconds() - start;
