@@ -58,6 +58,12 @@ void ReloadWithoutGore(Crowd& scene) {
             Destroy(part);
     }
     scene.world.Frame(0.02f);
+    // Triggers get their Box2D fixtures at the first query that finds them awake. In the
+    // gore world that is the start-up query of the random damage sprites; here, with the
+    // damage option off, it would fall in the timed shot, so it is made now.
+    WeaponCartridge::ActivateTriggers(1);
+    PhysicsWorld::Get().SyncForQuery();
+    WeaponCartridge::DeactivateTriggers(1);
     scene.shotgun = FindObjectOfType<WeaponHands>();
 }
 
