@@ -178,7 +178,7 @@ void BM_RoomFight(benchmark::State& state) {
     state.counters["bodies"] = static_cast<double>(ZombieInHome::entities.size());
     state.counters["holed"] = HoledRenderers();
 }
-BENCHMARK(BM_RoomFight)->Iterations(600)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomFight)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // From the start of the loading screen to the room in place, every damage sprite prepared.
 void BM_LoadRoomPrepared(benchmark::State& state) {
@@ -233,19 +233,18 @@ BENCHMARK(BM_LoadRoomUnprepared)->Iterations(3)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    dh::bench::RatioReporter::Initialize(&argc, argv);
     dh::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto median = [&](const char* counter) {
-        const auto it = reporter.counters.find(std::string("BM_RoomFight/iterations:600/repeats:5_median/") + counter);
-        return it != reporter.counters.end() ? it->second : -1.0;
+        return reporter.Counter(std::string("BM_RoomFight/iterations:600/") + counter);
     };
     if (median("sprites") > 0) {
-        std::printf("room fight, medians of 5: %.3f ms main-thread CPU per frame (target at most 1.2)\n",
+        std::printf("room fight, medians of repetitions: %.3f ms main-thread CPU per frame (target at most 1.2)\n",
                     median("cpuMsPerFrame"));
         std::printf("  %.1f sprites in %.1f draw calls: %.2f sprites per draw call (target at least 50)\n",
                     median("sprites"), median("drawCalls"), median("spritesPerDrawCall"));
-        std::printf("  %.1f living zombies\n", median("living"));
+        std::printf("  %.1f living zombies, %.0f renderers with holes\n", median("living"), median("holed"));
     }
     benchmark::Shutdown();
     return 0;
