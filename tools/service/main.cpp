@@ -112,14 +112,17 @@ sigset_t StopSignals() {
     return signals;
 }
 
+// The --database given, else the SQLite file in the data folder.
+std::string StoreAddress(const ServiceOptions& options) {
+    return options.database.empty() ? (options.dataDir / "service.sqlite").string() : options.database;
+}
+
 // Serves on a listening socket until SIGTERM or SIGINT; tells readyFd (or stdout, when
 // it is -1) once it accepts. The exit code.
 int ServeInstance(int listening, const ServiceOptions& options, ServiceFiles files, int readyFd) {
     std::string error;
     // Each worker has a store of its own: no database connection crosses a fork.
-    const std::string where =
-        options.database.empty() ? (options.dataDir / "service.sqlite").string() : options.database;
-    std::unique_ptr<ServiceStore> database = ServiceStore::Open(where, error);
+    std::unique_ptr<ServiceStore> database = ServiceStore::Open(StoreAddress(options), error);
     if (!database) {
         std::cerr << "deadhall-service: " << error << "\n";
         return 1;
@@ -173,6 +176,12 @@ int RunWorkers(const ServiceOptions& options, const ServiceFiles& files) {
         return 1;
     }
     const int port = ListeningSocket::PortOf(reserved);
+    // The schema is set up once here, before the workers open the store side by side:
+    // SQLite refuses a second process switching a new file's journal at the same moment.
+    if (!ServiceStore::Open(StoreAddress(options), error)) {
+        std::cerr << "deadhall-service: " << error << "\n";
+        return 1;
+    }
     int ready[2];
     if (pipe(ready) != 0) return 1;
     std::vector<pid_t> workers;
