@@ -1,9 +1,13 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/FocusNavigation.h"
+#include "platform/ui/RectTransform.h"
 #include "player/DesktopControls.h"
 #include "player/PlayerMove.h"
 #include "run/SettingsStartGame.h"
@@ -169,6 +173,42 @@ TEST_F(FightKeysTest, ArrowsWalkInTheFightAndMoveTheFocusOnceThePauseIsOpen) {
     press("Escape");
     Step(10, tick);
     EXPECT_GT(Time::timeScale, 0.0f) << "Escape closes the pause";
+}
+
+// The first room as it ships: its title and fade-in lie over the fight, yet the pause opens
+// from the first frame, by key and by a tap on its button.
+TEST_F(FightKeysTest, ThePauseOpensFromTheFirstFrameOfTheRoom) {
+    constexpr float tick = 1.0f / 60.0f;
+    const auto escape = [this] {
+        Input::Enqueue({InputEventKind::Key, 0, {}, "Escape"});
+        Step(1, tick);
+        Input::Enqueue({InputEventKind::KeyUp, 0, {}, "Escape"});
+    };
+    const auto tap = [this] {
+        const GameObject& button = Object("Canvas/Level/Pause/Pause");
+        const Vector2 at =
+            RectTransform::RootCanvasOf(button)->CanvasToScreen(RectTransform::CanvasRectOf(button).center());
+        Input::Enqueue({InputEventKind::Press, 1, at, {}});
+        Step(1, tick);
+        Input::Enqueue({InputEventKind::Release, 1, at, {}});
+    };
+    const struct {
+        const char* way;
+        std::function<void()> press;
+    } ways[] = {{"Escape", escape}, {"a tap", tap}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        Time::timeScale = 1.0f;
+        SettingsStartGame::gameMode = "room";
+        SettingsStartGame::numLives = 3;
+        ASSERT_TRUE(world->LoadScene("room_1"));
+        Step(1, tick);
+        ASSERT_TRUE(Object("Canvas/Level/Title").ActiveInHierarchy()) << "the room's title is up";
+        way.press();
+        Step(1, tick);
+        EXPECT_EQ(Time::timeScale, 0.0f);
+        EXPECT_TRUE(Object("Canvas/Level/Pause/Paused").ActiveInHierarchy());
+    }
 }
 
 }  // namespace
