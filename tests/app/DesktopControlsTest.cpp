@@ -1,4 +1,5 @@
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -175,9 +176,9 @@ TEST_F(FightKeysTest, ArrowsWalkInTheFightAndMoveTheFocusOnceThePauseIsOpen) {
     EXPECT_GT(Time::timeScale, 0.0f) << "Escape closes the pause";
 }
 
-// The first room as it ships: its title and fade-in lie over the fight, yet the pause opens
-// from the first frame, by key and by a tap on its button.
-TEST_F(FightKeysTest, ThePauseOpensFromTheFirstFrameOfTheRoom) {
+// Fights as they ship: their fade-in (and a room's title) lie over the fight, yet the pause
+// opens from the first frame, by key and by a tap on its button.
+TEST_F(FightKeysTest, ThePauseOpensFromTheFirstFrameOfAFight) {
     constexpr float tick = 1.0f / 60.0f;
     const auto escape = [this] {
         Input::Enqueue({InputEventKind::Key, 0, {}, "Escape"});
@@ -193,17 +194,25 @@ TEST_F(FightKeysTest, ThePauseOpensFromTheFirstFrameOfTheRoom) {
         Input::Enqueue({InputEventKind::Release, 1, at, {}});
     };
     const struct {
+        const char* scene;
+        const char* mode;
         const char* way;
         std::function<void()> press;
-    } ways[] = {{"Escape", escape}, {"a tap", tap}};
+    } ways[] = {{"room_1", "room", "Escape", escape},
+                {"room_1", "room", "a tap", tap},
+                {"clearing_1", "clearing", "a tap", tap},
+                {"training", "none", "Escape", escape}};
     for (const auto& way : ways) {
-        SCOPED_TRACE(way.way);
+        SCOPED_TRACE(std::string(way.scene) + " " + way.way);
         Time::timeScale = 1.0f;
-        SettingsStartGame::gameMode = "room";
+        SettingsStartGame::gameMode = way.mode;
         SettingsStartGame::numLives = 3;
-        ASSERT_TRUE(world->LoadScene("room_1"));
+        ASSERT_TRUE(world->LoadScene(way.scene));
         Step(1, tick);
-        ASSERT_TRUE(Object("Canvas/Level/Title").ActiveInHierarchy()) << "the room's title is up";
+        ASSERT_TRUE(Object("Canvas/Level/Fade").ActiveInHierarchy()) << "the fade-in is under way";
+        if (way.mode == std::string("room")) {
+            ASSERT_TRUE(Object("Canvas/Level/Title").ActiveInHierarchy()) << "the room's title is up";
+        }
         way.press();
         Step(1, tick);
         EXPECT_EQ(Time::timeScale, 0.0f);
