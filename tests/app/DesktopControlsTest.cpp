@@ -1,9 +1,14 @@
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/FocusNavigation.h"
+#include "platform/ui/RectTransform.h"
 #include "player/DesktopControls.h"
 #include "player/PlayerMove.h"
 #include "run/SettingsStartGame.h"
@@ -169,6 +174,50 @@ TEST_F(FightKeysTest, ArrowsWalkInTheFightAndMoveTheFocusOnceThePauseIsOpen) {
     press("Escape");
     Step(10, tick);
     EXPECT_GT(Time::timeScale, 0.0f) << "Escape closes the pause";
+}
+
+// Fights as they ship: their fade-in (and a room's title) lie over the fight, yet the pause
+// opens from the first frame, by key and by a tap on its button.
+TEST_F(FightKeysTest, ThePauseOpensFromTheFirstFrameOfAFight) {
+    constexpr float tick = 1.0f / 60.0f;
+    const auto escape = [this] {
+        Input::Enqueue({InputEventKind::Key, 0, {}, "Escape"});
+        Step(1, tick);
+        Input::Enqueue({InputEventKind::KeyUp, 0, {}, "Escape"});
+    };
+    const auto tap = [this] {
+        const GameObject& button = Object("Canvas/Level/Pause/Pause");
+        const Vector2 at =
+            RectTransform::RootCanvasOf(button)->CanvasToScreen(RectTransform::CanvasRectOf(button).center());
+        Input::Enqueue({InputEventKind::Press, 1, at, {}});
+        Step(1, tick);
+        Input::Enqueue({InputEventKind::Release, 1, at, {}});
+    };
+    const struct {
+        const char* scene;
+        const char* mode;
+        const char* way;
+        std::function<void()> press;
+    } ways[] = {{"room_1", "room", "Escape", escape},
+                {"room_1", "room", "a tap", tap},
+                {"clearing_1", "clearing", "a tap", tap},
+                {"training", "none", "Escape", escape}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(std::string(way.scene) + " " + way.way);
+        Time::timeScale = 1.0f;
+        SettingsStartGame::gameMode = way.mode;
+        SettingsStartGame::numLives = 3;
+        ASSERT_TRUE(world->LoadScene(way.scene));
+        Step(1, tick);
+        ASSERT_TRUE(Object("Canvas/Level/Fade").ActiveInHierarchy()) << "the fade-in is under way";
+        if (way.mode == std::string("room")) {
+            ASSERT_TRUE(Object("Canvas/Level/Title").ActiveInHierarchy()) << "the room's title is up";
+        }
+        way.press();
+        Step(1, tick);
+        EXPECT_EQ(Time::timeScale, 0.0f);
+        EXPECT_TRUE(Object("Canvas/Level/Pause/Paused").ActiveInHierarchy());
+    }
 }
 
 }  // namespace

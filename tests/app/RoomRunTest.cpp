@@ -21,6 +21,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputReplay.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "run/PlayerPrefsFile.h"
@@ -58,8 +59,9 @@ protected:
             scenes.emplace_back(Time::frameCount, name);
             World::Current().ForEachObject(
                 [&](GameObject& o) {
-                    if (auto* list = o.GetComponent<Highscores>()) list->URL = url;
-                    if (auto* form = o.GetComponent<SendHighscores>()) form->URL = url;
+                    // An object may carry one list or form per mode.
+                    for (auto* list : o.GetComponents<Highscores>()) list->URL = url;
+                    for (auto* form : o.GetComponents<SendHighscores>()) form->URL = url;
                 },
                 true);
         });
@@ -169,6 +171,57 @@ TEST_F(RoomRunTest, ClearedRoomThenThreeDeathsEndInTheResultAndTheSubmission) {
     EXPECT_NE(received[0].find("corridor: 0/1"), std::string::npos) << received[0];
     EXPECT_NE(received[0].find(Cat({"money: ", std::to_string(SettingsStartGame::allMoney)})), std::string::npos)
         << received[0];
+}
+
+// The other modes' runs end in the same result screen: each is sent under its own game and
+// listed with its own best players.
+TEST_F(RoomRunTest, EveryModesResultIsSentUnderItsOwnGameAndListed) {
+    const struct {
+        const char* start;
+        const char* mode;
+        const char* list;
+    } runs[] = {{"barricade_start", "barricade", "Best Barricade"},
+                {"crowd_start", "crowd", "Best Crowd"},
+                {"rescue_start", "rescue", "Best Rescue"},
+                {"clearing_start", "clearing", "Best Clearing"}};
+    PlayerPrefs::SetString("currentPlayerName", "Tester");
+    const std::string frame = "Canvas/Menu/Результат/Frame";
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.mode);
+        ASSERT_TRUE(world->LoadScene(run.start));
+        for (int f = 0; f < 3; ++f) world->Frame(1.0f / 60.0f);
+        ASSERT_EQ(SettingsStartGame::gameMode, run.mode);
+        // The run ends as a level of the mode ends it.
+        SettingsStartGame::ResultGame(7, 140.0f, 30);
+        SettingsStartGame::GameOver(false);
+        ASSERT_TRUE(world->LoadScene("main_menu"));
+        for (int f = 0; f < 5; ++f) world->Frame(1.0f / 60.0f);
+        GameObject* send = GameObject::Find(frame + "/Form/Fill/Send");
+        ASSERT_NE(send, nullptr);
+        ASSERT_TRUE(send->ActiveInHierarchy());
+        auto* button = send->GetComponent<Button>();
+        ASSERT_TRUE(button->IsInteractable()) << "the remembered name and the score make the form ready";
+        button->Press();
+
+        const std::string query = Cat({"SELECT name, scores FROM score WHERE game = 'deadhall-", run.mode, "'"});
+        const auto rows = [&] { return StoredRows(query.c_str()); };
+        const auto listed = [&] {
+            const GameObject* name = GameObject::Find(frame + "/" + run.list + "/List/Row/Name");
+            return name && name->ActiveInHierarchy() && name->GetComponent<Text>()->text == "Tester";
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while ((rows().empty() || !listed()) && std::chrono::steady_clock::now() < deadline) {
+            world->Frame(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(rows(), std::vector<std::string>{"Tester|" + std::to_string(Highscores::Scores())});
+        // Found only once shown: the lists wait hidden.
+        const GameObject* best = GameObject::Find(frame + "/" + run.list);
+        ASSERT_NE(best, nullptr) << "the mode's own list opens after the submission";
+        EXPECT_TRUE(best->ActiveInHierarchy());
+        EXPECT_TRUE(listed()) << "the player is in his mode's list";
+        EXPECT_EQ(GameObject::Find(frame + "/Best"), nullptr) << "the rooms' list stays shut";
+    }
 }
 
 // The game closed at some screen of the run and started again: the start screen finds the

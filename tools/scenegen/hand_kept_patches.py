@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Patches the hand-kept scenes with what the game places in them from here: the range's
 button on the training start screen, the native advertisement marker of the training
-screens, the reward icon of the advertisement test and the launchers' reward-icon switch.
+screens, the reward icon of the advertisement test, the launchers' reward-icon switch and
+the fights' pause.
 Running it again changes nothing more."""
 
 import json
@@ -73,10 +74,20 @@ def enable_reward_icons(scene):
     return scene
 
 
+def pause_from_the_start(scene):
+    """The fight's pause lies over the fade-in, which holds back taps, and has no dead time."""
+    level = named(named(scene["objects"], "Canvas")["children"], "Level")
+    pause = named(level["children"], "Pause")
+    level["children"] = [c for c in level["children"] if c is not pause] + [pause]
+    next(c for c in pause["components"] if c["type"] == "GamePause")["timeFreeze"] = 0
+    return scene
+
+
 PATCHES = {
     "training_start": [add_range_button, add_slider_values, add_native_ad_marker],
     "training_result": [add_native_ad_marker],
-    "training": [store_popup_and_legend],
+    "training": [store_popup_and_legend, pause_from_the_start],
+    **{"clearing_%d" % n: [pause_from_the_start] for n in range(1, 6)},
     "ad_test": [add_video_icon],
     "launcher": [enable_reward_icons],
     "launcher_android": [enable_reward_icons],

@@ -161,7 +161,17 @@ def options_settings():
             "bloodEffectsHits": "@data/effects_hits_bullet"}
 
 
-def highscore_list(root, name, y, rows=8):
+# Each mode whose run ends in a result: its form id (the start screen's) and its game id at the service.
+HIGHSCORE_MODES = [("room", "deadhall-room"), ("barricade", "deadhall-barricade"), ("crowd", "deadhall-crowd"),
+                   ("rescue", "deadhall-rescue"), ("clearing", "deadhall-clearing")]
+
+
+def best_name(name, mode):
+    """The room keeps the plain name, so that its list keeps the path it has always had."""
+    return name if mode == "room" else name + " " + mode.capitalize()
+
+
+def highscore_list(root, name, y, rows=8, mode="room", game="deadhall-room"):
     """A best list filled by the highscore client; `root` is the list's own path."""
     row = obj("Row", [rect((0, 0), (420, 30)), {"type": "ElementHighscores", "position": root + "/List/Row/Position",
                                                 "name": root + "/List/Row/Name", "scores": root + "/List/Row/Scores",
@@ -171,7 +181,7 @@ def highscore_list(root, name, y, rows=8):
                value_text("Name", (-20, 0), (250, 30), 18, BONE, LEFT),
                value_text("Scores", (165, 0), (100, 30), 18, MONEY, RIGHT)])
     return obj(name, [rect((0, y), (440, 40 + rows * 32)),
-                      {"type": "Highscores", "ID": "room", "URL": SERVICE + "highscores", "game": "deadhall-room",
+                      {"type": "Highscores", "ID": mode, "URL": SERVICE + "highscores", "game": game,
                        "days": 100000, "amount": rows, "status": root + "/Status", "elementOfList": root + "/List/Row",
                        "containerList": root + "/List", "showOnLoad": True}],
                [value_text("Status", (0, 0), (420, 60), 18, MUTED),
@@ -217,17 +227,37 @@ def result_screen():
                 [value_text("Message", (0, 14), (500, 56), 16, BLOOD),
                  button("Retry", "Назад", "Back", (-95, -30), (170, 36), 16),
                  button("Keep", "Отправить позже", "Submit later", (95, -30), (170, 36), 16), kept], active=False)
-    send = {"type": "SendHighscores", "id": "room", "URL": SERVICE + "highscores", "game": "deadhall-room",
-            "playerName": form + "/Fill/Name", "buttonSend": form + "/Fill/Send",
-            "screenFrom": form + "/Fill", "screenSending": form + "/Sending", "screenError": form + "/Error",
-            "errorDisplay": form + "/Error/Message", "highscores": frame + "/Best", "showHighscores": "room",
-            "screenHighscores": frame + "/Best", "sent": [call(MENU, "SendResultLater.ForgetSent")]}
-    children += [obj("Form", [rect((0, -10), (520, 90)), send], [fill, sending, error]),
-                 highscore_list(frame + "/Best", "Best", -150, 5),
+    panels = {"playerName": form + "/Fill/Name", "buttonSend": form + "/Fill/Send",
+              "screenFrom": form + "/Fill", "screenSending": form + "/Sending", "screenError": form + "/Error",
+              "errorDisplay": form + "/Error/Message"}
+    children += [obj("Form", [rect((0, -10), (520, 90)), *mode_forms(frame, panels)], [fill, sending, error]),
+                 *mode_lists(frame, -150),
                  back_key(button("Close", "В меню", "Menu", (0, -262), (220, 50), 20,
                                  calls=[call(MENU, "SwitchUI.Show", 0)]))]
-    children[-2]["active"] = False
     return obj("Результат", [full_rect()], [panel("Frame", (0, 0), (600, 590), children)], active=False)
+
+
+def mode_forms(frame, panels):
+    """One submission per mode on the same panels: only the one whose id the finished run names
+    answers the send button, and it opens its own mode's best list."""
+    forms = []
+    for mode, game in HIGHSCORE_MODES:
+        best = frame + "/" + best_name("Best", mode)
+        forms.append({"type": "SendHighscores", "id": mode, "URL": SERVICE + "highscores", "game": game, **panels,
+                      "highscores": best, "showHighscores": mode, "screenHighscores": best,
+                      "sent": [call(MENU, "SendResultLater.ForgetSent")]})
+    return forms
+
+
+def mode_lists(frame, y):
+    """The modes' best lists in one place, each hidden until its form has sent."""
+    lists = []
+    for mode, game in HIGHSCORE_MODES:
+        name = best_name("Best", mode)
+        best = highscore_list(frame + "/" + name, name, y, 5, mode, game)
+        best["active"] = False
+        lists.append(best)
+    return lists
 
 
 def later_screen():
@@ -245,21 +275,16 @@ def later_screen():
     error = obj("Error", [rect((0, 0), (520, 90))],
                 [value_text("Message", (0, 14), (500, 56), 16, BLOOD),
                  button("Retry", "Назад", "Back", (0, -30), (170, 36), 16)], active=False)
-    send = {"type": "SendHighscores", "id": "room", "URL": SERVICE + "highscores", "game": "deadhall-room",
-            "playerName": frame + "/Form/Fill/Name", "buttonSend": frame + "/Form/Fill/Send",
-            "scoresDisplay": frame + "/Score", "screenFrom": frame + "/Form/Fill", "screenSending": frame + "/Form/Sending",
-            "screenError": frame + "/Form/Error", "errorDisplay": frame + "/Form/Error/Message",
-            "highscores": frame + "/Best", "showHighscores": "room", "screenHighscores": frame + "/Best",
-            "sent": [call(MENU, "SendResultLater.ForgetSent")]}
-    best = highscore_list(frame + "/Best", "Best", -120, 5)
-    best["active"] = False
+    panels = {"playerName": frame + "/Form/Fill/Name", "buttonSend": frame + "/Form/Fill/Send",
+              "scoresDisplay": frame + "/Score", "screenFrom": frame + "/Form/Fill", "screenSending": frame + "/Form/Sending",
+              "screenError": frame + "/Form/Error", "errorDisplay": frame + "/Form/Error/Message"}
     return obj("Отправка", [full_rect(), {"type": "ScreenMenu", "group": "menu"}],
                [panel("Frame", (0, 0), (600, 560),
                       [text("Title", "Сохранённый результат", "Kept result", (0, 225), (520, 44), 30),
                        text("Score Label", "Очки", "Score", (0, 170), (300, 26), 18, MUTED),
                        value_text("Score", (0, 140), (300, 36), 30, BONE),
-                       obj("Form", [rect((0, 60), (520, 90)), send], [fill, sending, error]),
-                       best,
+                       obj("Form", [rect((0, 60), (520, 90)), *mode_forms(frame, panels)], [fill, sending, error]),
+                       *mode_lists(frame, -120),
                        button("Forget", "Забыть", "Forget it", (-120, -240), (200, 46), 18,
                               calls=[call(LATER, "ScreenMenu.CloseBack")]),
                        back_button(LATER, (120, -240))])],

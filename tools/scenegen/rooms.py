@@ -139,14 +139,16 @@ def level_canvas():
                        active=False)
     pause_button = back_key(button("Pause", "II", None, (0, 0), (64, 56), 24))
     pause_button["components"][0] = rect((-60, -34), (64, 56), (0.5, 1), (0.5, 1))
-    pause = obj("Pause", [full_rect(), {"type": "GamePause", "resumeButton": ui + "/Pause/Paused/Frame/Resume",
+    # No dead time after the start: the fight can be paused from its first frame.
+    pause = obj("Pause", [full_rect(), {"type": "GamePause", "timeFreeze": 0, "resumeButton": ui + "/Pause/Paused/Frame/Resume",
                                         "exitInMenu": ui + "/Pause/Paused/Frame/Menu", "pauseBtn": ui + "/Pause/Pause",
                                         "sceneMenu": START_SCREEN,
                                         "switchingActive": [ui + "/Pause/Paused", ui + "/Pause/Pause"]}],
                 [pause_button, pause_screen])
     fade = obj("Fade", [full_rect(), {"type": "Image", "color": [0, 0, 0, 1]}, {"type": "ScreenApperance", "time": 0.6}])
-    # Above the player's controls, so the pause button is not taken for an aimed shot.
-    return canvas([obj("Level", [full_rect()], [counter, pause, title, fade])], sorting_order=20)
+    # Above the player's controls, so the pause button is not taken for an aimed shot. The title
+    # and the fade-in hold back taps on the fight, but not on the pause, which lies over them.
+    return canvas([obj("Level", [full_rect()], [counter, title, fade, pause])], sorting_order=20)
 
 
 def level_scene(room):
