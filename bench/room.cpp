@@ -12,6 +12,7 @@
 #include "app/Modules.h"
 #include "characters/ZombieInHome.h"
 #include "modes/ManagerZombies.h"
+#include "modes/SettingsStartGame.h"
 #include "platform/core/Application.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/GameObject.h"
@@ -24,7 +25,6 @@
 #include "platform/render/RenderStats.h"
 #include "platform/ui/UiSystem.h"
 #include "player/Player.h"
-#include "run/SettingsStartGame.h"
 
 namespace {
 

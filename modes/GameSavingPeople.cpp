@@ -6,6 +6,7 @@
 #include "characters/ZombieInHome.h"
 #include "characters/ZombieTargets.h"
 #include "modes/ManagerZombies.h"
+#include "modes/SettingsStartGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Text.h"
 #include "player/CameraGame.h"
 #include "run/LevelPlayer.h"
-#include "run/SettingsStartGame.h"
 #include "screens/transitions/ScreenTitleLevel.h"
 
 namespace dh {

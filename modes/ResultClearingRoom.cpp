@@ -5,6 +5,7 @@
 #include "modes/Door.h"
 #include "modes/InteractionArea.h"
 #include "modes/ManagerZombies.h"
+#include "modes/SettingsStartGame.h"
 #include "modes/decoration/SpriteRoomInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
@@ -15,7 +16,6 @@
 #include "player/PlayerMove.h"
 #include "run/LevelPlayer.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 
 namespace dh {
 

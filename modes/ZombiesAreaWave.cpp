@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "modes/ManagerZombies.h"
+#include "modes/SettingsStartGame.h"
 #include "modes/ZombieBarricade.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Text.h"
 #include "run/LevelPlayer.h"
 #include "run/RunSeams.h"
-#include "run/SettingsStartGame.h"
 #include "screens/transitions/ScreenTitleLevel.h"
 
 namespace dh {

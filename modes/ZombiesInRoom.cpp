@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "modes/ManagerZombies.h"
+#include "modes/SettingsStartGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
@@ -11,7 +12,6 @@
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
 #include "run/LevelPlayer.h"
-#include "run/SettingsStartGame.h"
 #include "screens/transitions/ScreenTitleLevel.h"
 
 namespace dh {

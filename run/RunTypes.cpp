@@ -6,7 +6,7 @@
 #include "run/EventSimpleLocalisation.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/RenderDetail.h"
-#include "run/SettingsStartGame.h"
+#include "run/RunState.h"
 #include "run/SimpleLocalisation.h"
 #include "run/StatisticsGame.h"
 
@@ -16,13 +16,12 @@ void RegisterRunTypes() {
     RegisterCoreTypes();
     RegisterUiTypes();
     TypeRegistry& registry = TypeRegistry::Instance();
-    registry.Register<SettingsStartGame, Behaviour>("SettingsStartGame");
     registry.Register<SimpleLocalisation, Behaviour>("SimpleLocalisation");
     registry.Register<EventSimpleLocalisation, Behaviour>("EventSimpleLocalisation");
     registry.Register<RenderDetail, Behaviour>("RenderDetail");
     registry.AddStaticReset("run", [] {
         PlayerPrefsFile::Reset();
-        SettingsStartGame::ResetStatics();
+        RunState::ResetStatics();
         StatisticsGame::lastTime = 0;
         RenderDetail::EnableAll();
     });

@@ -12,9 +12,6 @@ void MenusRunSeam::SetParametr(const std::string& name, const std::string& value
 
 void MenusRunSeam::SetDefaultScreen(const std::string& screenName) { ScreenMenu::screenNameDefault = screenName; }
 
-IScreenSwitcher* MenusRunSeam::AddScreenSwitcher(GameObject& screen) {
-    if (auto* existing = screen.GetComponent<ScreenMenu>()) return existing;
-    return screen.AddComponent<ScreenMenu>();
-}
+IScreenSwitcher* MenusRunSeam::AddScreenSwitcher(GameObject& screen) { return ScreenMenu::Of(screen); }
 
 }  // namespace dh

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "modes/SettingsStartGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "run/SettingsStartGame.h"
 #include "screens/transitions/LoadingGameObject.h"
 #include "tests/app/GameFixture.h"
 #include "tests/support/ShippedAssetsCopy.h"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Modules.h"
+#include "modes/SettingsStartGame.h"
 #include "modes/ZombieBarricade.h"
 #include "modes/minefield/Mine.h"
 #include "modes/minefield/MineStock.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/UiSystem.h"
 #include "run/LevelPlayer.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 #include "screens/RepairBarricade.h"
 #include "screens/StoreWeapons.h"
 #include "tests/app/GameFixture.h"

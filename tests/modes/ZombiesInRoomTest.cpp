@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "modes/ManagerZombies.h"
+#include "modes/SettingsStartGame.h"
 #include "modes/ZombiesInRoom.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "run/LevelPlayer.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 #include "tests/modes/SpawnFixture.h"
 
 namespace dh::test {

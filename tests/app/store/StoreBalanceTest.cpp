@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "modes/SettingsStartGame.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/RunSeams.h"
-#include "run/SettingsStartGame.h"
 #include "screens/StoreWeapons.h"
 #include "screens/WeaponOfStore.h"
 #include "tests/app/store/StoreFixture.h"
