@@ -7,7 +7,6 @@
 #include "gore/sprites/IScreenLoadingGame.h"
 #include "modes/BarricadeRunSeam.h"
 #include "platform/core/Object.h"
-#include "player/StagePlayer.h"
 #include "run/IWeaponStore.h"
 #include "run/RunSeams.h"
 #include "screens/RunWeaponStore.h"
@@ -44,8 +43,6 @@ void FillSeams() {
     RunSeams::menus.Fill(&menus);
     static BarricadeRunSeam barricade;
     RunSeams::barricade.Fill(&barricade);
-    static StagePlayer stagePlayer;
-    LevelPlayer::seam.Fill(&stagePlayer);
 }
 
 }  // namespace dh

@@ -13,7 +13,7 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
-#include "run/LevelPlayer.h"
+#include "player/Player.h"
 #include "run/RunSeams.h"
 #include "screens/transitions/ScreenTitleLevel.h"
 
@@ -57,11 +57,11 @@ void ZombiesAreaWave::Awake() {
 
 void ZombiesAreaWave::Start() {
     if (ScreenTitleLevel* title = titleLevel.Get()) title->ShowStart(level + 1);
-    if (ILevelPlayer* stage = LevelPlayer::OnStage()) {
+    if (Player::onStage) {
         const Ref<ZombiesAreaWave> self(this);
-        stage->SetDeathListener([self] {
+        Player::listenersDeath = [self] {
             if (self) self->OnDeathPlayer();
-        });
+        };
     }
     if (const Transform* body = player.Get()) {
         const Vector3 own = GetTransform().Position();
@@ -150,11 +150,11 @@ void ZombiesAreaWave::LoadScene() {
     if (leaving) return;
     leaving = true;
     if (IRunMenus* menus = RunSeams::menus.Get()) menus->SetParametr("lastWave", std::to_string(currentWall));
-    const ILevelPlayer* stage = LevelPlayer::OnStage();
+    const Player* stage = Player::onStage.Get();
     const bool alive = stage && !stage->IsDead();
     if (finished && alive) SettingsStartGame::WinLevel(level);
-    const int money = stage ? static_cast<int>(std::ceil(stage->MoneyHits())) : 0;
-    SettingsStartGame::ResultGame(ManagerZombies::kills, stage ? stage->Scores() : 0.0f, money);
+    const int money = stage ? static_cast<int>(std::ceil(stage->moneyHits())) : 0;
+    SettingsStartGame::ResultGame(ManagerZombies::kills, stage ? stage->scores() : 0.0f, money);
     SettingsStartGame::GameOver(false);
     World::Current().RequestSceneLoad(sceneComplete);
 }

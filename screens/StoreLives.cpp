@@ -6,9 +6,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
-#include "run/RunSeams.h"
 #include "run/RunState.h"
 #include "screens/StoreWeapons.h"
+#include "screens/menus/ScreenMenu.h"
 
 namespace dh {
 
@@ -29,7 +29,7 @@ GameObject& StoreLives::Screen() const { return screen ? *screen : GetGameObject
 
 void StoreLives::Awake() {
     // The switcher goes on the screen it shows, so the seller may sit on an object that stays up.
-    if (IRunMenus* menus = RunSeams::menus.Get()) switcher = menus->AddScreenSwitcher(Screen());
+    switcher = ScreenMenu::Of(Screen());
     const Ref<StoreLives> self(this);
     if (buttonClose)
         buttonClose->onClick.AddListener([self] {

@@ -6,8 +6,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
+#include "player/Player.h"
 #include "publisher/services/AdMoments.h"
-#include "run/LevelPlayer.h"
 #include "run/PlayerPrefsFile.h"
 
 namespace dh {
@@ -43,7 +43,7 @@ void GamePause::Start() {
 }
 
 void GamePause::Update() {
-    if (const ILevelPlayer* player = LevelPlayer::OnStage(); player && player->IsDead()) SetEnabled(false);
+    if (const Player* player = Player::onStage.Get(); player && player->IsDead()) SetEnabled(false);
 }
 
 void GamePause::SwitchPause() {

@@ -22,7 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
-#include "run/LevelPlayer.h"
+#include "player/Player.h"
 #include "run/PlayerPrefsFile.h"
 #include "screens/RepairBarricade.h"
 #include "screens/StoreWeapons.h"
@@ -102,7 +102,7 @@ TEST_F(OneLevelRunTest, AFallenBarricadeThenTheFinishReachedWinsTheLevel) {
     Play("tests/app/barricade_fall_run.jsonl", "main_menu", "main_menu", 8000, [&] {
         if (scenes.back() != "barricade_1") return;
         fell = fell || (ZombieBarricade::onStage == nullptr && ZombieBarricade::currentHealth == 0.0f);
-        if (const ILevelPlayer* stage = LevelPlayer::OnStage()) aliveAtTheEnd = !stage->IsDead();
+        if (const Player* stage = Player::onStage.Get()) aliveAtTheEnd = !stage->IsDead();
     });
     const std::vector<std::string> expected = {"main_menu", "barricade_start", "barricade_level", "barricade_1",
                                                "main_menu"};
