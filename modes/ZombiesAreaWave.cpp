@@ -14,7 +14,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
 #include "player/Player.h"
-#include "run/RunSeams.h"
+#include "screens/menus/GameResult.h"
 #include "screens/transitions/ScreenTitleLevel.h"
 
 namespace dh {
@@ -149,7 +149,7 @@ void ZombiesAreaWave::LoadScene() {
     // The complete title calls back on every frame until the next scene is in.
     if (leaving) return;
     leaving = true;
-    if (IRunMenus* menus = RunSeams::menus.Get()) menus->SetParametr("lastWave", std::to_string(currentWall));
+    GameResult::SetParametr("lastWave", std::to_string(currentWall));
     const Player* stage = Player::onStage.Get();
     const bool alive = stage && !stage->IsDead();
     if (finished && alive) SettingsStartGame::WinLevel(level);

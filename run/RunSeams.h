@@ -10,16 +10,12 @@ class GameObject;
 
 // What the game run reads and changes in the parts built on top of it.
 
-// The weapon store's shared state: the balance in memory and the chosen weapons.
+// The weapon store's chosen weapons, which the player takes up.
 class IRunWeaponStore {
 public:
     virtual ~IRunWeaponStore() = default;
-    virtual int Balance() const = 0;
-    virtual void SetBalance(int balance) = 0;  // memory only, no save
     virtual std::string MainWeapon() const = 0;
     virtual std::string BackupWeapon() const = 0;
-    // Forgets the chosen and bought weapons and the balance.
-    virtual void Reset() = 0;
 };
 
 // A screen switcher on a menu object.
@@ -32,13 +28,10 @@ public:
     virtual void CloseBack() = 0;
 };
 
-// Menus: the result values and the screen switchers.
+// Menus: the screen switchers.
 class IRunMenus {
 public:
     virtual ~IRunMenus() = default;
-    virtual void SetParametr(const std::string& name, const std::string& value) = 0;
-    // The screen the main menu opens next instead of its default.
-    virtual void SetDefaultScreen(const std::string& screenName) = 0;
     virtual IScreenSwitcher* AddScreenSwitcher(GameObject& screen) = 0;
 };
 

@@ -34,11 +34,11 @@ TEST_F(StoreFixture, TheBalanceHidesInMemory) {
     EXPECT_EQ(StoreWeapons::Money(), 123456800);
 }
 
-TEST_F(StoreFixture, TheRunReachesTheStoreThroughItsSeam) {
+TEST_F(StoreFixture, TheRunsResultReachesTheStoresBalance) {
     PlayerPrefsFile::SetInt("money", 100);
     LoadStore();
     SettingsStartGame::ResultGame(0, 0.0f, 250);
-    EXPECT_EQ(runStore.Balance(), 350);
+    EXPECT_EQ(StoreWeapons::Money(), 350);
     EXPECT_EQ(store->GetMoney(), "$350");
     // The level's money reaches the save store with the next store write.
     EXPECT_EQ(PlayerPrefsFile::GetInt("money"), 100);
