@@ -10,12 +10,14 @@
 
 #include "app/Modules.h"
 #include "platform/core/Application.h"
+#include "platform/core/FramePacer.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/host/DesktopHost.h"
+#include "platform/input/Gamepads.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputReplay.h"
 #include "platform/render/Display.h"
@@ -85,7 +87,10 @@ int GameApp::Run() {
     Display display;
     const ProcessStateTeardown teardown;
     World world;
+    if (!options.headless) display.KeepPlacementIn(Application::PersistentDataPath() + "/window.json");
     if (!display.Open(options.headless)) return 1;
+    // Headless runs take their input from files only, so a pad on the desk cannot change a replay.
+    if (!options.headless) Gamepads::Install();
     UiSystem::Install(world);
     // On the desktop the Android host is simulated; its profile says how it answers.
     DesktopHost::InstallProfile();
@@ -102,6 +107,7 @@ int GameApp::Run() {
     // A headless run without a frame count still ends, after ten seconds of game.
     const int frames = options.frames >= 0 ? options.frames : options.headless ? 600 : -1;
     auto last = std::chrono::steady_clock::now();
+    FramePacer pacer;
     for (int frame = 0; frames < 0 || frame < frames; ++frame) {
         if (display.ShouldQuit()) break;
         float dt = fixedDt;
@@ -111,6 +117,7 @@ int GameApp::Run() {
             last = t;
         }
         world.Frame(dt);
+        if (realTime) pacer.Wait();
     }
     if (!options.screenshot.empty() && !display.Capture(options.screenshot)) return 1;
     return 0;
