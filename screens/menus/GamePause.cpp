@@ -9,6 +9,7 @@
 #include "player/Player.h"
 #include "publisher/services/AdMoments.h"
 #include "run/PlayerPrefsFile.h"
+#include "run/RunState.h"
 
 namespace dh {
 
@@ -86,6 +87,15 @@ void GamePause::ToggleSwitching() const {
 }
 
 void GamePause::LoadSceneMenu() {
+    // Walking out of a run's fight costs what dying costs: the player falls and the mode
+    // ends the level as it does after a death, a life and all.
+    Player* player = Player::onStage.Get();
+    if (player && !player->IsDead() && RunState::gameMode != RunState::NONE) {
+        if (IsPaused()) ToggleSwitching();
+        Resume();
+        player->Death();
+        return;
+    }
     Resume();
     PlayerPrefsFile::Save();
     World::Current().RequestSceneLoad(sceneMenu);
