@@ -11,6 +11,7 @@
 #include "app/Modules.h"
 #include "platform/core/Application.h"
 #include "platform/core/FramePacer.h"
+#include "platform/core/FrameStats.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -97,6 +98,8 @@ int GameApp::Run() {
     if (!options.input.empty()) replay.Attach();
     if (!options.record.empty()) recorder.Attach(world);
 
+    FrameStats stats;
+    if (options.stats) world.MeasureFrames(&stats);
     const std::string scene = options.scene.empty() ? StartScene() : options.scene;
     if (!world.LoadScene(scene)) return 1;
 
@@ -119,6 +122,8 @@ int GameApp::Run() {
         world.Frame(dt);
         if (realTime) pacer.Wait();
     }
+    world.MeasureFrames(nullptr);
+    if (options.stats) std::printf("%s", stats.Report().c_str());
     if (!options.screenshot.empty() && !display.Capture(options.screenshot)) return 1;
     return 0;
 }
