@@ -6,12 +6,7 @@
 #include "gore/areas/IAnimationAreaZombie.h"
 #include "gore/sprites/IScreenLoadingGame.h"
 #include "modes/BarricadeRunSeam.h"
-#include "modes/SpawnersRunSeam.h"
-#include "modes/decoration/DecorationsRunSeam.h"
-#include "online/HighscoresRunSeam.h"
 #include "platform/core/Object.h"
-#include "player/RunPlayer.h"
-#include "player/StagePlayer.h"
 #include "run/IWeaponStore.h"
 #include "run/RunSeams.h"
 #include "screens/RunWeaponStore.h"
@@ -44,20 +39,10 @@ const InterfaceSeam seamsByInterface[] = {
 void FillSeams() {
     static RunWeaponStore weaponStore;
     RunSeams::weaponStore.Fill(&weaponStore);
-    static HighscoresRunSeam highscores;
-    RunSeams::highscores.Fill(&highscores);
     static MenusRunSeam menus;
     RunSeams::menus.Fill(&menus);
-    static SpawnersRunSeam spawners;
-    RunSeams::spawners.Fill(&spawners);
     static BarricadeRunSeam barricade;
     RunSeams::barricade.Fill(&barricade);
-    static RunPlayer runPlayer;
-    RunSeams::player.Fill(&runPlayer);
-    static StagePlayer stagePlayer;
-    LevelPlayer::seam.Fill(&stagePlayer);
-    static DecorationsRunSeam decorations;
-    RunSeams::decorations.Fill(&decorations);
 }
 
 }  // namespace dh

@@ -18,6 +18,7 @@
 #include "bench/RatioReporter.h"
 #include "characters/ZombieInHome.h"
 #include "modes/ManagerZombies.h"
+#include "modes/SettingsStartGame.h"
 #include "modes/ZombiesInRoom.h"
 #include "platform/core/Application.h"
 #include "platform/core/AssetStore.h"
@@ -33,7 +34,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
 #include "player/Player.h"
-#include "run/SettingsStartGame.h"
 #include "weapons/WeaponHands.h"
 
 namespace {

@@ -4,10 +4,7 @@
 
 namespace dh {
 
-// A run that never set the health has a whole barricade.
-float BarricadeRunSeam::CurrentHealth() const {
-    return ZombieBarricade::currentHealth < 0.0f ? ZombieBarricade::maxHealth : ZombieBarricade::currentHealth;
-}
+float BarricadeRunSeam::CurrentHealth() const { return ZombieBarricade::CarriedHealth(); }
 
 void BarricadeRunSeam::SetCurrentHealth(float health) { ZombieBarricade::currentHealth = health; }
 

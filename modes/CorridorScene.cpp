@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "modes/SettingsStartGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
-#include "run/SettingsStartGame.h"
 #include "run/StatisticsGame.h"
 #include "screens/transitions/LoadingGameObject.h"
 

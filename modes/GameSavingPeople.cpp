@@ -6,6 +6,7 @@
 #include "characters/ZombieInHome.h"
 #include "characters/ZombieTargets.h"
 #include "modes/ManagerZombies.h"
+#include "modes/SettingsStartGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
@@ -14,8 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "player/CameraGame.h"
-#include "run/LevelPlayer.h"
-#include "run/SettingsStartGame.h"
+#include "player/Player.h"
 #include "screens/transitions/ScreenTitleLevel.h"
 
 namespace dh {
@@ -45,11 +45,11 @@ void GameSavingPeople::Start() {
     pressure.Take(GetGameObject().GetComponents<ManagerZombies>(), GetTransform().Position().x);
     gameCamera = FindObjectOfType<CameraGame>();
     InvokeRepeating("CheckAlive", firstCheck, checkPeriod);
-    if (ILevelPlayer* stage = LevelPlayer::OnStage()) {
+    if (Player::onStage) {
         const Ref<GameSavingPeople> self(this);
-        stage->SetDeathListener([self] {
+        Player::listenersDeath = [self] {
             if (self) self->OnGameOver();
-        });
+        };
     }
     if (ScreenTitleLevel* title = titleLevel.Get()) title->GetGameObject().SetActive(false);
     if (scoresCurrent) scoresCurrent->text = "0";
@@ -134,10 +134,10 @@ void GameSavingPeople::LoadScene() {
     if (leaving) return;
     leaving = true;
     if (startTimeScale != 0.0f) Time::timeScale = startTimeScale;
-    const ILevelPlayer* stage = LevelPlayer::OnStage();
+    const Player* stage = Player::onStage.Get();
     if (won && !deadPerson && stage && !stage->IsDead())
         SettingsStartGame::WinLevel(level);
-    const int money = stage ? static_cast<int>(std::ceil(stage->MoneyHits())) : 0;
+    const int money = stage ? static_cast<int>(std::ceil(stage->moneyHits())) : 0;
     SettingsStartGame::ResultGame(ManagerZombies::kills, static_cast<float>(numAliveScores), money);
     SettingsStartGame::GameOver(false);
     scene = nullptr;

@@ -9,6 +9,7 @@
 #include "modes/RenderSignalArea.h"
 #include "modes/ResultClearingRoom.h"
 #include "modes/ResultNextCorridor.h"
+#include "modes/SettingsStartGame.h"
 #include "modes/TrainingManager.h"
 #include "modes/ZombieBarricade.h"
 #include "modes/ZombiesAreaWave.h"
@@ -38,6 +39,7 @@ void RegisterModesTypes() {
     RegisterPlayerTypes();
     RegisterScreensTypes();
     TypeRegistry& registry = TypeRegistry::Instance();
+    registry.Register<SettingsStartGame, Behaviour>("SettingsStartGame");
     registry.Register<ManagerZombies, Behaviour>("ManagerZombies");
     registry.Register<ZombiesInRoom, Behaviour>("ZombiesInRoom");
     registry.Register<CorridorScene, Behaviour>("CorridorScene");

@@ -5,6 +5,7 @@
 #include "modes/Door.h"
 #include "modes/InteractionArea.h"
 #include "modes/ManagerZombies.h"
+#include "modes/SettingsStartGame.h"
 #include "modes/decoration/SpriteRoomInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
@@ -12,10 +13,9 @@
 #include "platform/core/Time.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
+#include "player/Player.h"
 #include "player/PlayerMove.h"
-#include "run/LevelPlayer.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 
 namespace dh {
 
@@ -69,11 +69,11 @@ void ResultClearingRoom::Start() {
     area = GetGameObject().GetComponent<InteractionArea>();
     if (area) startRadius = area->radius;
     // The player is on stage only once every object of the scene is awake.
-    if (ILevelPlayer* level = LevelPlayer::OnStage()) {
+    if (Player::onStage) {
         const Ref<ResultClearingRoom> self(this);
-        level->SetDeathListener([self] {
+        Player::listenersDeath = [self] {
             if (self) self->OnDeathPlayer();
-        });
+        };
     }
 }
 
@@ -109,8 +109,7 @@ void ResultClearingRoom::SetActiveAreas(bool value) {
 }
 
 int ResultClearingRoom::MoneyHits() {
-    if (const ILevelPlayer* level = LevelPlayer::OnStage())
-        moneyHits = static_cast<int>(std::ceil(level->MoneyHits()));
+    if (const Player* level = Player::onStage.Get()) moneyHits = static_cast<int>(std::ceil(level->moneyHits()));
     return moneyHits;
 }
 

@@ -1,9 +1,9 @@
 #include "modes/ResultNextCorridor.h"
 
 #include "modes/Door.h"
+#include "modes/SettingsStartGame.h"
 #include "modes/decoration/SpriteRoomInfo.h"
 #include "platform/core/TypeBuilder.h"
-#include "run/SettingsStartGame.h"
 
 namespace dh {
 

@@ -19,7 +19,6 @@
 #include "player/PlayerSkinSwitcher.h"
 #include "run/DurationText.h"
 #include "run/IWeaponStore.h"
-#include "run/LevelPlayer.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/SimpleLocalisation.h"
 #include "screens/menus/GameResult.h"
@@ -137,11 +136,11 @@ void TrainingManager::StartSetup() {
 
 void TrainingManager::StartLevel() {
     Player::godMode = false;
-    if (ILevelPlayer* player = LevelPlayer::OnStage()) {
+    if (Player::onStage) {
         const Ref<TrainingManager> self(this);
-        player->SetDeathListener([self] {
+        Player::listenersDeath = [self] {
             if (self) self->OnDeathPlayer();
-        });
+        };
     }
     Player::godMode = settings.godMode;
     FindStore();
@@ -173,7 +172,7 @@ void TrainingManager::FindStore() {
 }
 
 void TrainingManager::Update() {
-    if (const ILevelPlayer* player = LevelPlayer::OnStage()) lastScores = player->Scores();
+    if (const Player* player = Player::onStage.Get()) lastScores = player->scores();
 }
 
 void TrainingManager::UpdateValueSlider(const TrainingManagerSettings& values) {

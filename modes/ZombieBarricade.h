@@ -26,6 +26,8 @@ public:
     // Health carried through the run; below 0 while no level has set it.
     static float currentHealth;
     static ZombieBarricade* onStage;
+    // The carried health, whole while no level has set it.
+    static float CarriedHealth() { return currentHealth < 0.0f ? maxHealth : currentHealth; }
 
     float health = maxHealth;
     Ref<SpriteRenderer> indicatorHealth;

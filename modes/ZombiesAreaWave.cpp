@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "modes/ManagerZombies.h"
+#include "modes/SettingsStartGame.h"
 #include "modes/ZombieBarricade.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -12,9 +13,8 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
-#include "run/LevelPlayer.h"
-#include "run/RunSeams.h"
-#include "run/SettingsStartGame.h"
+#include "player/Player.h"
+#include "screens/menus/GameResult.h"
 #include "screens/transitions/ScreenTitleLevel.h"
 
 namespace dh {
@@ -57,11 +57,11 @@ void ZombiesAreaWave::Awake() {
 
 void ZombiesAreaWave::Start() {
     if (ScreenTitleLevel* title = titleLevel.Get()) title->ShowStart(level + 1);
-    if (ILevelPlayer* stage = LevelPlayer::OnStage()) {
+    if (Player::onStage) {
         const Ref<ZombiesAreaWave> self(this);
-        stage->SetDeathListener([self] {
+        Player::listenersDeath = [self] {
             if (self) self->OnDeathPlayer();
-        });
+        };
     }
     if (const Transform* body = player.Get()) {
         const Vector3 own = GetTransform().Position();
@@ -149,12 +149,12 @@ void ZombiesAreaWave::LoadScene() {
     // The complete title calls back on every frame until the next scene is in.
     if (leaving) return;
     leaving = true;
-    if (IRunMenus* menus = RunSeams::menus.Get()) menus->SetParametr("lastWave", std::to_string(currentWall));
-    const ILevelPlayer* stage = LevelPlayer::OnStage();
+    GameResult::SetParametr("lastWave", std::to_string(currentWall));
+    const Player* stage = Player::onStage.Get();
     const bool alive = stage && !stage->IsDead();
     if (finished && alive) SettingsStartGame::WinLevel(level);
-    const int money = stage ? static_cast<int>(std::ceil(stage->MoneyHits())) : 0;
-    SettingsStartGame::ResultGame(ManagerZombies::kills, stage ? stage->Scores() : 0.0f, money);
+    const int money = stage ? static_cast<int>(std::ceil(stage->moneyHits())) : 0;
+    SettingsStartGame::ResultGame(ManagerZombies::kills, stage ? stage->scores() : 0.0f, money);
     SettingsStartGame::GameOver(false);
     World::Current().RequestSceneLoad(sceneComplete);
 }

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "modes/ManagerZombies.h"
+#include "modes/SettingsStartGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
-#include "run/LevelPlayer.h"
-#include "run/SettingsStartGame.h"
+#include "player/Player.h"
 #include "screens/transitions/ScreenTitleLevel.h"
 
 namespace dh {
@@ -36,11 +36,11 @@ void ZombiesCrowd::Start() {
     pressure.Take(GetGameObject().GetComponents<ManagerZombies>(), GetTransform().Position().x);
     InvokeRepeating("CheckAlive", firstCheck, checkPeriod);
     if (ScreenTitleLevel* title = titleLevel.Get()) title->ShowStart(level + 1);
-    if (ILevelPlayer* stage = LevelPlayer::OnStage()) {
+    if (Player::onStage) {
         const Ref<ZombiesCrowd> self(this);
-        stage->SetDeathListener([self] {
+        Player::listenersDeath = [self] {
             if (self) self->OnDeathPlayer();
-        });
+        };
     }
 }
 
@@ -71,10 +71,10 @@ void ZombiesCrowd::LoadScene() {
     // The complete title calls back on every frame until the next scene is in.
     if (leaving) return;
     leaving = true;
-    const ILevelPlayer* stage = LevelPlayer::OnStage();
+    const Player* stage = Player::onStage.Get();
     if (won && stage && !stage->IsDead()) SettingsStartGame::WinLevel(level);
-    const int money = stage ? static_cast<int>(std::ceil(stage->MoneyHits())) : 0;
-    SettingsStartGame::ResultGame(ManagerZombies::kills, stage ? stage->Scores() : 0.0f, money);
+    const int money = stage ? static_cast<int>(std::ceil(stage->moneyHits())) : 0;
+    SettingsStartGame::ResultGame(ManagerZombies::kills, stage ? stage->scores() : 0.0f, money);
     SettingsStartGame::GameOver(false);
     World::Current().RequestSceneLoad(sceneComplete);
 }

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "modes/ManagerZombies.h"
+#include "modes/SettingsStartGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
-#include "run/LevelPlayer.h"
-#include "run/SettingsStartGame.h"
+#include "player/Player.h"
 #include "screens/transitions/ScreenTitleLevel.h"
 
 namespace dh {
@@ -120,11 +120,11 @@ void ZombiesInRoom::Start() {
     startPosition = GetTransform().Position();
     InvokeRepeating("CheckAlive", firstCheck, checkPeriod);
     if (ScreenTitleLevel* title = titleLevel.Get()) title->ShowStart(Mathf::AddClamped(room, 1));
-    if (ILevelPlayer* player = LevelPlayer::OnStage()) {
+    if (Player::onStage) {
         const Ref<ZombiesInRoom> self(this);
-        player->SetDeathListener([self] {
+        Player::listenersDeath = [self] {
             if (self) self->OnDeathPlayer();
-        });
+        };
     }
 }
 
@@ -164,8 +164,8 @@ void ZombiesInRoom::LoadScene() {
     // The complete title calls back on every frame until the next scene is in.
     if (leaving) return;
     leaving = true;
-    const ILevelPlayer* player = LevelPlayer::OnStage();
-    const int money = player ? Mathf::ClampToInt(std::ceil(player->MoneyHits())) : 0;
+    const Player* player = Player::onStage.Get();
+    const int money = player ? Mathf::ClampToInt(std::ceil(player->moneyHits())) : 0;
     if (player && player->IsDead()) {
         if (saveZombiesNum) {
             leftTotal.clear();
@@ -176,7 +176,7 @@ void ZombiesInRoom::LoadScene() {
         SettingsStartGame::GameOver(true, true);
     } else {
         SettingsStartGame::NextCorridor();
-        SettingsStartGame::ResultGame(ManagerZombies::kills, player ? player->Scores() : 0.0f, money);
+        SettingsStartGame::ResultGame(ManagerZombies::kills, player ? player->scores() : 0.0f, money);
     }
     World::Current().RequestSceneLoad(SettingsStartGame::numLives <= 0 ? sceneGameOver : sceneReplay);
 }

@@ -10,50 +10,12 @@ class GameObject;
 
 // What the game run reads and changes in the parts built on top of it.
 
-// The weapon store's shared state: the balance in memory and the chosen weapons.
+// The weapon store's chosen weapons, which the player takes up.
 class IRunWeaponStore {
 public:
     virtual ~IRunWeaponStore() = default;
-    virtual int Balance() const = 0;
-    virtual void SetBalance(int balance) = 0;  // memory only, no save
     virtual std::string MainWeapon() const = 0;
     virtual std::string BackupWeapon() const = 0;
-    // Forgets the chosen and bought weapons and the balance.
-    virtual void Reset() = 0;
-};
-
-// The values the player carries between scenes.
-class IRunPlayer {
-public:
-    virtual ~IRunPlayer() = default;
-    // Health for the next level; 0 means full.
-    virtual int CurrentHealth() const = 0;
-    virtual void SetCurrentHealth(int health) = 0;
-    virtual int Skin() const = 0;
-    virtual void SetSkin(int skin) = 0;
-    // The next look, after a lost life.
-    virtual void SwitchSkin() = 0;
-    // Forgets the weapons remembered from the last level.
-    virtual void ResetWeapon() = 0;
-};
-
-// Room decorations and backgrounds.
-class IRunDecorations {
-public:
-    virtual ~IRunDecorations() = default;
-    // Forgets the remembered room decorations.
-    virtual void ResetRoomInfo() = 0;
-    virtual void ResetBackgroundSkin() = 0;
-    virtual int BackgroundCorridor() const = 0;
-    virtual void SetBackgroundCorridor(int corridor) = 0;
-};
-
-// The highscore client's collection of a finished run.
-class IRunHighscores {
-public:
-    virtual ~IRunHighscores() = default;
-    virtual void AddonInfo(const std::string& name, const std::string& value) = 0;
-    virtual void GameOver(int scores, int totalTime, const std::string& idForm) = 0;
 };
 
 // A screen switcher on a menu object.
@@ -66,13 +28,10 @@ public:
     virtual void CloseBack() = 0;
 };
 
-// Menus: the result values and the screen switchers.
+// Menus: the screen switchers.
 class IRunMenus {
 public:
     virtual ~IRunMenus() = default;
-    virtual void SetParametr(const std::string& name, const std::string& value) = 0;
-    // The screen the main menu opens next instead of its default.
-    virtual void SetDefaultScreen(const std::string& screenName) = 0;
     virtual IScreenSwitcher* AddScreenSwitcher(GameObject& screen) = 0;
 };
 
@@ -84,23 +43,11 @@ public:
     virtual void SetCurrentHealth(float health) = 0;
 };
 
-// The room spawners' zombies left per spawner, as comma-separated text.
-class IRunSpawners {
-public:
-    virtual ~IRunSpawners() = default;
-    virtual std::string CurrentNum() const = 0;
-    virtual void SetCurrentNum(const std::string& text) = 0;
-};
-
 // Filled by the game's composition root; not reset between tests.
 struct RunSeams {
     static Seam<IRunWeaponStore> weaponStore;
-    static Seam<IRunPlayer> player;
-    static Seam<IRunDecorations> decorations;
-    static Seam<IRunHighscores> highscores;
     static Seam<IRunMenus> menus;
     static Seam<IRunBarricade> barricade;
-    static Seam<IRunSpawners> spawners;
 };
 
 }  // namespace dh

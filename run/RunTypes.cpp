@@ -7,7 +7,7 @@
 #include "run/LocalisedTexts.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/RenderDetail.h"
-#include "run/SettingsStartGame.h"
+#include "run/RunState.h"
 #include "run/SimpleLocalisation.h"
 #include "run/SliderValueText.h"
 #include "run/StatisticsGame.h"
@@ -18,14 +18,13 @@ void RegisterRunTypes() {
     RegisterCoreTypes();
     RegisterUiTypes();
     TypeRegistry& registry = TypeRegistry::Instance();
-    registry.Register<SettingsStartGame, Behaviour>("SettingsStartGame");
     registry.Register<SimpleLocalisation, Behaviour>("SimpleLocalisation");
     registry.Register<EventSimpleLocalisation, Behaviour>("EventSimpleLocalisation");
     registry.Register<RenderDetail, Behaviour>("RenderDetail");
     registry.Register<SliderValueText, Behaviour>("SliderValueText");
     registry.AddStaticReset("run", [] {
         PlayerPrefsFile::Reset();
-        SettingsStartGame::ResetStatics();
+        RunState::ResetStatics();
         StatisticsGame::lastTime = 0;
         RenderDetail::EnableAll();
         LocalisedTexts::Reset();

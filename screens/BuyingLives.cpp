@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
-#include "run/SettingsStartGame.h"
+#include "run/RunState.h"
 #include "screens/StoreWeapons.h"
 
 namespace dh {
@@ -28,7 +28,7 @@ void BuyingLives::Start() {
         own->onClick.AddListener([self] {
             if (self) self->Buy();
         });
-        if (numButtons > SettingsStartGame::numLives) own->interactable = false;
+        if (numButtons > RunState::numLives) own->interactable = false;
     }
     ++numButtons;
     counted = true;
@@ -46,7 +46,7 @@ void BuyingLives::Buy() {
         return;
     }
     if (!storeWeapons || !storeWeapons->Buy(cost)) return;
-    SettingsStartGame::AddLive();
+    RunState::AddLive();
     if (own) {
         own->SetEnabled(false);
         if (Graphic* mark = own->targetGraphic.Get()) mark->color = colorBuyingMark;

@@ -13,6 +13,7 @@
 #include "run/PlayerPrefsFile.h"
 #include "run/RunSeams.h"
 #include "screens/StoreWeapons.h"
+#include "screens/menus/ScreenMenu.h"
 
 namespace dh {
 
@@ -105,7 +106,7 @@ void RepairBarricade::Awake() {
         addHelath->onClick.AddListener([self] {
             if (self) self->RepairAddHealth();
         });
-    if (IRunMenus* menus = RunSeams::menus.Get()) switcher = menus->AddScreenSwitcher(GetGameObject());
+    switcher = ScreenMenu::Of(GetGameObject());
     if (buttonShow)
         buttonShow->onClick.AddListener([self] {
             if (self) self->Show();

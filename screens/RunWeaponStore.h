@@ -4,14 +4,11 @@
 
 namespace dh {
 
-// The game run's view of the weapon store's shared state.
+// The weapon store's chosen weapons as the player takes them up.
 class RunWeaponStore final : public IRunWeaponStore {
 public:
-    int Balance() const override;
-    void SetBalance(int balance) override;
     std::string MainWeapon() const override;
     std::string BackupWeapon() const override;
-    void Reset() override;
 };
 
 }  // namespace dh

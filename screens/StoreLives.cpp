@@ -6,9 +6,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
-#include "run/RunSeams.h"
-#include "run/SettingsStartGame.h"
+#include "run/RunState.h"
 #include "screens/StoreWeapons.h"
+#include "screens/menus/ScreenMenu.h"
 
 namespace dh {
 
@@ -29,7 +29,7 @@ GameObject& StoreLives::Screen() const { return screen ? *screen : GetGameObject
 
 void StoreLives::Awake() {
     // The switcher goes on the screen it shows, so the seller may sit on an object that stays up.
-    if (IRunMenus* menus = RunSeams::menus.Get()) switcher = menus->AddScreenSwitcher(Screen());
+    switcher = ScreenMenu::Of(Screen());
     const Ref<StoreLives> self(this);
     if (buttonClose)
         buttonClose->onClick.AddListener([self] {
@@ -47,7 +47,7 @@ void StoreLives::Start() {
     for (size_t k = 0; k < buttons.size(); ++k) {
         Button* button = buttons[k].Get();
         if (!button) continue;
-        button->interactable = SettingsStartGame::numLives < static_cast<int>(k) + 2;
+        button->interactable = RunState::numLives < static_cast<int>(k) + 2;
         const Ref<Button> pressed(button);
         button->onClick.AddListener([self, pressed] {
             if (self && pressed) self->Buy(*pressed);
@@ -70,7 +70,7 @@ void StoreLives::Buy(Button& button) {
     textCost = button.GetGameObject().GetComponentInChildren<Text>();
     StoreWeapons* store = storeWeapons.Get();
     if (store && store->Buy(cost, store->moneyDisplay.Get())) {
-        SettingsStartGame::AddLive();
+        RunState::AddLive();
         button.SetEnabled(false);
         if (Graphic* mark = button.targetGraphic.Get()) mark->color = colorBuyingMark;
         if (textCost) textCost->GetGameObject().SetActive(false);

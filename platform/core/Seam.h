@@ -14,9 +14,9 @@ public:
     SeamBase(const SeamBase&) = delete;
     SeamBase& operator=(const SeamBase&) = delete;
 
-    // "RunSeams::player": where the seam is declared.
+    // "RunSeams::menus": where the seam is declared.
     const char* Name() const { return name; }
-    // "the player": the part that fills it.
+    // "the menus": the part that fills it.
     const char* Part() const { return part; }
     virtual bool IsFilled() const = 0;
 

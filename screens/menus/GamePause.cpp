@@ -6,10 +6,10 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
+#include "player/Player.h"
 #include "publisher/services/AdMoments.h"
-#include "run/LevelPlayer.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
+#include "run/RunState.h"
 
 namespace dh {
 
@@ -44,7 +44,7 @@ void GamePause::Start() {
 }
 
 void GamePause::Update() {
-    if (const ILevelPlayer* player = LevelPlayer::OnStage(); player && player->IsDead()) SetEnabled(false);
+    if (const Player* player = Player::onStage.Get(); player && player->IsDead()) SetEnabled(false);
 }
 
 void GamePause::SwitchPause() {
@@ -89,11 +89,11 @@ void GamePause::ToggleSwitching() const {
 void GamePause::LoadSceneMenu() {
     // Walking out of a run's fight costs what dying costs: the player falls and the mode
     // ends the level as it does after a death, a life and all.
-    ILevelPlayer* player = LevelPlayer::OnStage();
-    if (player && !player->IsDead() && SettingsStartGame::gameMode != SettingsStartGame::NONE) {
+    Player* player = Player::onStage.Get();
+    if (player && !player->IsDead() && RunState::gameMode != RunState::NONE) {
         if (IsPaused()) ToggleSwitching();
         Resume();
-        player->Die();
+        player->Death();
         return;
     }
     Resume();

@@ -22,6 +22,11 @@ void ScreenMenu::Reflect(TypeBuilder<ScreenMenu>& t) {
         .Method("CloseBack", &ScreenMenu::CloseBack);
 }
 
+ScreenMenu* ScreenMenu::Of(GameObject& screen) {
+    if (auto* existing = screen.GetComponent<ScreenMenu>()) return existing;
+    return screen.AddComponent<ScreenMenu>();
+}
+
 void ScreenMenu::ResetStatics() {
     screenNameDefault.clear();
     screenList.clear();

@@ -29,6 +29,8 @@ public:
 
     static void Reflect(TypeBuilder<ScreenMenu>& t);
     static void ResetStatics();
+    // The screen's ScreenMenu, added when it has none.
+    static ScreenMenu* Of(GameObject& screen);
 
     void Show() override;
     void Close() override;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "modes/SettingsStartGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
-#include "run/SettingsStartGame.h"
 #include "screens/menus/GameResult.h"
 #include "tests/app/GameFixture.h"
 

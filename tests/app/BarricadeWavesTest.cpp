@@ -5,11 +5,11 @@
 
 #include "characters/ZombieInHome.h"
 #include "modes/ManagerZombies.h"
+#include "modes/SettingsStartGame.h"
 #include "modes/ZombieBarricade.h"
 #include "modes/ZombiesAreaWave.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "run/SettingsStartGame.h"
 #include "run/StatisticsGame.h"
 #include "tests/app/GameFixture.h"
 

@@ -6,6 +6,7 @@
 
 #include "characters/ZombieInHome.h"
 #include "modes/ManagerZombies.h"
+#include "modes/SettingsStartGame.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -16,7 +17,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
 #include "player/Player.h"
-#include "run/SettingsStartGame.h"
 #include "tests/app/GameFixture.h"
 #include "weapons/WeaponHands.h"
 

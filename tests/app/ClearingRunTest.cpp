@@ -5,6 +5,7 @@
 
 #include "app/Modules.h"
 #include "modes/Door.h"
+#include "modes/SettingsStartGame.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -19,10 +20,9 @@
 #include "platform/ui/UiSystem.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
+#include "run/PlayerPrefsFile.h"
 #include "screens/StoreWeapons.h"
 #include "screens/transitions/ScreenApperance.h"
-#include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 #include "tests/app/GameFixture.h"
 
 namespace dh::test {

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "gore/sprites/ListDamagesSprites.h"
+#include "modes/SettingsStartGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "run/SettingsStartGame.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/transitions/LoadingGameObject.h"
 #include "tests/app/GameFixture.h"

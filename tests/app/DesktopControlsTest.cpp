@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "modes/SettingsStartGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/RectTransform.h"
 #include "player/DesktopControls.h"
 #include "player/PlayerMove.h"
-#include "run/SettingsStartGame.h"
 #include "screens/menus/GamePause.h"
 #include "tests/app/ShippedPlayerFixture.h"
 

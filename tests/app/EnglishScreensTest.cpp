@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "modes/SettingsStartGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Dropdown.h"
@@ -11,7 +12,6 @@
 #include "player/Player.h"
 #include "run/GameLanguage.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 #include "screens/WeaponOfStore.h"
 #include "tests/app/GameFixture.h"
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "modes/SettingsStartGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -13,7 +14,6 @@
 #include "player/DesktopControls.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
-#include "run/SettingsStartGame.h"
 #include "screens/menus/GamePause.h"
 #include "tests/app/GameFixture.h"
 #include "weapons/WeaponHands.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Modules.h"
+#include "modes/SettingsStartGame.h"
 #include "online/ElementHighscores.h"
 #include "online/Highscores.h"
 #include "online/SendHighscores.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 #include "screens/menus/GameResult.h"
 #include "tests/support/ServiceDatabaseRows.h"
 #include "tests/support/ServiceProcess.h"

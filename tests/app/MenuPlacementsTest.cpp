@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "modes/SettingsStartGame.h"
 #include "modes/decoration/BackgroundMoveSky.h"
 #include "modes/decoration/SpriteCorridor.h"
 #include "online/Highscores.h"
@@ -23,7 +24,6 @@
 #include "player/CameraGame.h"
 #include "player/Player.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 #include "screens/StoreWeapons.h"
 #include "screens/WeaponElementList.h"
 #include "tests/app/GameFixture.h"

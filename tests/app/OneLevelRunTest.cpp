@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Modules.h"
+#include "modes/SettingsStartGame.h"
 #include "modes/ZombieBarricade.h"
 #include "modes/minefield/Mine.h"
 #include "modes/minefield/MineStock.h"
@@ -21,9 +22,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
-#include "run/LevelPlayer.h"
+#include "player/Player.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 #include "screens/RepairBarricade.h"
 #include "screens/StoreWeapons.h"
 #include "tests/app/GameFixture.h"
@@ -102,7 +102,7 @@ TEST_F(OneLevelRunTest, AFallenBarricadeThenTheFinishReachedWinsTheLevel) {
     Play("tests/app/barricade_fall_run.jsonl", "main_menu", "main_menu", 8000, [&] {
         if (scenes.back() != "barricade_1") return;
         fell = fell || (ZombieBarricade::onStage == nullptr && ZombieBarricade::currentHealth == 0.0f);
-        if (const ILevelPlayer* stage = LevelPlayer::OnStage()) aliveAtTheEnd = !stage->IsDead();
+        if (const Player* stage = Player::onStage.Get()) aliveAtTheEnd = !stage->IsDead();
     });
     const std::vector<std::string> expected = {"main_menu", "barricade_start", "barricade_level", "barricade_1",
                                                "main_menu"};

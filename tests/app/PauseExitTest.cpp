@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "modes/SettingsStartGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "player/Player.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 #include "tests/app/GameFixture.h"
 
 namespace dh::test {

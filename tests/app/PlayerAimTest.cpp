@@ -92,11 +92,8 @@ TEST_F(PlayerAimTest, FirstSelectionRaisesNothingLaterSwitchesRaiseTheWeapon) {
 // The store's choice as an old save may hold it.
 struct StoreChoice final : IRunWeaponStore {
     std::string main, backup;
-    int Balance() const override { return 0; }
-    void SetBalance(int) override {}
     std::string MainWeapon() const override { return main; }
     std::string BackupWeapon() const override { return backup; }
-    void Reset() override {}
 };
 
 TEST_F(PlayerAimTest, StoreChoiceIsTakenAndAnUnknownIdFallsBackWithAWarning) {

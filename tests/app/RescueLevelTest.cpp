@@ -7,13 +7,13 @@
 #include "characters/ZombieTargets.h"
 #include "modes/GameSavingPeople.h"
 #include "modes/ManagerZombies.h"
+#include "modes/SettingsStartGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "player/CameraGame.h"
-#include "run/SettingsStartGame.h"
 #include "tests/app/GameFixture.h"
 
 namespace dh::test {

@@ -5,11 +5,11 @@
 
 #include "characters/ZombieInHome.h"
 #include "modes/ManagerZombies.h"
+#include "modes/SettingsStartGame.h"
 #include "modes/ZombiesInRoom.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "player/Player.h"
-#include "run/SettingsStartGame.h"
 #include "tests/app/GameFixture.h"
 
 namespace dh::test {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Modules.h"
+#include "modes/SettingsStartGame.h"
 #include "online/Highscores.h"
 #include "online/PlayerPrefs.h"
 #include "online/SendHighscores.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 #include "tests/support/PostgresCluster.h"
 #include "tests/support/ServiceDatabaseRows.h"
 #include "tests/support/ServiceProcess.h"

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "modes/ManagerZombies.h"
+#include "modes/SettingsStartGame.h"
 #include "platform/core/World.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 #include "screens/StoreWeapons.h"
 #include "tests/app/GameFixture.h"
 

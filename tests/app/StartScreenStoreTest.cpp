@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "modes/SettingsStartGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 #include "screens/StoreWeapons.h"
 #include "screens/WeaponOfStore.h"
 #include "tests/app/GameFixture.h"

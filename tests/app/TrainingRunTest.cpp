@@ -5,6 +5,7 @@
 
 #include "app/Modules.h"
 #include "modes/ManagerZombies.h"
+#include "modes/SettingsStartGame.h"
 #include "modes/TrainingManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Application.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/UiSystem.h"
 #include "player/Player.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 #include "tests/app/GameFixture.h"
 
 namespace dh::test {

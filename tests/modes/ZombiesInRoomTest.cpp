@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "modes/ManagerZombies.h"
+#include "modes/SettingsStartGame.h"
 #include "modes/ZombiesInRoom.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "run/LevelPlayer.h"
+#include "player/Player.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 #include "tests/modes/SpawnFixture.h"
 
 namespace dh::test {
@@ -16,33 +16,11 @@ namespace {
 
 using nlohmann::json;
 
-// The player of the level, as the room sees him.
-struct PlayerDouble final : ILevelPlayer {
-    bool dead = false;
-    float scores = 0.0f;
-    float money = 0.0f;
-    std::function<void()> deathListener;
-    bool OnStage() const override { return true; }
-    bool IsDead() const override { return dead; }
-    void SetDeathListener(std::function<void()> listener) override { deathListener = std::move(listener); }
-    float Scores() const override { return scores; }
-    float MoneyHits() const override { return money; }
-    void Die() override {
-        dead = true;
-        deathListener();
-    }
-};
-
 class ZombiesInRoomTest : public SpawnFixture {
 protected:
     void SetUp() override {
         SpawnFixture::SetUp();
-        LevelPlayer::seam.Fill(&player);
         world->AddSceneLoadedListener([this](const std::string& name) { loaded = name; });
-    }
-    void TearDown() override {
-        LevelPlayer::seam.Fill(nullptr);
-        SpawnFixture::TearDown();
     }
     // A run of the room mode at `corridor` with `lives`.
     static void StartRun(int corridor, int lives) {
@@ -60,9 +38,17 @@ protected:
                 {"scaleSpeedMoveMax", 1.5},
                 {"zombies", json::array({Row("Walker", 1)})}};
     }
+    // A bare player on stage who has earned `scores` and `money` (at least 2) by one hit on a
+    // limb, worth twice the bullet's scale in money and the scale in score.
+    static Player& PlayerOnStage(float scores, float money) {
+        auto* player = GameObject::Create("Player")->AddComponent<Player>();
+        const GameObject* limb = GameObject::Create("Limb");
+        const float bulletScale = money / 2.0f;
+        player->AddScoresHits(*limb, bulletScale, 1e6f, scores / bulletScale);
+        return *player;
+    }
     static json RoomData() { return {{"sceneReplay", "sandbox"}, {"sceneGameOver", "missing_game_over"}}; }
 
-    PlayerDouble player;
     std::string loaded;
 };
 
@@ -105,11 +91,10 @@ TEST_F(ZombiesInRoomTest, RoomThirtyIsBeyondFullStrength) {
 
 TEST_F(ZombiesInRoomTest, AClearedRoomGoesToTheNextCorridorWithTheRoomsFigures) {
     StartRun(2, 3);
-    player.scores = 120.4f;
-    player.money = 33.2f;
     json room = RoomData();
     room["roomMax"] = 1000;  // no extra zombies
     Load({SpawnerData(1, 0.1f)}, room);
+    PlayerOnStage(120.4f, 33.2f);
     Step(100);
     ASSERT_EQ(Spawned().size(), 1u);
     Spawned()[0]->Die();
@@ -124,15 +109,14 @@ TEST_F(ZombiesInRoomTest, AClearedRoomGoesToTheNextCorridorWithTheRoomsFigures) 
 
 TEST_F(ZombiesInRoomTest, DeathWithLivesLeftReplaysAndRemembersTheZombies) {
     StartRun(4, 2);
-    player.scores = 500.0f;
-    player.money = 10.0f;
     json room = RoomData();
     room["saveZombiesNum"] = true;
     Load({SpawnerData(6), SpawnerData(4)}, room);
+    Player& player = PlayerOnStage(500.0f, 10.0f);
     Step(10);
     const int left0 = Spawner(0).totalAlive();
     const int left1 = Spawner(1).totalAlive();
-    player.Die();
+    player.Death();
     Step(150);
     EXPECT_NE(loaded, "sandbox");
     Step(60);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "online/Highscores.h"
-#include "online/HighscoresRunSeam.h"
 #include "online/PlayerPrefs.h"
 #include "online/SendHighscores.h"
 #include "platform/core/Time.h"
@@ -67,10 +66,9 @@ TEST_F(AddonInfoTest, GameOverWithoutATimeMeasuresFromTheLastStart) {
     EXPECT_EQ(SendHighscores::startTime, 5);
 }
 
-TEST_F(AddonInfoTest, TheGameRunsSeamHandsTheRunToTheClient) {
-    HighscoresRunSeam seam;
-    seam.AddonInfo("money", "1,5");
-    seam.GameOver(99, 12, "form");
+TEST_F(AddonInfoTest, AFinishedRunsDetailsScoreAndTimeReachTheClient) {
+    SendHighscores::AddonInfo("money", "1,5");
+    SendHighscores::GameOver(99, 12, "form");
     EXPECT_EQ(SendHighscores::addonInfo, "money: 1.5,");
     EXPECT_EQ(Highscores::Scores(), 99);
     EXPECT_EQ(SendHighscores::timeGame, 12);

@@ -5,13 +5,11 @@
 #include <sstream>
 
 #include "run/PlayerPrefsFile.h"
-#include "tests/run/RunDoubles.h"
 
 namespace dh::test {
 
 void RunFixture::SetUp() {
     RegisterRunTypes();
-    RegisterRunDoubles();
     WorldFixture::SetUp();
 }
 

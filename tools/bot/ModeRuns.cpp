@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "modes/SettingsStartGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "player/Player.h"
-#include "run/SettingsStartGame.h"
 #include "screens/StoreWeapons.h"
 #include "screens/WeaponOfStore.h"
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "modes/SettingsStartGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 #include "screens/BuyingLives.h"
 #include "screens/DisplayMoney.h"
 #include "screens/StoreWeapons.h"

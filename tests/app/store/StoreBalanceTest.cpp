@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "modes/SettingsStartGame.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/RunSeams.h"
-#include "run/SettingsStartGame.h"
 #include "screens/StoreWeapons.h"
 #include "screens/WeaponOfStore.h"
 #include "tests/app/store/StoreFixture.h"
@@ -34,11 +34,11 @@ TEST_F(StoreFixture, TheBalanceHidesInMemory) {
     EXPECT_EQ(StoreWeapons::Money(), 123456800);
 }
 
-TEST_F(StoreFixture, TheRunReachesTheStoreThroughItsSeam) {
+TEST_F(StoreFixture, TheRunsResultReachesTheStoresBalance) {
     PlayerPrefsFile::SetInt("money", 100);
     LoadStore();
     SettingsStartGame::ResultGame(0, 0.0f, 250);
-    EXPECT_EQ(runStore.Balance(), 350);
+    EXPECT_EQ(StoreWeapons::Money(), 350);
     EXPECT_EQ(store->GetMoney(), "$350");
     // The level's money reaches the save store with the next store write.
     EXPECT_EQ(PlayerPrefsFile::GetInt("money"), 100);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "modes/SettingsStartGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 #include "screens/StoreWeapons.h"
 #include "tests/app/store/StoreFixture.h"
 

@@ -1,11 +1,17 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "modes/SettingsStartGame.h"
+#include "modes/ZombieBarricade.h"
+#include "modes/ZombiesInRoom.h"
+#include "modes/decoration/BackgroundRandom.h"
+#include "modes/decoration/SpriteRoomInfo.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/JsonFile.h"
@@ -15,10 +21,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "player/Player.h"
+#include "player/PlayerSkinSwitcher.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
-#include "tests/run/RunDoubles.h"
-#include "tests/run/RunFixture.h"
+#include "screens/StoreWeapons.h"
+#include "screens/menus/ScreenMenu.h"
+#include "tests/modes/RunDoubles.h"
+#include "tests/modes/RunModesFixture.h"
 
 namespace dh::test {
 namespace {
@@ -34,12 +43,19 @@ nlohmann::json StoreDouble() {
         "children": [{"name": "Close", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]}]})");
 }
 
-// Leaves out of `object` what the run layer does not know: components of layers above it and
-// button actions aimed outside the start screen.
+// The start screen's own parts: the interface and the run's screen.
+bool StartScreenPart(const std::string& type) {
+    static const std::set<std::string> parts = {"RectTransform",    "Image", "Text", "Button", "SimpleLocalisation",
+                                                "SettingsStartGame"};
+    return parts.count(type) != 0;
+}
+
+// Leaves out of `object` what the start screen does without: the other screens' components (the
+// lives store, the back key) and button actions aimed outside the start screen.
 void KeepRunParts(nlohmann::json& object) {
     nlohmann::json& components = object["components"];
     for (auto c = components.begin(); c != components.end();)
-        if (!TypeRegistry::Instance().Find(c->value("type", ""))) c = components.erase(c);
+        if (!StartScreenPart(c->value("type", ""))) c = components.erase(c);
         else {
             if (c->contains("onClick")) {
                 nlohmann::json& calls = (*c)["onClick"];
@@ -53,10 +69,11 @@ void KeepRunParts(nlohmann::json& object) {
         for (nlohmann::json& child : object["children"]) KeepRunParts(child);
 }
 
-class StartScreenTest : public RunFixture {
+class StartScreenTest : public RunModesFixture {
 protected:
     void SetUp() override {
-        RunFixture::SetUp();
+        RunModesFixture::SetUp();
+        SpriteRoomInfo::objects.assign(1, SpriteRoomInfo{});  // a room remembered from before
         shippedAssets = Application::AssetsPath();
         // The scenes the screen's buttons load, so the loads can be seen to happen.
         Application::SetAssetsPath(dataDir.string());
@@ -68,7 +85,7 @@ protected:
 
     void TearDown() override {
         Application::SetAssetsPath(shippedAssets);
-        RunFixture::TearDown();
+        RunModesFixture::TearDown();
     }
 
     // Loads the shipped start screen of `scene` with the run layer's parts, `edit` applied to its
@@ -105,7 +122,6 @@ protected:
     bool Shown(const std::string& name) const { return Child(name).ActiveSelf(); }
 
     std::string shippedAssets;
-    RunDoubles doubles;
     SettingsStartGame* screen = nullptr;
     FakeWeaponStore* store = nullptr;
     std::vector<std::string> loadedScenes;
@@ -120,12 +136,12 @@ TEST_F(StartScreenTest, FirstVisitStartsANewRun) {
     EXPECT_EQ(Run::currentCorridor, 0);
     EXPECT_EQ(Run::startLoadedCorridor, 0);
     EXPECT_EQ(Run::scores, 0);
-    EXPECT_EQ(doubles.barricade.health, 100.0f);
-    EXPECT_EQ(doubles.decorations.corridor, 1);  // never below 1
-    EXPECT_EQ(doubles.decorations.roomInfoResets, 1);
-    EXPECT_EQ(doubles.player.health, 0);
-    EXPECT_GE(doubles.player.skin, 0);
-    EXPECT_LE(doubles.player.skin, 3);
+    EXPECT_EQ(ZombieBarricade::currentHealth, 100.0f);
+    EXPECT_EQ(BackgroundRandom::corridor, 1);  // never below 1
+    EXPECT_TRUE(SpriteRoomInfo::objects.empty());
+    EXPECT_EQ(Player::currentHealth, 0);
+    EXPECT_GE(PlayerSkinSwitcher::current, 0);
+    EXPECT_LE(PlayerSkinSwitcher::current, 3);
     EXPECT_TRUE(log->Contains(LogLevel::Info, "version:"));
 
     EXPECT_EQ(TextOf("Lives"), "3");
@@ -143,9 +159,9 @@ TEST_F(StartScreenTest, FirstVisitStartsANewRun) {
     EXPECT_FALSE(Shown("Status"));  // nothing was written, so no save status
 
     Step();
-    auto* switcher = screen->GetComponent<FakeScreenSwitcher>();
+    const auto* switcher = screen->GetComponent<ScreenMenu>();
     ASSERT_NE(switcher, nullptr);
-    EXPECT_EQ(switcher->shows, 1);
+    EXPECT_TRUE(switcher->IsActive());
 }
 
 TEST_F(StartScreenTest, SavedRunLoadsWithItsLimits) {
@@ -172,12 +188,12 @@ TEST_F(StartScreenTest, SavedRunLoadsWithItsLimits) {
     EXPECT_EQ(Run::kills, 12);
     EXPECT_EQ(Run::allMoney, 300);
     EXPECT_EQ(Run::scoresBest, 90);
-    EXPECT_EQ(doubles.player.health, 40);
-    EXPECT_EQ(doubles.player.skin, 2);
-    EXPECT_EQ(doubles.barricade.health, 37.5f);
-    EXPECT_EQ(doubles.spawners.left, "3,4");
-    EXPECT_EQ(doubles.decorations.corridor, 5);
-    EXPECT_EQ(doubles.store.balance, 5000);
+    EXPECT_EQ(Player::currentHealth, 40);
+    EXPECT_EQ(PlayerSkinSwitcher::current, 2);
+    EXPECT_EQ(ZombieBarricade::currentHealth, 37.5f);
+    EXPECT_EQ(ZombiesInRoom::currentNum(), "3,4");
+    EXPECT_EQ(BackgroundRandom::corridor, 5);
+    EXPECT_EQ(StoreWeapons::Money(), 5000);
     EXPECT_EQ(TextOf("Health"), "40");
     EXPECT_EQ(TextOf("Zombies"), "3,4");
     EXPECT_EQ(TextOf("Level"), "5");
@@ -195,12 +211,12 @@ TEST_F(StartScreenTest, SaveOfAnUnlistedVersionCapsTheBalanceAndDropsTheScore) {
         SCOPED_TRACE(c.history);
         Restart();
         Run::ResetStatics();
-        doubles.Clear();
+        StoreWeapons::Money(0);
         PlayerPrefsFile::SetString("room_version", c.history);
         PlayerPrefsFile::SetInt("room_scores", 77);
         PlayerPrefsFile::SetInt("room.money", 5000);
         LoadStartScreen([](nlohmann::json& settings) { settings["versions"] = {"1.1"}; });
-        EXPECT_EQ(doubles.store.balance, c.old ? 1200 : 5000);
+        EXPECT_EQ(StoreWeapons::Money(), c.old ? 1200 : 5000);
         EXPECT_EQ(PlayerPrefsFile::GetInt("room.money"), c.old ? 1200 : 5000);
         EXPECT_EQ(Run::scores, c.old ? 0 : 77);
     }
@@ -276,10 +292,10 @@ protected:
         Run::allMoney = 400;
         Run::markStartTime = 30;
         Time::unscaledTime = 100.5f;
-        doubles.player.health = 35;
-        doubles.player.skin = 1;
-        doubles.barricade.health = 42.5f;
-        doubles.spawners.left = "2,0";
+        Player::currentHealth = 35;
+        PlayerSkinSwitcher::current = 1;
+        ZombieBarricade::currentHealth = 42.5f;
+        ZombiesInRoom::setCurrentNum("2,0");
     }
 };
 
@@ -314,7 +330,7 @@ TEST_F(ReturningStartScreenTest, ReturnWritesTheRunAndShowsTheSavedMark) {
     Step(30);  // 0.6 s
     EXPECT_EQ(status->text, "✓");
     EXPECT_EQ(status->fontSize, 2 * shippedSize);  // the mark stands out
-    Step(50);  // 1.6 s
+    Step(50);                                      // 1.6 s
     EXPECT_TRUE(Shown("Status"));
     Step(30);  // 2.2 s
     EXPECT_FALSE(Shown("Status"));
@@ -365,14 +381,15 @@ TEST_F(ReturningStartScreenTest, StartButtonStampsCountsSavesAndLoadsTheLevel) {
 
 TEST_F(ReturningStartScreenTest, MainMenuButtonLeavesTheRunInTheSave) {
     ActiveRun();
+    Player::idLastWeapon = "ak";
     LoadStartScreen();
     Child("Main Menu").GetComponent<Button>()->Press();
     EXPECT_EQ(Run::gameMode, Run::NONE);
-    EXPECT_EQ(doubles.player.health, 0);
+    EXPECT_EQ(Player::currentHealth, 0);
     Step();
     EXPECT_EQ(loadedScenes, (std::vector<std::string>{"room_start", "main_menu"}));
     // The screen went with the old scene and saved on its way out.
-    EXPECT_EQ(doubles.player.weaponResets, 1);
+    EXPECT_EQ(Player::idLastWeapon, "");  // the weapons of the last level are forgotten
     Restart();
     EXPECT_EQ(PlayerPrefsFile::GetInt("room_numOfLives"), 2);
 }
@@ -383,12 +400,12 @@ TEST_F(ReturningStartScreenTest, MainMenuWithAScreenOpensThatScreenNext) {
     GameObject* highscores = GameObject::Create("Highscores");
     const TypeInfo* type = TypeRegistry::Instance().Find("SettingsStartGame");
     ASSERT_TRUE(type->Call(*screen, "ExitMainMenu", MethodArg(static_cast<Object*>(highscores))));
-    EXPECT_EQ(doubles.menus.defaultScreen, "Highscores");
+    EXPECT_EQ(ScreenMenu::screenNameDefault, "Highscores");
     EXPECT_EQ(Run::gameMode, Run::NONE);
-    doubles.menus.defaultScreen.clear();
+    ScreenMenu::screenNameDefault.clear();
     Run::gameMode = "room";
     ASSERT_TRUE(type->Call(*screen, "ExitMainMenu"));  // without a screen: the plain exit
-    EXPECT_EQ(doubles.menus.defaultScreen, "");
+    EXPECT_EQ(ScreenMenu::screenNameDefault, "");
     EXPECT_EQ(Run::gameMode, Run::NONE);
 }
 
@@ -401,17 +418,7 @@ TEST_F(StartScreenTest, StoreButtonsSwapTheStoreAndTheStartScreen) {
     EXPECT_FALSE(start.ActiveSelf());
     store->buttonClose->Press();
     EXPECT_TRUE(start.ActiveSelf());
-    EXPECT_EQ(screen->GetComponent<FakeScreenSwitcher>()->closes, 1);
-}
-
-TEST_F(StartScreenTest, WithoutScreenSwitchersTheScreenShowsAndHidesItself) {
-    doubles.menus.addSwitchers = false;
-    LoadStartScreen();
-    Step();
-    store->buttonShow->Press();
-    EXPECT_FALSE(screen->GetGameObject().ActiveSelf());
-    store->buttonClose->Press();
-    EXPECT_TRUE(screen->GetGameObject().ActiveSelf());
+    EXPECT_NE(screen->GetComponent<ScreenMenu>(), nullptr);
 }
 
 TEST_F(StartScreenTest, MissingStoreIsReportedAndTheRunStillLoads) {
@@ -436,7 +443,7 @@ TEST_F(StartScreenTest, TheBarricadesStartScreenShowsTheSavedWallWholeNumbered) 
         if (*c.saved) PlayerPrefsFile::SetString("barricade_barricadeHealth", c.saved);
         LoadStartScreen({}, "barricade_start");
         EXPECT_EQ(Run::gameMode, "barricade");
-        EXPECT_EQ(doubles.barricade.health, c.health);
+        EXPECT_EQ(ZombieBarricade::currentHealth, c.health);
         EXPECT_EQ(TextOf("Barricade"), c.shown);
     }
 }

@@ -1,16 +1,25 @@
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "modes/SettingsStartGame.h"
+#include "modes/decoration/BackgroundRandom.h"
+#include "modes/decoration/SpriteRoomInfo.h"
+#include "online/Highscores.h"
+#include "online/PlayerPrefs.h"
+#include "online/SendHighscores.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
+#include "player/PlayerSkinSwitcher.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 #include "run/StatisticsGame.h"
-#include "tests/run/RunDoubles.h"
-#include "tests/run/RunFixture.h"
+#include "screens/StoreWeapons.h"
+#include "screens/menus/GameResult.h"
+#include "tests/modes/RunModesFixture.h"
 
 namespace dh::test {
 namespace {
@@ -30,8 +39,44 @@ std::string RoomKey(const std::string& suffix) {
     return key;
 }
 
-class GameRunTest : public RunFixture {
+// "key: value," pairs as the highscore form collects them.
+Details SubmittedDetails() {
+    Details details;
+    std::stringstream list(SendHighscores::addonInfo);
+    std::string item;
+    while (std::getline(list, item, ',')) {
+        const size_t colon = item.find(": ");
+        if (colon != std::string::npos) details.emplace_back(item.substr(0, colon), item.substr(colon + 2));
+    }
+    return details;
+}
+
+Details ResultParameters() {
+    Details parameters;
+    for (const ParameterOfResult& slot : GameResult::parameters)
+        if (!slot.name.empty()) parameters.emplace_back(slot.name, slot.value);
+    return parameters;
+}
+
+class GameRunTest : public RunModesFixture {
 protected:
+    void SetUp() override {
+        RunModesFixture::SetUp();
+        ClearPartners();
+    }
+    // The partners of the run in a known state: a remembered room, a chosen background
+    // and the result screen's slots.
+    static void ClearPartners() {
+        SpriteRoomInfo::objects.assign(1, SpriteRoomInfo{});
+        BackgroundRandom::selectedSkin = 2;
+        GameResult::parameters.clear();
+        GameResult::SetLengthParameters(GameResult::defaultLength);
+        SendHighscores::addonInfo.clear();
+        SendHighscores::idForm.clear();
+        PlayerPrefs::DeleteKey("highscoresTotalTime");
+        PlayerSkinSwitcher::current = 0;
+    }
+
     // An active run of mode "room" with every run key in the save store.
     void StartRun(int lives) {
         Run::gameMode = "room";
@@ -52,23 +97,21 @@ protected:
         PlayerPrefsFile::SetInt("room_playerSkin", 2);
         PlayerPrefsFile::SetString("version", "old");
         PlayerPrefsFile::SetInt("other_numOfLives", 2);
-        doubles.store.mainWeapon = "ak";
-        doubles.store.backupWeapon = "pm";
+        StoreWeapons::mainWeapon = "ak";
+        StoreWeapons::backupWeapon = "pm";
     }
-
-    RunDoubles doubles;
 };
 
 TEST_F(GameRunTest, ResultGameAddsWholeScoresMoneyAndKills) {
     Run::gameMode = "room";
-    doubles.store.balance = 50;
+    StoreWeapons::Money(50);
     Run::ResultGame(3, 2.7f, 10);
     Run::ResultGame(2, 2.7f, 5);
     EXPECT_EQ(Run::scores, 4);
     EXPECT_EQ(Run::scoresBest, 4);
     EXPECT_EQ(Run::kills, 5);
     EXPECT_EQ(Run::allMoney, 15);
-    EXPECT_EQ(doubles.store.balance, 65);
+    EXPECT_EQ(StoreWeapons::Money(), 65);
     // The lifetime statistics saw the run's totals at both level ends.
     EXPECT_EQ(StatisticsGame::GetMaxScores(), 4);
     EXPECT_EQ(StatisticsGame::GetTotalMoney(), 60 + 65);
@@ -83,11 +126,11 @@ TEST_F(GameRunTest, ResultGameAddsWholeScoresMoneyAndKills) {
 TEST_F(GameRunTest, NextCorridorAdvancesBothCountersAndRecordsTheMaximum) {
     Run::gameMode = "room";
     Run::currentCorridor = 4;
-    doubles.decorations.corridor = 4;
+    BackgroundRandom::corridor = 4;
     EXPECT_EQ(Run::NextCorridor(), 5);
     EXPECT_EQ(Run::currentCorridor, 5);
-    EXPECT_EQ(doubles.decorations.corridor, 5);
-    EXPECT_EQ(doubles.decorations.roomInfoResets, 1);
+    EXPECT_EQ(BackgroundRandom::corridor, 5);
+    EXPECT_TRUE(SpriteRoomInfo::objects.empty());
     EXPECT_EQ(PlayerPrefsFile::GetInt("statisticMax.room"), 5);
 }
 
@@ -97,11 +140,11 @@ TEST_F(GameRunTest, DeathWithLivesLeftKeepsTheRun) {
     EXPECT_EQ(Run::numLives, 1);
     EXPECT_EQ(Run::gameMode, "room");
     EXPECT_EQ(PlayerPrefsFile::GetInt("room_deaths"), 1);
-    EXPECT_EQ(doubles.player.skinSwitches, 1);
+    EXPECT_EQ(PlayerSkinSwitcher::current, 1);
     for (const std::string& suffix : runSuffixes) EXPECT_TRUE(PlayerPrefsFile::HasKey(RoomKey(suffix))) << suffix;
-    EXPECT_TRUE(doubles.highscores.submissions.empty());
-    EXPECT_TRUE(doubles.menus.parameters.empty());
-    EXPECT_EQ(doubles.store.resets, 0);
+    EXPECT_TRUE(SendHighscores::idForm.empty());
+    EXPECT_TRUE(ResultParameters().empty());
+    EXPECT_EQ(StoreWeapons::mainWeapon, "ak");
     EXPECT_FALSE(std::filesystem::exists(SavePath()));  // nothing is saved yet
 }
 
@@ -121,7 +164,7 @@ TEST_F(GameRunTest, RunEndsOnLastDeathOrWithoutADeath) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Restart();
-        doubles.Clear();
+        ClearPartners();
         StartRun(c.lives);
         Time::unscaledTime = 70.9f;
         Run::GameOver(c.resetWeapon, c.playerDeath);
@@ -132,9 +175,9 @@ TEST_F(GameRunTest, RunEndsOnLastDeathOrWithoutADeath) {
         EXPECT_EQ(Run::scores, 0);
         EXPECT_EQ(Run::kills, 40);
         EXPECT_EQ(Run::allMoney, 900);
-        EXPECT_EQ(doubles.store.resets, c.resetWeapon ? 1 : 0);
-        EXPECT_EQ(doubles.decorations.skinResets, 1);
-        EXPECT_EQ(doubles.decorations.roomInfoResets, 1);
+        EXPECT_EQ(StoreWeapons::mainWeapon, c.resetWeapon ? "" : "ak");
+        EXPECT_EQ(BackgroundRandom::selectedSkin, -1);
+        EXPECT_TRUE(SpriteRoomInfo::objects.empty());
 
         // Saved: the file holds the surviving keys and none of the run's.
         Restart();
@@ -145,16 +188,15 @@ TEST_F(GameRunTest, RunEndsOnLastDeathOrWithoutADeath) {
         EXPECT_EQ(PlayerPrefsFile::GetInt("other_numOfLives"), 2);
 
         // 100 stored seconds + 70 now - 10 at the level start.
-        ASSERT_EQ(doubles.highscores.submissions.size(), 1u);
-        EXPECT_EQ(doubles.highscores.submissions[0].scores, 120);
-        EXPECT_EQ(doubles.highscores.submissions[0].totalTime, 160);
-        EXPECT_EQ(doubles.highscores.submissions[0].idForm, "form-room");
+        EXPECT_EQ(Highscores::Scores(), 120);
+        EXPECT_EQ(SendHighscores::timeGame, 160);
+        EXPECT_EQ(SendHighscores::idForm, "form-room");
         Details expected = {{"versions", "1.0;1.1"}, {"mode", "room"},    {"time", "2 min. 40 sec."}, {"kills", "40"},
                             {"money", "900"},        {"corridor", "3/7"}, {"weapons", "ak/pm"}};
         if (c.playerDeath) expected.emplace_back("deaths", "1");
         expected.emplace_back("countStart", "4");
-        EXPECT_EQ(doubles.highscores.details, expected);
-        EXPECT_EQ(doubles.menus.parameters,
+        EXPECT_EQ(SubmittedDetails(), expected);
+        EXPECT_EQ(ResultParameters(),
                   (Details{{"scores", "120"}, {"timeLives", "2 мин. 40 сек."}, {"kills", "40"}, {"room", "7"}}));
     }
 }
@@ -182,7 +224,7 @@ TEST_F(GameRunTest, ResultDetailsLeaveOutEmptyEntries) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Restart();
-        doubles.Clear();
+        ClearPartners();
         Run::gameMode = "room";
         Run::numLives = 1;
         Run::startLoadedCorridor = c.startCorridor;
@@ -191,38 +233,30 @@ TEST_F(GameRunTest, ResultDetailsLeaveOutEmptyEntries) {
         if (c.countStart >= 0) PlayerPrefsFile::SetInt("room_countStart", c.countStart);
         if (c.version) PlayerPrefsFile::SetString("room_version", "0.5");
         Run::GameOver(false, true);
-        ASSERT_GE(doubles.highscores.details.size(), 5u);
-        EXPECT_EQ(doubles.highscores.details[0],
-                  (std::pair<std::string, std::string>{"versions", c.version ? "0.5" : appVersion}));
-        const Details tail(doubles.highscores.details.begin() + 5, doubles.highscores.details.end());
+        const Details details = SubmittedDetails();
+        ASSERT_FALSE(details.empty());
+        EXPECT_EQ(details[0], (std::pair<std::string, std::string>{"versions", c.version ? "0.5" : appVersion}));
+        // What follows the run's totals; an empty entry (here the time) is dropped by the form.
+        auto money = std::find_if(details.begin(), details.end(), [](const auto& d) { return d.first == "money"; });
+        ASSERT_NE(money, details.end());
+        const Details tail(money + 1, details.end());
         EXPECT_EQ(tail, c.expectedTail);
     }
 }
 
 TEST_F(GameRunTest, GameOverOutsideARunOnlyCountsTheDeath) {
     Run::numLives = 2;
+    StoreWeapons::mainWeapon = "ak";
     PlayerPrefsFile::SetInt("room_scores", 5);
     Run::GameOver(true, true);
     EXPECT_EQ(Run::numLives, 1);
-    EXPECT_EQ(doubles.player.skinSwitches, 1);
+    EXPECT_EQ(PlayerSkinSwitcher::current, 1);
     EXPECT_TRUE(PlayerPrefsFile::HasKey("room_scores"));
-    EXPECT_TRUE(doubles.highscores.submissions.empty());
-    EXPECT_EQ(doubles.store.resets, 0);
+    EXPECT_TRUE(SendHighscores::idForm.empty());
+    EXPECT_EQ(StoreWeapons::mainWeapon, "ak");
     Run::GameOver(true);
     EXPECT_EQ(Run::numLives, 1);
-    EXPECT_TRUE(doubles.highscores.submissions.empty());
-}
-
-TEST_F(GameRunTest, GameOverWorksWithNoLaterPartsInTheGame) {
-    RunSeams::weaponStore.Fill(nullptr);
-    RunSeams::player.Fill(nullptr);
-    RunSeams::highscores.Fill(nullptr);
-    RunSeams::menus.Fill(nullptr);
-    RunSeams::decorations.Fill(nullptr);
-    StartRun(1);
-    Run::GameOver(true, true);
-    EXPECT_EQ(Run::gameMode, Run::NONE);
-    EXPECT_FALSE(PlayerPrefsFile::HasKey("room_numOfLives"));
+    EXPECT_TRUE(SendHighscores::idForm.empty());
 }
 
 TEST_F(GameRunTest, FocusLossCostsOneLifeAndItsReturnGivesItBack) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "modes/SettingsStartGame.h"
 #include "platform/core/Time.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/SettingsStartGame.h"
 #include "run/StatisticsGame.h"
 #include "tests/run/RunFixture.h"
 

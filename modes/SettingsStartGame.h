@@ -6,40 +6,27 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeBuilderFwd.h"
+#include "run/RunState.h"
 
 namespace dh {
 
 class Button;
-class IScreenSwitcher;
 class IWeaponStore;
 class Image;
+class ScreenMenu;
 class Text;
 
-// A game run of one mode: its state in statics shared by every scene, and the mode's
-// start screen, which loads the run from the save store on the first visit and writes it
-// back on every return from a level. Every save key of a run is the mode's name followed
-// by a suffix.
-class SettingsStartGame : public Behaviour {
+// A mode's start screen, which loads the run from the save store on the first visit and
+// writes it back on every return from a level, and the run's result and game over. The
+// run's plain state is RunState's, read through this name as well by the modes.
+class SettingsStartGame : public Behaviour, public RunState {
 public:
-    static constexpr const char* NONE = "none";
     static constexpr const char* savedMark = "✓";
     // The result value that names a won level; the result screen shows it as its title.
     static constexpr const char* resultWon = "won";
     static constexpr const char* saveError = "Error 1486: Could not execute writing a file to your device";
 
-    // --- run state -----------------------------------------------------------------
-    static std::string gameMode;
-    static int numLives;
-    static std::string idFormHigscores;
-    static int currentCorridor;
-    static int startLoadedCorridor;
-    static int scores;
-    static int markStartTime;
-    static int kills;
-    static int allMoney;
-    static int scoresBest;
-    static bool pauseGame;
-
+    // --- run operations --------------------------------------------------------------
     // A level ended: adds its money, kills and whole score to the run.
     static void ResultGame(int killsLevel, float scoresLevel, int money);
     static int NextCorridor();
@@ -47,10 +34,6 @@ public:
     static void GameOver(bool resetWeapon);
     // A level of a one-level mode won: the next level opens and the result says it was won.
     static void WinLevel(int level);
-    static void AddLive();
-    static void ApplicationFocus(bool hasFocus);
-    static int CurrentLevel(const std::string& nameLevel);
-    static void ResetStatics();
 
     // --- start screen (scene data) ---------------------------------------------------
     std::string nameGameMode;
@@ -78,7 +61,7 @@ public:
 
     // --- start screen (runtime) ------------------------------------------------------
     Ref<IWeaponStore> storeWeapon;
-    Ref<IScreenSwitcher> screenMenu;
+    Ref<ScreenMenu> screenMenu;
     bool saved = false;
 
     static void Reflect(TypeBuilder<SettingsStartGame>& t);

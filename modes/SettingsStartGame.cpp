@@ -1,8 +1,13 @@
-#include "run/SettingsStartGame.h"
+#include "modes/SettingsStartGame.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "modes/ZombieBarricade.h"
+#include "modes/ZombiesInRoom.h"
+#include "modes/decoration/BackgroundRandom.h"
+#include "modes/decoration/SpriteRoomInfo.h"
+#include "online/SendHighscores.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -14,27 +19,19 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "player/Player.h"
+#include "player/PlayerSkinSwitcher.h"
 #include "run/DurationText.h"
 #include "run/IWeaponStore.h"
 #include "run/NumberText.h"
 #include "run/PlayerPrefsFile.h"
-#include "run/RunSeams.h"
 #include "run/SimpleLocalisation.h"
 #include "run/StatisticsGame.h"
+#include "screens/StoreWeapons.h"
+#include "screens/menus/GameResult.h"
+#include "screens/menus/ScreenMenu.h"
 
 namespace dh {
-
-std::string SettingsStartGame::gameMode = SettingsStartGame::NONE;
-int SettingsStartGame::numLives = 0;
-std::string SettingsStartGame::idFormHigscores;
-int SettingsStartGame::currentCorridor = 0;
-int SettingsStartGame::startLoadedCorridor = 0;
-int SettingsStartGame::scores = 0;
-int SettingsStartGame::markStartTime = 0;
-int SettingsStartGame::kills = 0;
-int SettingsStartGame::allMoney = 0;
-int SettingsStartGame::scoresBest = 0;
-bool SettingsStartGame::pauseGame = false;
 
 namespace {
 
@@ -48,37 +45,24 @@ constexpr const char* runKeys[] = {"_numOfLives",      "_currentHealth", "_total
 constexpr int oldVersionMoneyCap = 1200;
 constexpr float fullBarricade = 100.0f;
 
-int UnscaledSeconds() { return static_cast<int>(Time::unscaledTime); }
-
-std::string ModeKey(const char* suffix) { return SettingsStartGame::gameMode + suffix; }
-
-// The stored playing time of the run and the time since the last level started.
-int TimeLives(const std::string& key) {
-    const double sum = static_cast<double>(PlayerPrefsFile::GetInt(key, 0)) + UnscaledSeconds() -
-                       SettingsStartGame::markStartTime;
-    return Mathf::ClampToInt(sum);
-}
-
 void SetText(const Ref<Text>& text, const std::string& value) {
     if (text) text->text = value;
 }
 
 void CollectResultDetails(int seconds, int deaths) {
-    IRunHighscores* highscores = RunSeams::highscores.Get();
-    if (!highscores) return;
-    using S = SettingsStartGame;
-    highscores->AddonInfo("versions", PlayerPrefsFile::GetString(ModeKey("_version"), Application::Version()));
-    highscores->AddonInfo("mode", S::gameMode);
-    highscores->AddonInfo("time", DurationText::FullTime(seconds, false));
-    highscores->AddonInfo("kills", std::to_string(S::kills));
-    highscores->AddonInfo("money", std::to_string(S::allMoney));
-    const std::string corridor = std::to_string(S::startLoadedCorridor) + "/" + std::to_string(S::currentCorridor);
-    if (corridor != "0/0") highscores->AddonInfo("corridor", corridor);
-    if (IRunWeaponStore* store = RunSeams::weaponStore.Get())
-        highscores->AddonInfo("weapons", store->MainWeapon() + "/" + store->BackupWeapon());
-    if (deaths != 0) highscores->AddonInfo("deaths", std::to_string(deaths));
-    const int countStart = PlayerPrefsFile::GetInt(ModeKey("_countStart"), 1);
-    if (countStart != 0) highscores->AddonInfo("countStart", std::to_string(countStart));
+    using S = SendHighscores;
+    S::AddonInfo("versions", PlayerPrefsFile::GetString(RunState::ModeKey("_version"), Application::Version()));
+    S::AddonInfo("mode", RunState::gameMode);
+    S::AddonInfo("time", DurationText::FullTime(seconds, false));
+    S::AddonInfo("kills", std::to_string(RunState::kills));
+    S::AddonInfo("money", std::to_string(RunState::allMoney));
+    const std::string corridor = std::to_string(RunState::startLoadedCorridor) + "/" +
+                                 std::to_string(RunState::currentCorridor);
+    if (corridor != "0/0") S::AddonInfo("corridor", corridor);
+    S::AddonInfo("weapons", StoreWeapons::mainWeapon + "/" + StoreWeapons::backupWeapon);
+    if (deaths != 0) S::AddonInfo("deaths", std::to_string(deaths));
+    const int countStart = PlayerPrefsFile::GetInt(RunState::ModeKey("_countStart"), 1);
+    if (countStart != 0) S::AddonInfo("countStart", std::to_string(countStart));
 }
 
 }  // namespace
@@ -115,20 +99,18 @@ void SettingsStartGame::Reflect(TypeBuilder<SettingsStartGame>& t) {
 // --- run operations -------------------------------------------------------------------
 
 void SettingsStartGame::ResultGame(int killsLevel, float scoresLevel, int money) {
-    IRunWeaponStore* store = RunSeams::weaponStore.Get();
-    if (store) store->SetBalance(Mathf::AddClamped(store->Balance(), money));
+    StoreWeapons::Money(Mathf::AddClamped(StoreWeapons::Money(), money));
     allMoney = Mathf::AddClamped(allMoney, money);
     kills = Mathf::AddClamped(kills, killsLevel);
     scores = Mathf::AddClamped(scores, Mathf::ClampToInt(std::floor(scoresLevel)));
     scoresBest = std::max(scoresBest, scores);
-    StatisticsGame::UpdateData(scores, store ? store->Balance() : 0, kills);
+    StatisticsGame::UpdateData(scores, StoreWeapons::Money(), kills);
 }
 
 int SettingsStartGame::NextCorridor() {
-    IRunDecorations* decorations = RunSeams::decorations.Get();
-    if (decorations) decorations->ResetRoomInfo();
+    SpriteRoomInfo::Reset();
     currentCorridor = Mathf::AddClamped(currentCorridor, 1);
-    if (decorations) decorations->SetBackgroundCorridor(Mathf::AddClamped(decorations->BackgroundCorridor(), 1));
+    BackgroundRandom::corridor = Mathf::AddClamped(BackgroundRandom::corridor, 1);
     StatisticsGame::UpdateMaxLevel(gameMode, currentCorridor);
     return currentCorridor;
 }
@@ -136,89 +118,46 @@ int SettingsStartGame::NextCorridor() {
 void SettingsStartGame::GameOver(bool resetWeapon) { GameOver(resetWeapon, false); }
 
 void SettingsStartGame::GameOver(bool resetWeapon, bool playerDeath) {
-    int deaths = PlayerPrefsFile::GetInt(ModeKey("_deaths"), 0);
+    int deaths = PlayerPrefsFile::GetInt(RunState::ModeKey("_deaths"), 0);
     if (playerDeath) {
         numLives = Mathf::AddClamped(numLives, -1);
         deaths = Mathf::AddClamped(deaths, 1);
-        PlayerPrefsFile::SetInt(ModeKey("_deaths"), deaths);
-        if (IRunPlayer* player = RunSeams::player.Get()) player->SwitchSkin();
+        PlayerPrefsFile::SetInt(RunState::ModeKey("_deaths"), deaths);
+        PlayerSkinSwitcher::SwitchSkin();
     }
     if (gameMode == NONE) return;
     if (playerDeath && numLives > 0) return;
 
-    PlayerPrefsFile::SetInt(ModeKey("_scoresBest"), scoresBest);
-    const int seconds = TimeLives(ModeKey("_timeLives"));
+    PlayerPrefsFile::SetInt(RunState::ModeKey("_scoresBest"), scoresBest);
+    const int seconds = RunState::TimeLives(RunState::ModeKey("_timeLives"));
     CollectResultDetails(seconds, deaths);
-    if (IRunHighscores* highscores = RunSeams::highscores.Get()) highscores->GameOver(scores, seconds, idFormHigscores);
-    if (IRunMenus* menus = RunSeams::menus.Get()) {
-        menus->SetParametr("scores", std::to_string(scores));
-        menus->SetParametr("timeLives", DurationText::FullTime(seconds, SimpleLocalisation::isRussia()));
-        menus->SetParametr("kills", std::to_string(kills));
-        menus->SetParametr(gameMode, std::to_string(currentCorridor));
-    }
-    if (resetWeapon) {
-        if (IRunWeaponStore* store = RunSeams::weaponStore.Get()) store->Reset();
-    }
-    for (const char* suffix : runKeys) PlayerPrefsFile::DeleteKey(ModeKey(suffix));
+    SendHighscores::GameOver(scores, seconds, idFormHigscores);
+    GameResult::SetParametr("scores", std::to_string(scores));
+    GameResult::SetParametr("timeLives", DurationText::FullTime(seconds, SimpleLocalisation::isRussia()));
+    GameResult::SetParametr("kills", std::to_string(kills));
+    GameResult::SetParametr(gameMode, std::to_string(currentCorridor));
+    if (resetWeapon) StoreWeapons::Reset();
+    for (const char* suffix : runKeys) PlayerPrefsFile::DeleteKey(RunState::ModeKey(suffix));
     PlayerPrefsFile::DeleteKey("version");
     PlayerPrefsFile::Save();
 
     currentCorridor = 0;
     scores = 0;
-    if (IRunDecorations* decorations = RunSeams::decorations.Get()) {
-        decorations->ResetBackgroundSkin();
-        decorations->ResetRoomInfo();
-    }
+    BackgroundRandom::ResetSkin();
+    SpriteRoomInfo::Reset();
     gameMode = NONE;
 }
 
 void SettingsStartGame::WinLevel(int level) {
     StatisticsGame::UpdateMaxLevel(gameMode, level + 1);
-    if (IRunMenus* menus = RunSeams::menus.Get())
-        menus->SetParametr(resultWon, SimpleLocalisation::isRussia() ? "Уровень пройден" : "Level complete");
-}
-
-void SettingsStartGame::AddLive() {
-    numLives = Mathf::AddClamped(numLives, 1);
-    PlayerPrefsFile::SetInt(ModeKey("_numOfLives"), numLives);
-}
-
-void SettingsStartGame::ApplicationFocus(bool hasFocus) {
-    if (gameMode == NONE) return;
-    if (!hasFocus && !pauseGame) {
-        numLives = Mathf::AddClamped(numLives, -1);
-        PlayerPrefsFile::SetInt(ModeKey("_numOfLives"), numLives);
-        pauseGame = true;
-        PlayerPrefsFile::Save();
-    } else if (hasFocus && pauseGame) {
-        numLives = Mathf::AddClamped(numLives, 1);
-        PlayerPrefsFile::SetInt(ModeKey("_numOfLives"), numLives);
-        PlayerPrefsFile::Save();
-        pauseGame = false;
-    }
-}
-
-int SettingsStartGame::CurrentLevel(const std::string& nameLevel) { return PlayerPrefsFile::GetInt(nameLevel, -1); }
-
-void SettingsStartGame::ResetStatics() {
-    gameMode = NONE;
-    numLives = 0;
-    idFormHigscores.clear();
-    currentCorridor = 0;
-    startLoadedCorridor = 0;
-    scores = 0;
-    markStartTime = 0;
-    kills = 0;
-    allMoney = 0;
-    scoresBest = 0;
-    pauseGame = false;
+    GameResult::SetParametr(resultWon, SimpleLocalisation::isRussia() ? "Уровень пройден" : "Level complete");
 }
 
 // --- start screen ---------------------------------------------------------------------
 
 void SettingsStartGame::Awake() {
     FindStore();
-    if (IRunMenus* menus = RunSeams::menus.Get()) screenMenu = menus->AddScreenSwitcher(GetGameObject());
+    screenMenu = ScreenMenu::Of(GetGameObject());
     if (IWeaponStore* store = storeWeapon.Get()) {
         const Ref<SettingsStartGame> self(this);
         if (Button* show = store->ButtonShow())
@@ -259,8 +198,8 @@ void SettingsStartGame::FindStore() {
 
 void SettingsStartGame::LoadRun(const std::string& history) {
     numLives = std::min(PlayerPrefsFile::GetInt(Key("_numOfLives"), startNumLives), startNumLives);
-    IRunPlayer* player = RunSeams::player.Get();
-    if (player) player->SetCurrentHealth(PlayerPrefsFile::GetInt(Key("_currentHealth"), 0));
+    // A negative health from a damaged save means full health, as 0 does.
+    Player::currentHealth = std::max(0, PlayerPrefsFile::GetInt(Key("_currentHealth"), 0));
     gameMode = nameGameMode;
     idFormHigscores = formHigscores;
     currentCorridor = PlayerPrefsFile::GetInt(Key("_idGameLevel"), currentGameLevel);
@@ -270,22 +209,17 @@ void SettingsStartGame::LoadRun(const std::string& history) {
     allMoney = PlayerPrefsFile::GetInt(Key("_allMoney"), 0);
     scoresBest = PlayerPrefsFile::GetInt(Key("_scoresBest"), 0);
     // A damaged health line must not leave the barricade broken: it reads as whole.
-    if (IRunBarricade* barricade = RunSeams::barricade.Get())
-        barricade->SetCurrentHealth(
-            NumberText::ParseFloat(PlayerPrefsFile::GetString(Key("_barricadeHealth"), "")).value_or(fullBarricade));
-    if (IRunSpawners* spawners = RunSeams::spawners.Get())
-        spawners->SetCurrentNum(PlayerPrefsFile::GetString(Key("_numZombies"), ""));
-    IRunDecorations* decorations = RunSeams::decorations.Get();
-    if (decorations) decorations->SetBackgroundCorridor(std::max(1, currentCorridor));
+    ZombieBarricade::currentHealth =
+        NumberText::ParseFloat(PlayerPrefsFile::GetString(Key("_barricadeHealth"), "")).value_or(fullBarricade);
+    ZombiesInRoom::setCurrentNum(PlayerPrefsFile::GetString(Key("_numZombies"), ""));
+    BackgroundRandom::corridor = std::max(1, currentCorridor);
     const int randomSkin = Random::Range(0, 4);
-    if (player) player->SetSkin(PlayerPrefsFile::GetInt(Key("_playerSkin"), randomSkin));
-    if (decorations) decorations->ResetRoomInfo();
+    PlayerSkinSwitcher::current = PlayerPrefsFile::GetInt(Key("_playerSkin"), randomSkin);
+    SpriteRoomInfo::Reset();
     if (VersionIsOld(history)) {
         if (IWeaponStore* store = storeWeapon.Get()) {
             store->Load();
-            const IRunWeaponStore* run = RunSeams::weaponStore.Get();
-            const int balance = run ? run->Balance() : 0;
-            store->SetMoney(std::min(oldVersionMoneyCap, balance));
+            store->SetMoney(std::min(oldVersionMoneyCap, StoreWeapons::Money()));
         }
         scores = 0;
     }
@@ -294,18 +228,15 @@ void SettingsStartGame::LoadRun(const std::string& history) {
 void SettingsStartGame::WriteRun(const std::string& history) {
     PlayerPrefsFile::SetInt(Key("_idGameLevel"), currentCorridor);
     PlayerPrefsFile::SetInt(Key("_numOfLives"), numLives);
-    const IRunPlayer* player = RunSeams::player.Get();
-    if (player) PlayerPrefsFile::SetInt(Key("_currentHealth"), player->CurrentHealth());
-    if (const IRunBarricade* barricade = RunSeams::barricade.Get())
-        PlayerPrefsFile::SetFloat(Key("_barricadeHealth"), barricade->CurrentHealth());
-    if (const IRunSpawners* spawners = RunSeams::spawners.Get())
-        PlayerPrefsFile::SetString(Key("_numZombies"), spawners->CurrentNum());
+    PlayerPrefsFile::SetInt(Key("_currentHealth"), Player::currentHealth);
+    PlayerPrefsFile::SetFloat(Key("_barricadeHealth"), ZombieBarricade::CarriedHealth());
+    PlayerPrefsFile::SetString(Key("_numZombies"), ZombiesInRoom::currentNum());
     PlayerPrefsFile::SetInt(Key("_kills"), kills);
-    PlayerPrefsFile::SetInt(Key("_timeLives"), TimeLives(Key("_timeLives")));
+    PlayerPrefsFile::SetInt(Key("_timeLives"), RunState::TimeLives(Key("_timeLives")));
     PlayerPrefsFile::SetInt(Key("_scores"), scores);
     PlayerPrefsFile::SetInt(Key("_scoresBest"), scoresBest);
     PlayerPrefsFile::SetInt(Key("_allMoney"), allMoney);
-    if (player) PlayerPrefsFile::SetInt(Key("_playerSkin"), player->Skin());
+    PlayerPrefsFile::SetInt(Key("_playerSkin"), PlayerSkinSwitcher::current);
     // The history may come from the old key without a prefix, so it is written in every case.
     const std::string& version = Application::Version();
     if (history.empty()) PlayerPrefsFile::SetString(Key("_version"), version);
@@ -320,12 +251,12 @@ void SettingsStartGame::WriteRun(const std::string& history) {
 void SettingsStartGame::Start() { ShowScreen(); }
 
 void SettingsStartGame::ShowScreen() {
-    if (IScreenSwitcher* switcher = screenMenu.Get()) switcher->Show();
+    if (ScreenMenu* switcher = screenMenu.Get()) switcher->Show();
     else GetGameObject().SetActive(true);
 }
 
 void SettingsStartGame::CloseScreen() {
-    if (IScreenSwitcher* switcher = screenMenu.Get()) switcher->Close();
+    if (ScreenMenu* switcher = screenMenu.Get()) switcher->Close();
     else GetGameObject().SetActive(false);
 }
 
@@ -345,11 +276,9 @@ void SettingsStartGame::Display() {
     SetText(gameLevelDisplay, std::to_string(currentCorridor));
     SetText(scoresDisplay, std::to_string(scores));
     SetText(scoresBestText, std::to_string(scoresBest));
-    if (const IRunPlayer* player = RunSeams::player.Get(); player && player->CurrentHealth() != 0)
-        SetText(healthPlayer, std::to_string(player->CurrentHealth()));
-    if (const IRunBarricade* barricade = RunSeams::barricade.Get())
-        SetText(healthBarricade, std::to_string(static_cast<int>(std::floor(barricade->CurrentHealth()))));
-    if (const IRunSpawners* spawners = RunSeams::spawners.Get()) SetText(numZombies, spawners->CurrentNum());
+    if (Player::currentHealth != 0) SetText(healthPlayer, std::to_string(Player::currentHealth));
+    SetText(healthBarricade, std::to_string(static_cast<int>(std::floor(ZombieBarricade::CarriedHealth()))));
+    SetText(numZombies, ZombiesInRoom::currentNum());
     if (store) DisplayWeapons(*store);
 }
 
@@ -367,14 +296,14 @@ void SettingsStartGame::DisplayWeapons(IWeaponStore& store) {
 }
 
 void SettingsStartGame::LoadScene() {
-    markStartTime = UnscaledSeconds();
+    markStartTime = static_cast<int>(Time::unscaledTime);
     PlayerPrefsFile::SetInt(Key("_countStart"), Mathf::AddClamped(PlayerPrefsFile::GetInt(Key("_countStart"), 0), 1));
     PlayerPrefsFile::Save();
     World::Current().RequestSceneLoad(sceneGameLevel);
 }
 
 void SettingsStartGame::ExitMainMenu() {
-    if (IRunPlayer* player = RunSeams::player.Get()) player->SetCurrentHealth(0);
+    Player::currentHealth = 0;
     gameMode = NONE;
     World::Current().RequestSceneLoad(sceneMainMenu);
 }
@@ -384,8 +313,7 @@ void SettingsStartGame::ExitMainMenu(Object* screenMenuObject) {
         const auto* component = dynamic_cast<const Component*>(screenMenuObject);
         const auto* object = component ? &component->GetGameObject()
                                        : dynamic_cast<const GameObject*>(screenMenuObject);
-        IRunMenus* menus = object ? RunSeams::menus.Get() : nullptr;
-        if (menus) menus->SetDefaultScreen(object->Name());
+        if (object) ScreenMenu::screenNameDefault = object->Name();
     }
     ExitMainMenu();
 }
@@ -421,7 +349,7 @@ void SettingsStartGame::UpdateStatusSave() {
 }
 
 void SettingsStartGame::OnDestroy() {
-    if (IRunPlayer* player = RunSeams::player.Get()) player->ResetWeapon();
+    Player::ResetWeapon();
     PlayerPrefsFile::Save();
 }
 
