@@ -43,11 +43,13 @@ function(deadhall_web_page)
     -sMINIFY_HTML=0
     -sEXIT_RUNTIME=0
     -sEXPORTED_RUNTIME_METHODS=FS
+    "SHELL:--js-library ${page}/library.js"
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=deadhall_sdl_helpers
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${DEADHALL_WEB_GENERATED_ASSETS}@/generated"
     "SHELL:--preload-file ${DEADHALL_WEB_FONTS}@/fonts")
   # A changed asset re-packs the page.
   file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/* ${DEADHALL_WEB_GENERATED_ASSETS}/*
     ${DEADHALL_WEB_FONTS}/*)
-  set_property(TARGET deadhall APPEND PROPERTY LINK_DEPENDS ${page}/shell.html ${page}/page.js ${packed})
+  set_property(TARGET deadhall APPEND PROPERTY LINK_DEPENDS ${page}/shell.html ${page}/page.js ${page}/library.js ${packed})
 endfunction()

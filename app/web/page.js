@@ -8,6 +8,7 @@
     firstFrameAt: null,  // ms from navigation start to the end of the game's first frame
     storage: 'pending',  // 'indexeddb' once the data folder is kept, 'memory' when it is not
     syncs: 0,            // finished syncs of the data folder to IndexedDB
+    get scene() { return Module.deadhallScene || null; },  // the scene the game shows
   });
   const maxFrames = 20000;
 
@@ -169,8 +170,11 @@
     window.addEventListener(kind, checkSound, { once: true, capture: true });
 
   Module.onAbort = (what) => notice('The game stopped: ' + what + '. Reload the page to start again.');
+  // An error that reaches the page ends the frame loop: the player is told, not left
+  // with a frozen picture.
   window.addEventListener('error', (event) => {
-    if (!page.firstFrameAt) notice('The game could not start: ' + event.message);
+    notice((page.firstFrameAt ? 'The game stopped: ' : 'The game could not start: ') + event.message +
+           '. Reload the page to go on; your last save is kept.');
   });
   Module.setStatus = (text) => {
     const loading = document.getElementById('loading');

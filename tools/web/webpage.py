@@ -204,6 +204,9 @@ class Browser:
         if message.get("method") == "Runtime.consoleAPICalled":
             args = message["params"]["args"]
             self.console.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))
+        elif message.get("method") == "Runtime.exceptionThrown":
+            details = message["params"]["exceptionDetails"]
+            self.console.append("exception: " + details.get("exception", {}).get("description", details["text"]))
         self.events.append(message)
 
     def command(self, method, session=False, timeout=60, **params):

@@ -2,12 +2,27 @@
 
 #include <emscripten.h>
 
+#include <string>
+
+#include "platform/core/World.h"
+
+// The page's script shows which scene runs to the tools that drive the page.
+EM_JS(void, deadhall_scene_shown, (const char* name), { Module.deadhallScene = UTF8ToString(name); });
+
 namespace dh {
 namespace {
 
 void Step(void* argument) {
     auto& step = *static_cast<std::function<bool()>*>(argument);
-    if (!step()) emscripten_cancel_main_loop();
+    if (!step()) {
+        emscripten_cancel_main_loop();
+        return;
+    }
+    static std::string shown;
+    if (World::Exists() && World::Current().ActiveScene().Name() != shown) {
+        shown = World::Current().ActiveScene().Name();
+        deadhall_scene_shown(shown.c_str());
+    }
 }
 
 }  // namespace

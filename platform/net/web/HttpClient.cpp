@@ -69,9 +69,10 @@ void Finish(emscripten_fetch_t* fetch) {
         Log::Warning("HTTP request " + std::to_string(transfer->id) + " dropped: " + result.error);
     } else if (fetch->status == 0) {
         // No answer: the network, the address, the browser's cross-origin check or the
-        // time-out; the browser says no more than that.
+        // time-out; the browser says no more than that (and the status text may be left
+        // over from emscripten's look into its own download cache).
         result.success = false;
-        result.error = fetch->statusText[0] ? fetch->statusText : "no answer from the server";
+        result.error = "no answer from the server";
     } else {
         result.body.assign(fetch->data ? fetch->data : "", bytes);
         result.success = fetch->status >= 200 && fetch->status < 300;
