@@ -9,6 +9,7 @@
     storage: 'pending',  // 'indexeddb' once the data folder is kept, 'memory' when it is not
     syncs: 0,            // finished syncs of the data folder to IndexedDB
     get scene() { return Module.deadhallScene || null; },  // the scene the game shows
+    get sceneTimes() { return Module.deadhallSceneTimes || {}; },  // ms when each scene first showed
   });
   const maxFrames = 20000;
 

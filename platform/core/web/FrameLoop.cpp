@@ -6,8 +6,14 @@
 
 #include "platform/core/World.h"
 
-// The page's script shows which scene runs to the tools that drive the page.
-EM_JS(void, deadhall_scene_shown, (const char* name), { Module.deadhallScene = UTF8ToString(name); });
+// The page's script shows which scene runs, and since when it first did, to the tools that
+// drive the page.
+EM_JS(void, deadhall_scene_shown, (const char* name), {
+    const scene = UTF8ToString(name);
+    Module.deadhallScene = scene;
+    Module.deadhallSceneTimes = Module.deadhallSceneTimes || {};
+    if (!(scene in Module.deadhallSceneTimes)) Module.deadhallSceneTimes[scene] = performance.now();
+});
 
 namespace dh {
 namespace {
