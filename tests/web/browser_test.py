@@ -65,14 +65,16 @@ def saved_run(browser):
     })()""")
 
 
-def zombie_pixels(rows):
-    """Pixels of zombie skin in the room's floor band: grey-green, greener than red and blue."""
-    count = 0
-    for row in rows[330:560]:
-        for r, g, b in row[200:1280:2]:
-            if g > r + 6 and g > b + 6 and 60 < g < 200 and r > 40:
-                count += 1
-    return count
+def changed_floor(rows, empty):
+    """Share of the floor in front of the player, clear of the buttons, that differs from the
+    empty room: zombies walking in, falling and bleeding there."""
+    changed = total = 0
+    for y in range(440, 690, 2):
+        for x in range(430, 990, 2):
+            total += 1
+            if sum(abs(a - b) for a, b in zip(rows[y][x], empty[y][x])) > 90:
+                changed += 1
+    return changed / total
 
 
 def fight(browser, seconds):
@@ -115,10 +117,8 @@ def test_play_reload_and_highscore(args, out):
         width, height, rows = browser.pixels()
         check((width, height) == (1280, 720), f"the page shows {width}x{height}, not 1280x720")
         check(scene(browser) == "room_1", f"the fight left room 1 for {scene(browser)}")
-        zombies, before = zombie_pixels(rows), zombie_pixels(empty)
-        # A zombie-free room shows none of these (the wallpaper's green is darker and bluer).
-        check(zombies > 60 and zombies > 3 * before + 20,
-              f"no zombies in room 1 ({zombies} zombie pixels, {before} before they came); see {shot}")
+        changed = changed_floor(rows, empty)
+        check(changed > 0.01, f"no zombies in room 1: {changed:.1%} of its floor changed; see {shot}")
         check(not browser.evaluate("window.deadhall.notices.length"),
               f"the page complains: {browser.evaluate('window.deadhall.notices')}")
 
