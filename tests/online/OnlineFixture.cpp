@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "tests/support/PostgresCluster.h"
 #include "tests/support/ServiceRequests.h"
 
 namespace dh::test {
@@ -38,10 +39,17 @@ void OnlineFixture::TearDown() {
 
 void OnlineFixture::StartService() {
     // No addend file named: the service uses its shipped setting.
-    const std::vector<std::string> args = {"--port",        "0",
-                                           "--data-dir",    (dataDir / "service").string(),
-                                           "--game-info",   "tools/service/game-info.json",
-                                           "--admin-routes"};
+    std::vector<std::string> args = {"--port",        "0",
+                                     "--data-dir",    (dataDir / "service").string(),
+                                     "--game-info",   "tools/service/game-info.json",
+                                     "--admin-routes"};
+    // The same tests run once more with the service on PostgreSQL.
+    if (const char* store = std::getenv("DEADHALL_TEST_STORE"); store && std::string(store) == "postgresql") {
+        std::string error;
+        const std::string database = SharedDatabase(error);
+        ASSERT_FALSE(database.empty()) << error;
+        args.insert(args.end(), {"--database", database});
+    }
     ASSERT_TRUE(service.Start(args, (dataDir / "service.log").string())) << service.Failure();
 }
 

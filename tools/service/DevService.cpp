@@ -84,7 +84,7 @@ std::optional<std::string> TextField(const json& data, const char* key, bool num
 
 }  // namespace
 
-DevService::DevService(ServiceDatabase& store, XorScrambler keyScrambler, DevServiceContent texts, int scoreCheckAddend,
+DevService::DevService(ServiceStore& store, XorScrambler keyScrambler, DevServiceContent texts, int scoreCheckAddend,
                        bool adminRoutes)
     : database(store),
       scrambler(std::move(keyScrambler)),

@@ -7,7 +7,7 @@
 
 #include "tools/service/FaultInjector.h"
 #include "tools/service/HighscoreBoard.h"
-#include "tools/service/ServiceDatabase.h"
+#include "tools/service/ServiceStore.h"
 #include "tools/service/XorScrambler.h"
 
 namespace dh::service {
@@ -31,7 +31,7 @@ public:
     static constexpr std::size_t MaxWaiting = 256;
     static constexpr int ListenBacklog = 1024;
 
-    DevService(ServiceDatabase& database, XorScrambler scrambler, DevServiceContent content, int scoreCheckAddend,
+    DevService(ServiceStore& database, XorScrambler scrambler, DevServiceContent content, int scoreCheckAddend,
                bool adminRoutes);
 
     // Binds 127.0.0.1:port (0 picks one) and prepares the answers; the bound port, or
@@ -59,7 +59,7 @@ private:
     void ArmFault(const httplib::Request& request, httplib::Response& response);
     void SetVersion(const httplib::Request& request, httplib::Response& response);
 
-    ServiceDatabase& database;
+    ServiceStore& database;
     XorScrambler scrambler;
     DevServiceContent content;
     HighscoreBoard highscores;

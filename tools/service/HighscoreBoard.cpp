@@ -51,9 +51,16 @@ BoardAnswer Refusal(bool russian, const char* english, const char* inRussian) {
     return {200, std::string("players:") + (russian ? inRussian : english)};
 }
 
+// The store could not be reached; the game shows the service as away and the player
+// may send again.
+BoardAnswer Unavailable() {
+    return {503, "<html><head><title>503 Service Unavailable</title></head><body>store unavailable</body></html>",
+            "text/html"};
+}
+
 }  // namespace
 
-HighscoreBoard::HighscoreBoard(ServiceDatabase& store, int checkAddend) : database(store), addend(checkAddend) {}
+HighscoreBoard::HighscoreBoard(ServiceStore& store, int checkAddend) : database(store), addend(checkAddend) {}
 
 BoardAnswer HighscoreBoard::Answer(const FormFields& fields, std::string_view peer) const {
     if (Field(fields, "name") || Field(fields, "scores")) return Submit(fields, peer);
@@ -91,16 +98,15 @@ BoardAnswer HighscoreBoard::Submit(const FormFields& fields, std::string_view pe
 
     ScoreSubmission score{*game, *version, trimmed, *data, *player, *scores, *timeGame, russian};
     switch (database.AddScore(score, peer, MaxSubmissionsPerHour)) {
-    case ServiceDatabase::ScoreAdded::Added: return {200, "players:added"};
-    case ServiceDatabase::ScoreAdded::Repeated:
+    case ServiceStore::ScoreAdded::Added: return {200, "players:added"};
+    case ServiceStore::ScoreAdded::Repeated:
         return Refusal(russian, "This result was already sent", "Этот результат уже отправлен");
-    case ServiceDatabase::ScoreAdded::TooMany:
+    case ServiceStore::ScoreAdded::TooMany:
         return Refusal(russian, "Too many results sent, try again later",
                        "Слишком много результатов, попробуйте позже");
-    case ServiceDatabase::ScoreAdded::Failed: break;
+    case ServiceStore::ScoreAdded::Failed: break;
     }
-    return {500, "<html><head><title>500 Internal Server Error</title></head><body>not stored</body></html>",
-            "text/html"};
+    return Unavailable();
 }
 
 BoardAnswer HighscoreBoard::List(const FormFields& fields) const {
@@ -111,8 +117,10 @@ BoardAnswer HighscoreBoard::List(const FormFields& fields) const {
     if (!game || !days || !amount || *days > 100000) return Refusal(russian, "Invalid list request", "Неверный запрос");
 
     const int rows = static_cast<int>(std::clamp<std::int64_t>(*amount, 1, MaxRows));
+    const std::optional<std::vector<ScoreRow>> best = database.BestScores(*game, static_cast<int>(*days), rows);
+    if (!best) return Unavailable();
     nlohmann::json names = nlohmann::json::array();
-    for (const ScoreRow& row : database.BestScores(*game, static_cast<int>(*days), rows))
+    for (const ScoreRow& row : *best)
         names.push_back({{"position", row.position}, {"name", row.name}, {"scores", row.scores}});
     const nlohmann::json list = {{"names", std::move(names)}};
     return {200, "players:" + list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};

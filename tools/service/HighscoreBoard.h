@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/service/ServiceDatabase.h"
+#include "tools/service/ServiceStore.h"
 
 namespace dh::service {
 
@@ -21,7 +21,7 @@ struct BoardAnswer {
 class HighscoreBoard {
 public:
     // checkAddend is the shared secret of the submissions' "hash" check value.
-    HighscoreBoard(ServiceDatabase& database, int checkAddend);
+    HighscoreBoard(ServiceStore& database, int checkAddend);
 
     BoardAnswer Answer(const FormFields& fields, std::string_view peer) const;
 
@@ -35,7 +35,7 @@ private:
     BoardAnswer Submit(const FormFields& fields, std::string_view peer) const;
     BoardAnswer List(const FormFields& fields) const;
 
-    ServiceDatabase& database;
+    ServiceStore& database;
     int addend;
 };
 

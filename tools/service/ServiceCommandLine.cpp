@@ -20,8 +20,9 @@ std::optional<ServiceOptions> ServiceCommandLine::Parse(const std::vector<std::s
             options.adminRoutes = true;
             continue;
         }
-        const bool takesValue = name == "--port" || name == "--data-dir" || name == "--game-info" ||
-                                name == "--xor-key-file" || name == "--region-file" || name == "--score-addend-file";
+        const bool takesValue = name == "--port" || name == "--data-dir" || name == "--database" ||
+                                name == "--game-info" || name == "--xor-key-file" || name == "--region-file" ||
+                                name == "--score-addend-file";
         if (!takesValue) {
             error = "unknown option " + name;
             return std::nullopt;
@@ -41,6 +42,8 @@ std::optional<ServiceOptions> ServiceCommandLine::Parse(const std::vector<std::s
             options.port = port;
         } else if (name == "--data-dir") {
             options.dataDir = value;
+        } else if (name == "--database") {
+            options.database = value;
         } else if (name == "--game-info") {
             options.gameInfoFile = value;
         } else if (name == "--xor-key-file") {
@@ -61,10 +64,14 @@ std::optional<ServiceOptions> ServiceCommandLine::Parse(const std::vector<std::s
 
 std::string ServiceCommandLine::Usage() {
     return "usage: deadhall-service --port N --data-dir DIR --game-info FILE [--xor-key-file FILE]\n"
-           "                        [--region-file FILE] [--score-addend-file FILE] [--admin-routes] [--help]\n"
+           "                        [--region-file FILE] [--score-addend-file FILE] [--database WHERE]\n"
+           "                        [--admin-routes] [--help]\n"
            "Local development service on 127.0.0.1:N (0 picks a free port): switch configuration,\n"
            "region, user-region reports, heartbeat, highscores and version check.\n"
-           "Data is kept in DIR/service.sqlite.\n"
+           "Data is kept in DIR/service.sqlite unless --database names another place:\n"
+           "  --database postgresql://USER@HOST:PORT/DB  a PostgreSQL server, which several\n"
+           "                  services may share; --database FILE  another SQLite file.\n"
+           "                  The schema is created or migrated on start.\n"
            "  --admin-routes  also serve POST/DELETE /admin/fault (fault injection) and\n"
            "                  POST /admin/version (publishing a version the game offers);\n"
            "                  for tests and local scripts, never for a shared machine.\n";

@@ -10,6 +10,8 @@ namespace dh::service {
 struct ServiceOptions {
     int port = -1;  // 0 lets the system pick a free port
     std::filesystem::path dataDir;
+    // A postgresql:// address or an SQLite file; empty: DIR/service.sqlite of --data-dir.
+    std::string database;
     std::filesystem::path gameInfoFile;
     std::filesystem::path xorKeyFile;
     std::filesystem::path regionFile;

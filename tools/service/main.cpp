@@ -94,7 +94,9 @@ int main(int argc, char** argv) {
 
     std::error_code made;
     std::filesystem::create_directories(options->dataDir, made);
-    std::unique_ptr<ServiceDatabase> database = ServiceDatabase::Open(options->dataDir / "service.sqlite", error);
+    const std::string where = options->database.empty() ? (options->dataDir / "service.sqlite").string()
+                                                        : options->database;
+    std::unique_ptr<ServiceStore> database = ServiceStore::Open(where, error);
     if (!database) {
         std::cerr << "deadhall-service: " << error << "\n";
         return 1;
