@@ -14,7 +14,6 @@ import sys
 import tempfile
 import time
 import traceback
-import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "web"))
 import webpage  # noqa: E402
@@ -153,9 +152,10 @@ def test_play_reload_and_highscore(args, out):
             browser.pump(2)
         check(scene(browser) == "main_menu", "the run did not end in the main menu within four minutes")
         send_result(browser, out)
-        board = service.get("/highscores?" + urllib.parse.urlencode(
-            {"game": "deadhall-room", "days": 1, "amount": 10}))
-        check(PLAYER_NAME in board, f"the best list does not hold {PLAYER_NAME}: {board}")
+        board = service.post("/highscores", {"game": "deadhall-room", "days": 1, "amount": 10})
+        check(PLAYER_NAME in board, f"the best list does not hold {PLAYER_NAME}: {board}" +
+              ("" if service.allows_origin else " (this deadhall-service has no --allow-origin, so the page"
+               " cannot read its answers)"))
     finally:
         browser.close()
         service.close()

@@ -12,6 +12,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import urllib.parse
 import urllib.request
 
 SERVICE_PORT = 8790  # the address the game's build record names
@@ -68,7 +69,9 @@ class Service:
         self.data_dir = data_dir or tempfile.mkdtemp(prefix="deadhall-web-service-")
         command = [binary, "--port", str(SERVICE_PORT), "--data-dir", self.data_dir, "--game-info", game_info]
         help_text = subprocess.run([binary, "--help"], capture_output=True, text=True).stdout
-        if "--allow-origin" in help_text:
+        # A service without it answers no page from another origin.
+        self.allows_origin = "--allow-origin" in help_text
+        if self.allows_origin:
             command += ["--allow-origin", origin]
         self.log = open(os.path.join(self.data_dir, "service.log"), "w")
         self.process = subprocess.Popen(command, stdout=self.log, stderr=subprocess.STDOUT)
@@ -81,8 +84,9 @@ class Service:
         else:
             raise RuntimeError("deadhall-service did not start listening")
 
-    def get(self, path):
-        with urllib.request.urlopen(f"http://127.0.0.1:{SERVICE_PORT}{path}", timeout=5) as answer:
+    def post(self, path, fields):
+        body = urllib.parse.urlencode(fields).encode()
+        with urllib.request.urlopen(f"http://127.0.0.1:{SERVICE_PORT}{path}", body, timeout=5) as answer:
             return answer.read().decode("utf-8", "replace")
 
     def close(self):
