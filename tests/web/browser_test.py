@@ -179,14 +179,17 @@ def send_result(browser, out):
     browser.screenshot(os.path.join(out, "web_result.png"))
 
 
-def test_blocked_storage_and_no_service(args, out):
-    """IndexedDB refused and nothing on the service's address: the page says the first,
-    and the game plays on offline."""
+def test_blocked_storage_denied_sound_and_no_service(args, out):
+    """IndexedDB refused, sound refused and nothing on the service's address: the page says
+    the first two, and the game plays on offline and silent."""
     server = webpage.PageServer(args.page)
     browser = webpage.Browser()
     try:
-        browser.before_each_load(
-            "Object.defineProperty(window, 'indexedDB', {get() { throw new DOMException('blocked', 'SecurityError'); }});")
+        browser.before_each_load("""
+            Object.defineProperty(window, 'indexedDB', {get() { throw new DOMException('blocked', 'SecurityError'); }});
+            const sound = window.AudioContext.prototype;
+            Object.defineProperty(sound, 'state', {get() { return 'suspended'; }});
+            sound.resume = () => Promise.reject(new DOMException('denied', 'NotAllowedError'));""")
         open_page(browser, server)
         check(browser.evaluate("window.deadhall.storage") == "memory", "blocked IndexedDB was not noticed")
         notices = browser.evaluate("window.deadhall.notices")
@@ -197,6 +200,9 @@ def test_blocked_storage_and_no_service(args, out):
         browser.click(*CONSENT_ACCEPT)
         wait_scene(browser, "main_menu")
         browser.pump(3)
+        notices = browser.evaluate("window.deadhall.notices")
+        check(any("Sound is off" in n for n in notices), f"no line about the refused sound: {notices}")
+        check(not any("stopped" in n for n in notices), f"the game stopped: {notices}")
         browser.screenshot(os.path.join(out, "web_offline_menu.png"))
         _, _, rows = browser.pixels()
         lit = sum(1 for row in rows[::8] for p in row[::8] if sum(p) > 120)
@@ -214,7 +220,7 @@ def main():
     parser.add_argument("--out", default=tempfile.gettempdir())
     args = parser.parse_args()
     passed = failed = 0
-    for test in (test_play_reload_and_highscore, test_blocked_storage_and_no_service):
+    for test in (test_play_reload_and_highscore, test_blocked_storage_denied_sound_and_no_service):
         started = time.monotonic()
         try:
             test(args, args.out)

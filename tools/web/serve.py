@@ -5,6 +5,7 @@ usage: serve.py --page build-web --service PATH/deadhall-service --game-info FIL
 
 import argparse
 import os
+import signal
 import sys
 import time
 
@@ -30,6 +31,7 @@ def main():
     except RuntimeError as error:
         print(f"No service started ({error}); the page plays offline or with what answers there.")
     print(f"Open {server.origin}/ in a browser; Ctrl-C stops.")
+    signal.signal(signal.SIGTERM, signal.default_int_handler)  # a plain kill stops it the same way
     try:
         while True:
             time.sleep(3600)
