@@ -460,12 +460,8 @@ void Player::UpdateIndicatorHealth() {
     oldHealth = health;
     const float ratio = startHealth > 0 ? static_cast<float>(health) / static_cast<float>(startHealth) : 1.0f;
     const float p = Mathf::Clamp01(std::ceil(ratio * 1000.0f) / 1000.0f);
-    GameObject* frame = bar->GetGameObject().Parent();
-    if (p >= 1.0f) {
-        if (frame) frame->SetActive(false);
-        return;
-    }
-    if (frame) frame->SetActive(true);
+    // Shown at full health too: the player always knows where he stands.
+    if (GameObject* frame = bar->GetGameObject().Parent()) frame->SetActive(true);
     const Vector2 scale = bar->GetTransform().LocalScale();
     bar->GetTransform().SetLocalScale({p, scale.y});
     if (Image* image = bar->GetComponent<Image>()) {

@@ -10,6 +10,7 @@
 #include "player/DefaultButtonPositions.h"
 #include "player/DesktopControls.h"
 #include "player/Player.h"
+#include "player/PlayerHud.h"
 #include "player/PlayerMove.h"
 #include "player/PlayerSkinSwitcher.h"
 #include "player/TouchButton.h"
@@ -33,6 +34,7 @@ void RegisterPlayerTypes() {
     registry.Register<CameraGame, Behaviour>("CameraGame");
     registry.Register<ButtonsControll, Behaviour>("ButtonsControll");
     registry.Register<DesktopControls, Behaviour>("DesktopControls");
+    registry.Register<PlayerHud, Behaviour>("PlayerHud");
     registry.Register<TouchButton, Behaviour>("TouchButton");
     registry.Register<TouchButtonPointer, Behaviour>("TouchButtonPointer");
     registry.Register<TouchButtonDrag, Behaviour>("TouchButtonDrag");

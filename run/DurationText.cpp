@@ -5,9 +5,9 @@
 namespace dh {
 
 std::string DurationText::FullTime(int seconds, bool russian) {
-    const char* const hours = russian ? " 时. " : " h. ";
-    const char* const minutes = russian ? " 分. " : " min. ";
-    const char* const secondsUnit = russian ? " 秒." : " sec.";
+    const char* const hours = russian ? " ч. " : " h. ";
+    const char* const minutes = russian ? " мин. " : " min. ";
+    const char* const secondsUnit = russian ? " сек." : " sec.";
     const long long total = seconds;  // |INT_MIN| does not fit an int
     const long long magnitude = std::llabs(total);
     long long rest = total;

@@ -10,8 +10,9 @@ namespace dh {
 
 class Text;
 
-// Puts the primary variant on the text of its object, unless the scene text already
-// contains it, then removes itself.
+// Puts the chosen language's variant on the text of its object, unless the scene text
+// already contains it, hands the text to LocalisedTexts for later changes of language, then
+// removes itself.
 class SimpleLocalisation : public Behaviour {
 public:
     std::string russian;
@@ -20,8 +21,8 @@ public:
 
     static void Reflect(TypeBuilder<SimpleLocalisation>& t);
 
-    // Scene texts always show their primary variant.
-    static bool isRussia() { return true; }
+    // Scene texts show the language chosen in the options, Russian by default.
+    static bool isRussia();
     // Online texts follow the device: Russian, Ukrainian and Belarusian pick the Russian
     // variant, every other language English.
     static bool IsSystemLanguageRussian();

@@ -14,6 +14,7 @@
 #include "publisher/services/AdComponent.h"
 #include "publisher/services/AdMoments.h"
 #include "publisher/services/PublisherComponent.h"
+#include "run/GameLanguage.h"
 #include "run/PlayerPrefsFile.h"
 #include "screens/DisguisedInt.h"
 #include "screens/WeaponChoice.h"
@@ -90,11 +91,14 @@ void StoreWeapons::Reflect(TypeBuilder<StoreWeapons>& t) {
         .Field("buttonMainWpn", &StoreWeapons::buttonMainWpn)
         .Field("buttonBackupWpn", &StoreWeapons::buttonBackupWpn)
         .Field("buttonCloseSelect", &StoreWeapons::buttonCloseSelect)
+        .Field("textPriceWpn", &StoreWeapons::textPriceWpn)
+        .Field("buttonBuyWpn", &StoreWeapons::buttonBuyWpn)
         .Method("OnShowScreen", &StoreWeapons::OnShowScreen)
         .Method("OnCloseScreen", &StoreWeapons::OnCloseScreen)
         .Method("SelectWeaponMain", &StoreWeapons::SelectWeaponMain)
         .Method("SelectWeaponBackup", &StoreWeapons::SelectWeaponBackup)
         .Method("CloseScreenSelect", &StoreWeapons::CloseScreenSelect)
+        .Method("BuySelectedWeapon", &StoreWeapons::BuySelectedWeapon)
         .Method("SignalMoney", &StoreWeapons::SignalMoney);
 }
 
@@ -120,6 +124,7 @@ void StoreWeapons::Awake() {
     bind(buttonMainWpn, &StoreWeapons::SelectWeaponMain);
     bind(buttonBackupWpn, &StoreWeapons::SelectWeaponBackup);
     bind(buttonCloseSelect, &StoreWeapons::CloseScreenSelect);
+    bind(buttonBuyWpn, &StoreWeapons::BuySelectedWeapon);
 }
 
 void StoreWeapons::Start() {
@@ -311,6 +316,7 @@ void StoreWeapons::OnClickWeapon(WeaponOfStore& weapon) {
         panel->GetTransform().SetAsLastSibling();
     }
     selectedWeapon = &weapon;
+    ShowPrice(weapon);
     for (const Ref<WeaponOfStore>& cell : weapons) {
         if (!cell) continue;
         if (cell->id == weapon.id) cell->ShowProperties(iconNewWpn.Get(), textNameWpn.Get(), textPropertiesWpn.Get());
@@ -342,6 +348,21 @@ void StoreWeapons::SelectWeaponBackup() {
     CloseScreenSelect();
     // The selection marks would hide the refusal.
     if (weapon && !weapon->isBuyed) weapon->ShowBlocked();
+}
+
+void StoreWeapons::ShowPrice(const WeaponOfStore& weapon) {
+    const bool owned = weapon.isBuyed || weapon.cost == 0;
+    if (Text* price = textPriceWpn.Get())
+        price->text = owned ? GameLanguage::Pick("Куплено", "Owned")
+                            : GameLanguage::Pick("Цена: ", "Price: ") + MoneyText(weapon.cost);
+    if (Button* buy = buttonBuyWpn.Get()) buy->GetGameObject().SetActive(!owned);
+}
+
+void StoreWeapons::BuySelectedWeapon() {
+    WeaponOfStore* weapon = selectedWeapon.Get();
+    if (!weapon) return;
+    weapon->Buy(*this);
+    ShowPrice(*weapon);
 }
 
 void StoreWeapons::CloseScreenSelect() {

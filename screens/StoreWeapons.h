@@ -66,6 +66,8 @@ public:
     Ref<Button> buttonMainWpn;
     Ref<Button> buttonBackupWpn;
     Ref<Button> buttonCloseSelect;
+    Ref<Text> textPriceWpn;     // the chosen weapon's price, or that it is owned
+    Ref<Button> buttonBuyWpn;   // buys the chosen weapon without taking it in hand
 
     // --- runtime -----------------------------------------------------------------------
     std::vector<Ref<WeaponOfStore>> weapons;
@@ -107,6 +109,8 @@ public:
     void OnClickWeapon(WeaponOfStore& weapon);
     void SelectWeaponMain();
     void SelectWeaponBackup();
+    // Buys the weapon of the open popup, which stays open to show the outcome.
+    void BuySelectedWeapon();
     void CloseScreenSelect();
     void RunSignalMoney(Text* text, const std::string& signal);
     // One tick of the balance blink.
@@ -120,6 +124,7 @@ private:
     std::string Key(const std::string& name) const { return idStore + name; }
     void CollectWeapons();
     WeaponOfStore* FindWeapon(const std::string& weaponId) const;
+    void ShowPrice(const WeaponOfStore& weapon);
 };
 
 }  // namespace dh

@@ -84,7 +84,8 @@ AudioSource::Voice AudioSource::StartVoice(AudioClip& sound, float volumeScale, 
 
 float AudioSource::EffectiveVolume(float volumeScale) const {
     float gain = volume * volumeScale * AudioListener::volume;
-    if (!group.empty()) gain *= SoundGroup::Get(group).Gain();
+    if (group.empty()) gain *= AudioListener::effectsVolume;
+    else gain *= SoundGroup::Get(group).Gain() * (group == SoundGroup::music ? AudioListener::musicVolume : 1.0f);
     return std::clamp(gain, 0.0f, 1.0f);
 }
 

@@ -9,6 +9,8 @@ namespace dh {
 // Sources name their group; a group exists from its first mention.
 class SoundGroup {
 public:
+    static constexpr std::string_view music = "Music";
+
     explicit SoundGroup(std::string name) : name(std::move(name)) {}
 
     static SoundGroup& Get(std::string_view name);

@@ -10,7 +10,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "platform/render/Texture2D.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "run/GameLanguage.h"
 #include "run/SimpleLocalisation.h"
 
 namespace dh {
@@ -20,6 +23,8 @@ void ShareImage::Reflect(TypeBuilder<ShareImage>& t) {
         .Field("messageRus", &ShareImage::messageRus)
         .Field("messageEng", &ShareImage::messageEng)
         .Field("button", &ShareImage::button)
+        .Field("notice", &ShareImage::notice)
+        .Field("noticeSeconds", &ShareImage::noticeSeconds, Within<float>{0.0f, 60.0f})
         .Method("SendImage", &ShareImage::SendImage);
 }
 
@@ -31,6 +36,7 @@ void ShareImage::Start() {
         });
     }
     if (!cameraScene) cameraScene = Camera::Main();
+    if (Text* shown = notice.Get()) shown->GetGameObject().SetActive(false);
     message = SimpleLocalisation::IsSystemLanguageRussian() ? messageRus : messageEng;
 }
 
@@ -58,6 +64,16 @@ void ShareImage::Write() {
     const std::string path = (std::filesystem::path(Application::PersistentDataPath()) / fileName).string();
     if (!picture.SavePng(path, false)) return;
     destination = path;
+    if (notice) StartRoutine(ShowNotice());
+}
+
+Routine ShareImage::ShowNotice() {
+    Text* shown = notice.Get();
+    shown->text = GameLanguage::Pick("Снимок сохранён до выхода из меню: ", "Picture saved until you leave the menu: ") +
+                  destination;
+    shown->GetGameObject().SetActive(true);
+    co_await WaitSecondsUnscaled(noticeSeconds);
+    if (Text* still = notice.Get()) still->GetGameObject().SetActive(false);
 }
 
 void ShareImage::OnDestroy() {

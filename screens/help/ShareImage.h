@@ -11,9 +11,11 @@ namespace dh {
 
 class Button;
 class Camera;
+class Text;
 
 // Writes what the camera shows to a picture in the data directory for the player to share,
-// with a share text in the device's language. The picture goes with the component.
+// with a share text in the device's language, and tells the player where the picture is.
+// The picture goes with the component.
 class ShareImage final : public Behaviour {
 public:
     static constexpr const char* fileName = "share-qlotx.png";
@@ -24,6 +26,8 @@ public:
     std::string message;
     Ref<Button> button;
     std::string destination;
+    Ref<Text> notice;  // on an object of its own, shown for `noticeSeconds` after a write
+    float noticeSeconds = 6.0f;
 
     static void Reflect(TypeBuilder<ShareImage>& t);
 
@@ -36,6 +40,7 @@ protected:
 private:
     Routine WriteAfterFrame();
     void Write();
+    Routine ShowNotice();
 };
 
 }  // namespace dh

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "characters/TestDummy.h"
@@ -13,9 +14,12 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "run/GameLanguage.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/RenderDetail.h"
 #include "weapons/WeaponHands.h"
@@ -29,6 +33,8 @@ constexpr const char* effectsKey = "effectsHitBullet";
 constexpr const char* playSoundKey = "playSound";
 constexpr const char* renderDetailKey = "renderDetail";
 constexpr const char* shellsKey = "shells";
+constexpr const char* musicVolumeKey = "musicVolume";
+constexpr const char* effectsVolumeKey = "effectsVolume";
 
 void LoadToggle(Toggle* toggle, const char* key) {
     if (toggle) toggle->SetIsOnWithoutNotify(PlayerPrefsFile::GetBool(key, toggle->IsOn()));
@@ -38,6 +44,16 @@ void LoadToggle(Toggle* toggle, const char* key) {
 bool StoreToggle(const Toggle* toggle, const char* key) {
     if (toggle) PlayerPrefsFile::SetBool(key, toggle->IsOn());
     return PlayerPrefsFile::GetBool(key, true);
+}
+
+void LoadSlider(Slider* slider, const char* key) {
+    if (slider) slider->SetValueWithoutNotify(PlayerPrefsFile::GetFloat(key, slider->Value()));
+}
+
+float StoreVolume(const Slider* slider, const char* key) {
+    if (slider) PlayerPrefsFile::SetFloat(key, slider->Value());
+    const float volume = PlayerPrefsFile::GetFloat(key, 1.0f);
+    return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
 }
 }  // namespace
 
@@ -51,6 +67,9 @@ void SettingsGame::Reflect(TypeBuilder<SettingsGame>& t) {
         .Field("bloodEffectsHits", &SettingsGame::bloodEffectsHits)
         .Field("bloodRagdoll", &SettingsGame::bloodRagdoll)
         .Field("buttonSave", &SettingsGame::buttonSave)
+        .Field("languageDropdown", &SettingsGame::languageDropdown)
+        .Field("musicVolume", &SettingsGame::musicVolume)
+        .Field("effectsVolume", &SettingsGame::effectsVolume)
         .Method("Save", &SettingsGame::Save);
 }
 
@@ -63,11 +82,47 @@ void SettingsGame::Start() {
     LoadToggle(effectsHitBulletToggle.Get(), effectsKey);
     LoadToggle(playSound.Get(), playSoundKey);
     LoadToggle(renderDetail.Get(), renderDetailKey);
+    LoadInstantOptions();
     Ref<SettingsGame> self(this);
     buttonSave->onClick.AddListener([self] {
         if (self) self->Save();
     });
+    ListenToInstantOptions();
     Save();
+}
+
+void SettingsGame::LoadInstantOptions() {
+    if (Dropdown* dropdown = languageDropdown.Get())
+        dropdown->SetValueWithoutNotify(GameLanguage::IsEnglish() ? GameLanguage::english : GameLanguage::russian);
+    LoadSlider(musicVolume.Get(), musicVolumeKey);
+    LoadSlider(effectsVolume.Get(), effectsVolumeKey);
+}
+
+void SettingsGame::ListenToInstantOptions() {
+    Ref<SettingsGame> self(this);
+    const auto changed = [self] {
+        if (!self) return;
+        self->StoreInstantOptions();
+        self->instantUnsaved = true;
+    };
+    if (Dropdown* dropdown = languageDropdown.Get()) dropdown->onValueChanged.AddListener([changed](int) { changed(); });
+    for (Slider* slider : {musicVolume.Get(), effectsVolume.Get()})
+        if (slider) slider->onValueChanged.AddListener([changed](float) { changed(); });
+}
+
+void SettingsGame::LateUpdate() {
+    // A drag changes a volume every frame; the file is written once, when it ends.
+    if (!instantUnsaved || !Input::Pointers().empty()) return;
+    instantUnsaved = false;
+    PlayerPrefsFile::Save();
+}
+
+void SettingsGame::StoreInstantOptions() {
+    if (const Dropdown* dropdown = languageDropdown.Get();
+        dropdown && dropdown->Value() != (GameLanguage::IsEnglish() ? GameLanguage::english : GameLanguage::russian))
+        GameLanguage::Set(dropdown->Value());
+    AudioListener::musicVolume = StoreVolume(musicVolume.Get(), musicVolumeKey);
+    AudioListener::effectsVolume = StoreVolume(effectsVolume.Get(), effectsVolumeKey);
 }
 
 int SettingsGame::RagdollCount() const {
@@ -106,6 +161,7 @@ void SettingsGame::Save() {
     if (!detail) RenderDetail::DisableAll();
 
     WeaponHands::shells = StoreToggle(shellWeaponToggle.Get(), shellsKey);
+    StoreInstantOptions();
 
     PlayerPrefsFile::Save();
 }

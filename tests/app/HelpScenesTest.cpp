@@ -87,11 +87,16 @@ TEST_F(HelpScenesTest, HelpFromTheMainMenuTurnsPagesAndPlaysTheChosenMode) {
     Press("Canvas/Tabs/Modes");
     EXPECT_FALSE(Shown(tutorial));
     EXPECT_EQ(GameModeHelp::selectedMode, "room_start") << "the rooms are the scene's default mode";
-    Press("Canvas/Help/Режимы/Frame/range");
+    // Every mode of the main menu has its entry, and each entry plays its own mode.
+    for (const char* mode : {"barricade_start", "crowd_start", "rescue_start", "clearing_start", "training_start"}) {
+        SCOPED_TRACE(mode);
+        Press(std::string("Canvas/Help/Режимы/Frame/") + mode);
+        EXPECT_EQ(GameModeHelp::selectedMode, mode);
+        EXPECT_FALSE(Shown("Canvas/Help/Режимы/Frame/Комнаты"));
+    }
     EXPECT_TRUE(Shown("Canvas/Help/Режимы/Frame/Тренировка"));
-    EXPECT_FALSE(Shown("Canvas/Help/Режимы/Frame/Комнаты"));
     Press("Canvas/Help/Режимы/Frame/Play");
-    EXPECT_EQ(Scene(), "range");
+    EXPECT_EQ(Scene(), "training_start");
 }
 
 }  // namespace

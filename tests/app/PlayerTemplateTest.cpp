@@ -43,13 +43,14 @@ TEST_F(PlayerTemplateTest, AsManyStrikesAsHisHealthKillHimAndHisDeathIsHeardOnce
     EXPECT_EQ(Player::idLastWeaponMain, "") << "death forgets the carried weapons";
 }
 
-TEST_F(PlayerTemplateTest, TheBarHidesAtFullShrinksWhenHurtAndHealthComesBackUpToRecovery) {
+TEST_F(PlayerTemplateTest, TheBarShowsAtFullShrinksWhenHurtAndHealthComesBackUpToRecovery) {
     Load();
     const int health = player->health;
     const int recovery = player->recoveryHealth;
     ASSERT_GT(recovery, 1);
     ASSERT_LT(recovery, health);
-    EXPECT_FALSE(HealthFrame().ActiveSelf()) << "no bar at full health";
+    EXPECT_TRUE(HealthFrame().ActiveSelf()) << "the bar shows at full health too";
+    EXPECT_NEAR(BarWidth(), 1.0f, 0.01f);
 
     while (player->health > 1) player->StrikeZombie();
     EXPECT_TRUE(HealthFrame().ActiveSelf());

@@ -22,8 +22,8 @@ TEST(DurationTextTest, HoursMinutesAndSeconds) {
         {0, false, ""},
         {3600, false, "1 h. "},
         {-125, false, "-2 min. -5 sec."},
-        {7260, true, "2 时. 1 分. "},
-        {61, true, "1 分. 1 秒."},
+        {7260, true, "2 ч. 1 мин. "},
+        {61, true, "1 мин. 1 сек."},
         {INT_MIN, false, "-596523 h. -14 min. "},
     };
     for (const Case& c : cases) EXPECT_EQ(DurationText::FullTime(c.seconds, c.russian), c.text) << c.seconds;

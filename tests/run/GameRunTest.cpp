@@ -155,7 +155,7 @@ TEST_F(GameRunTest, RunEndsOnLastDeathOrWithoutADeath) {
         expected.emplace_back("countStart", "4");
         EXPECT_EQ(doubles.highscores.details, expected);
         EXPECT_EQ(doubles.menus.parameters,
-                  (Details{{"scores", "120"}, {"timeLives", "2 分. 40 秒."}, {"kills", "40"}, {"room", "7"}}));
+                  (Details{{"scores", "120"}, {"timeLives", "2 мин. 40 сек."}, {"kills", "40"}, {"room", "7"}}));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "run/EventSimpleLocalisation.h"
+#include "run/GameLanguage.h"
+#include "run/LocalisedTexts.h"
 #include "run/SimpleLocalisation.h"
 #include "tests/run/RunFixture.h"
 
@@ -102,6 +104,63 @@ TEST_F(LocalisationTest, EventFiresThePrimaryVariantWhenCreated) {
         EXPECT_NE(GameObject::Find("Primary"), nullptr);
         EXPECT_EQ(GameObject::Find("English"), nullptr);
     }
+}
+
+TEST_F(LocalisationTest, ChosenLanguageSwapsTheVariantAndKeepsWhatAScreenAddedAfterIt) {
+    struct Case {
+        const char* before;
+        const char* russian;
+        const char* english;
+        bool inEnglish;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"Очки: ", "Очки: ", "Score: ", true, "Score: "},
+        {"Очки: 120", "Очки: ", "Score: ", true, "Score: 120"},  // the figure stays
+        {"Score: 120", "Очки: ", "Score: ", false, "Очки: 120"},
+        {"Score: 120", "Очки: ", "Score: ", true, "Score: 120"},
+        {"", "Жизни", "Lives", true, "Lives"},
+        {"Что-то", "Жизни", "Lives", true, "Lives"},
+        {"Жизни", "Жизни", "", true, "Жизни"},  // no English variant: the Russian one
+        {"Lives", "Жизни", "", true, "Жизни"},
+        {"Жизни: 3", "", "", false, "Жизни: 3"},  // nothing to show instead
+        {"Жизни: 3", "", "", true, "Жизни: 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + (c.inEnglish ? " in English" : " in Russian"));
+        Text text;
+        text.text = c.before;
+        LocalisedTexts::Show(text, c.russian, c.english, c.inEnglish);
+        EXPECT_EQ(text.text, c.after);
+    }
+}
+
+TEST_F(LocalisationTest, AChangeOfLanguageTurnsTheTextsOnScreenAndSkipsTheGoneOnes) {
+    GameObject* kept = GameObject::Create("Kept");
+    kept->SetActive(false);
+    Text* label = kept->AddComponent<Text>();
+    auto* localisation = kept->AddComponent<SimpleLocalisation>();
+    localisation->russian = "Жизни";
+    localisation->eng = "Lives";
+    GameObject* gone = GameObject::Create("Gone");
+    gone->SetActive(false);
+    gone->AddComponent<Text>();
+    auto* other = gone->AddComponent<SimpleLocalisation>();
+    other->russian = "Очки";
+    other->eng = "Score";
+    kept->SetActive(true);
+    gone->SetActive(true);
+    Step();
+    ASSERT_EQ(label->text, "Жизни");
+    world->Destroy(gone);
+    Step();
+
+    GameLanguage::Set(GameLanguage::english);
+    EXPECT_EQ(label->text, "Lives");
+    EXPECT_FALSE(SimpleLocalisation::isRussia());
+    GameLanguage::Set(GameLanguage::russian);
+    EXPECT_EQ(label->text, "Жизни");
+    EXPECT_TRUE(SimpleLocalisation::isRussia());
 }
 
 }  // namespace

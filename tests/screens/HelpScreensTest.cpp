@@ -245,5 +245,22 @@ TEST_F(ShareImageTest, PressesWriteAValidPictureAndDestroyingRemovesIt) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+TEST_F(ShareImageTest, TheNoticeSaysWhereThePictureWentThenGoes) {
+    GameObject* owner = GameObject::Create("Share");
+    auto* share = owner->AddComponent<ShareImage>();
+    share->button = Ui<Button>("Share Button");
+    share->notice = Ui<Text>("Notice");
+    share->noticeSeconds = 1.0f;
+    Step(2);
+    EXPECT_FALSE(share->notice->GetGameObject().ActiveSelf()) << "nothing to tell before a press";
+    share->button->onClick.Invoke();
+    Step(2);
+    ASSERT_FALSE(share->destination.empty());
+    EXPECT_TRUE(share->notice->GetGameObject().ActiveSelf());
+    EXPECT_EQ(share->notice->text, "Снимок сохранён до выхода из меню: " + share->destination);
+    Step(60);
+    EXPECT_FALSE(share->notice->GetGameObject().ActiveSelf());
+}
+
 }  // namespace
 }  // namespace dh::test

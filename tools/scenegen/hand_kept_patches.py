@@ -7,7 +7,8 @@ Running it again changes nothing more."""
 import json
 import pathlib
 
-from ui import button, call, image
+import restyle
+from ui import BONE, LEFT, button, call, image, value_text
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCENES = ROOT / "assets" / "scenes"
@@ -25,6 +26,27 @@ def add_range_button(scene):
     setup["children"].append(button("Range", "Тир", "Range", (310, -250), (150, 52), 24,
                                     calls=[call(SETUP + "/Range", "GameMenu.LoadScene", "range")],
                                     extra=[{"type": "GameMenu"}]))
+    return scene
+
+
+def add_slider_values(scene):
+    """Each setup slider shows the figure it stands at beside its right end."""
+    setup = named(scene["objects"][0]["children"], "Setup")
+    shown = []
+    for name, y, decimals, floor, ru, en in (("Limit", -20, 0, True, "", ""), ("Period", -90, 1, False, " с", " s")):
+        value = value_text(name + " Value", (240, y), (110, 32), 22, BONE, LEFT)
+        value["components"].append({"type": "SliderValueText", "slider": SETUP + "/" + name, "decimals": decimals,
+                                    "floorValue": floor, "unitRussian": ru, "unitEnglish": en})
+        shown.append(value)
+    setup["children"] = [c for c in setup["children"] if c["name"] not in ("Limit Value", "Period Value")] + shown
+    return scene
+
+
+def store_popup_and_legend(scene):
+    """The training's weapon store sells and explains itself as the start screens' stores do."""
+    store = named(named(scene["objects"], "Canvas")["children"], "Weapon Store")
+    restyle.price_and_buy(store)
+    restyle.colour_legend(store)
     return scene
 
 
@@ -52,8 +74,9 @@ def enable_reward_icons(scene):
 
 
 PATCHES = {
-    "training_start": [add_range_button, add_native_ad_marker],
+    "training_start": [add_range_button, add_slider_values, add_native_ad_marker],
     "training_result": [add_native_ad_marker],
+    "training": [store_popup_and_legend],
     "ad_test": [add_video_icon],
     "launcher": [enable_reward_icons],
     "launcher_android": [enable_reward_icons],

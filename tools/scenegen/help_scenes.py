@@ -87,9 +87,21 @@ MODE_LIST = [
     ("room_start", "Комнаты", "Rooms", "room_background",
      "Комната за комнатой. Мертвецы идут волнами, каждая следующая комната опаснее.",
      "Room after room. The dead come in waves, and each room is worse than the last.", True),
-    ("range", "Тренировка", "Training", "room_background_ward",
-     "Тир с манекенами: попробуйте всё оружие, прежде чем идти в бой.",
-     "A range with dummies: try every weapon before the fight.", False),
+    ("barricade_start", "Баррикада", "Barricade", "barricade_0",
+     "Держите баррикаду: волны всё сильнее, а за деньги её можно починить.",
+     "Hold the barricade: the waves grow stronger, and money repairs it.", False),
+    ("crowd_start", "Толпа", "Crowd", "room_background_rust",
+     "Пробейтесь сквозь толпу, пока время не вышло: чем дальше, тем быстрее мертвецы.",
+     "Break through the crowd before time runs out: the further, the faster the dead.", False),
+    ("rescue_start", "Спасение", "Rescue", "room_background_ward",
+     "Проведите людей мимо себя: если мертвецы убьют кого-то, уровень проигран.",
+     "Let the people past you: if the dead kill one of them, the level is lost.", False),
+    ("training_start", "Тренировка", "Training", "dummy_torso",
+     "Свои правила: число и темп мертвецов, бессмертие. Магазин открыт, в тире есть манекены.",
+     "Your own rules: how many dead, how fast, immortality. The store is open; the range has dummies.", False),
+    ("clearing_start", "Зачистка", "Clearing", "room_door",
+     "Очищайте комнаты коридора: двери выхода откроются, когда никого не останется.",
+     "Clear the corridor's rooms: the exits open once nobody is left.", False),
 ]
 
 
@@ -119,12 +131,12 @@ def modes_screen():
                 button("Play", "Играть", "Play", (90, -200), (220, 50), 22)]
     helps = []
     for i, (scene, ru, en, picture, about_ru, about_en, default) in enumerate(MODE_LIST):
-        children.append(button(scene, ru, en, (-200, 110 - i * 64), (180, 50), 20, enabled=not default))
+        children.append(button(scene, ru, en, (-200, 130 - i * 58), (180, 48), 20, enabled=not default))
         children[-1]["components"][-1].pop("interactable", None)
         if default:
             children[-1]["components"][-1]["interactable"] = False
         children.append(text(ru, ru, en, (90, -55), (320, 34), 24, BLOOD))
-        children.append(text(ru + " text", about_ru, about_en, (90, -115), (340, 70), 17, BONE))
+        children.append(text(ru + " text", about_ru, about_en, (90, -122), (350, 86), 17, BONE))
         helps.append({"type": "GameModeHelp", "buttonShow": frame + "/" + scene, "buttonPlay": frame + "/Play",
                       "image": frame + "/Picture", "title": frame + "/" + ru, "text": frame + "/" + ru + " text",
                       "screenshot": "@sprites/" + picture, "sceneName": scene})

@@ -40,7 +40,8 @@ def main_screen():
         button("Quit", "Выход", "Quit", (170, -112), (250, 56), 22),
         button("Help", "Помощь", "Help", (107, -166), (120, 40), 18, calls=[call(MENU, "GameMenu.LoadScene", "help")]),
         button("Share", "Поделиться", "Share", (233, -166), (120, 40), 16,
-               extra=[{"type": "ShareImage", "button": MAIN + "/Share"}]),
+               extra=[{"type": "ShareImage", "button": MAIN + "/Share", "notice": MAIN + "/Share Notice"}]),
+        value_text("Share Notice", (0, 284), (790, 30), 14, MONEY),
         image("Coin", "ui_coin", (118, -218), (34, 34), aspect=True),
         obj("Money", [rect((196, -218), (130, 34)), {"type": "Text", "text": "$0", "fontSize": 24, "alignment": LEFT,
                                                      "color": MONEY}, {"type": "DisplayMoney"}]),
@@ -61,36 +62,74 @@ def version_line():
     return line
 
 
-def toggle(name, russian, english, y):
+def toggle(name, russian, english, y, x=0):
     check = image("Check", "ui_heart", (0, 0), (26, 26), aspect=True)
     box = image("Box", "ui_panel", (-150, 0), (40, 40), (1, 1, 1, 1), sliced=True, children=[check])
     label = text("Label", russian, english, (40, 0), (300, 40), 20, BONE, LEFT)
-    return obj(name, [rect((0, y), (380, 44)), {"type": "Toggle", "isOn": True, "graphic": OPTIONS + "/Frame/" + name + "/Box/Check"}],
+    return obj(name, [rect((x, y), (380, 44)), {"type": "Toggle", "isOn": True, "graphic": OPTIONS + "/Frame/" + name + "/Box/Check"}],
                [box, label])
 
 
+def dropdown(name, pos, size, choices, path):
+    """A drop-down of fixed choices; `path` is its own object path."""
+    caption = value_text("Caption", (0, 0), size, 20, BONE, CENTER, choices[0])
+    caption["components"][0] = full_rect()
+    return image(name, "ui_button", pos, size, sliced=True,
+                 components=[{"type": "Dropdown", "options": [{"text": t} for t in choices],
+                              "captionText": path + "/Caption", "listSprite": "@sprites/ui_panel",
+                              "listColor": [1, 1, 1, 1], "selectedColor": [0.6, 0.12, 0.1, 0.75]}], children=[caption])
+
+
+def slider(name, pos, width, path, value=1.0, low=0.0, high=1.0, whole=False):
+    """A slider on the game's track; `path` is its own object path."""
+    fill = image("Fill", "ui_slider_fill", rect_component=rect((0, 0), (0, 0), (0, 0), (0, 1)),
+                 components=[])
+    fill["components"][1]["raycastTarget"] = False
+    handle = image("Handle", "ui_slider_handle", rect_component=rect((0, 0), (32, 32), (0, 0.5), (0, 0.5)))
+    return image(name, "ui_slider_track", pos, (width, 20),
+                 components=[{"type": "Slider", "fillRect": path + "/Fill", "handleRect": path + "/Handle",
+                              "minValue": low, "maxValue": high, "wholeNumbers": whole, "value": value,
+                              "targetGraphic": path + "/Handle"}], children=[fill, handle])
+
+
+def slider_value(name, pos, slider_path, scale=1.0, decimals=0, unit_russian="", unit_english=None):
+    """The figure a slider stands at, in the chosen language's number form."""
+    shown = value_text(name, pos, (80, 32), 18, BONE, LEFT)
+    shown["components"].append({"type": "SliderValueText", "slider": slider_path, "scale": scale,
+                                "decimals": decimals, "unitRussian": unit_russian,
+                                "unitEnglish": unit_russian if unit_english is None else unit_english})
+    return shown
+
+
+def volume_row(name, russian, english, y):
+    """A volume slider of the right column, with its name and its percentage."""
+    path = OPTIONS + "/Frame/" + name
+    return [text(name + " Label", russian, english, (95, y), (150, 36), 18, BONE, LEFT),
+            slider(name, (240, y), 120, path),
+            slider_value(name + " Value", (375, y), path, 100, 0, " %")]
+
+
 def options_screen():
+    # Left column: the switches; right column: the language, the body count and the volumes,
+    # each volume beside the sound switch it belongs to.
     rows = [("Shells", "Гильзы", "Shells"), ("Damage", "Повреждения тел", "Body damage"),
             ("Effects", "Эффекты попаданий", "Hit effects"), ("Sound", "Звук", "Sound"),
             ("Details", "Детали обстановки", "Room details")]
     frame_children = [text("Title", "Настройки", "Options", (0, 200), (400, 44), 32)]
     for i, (name, russian, english) in enumerate(rows):
-        frame_children.append(toggle(name, russian, english, 140 - i * 50))
-    caption = value_text("Caption", (0, 0), (120, 40), 20, BONE, CENTER, "10")
-    caption["components"][0] = full_rect()
-    dropdown = image("Ragdolls", "ui_button", (120, -120), (150, 44), sliced=True,
-                     components=[{"type": "Dropdown", "options": [{"text": t} for t in ("5", "10", "15", "20")],
-                                  "captionText": OPTIONS + "/Frame/Ragdolls/Caption",
-                                  "listSprite": "@sprites/ui_panel", "listColor": [1, 1, 1, 1],
-                                  "selectedColor": [0.6, 0.12, 0.1, 0.75]}], children=[caption])
-    frame_children += [text("Ragdolls Label", "Тела на полу", "Bodies on the floor", (-80, -120), (240, 40), 20, BONE, LEFT),
-                       dropdown,
+        frame_children.append(toggle(name, russian, english, 140 - i * 50, -190))
+    frame_children += [text("Language Label", "Язык / Language", "Язык / Language", (125, 140), (210, 40), 18, BONE, LEFT),
+                       dropdown("Language", (320, 140), (140, 44), ["Русский", "English"], OPTIONS + "/Frame/Language"),
+                       text("Ragdolls Label", "Тела на полу", "Bodies on the floor", (125, 90), (210, 40), 18, BONE, LEFT),
+                       dropdown("Ragdolls", (320, 90), (140, 44), ["5", "10", "15", "20"], OPTIONS + "/Frame/Ragdolls"),
+                       *volume_row("Music", "Музыка", "Music", -10),
+                       *volume_row("Effects Volume", "Эффекты", "Effects", -60),
                        button("Controls", "Расположение кнопок", "Button layout", (0, -166), (300, 38), 18,
                               calls=[call(MENU, "GameMenu.LoadScene", "controls_editor")]),
                        button("Save", "Сохранить", "Save", (-110, -214), (200, 46)),
                        back_button(OPTIONS, (110, -214))]
     return obj("Настройки", [full_rect(), {"type": "ScreenMenu", "group": "menu"}],
-               [panel("Frame", (0, 0), (520, 500), frame_children)], active=False)
+               [panel("Frame", (0, 0), (820, 500), frame_children)], active=False)
 
 
 def options_settings():
@@ -100,6 +139,8 @@ def options_settings():
             "shellWeaponToggle": OPTIONS + "/Frame/Shells", "damageToggle": OPTIONS + "/Frame/Damage",
             "effectsHitBulletToggle": OPTIONS + "/Frame/Effects", "playSound": OPTIONS + "/Frame/Sound",
             "renderDetail": OPTIONS + "/Frame/Details", "buttonSave": OPTIONS + "/Frame/Save",
+            "languageDropdown": OPTIONS + "/Frame/Language", "musicVolume": OPTIONS + "/Frame/Music",
+            "effectsVolume": OPTIONS + "/Frame/Effects Volume",
             "bloodEffectsHits": "@data/effects_hits_bullet"}
 
 

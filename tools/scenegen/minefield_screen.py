@@ -30,6 +30,7 @@ def mine_button(index, mine_id, russian, english):
                  components=[{"type": "Button"}], children=[
                      image("Icon", "mine_" + mine_id, (0, 25), (150, 110), aspect=True),
                      text("Name", russian, english, (0, -60), (190, 34), 24, BONE),
+                     text("Amount Label", "есть", "owned", (20, 80), (80, 28), 16, MUTED, RIGHT),
                      obj("Amount", [rect((62, 80), (70, 36)),
                                     {"type": "Text", "text": "0", "fontSize": 26, "alignment": RIGHT,
                                      "color": MONEY}]),

@@ -8,7 +8,7 @@ import pathlib
 
 import damage_preparation
 import weapon_choice
-from ui import back_key, button, call, canvas, full_rect, obj, rect
+from ui import back_key, button, call, canvas, full_rect, localised, obj, rect
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 ASSETS = ROOT / "assets"
@@ -90,7 +90,9 @@ def controls():
                        {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1.0},
                        {"type": "ButtonsControll", "version": 1,
                         "buttons": ["Player/Controls/" + b for b in
-                                    ("Move Left", "Move Right", "Kick", "Reload", "Main Weapon", "Backup Weapon")]}],
+                                    ("Move Left", "Move Right", "Kick", "Reload", "Main Weapon", "Backup Weapon")]},
+                       {"type": "PlayerHud", "player": "Player", "ammo": "Player/Controls/Ammo",
+                        "carriedHealth": "Player/Controls/Carried Health"}],
         "children": [
             {"name": "Aim Area", "components": [rect((0, 0), (0, 0), (0, 0), (1, 1)), image(color=(1, 1, 1, 0)),
                                                 {"type": "TouchButton"}]},
@@ -105,6 +107,15 @@ def controls():
             {"name": "Health", "components": [rect((130, -36), (204, 24), TL, TL), image("control_health_frame")],
              "children": [{"name": "Bar", "components": [rect((4, 0), (196, 16), (0, 0.5), (0, 0.5), (0, 0.5)),
                                                          image("control_health_fill", (1, 1, 0, 1))]}]},
+            {"name": "Health Label", "components": [rect((130, -14), (204, 20), TL, TL),
+                                                    label("Здоровье", 16, 3, (0.62, 0.58, 0.54, 1)),
+                                                    localised("Здоровье", "Health")]},
+            {"name": "Ammo", "components": [rect((232, -66), (420, 30), TL, TL), label("", 20, 3, (0.9, 0.86, 0.8, 1))]},
+            dict({"name": "Carried Health", "components": [rect((0, -110), (700, 36), (0.5, 1), (0.5, 1)),
+                                                           label("", 22, 4, (0.95, 0.75, 0.3, 1))]}, active=False),
+            {"name": "Scores Label", "components": [rect((-200, -34), (120, 44), TR, TR),
+                                                    label("Очки", 18, 5, (0.62, 0.58, 0.54, 1)),
+                                                    localised("Очки", "Score")]},
             {"name": "Scores", "components": [rect((-140, -34), (240, 44), TR, TR), label("0", 30, 5, (0.9, 0.86, 0.8, 1))]},
             {"name": "Money", "components": [rect((-140, -76), (240, 40), TR, TR), label("$0", 26, 5, (0.55, 0.8, 0.35, 1))]},
         ]}

@@ -224,6 +224,15 @@ ROOMS = [
 ]
 
 
+def progress_figure():
+    """The spot of the wound being prepared, named so the figure does not stand alone; the
+    name hides with it when loading ends."""
+    figure = value_text("Current", (60, -185), (200, 30), 16, MUTED, LEFT)
+    figure["children"] = [text("Caption", "Готовим раны, точка", "Preparing wounds at", (-225, 0), (240, 30), 16, MUTED,
+                               RIGHT)]
+    return figure
+
+
 def loading_scene(damage_lists):
     """`damage_lists`: the shared damage lists whose sprite copies are prepared here."""
     ui = "Canvas/Loading"
@@ -239,7 +248,7 @@ def loading_scene(damage_lists):
                   [image("Logo", "logo", (0, 150), (430, 120), aspect=True),
                    text("Title", "Загрузка", "Loading", (0, -90), (400, 40), 28, BONE),
                    bar_frame,
-                   value_text("Current", (0, -185), (400, 30), 16, MUTED),
+                   progress_figure(),
                    obj("Done", [rect((0, -140), (400, 40))], [text("Label", "Готово", "Ready", (0, 0), (400, 40), 26, BLOOD)],
                        active=False),
                    obj("Error", [rect((0, -240), (700, 40)), {"type": "Text", "text": "", "fontSize": 18, "alignment": CENTER,

@@ -34,7 +34,9 @@ def detail_panel(store, root):
     """The store's weapon panel, moved to the overlay."""
     select = json.loads(json.dumps(next(c for c in store["children"] if c["name"] == "Select"))
                         .replace("Canvas/Weapon Store/Select", root + "/Select"))
-    select["components"][0] = rect((0, 0), (520, 380))
+    # Nothing is sold here: the store's price and buy button stay behind.
+    select["children"] = [c for c in select["children"] if c["name"] not in ("Price", "Buy")]
+    select["components"][0] = rect((0, 0), select["components"][0]["sizeDelta"])
     select["active"] = False
     return select
 
