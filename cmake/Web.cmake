@@ -37,6 +37,7 @@ function(deadhall_web_page)
     "SHELL:--pre-js ${page}/page.js"
     -lidbfs.js
     -sFETCH=1
+    -sFETCH_SUPPORT_INDEXEDDB=0
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=134217728
     -sENVIRONMENT=web

@@ -69,8 +69,7 @@ void Finish(emscripten_fetch_t* fetch) {
         Log::Warning("HTTP request " + std::to_string(transfer->id) + " dropped: " + result.error);
     } else if (fetch->status == 0) {
         // No answer: the network, the address, the browser's cross-origin check or the
-        // time-out; the browser says no more than that (and the status text may be left
-        // over from emscripten's look into its own download cache).
+        // time-out; the browser says no more than that.
         result.success = false;
         result.error = "no answer from the server";
     } else {
@@ -115,7 +114,8 @@ struct HttpClient::Impl {
         emscripten_fetch_attr_t attr;
         emscripten_fetch_attr_init(&attr);
         std::strncpy(attr.requestMethod, transfer.method.c_str(), sizeof(attr.requestMethod) - 1);
-        attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+        // Straight to the network: emscripten's download cache in IndexedDB is not for this.
+        attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_REPLACE;
         attr.onsuccess = &Finish;
         attr.onerror = &Finish;
         attr.userData = &transfer;
