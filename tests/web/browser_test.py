@@ -152,10 +152,14 @@ def test_play_reload_and_highscore(args, out):
             browser.pump(2)
         check(scene(browser) == "main_menu", "the run did not end in the main menu within four minutes")
         send_result(browser, out)
-        board = service.post("/highscores", {"game": "deadhall-room", "days": 1, "amount": 10})
-        check(PLAYER_NAME in board, f"the best list does not hold {PLAYER_NAME}: {board}" +
+        # The page read the answer too (a cross-origin answer it may not read fails there).
+        sent = [line for line in browser.console if line.startswith("[info] SendResult:")]
+        failed = [line for line in browser.console if "SendResult.error" in line]
+        check(sent and not failed, f"the page did not take the service's answer: {sent} {failed}" +
               ("" if service.allows_origin else " (this deadhall-service has no --allow-origin, so the page"
                " cannot read its answers)"))
+        board = service.post("/highscores", {"game": "deadhall-room", "days": 1, "amount": 10})
+        check(PLAYER_NAME in board, f"the best list does not hold {PLAYER_NAME}: {board}")
     finally:
         browser.close()
         service.close()
