@@ -12,12 +12,14 @@
 #include "app/Modules.h"
 #include "platform/core/Application.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/FramePacer.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/host/DesktopHost.h"
+#include "platform/input/Gamepads.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputReplay.h"
 #include "platform/render/Display.h"
@@ -104,7 +106,10 @@ int GameApp::Run() {
     session->stage = std::make_unique<Stage>();
     Display& display = session->stage->display;
     World& world = session->stage->world;
+    if (!options.headless) display.KeepPlacementIn(Application::PersistentDataPath() + "/window.json");
     if (!display.Open(options.headless)) return 1;
+    // Headless runs take their input from files only, so a pad on the desk cannot change a replay.
+    if (!options.headless) Gamepads::Install();
     UiSystem::Install(world);
     // On the desktop the Android host is simulated; its profile says how it answers.
     DesktopHost::InstallProfile();
@@ -120,7 +125,8 @@ int GameApp::Run() {
     const bool realTime = !options.headless && !options.fixedDt && options.record.empty();
     // A headless run without a frame count still ends, after ten seconds of game.
     const int frames = options.frames >= 0 ? options.frames : options.headless ? 600 : -1;
-    FrameLoop::Run([session, frames, fixedDt, realTime, frame = 0, last = std::chrono::steady_clock::now()]() mutable {
+    FrameLoop::Run([session, frames, fixedDt, realTime, frame = 0, last = std::chrono::steady_clock::now(),
+                    pacer = FramePacer()]() mutable {
         Stage& stage = *session->stage;
         if ((frames >= 0 && frame >= frames) || stage.display.ShouldQuit()) return false;
         ++frame;
@@ -131,6 +137,7 @@ int GameApp::Run() {
             last = t;
         }
         stage.world.Frame(dt);
+        if (realTime) pacer.Wait();
         return true;
     });
     if (!options.screenshot.empty() && !display.Capture(options.screenshot)) return 1;

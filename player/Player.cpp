@@ -244,6 +244,22 @@ void Player::AimToScreenPoint(Vector2 screenPosition) {
     angleMouse = Mathf::Clamp(std::atan2(local.y, local.x) * Mathf::Rad2Deg, -aimLimit, aimLimit);
 }
 
+void Player::AimAtAngle(float degrees) { angleMouse = Mathf::Clamp(degrees, -aimLimit, aimLimit); }
+
+std::optional<Vector2> Player::AimPointOnScreen(float distance) const {
+    const WeaponHands* weapon = currentWeapon.Get();
+    const Camera* camera = Camera::Main();
+    const Transform* arm = weapon ? weapon->GetTransform().Parent() : nullptr;
+    const Transform* shoulder = arm ? arm->Parent() : nullptr;
+    if (!shoulder || !camera) return std::nullopt;
+    const float a = angleMouse * Mathf::Deg2Rad;
+    const Vector2 local{arm->LocalPosition().x + std::cos(a) * distance,
+                        arm->LocalPosition().y + weapon->bolt.y + std::sin(a) * distance};
+    const Vector2 world = shoulder->TransformPoint(local);
+    const Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
+    return Vector2{screen.x, screen.y};
+}
+
 void Player::AimTarget(float angleTarget) {
     SetArmAngle(angleTarget);
     if (head) head->SetLocalRotation(angleTarget * 0.5f);

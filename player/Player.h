@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,11 @@ public:
     void AimToPoint(const PointerEventData* touch);
     // Aims at a point on the screen, in pixels.
     void AimToScreenPoint(Vector2 screenPosition);
+    // Aims at an angle above the horizon (keys and sticks), within the aim's limits.
+    void AimAtAngle(float degrees);
+    // Where on the screen the aim points, `distance` units out from the shoulder; none
+    // without a weapon or a camera.
+    std::optional<Vector2> AimPointOnScreen(float distance) const;
 
     // IZombieTarget
     Transform& TargetTransform() const override { return GetTransform(); }

@@ -20,6 +20,7 @@
 #include "screens/WeaponOfStore.h"
 #include "screens/controls/EditorControlls.h"
 #include "screens/help/GameModeHelp.h"
+#include "screens/help/DeviceWording.h"
 #include "screens/help/HowToPlay.h"
 #include "screens/help/ShareImage.h"
 #include "screens/help/Showfall.h"
@@ -29,6 +30,7 @@
 #include "screens/menus/GameResultVariable.h"
 #include "screens/menus/ScreenMenu.h"
 #include "screens/options/SettingsGame.h"
+#include "screens/options/WindowOptions.h"
 #include "screens/transitions/LoadingGameObject.h"
 #include "screens/transitions/LoadingOnStart.h"
 #include "screens/transitions/ScreenApperance.h"
@@ -59,6 +61,8 @@ void RegisterScreensTypes() {
     registry.Register<SelectWeapons, Behaviour>("SelectWeapons");
     registry.Register<WeaponElementList, Behaviour>("WeaponElementList");
     registry.Register<SettingsGame, Behaviour>("SettingsGame");
+    registry.Register<WindowOptions, Behaviour>("WindowOptions");
+    registry.Register<DeviceWording, Behaviour>("DeviceWording");
     registry.Register<ScreenMenu, Behaviour>("ScreenMenu");
     registry.Register<GameMenu, Behaviour>("GameMenu");
     registry.Register<GamePause, Behaviour>("GamePause");

@@ -25,6 +25,8 @@ namespace {
 
 const Color mineControlGrey{0.45f, 0.45f, 0.45f, 0.6f};
 
+bool MineKeyDown(const std::string& key) { return !key.empty() && Input::GetKeyDown(key); }
+
 }  // namespace
 
 void MineLayer::Reflect(TypeBuilder<MineLayer>& t) {
@@ -37,6 +39,8 @@ void MineLayer::Reflect(TypeBuilder<MineLayer>& t) {
         .Field("textCount", &MineLayer::textCount)
         .Field("keyPlace", &MineLayer::keyPlace)
         .Field("keySwitch", &MineLayer::keySwitch)
+        .Field("padPlace", &MineLayer::padPlace)
+        .Field("padSwitch", &MineLayer::padSwitch)
         .Field("distance", &MineLayer::distance)
         .Field("beyondBarricade", &MineLayer::beyondBarricade)
         .Field("spacing", &MineLayer::spacing)
@@ -63,8 +67,8 @@ void MineLayer::Start() {
 
 void MineLayer::Update() {
     if (Time::timeScale > 0.0f) {
-        if (!keyPlace.empty() && Input::GetKeyDown(keyPlace)) Place();
-        if (!keySwitch.empty() && Input::GetKeyDown(keySwitch)) SwitchKind();
+        if (MineKeyDown(keyPlace) || MineKeyDown(padPlace)) Place();
+        if (MineKeyDown(keySwitch) || MineKeyDown(padSwitch)) SwitchKind();
     }
     const auto before = placed.size();
     if (OnStage() != static_cast<int>(before)) Refresh();

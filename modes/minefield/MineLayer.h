@@ -16,9 +16,9 @@ class Mine;
 class Player;
 class Text;
 
-// The level's mine control. Its button (or `keyPlace`) tosses a mine of the chosen kind
+// The level's mine control. Its button (or `keyPlace`, or `padPlace` on a pad) tosses a mine of the chosen kind
 // `distance` ahead of the player, beyond the barricade when one stands, and takes it from
-// the stock of `gameMode`; its switch button (or `keySwitch`) goes to the next kind owned.
+// the stock of `gameMode`; its switch button (or `keySwitch`, `padSwitch`) goes to the next kind owned.
 // The control shows the chosen kind's icon and count, is hidden while none is owned, and
 // is greyed while `maxOnStage` mines lie in the level.
 class MineLayer final : public Behaviour {
@@ -35,6 +35,8 @@ public:
     Ref<Text> textCount;
     std::string keyPlace = "F";
     std::string keySwitch = "G";
+    std::string padPlace = "Pad RB";
+    std::string padSwitch = "Pad LB";
     float distance = 3.0f;
     // How far past the barricade a mine lands at the least.
     float beyondBarricade = 1.0f;

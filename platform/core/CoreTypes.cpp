@@ -4,6 +4,7 @@
 #include "platform/core/AssetStore.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/DataAsset.h"
+#include "platform/core/FramePacer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Random.h"
@@ -22,6 +23,7 @@ void RegisterCoreTypes() {
     TypeBuilder<GameObject>(registry.Register<GameObject>("GameObject")).Method("SetActive", &GameObject::SetActive);
     registry.AddStaticReset("core", [] {
         Time::Reset();
+        FramePacer::SetCap(FramePacer::defaultCap);
         Random::InitState(0);
         Application::Reset();
         AssetStore::Clear();

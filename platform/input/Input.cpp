@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -18,6 +19,8 @@ struct InputState {
     std::vector<int> pressed;
     std::vector<int> released;
     std::vector<std::string> heldKeys;
+    std::map<std::string, float, std::less<>> axes;
+    InputDevice device = InputDevice::Desktop;
     float wheel = 0.0f;
     std::optional<Vector2> mouseCursor;
     Vector2 lastMouse{};
@@ -32,7 +35,18 @@ InputState& State() {
 
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
+bool FromPad(const InputEvent& e) { return e.kind == InputEventKind::Axis || e.key.starts_with("Pad "); }
+
+InputDevice DeviceOf(const InputEvent& e) {
+    if (FromPad(e)) return InputDevice::Pad;
+    const bool pointer = e.kind == InputEventKind::Press || e.kind == InputEventKind::Drag ||
+                         e.kind == InputEventKind::Release;
+    return pointer && e.id > 0 ? InputDevice::Touch : InputDevice::Desktop;
+}
+
 void Apply(InputState& s, const InputEvent& e) {
+    // A stick resting at the centre says nothing about who plays.
+    if (e.kind != InputEventKind::Axis || std::fabs(e.position.x) > 0.5f) s.device = DeviceOf(e);
     auto held = std::find(s.heldKeys.begin(), s.heldKeys.end(), e.key);
     switch (e.kind) {
     case InputEventKind::Key:
@@ -42,6 +56,7 @@ void Apply(InputState& s, const InputEvent& e) {
         if (held != s.heldKeys.end()) s.heldKeys.erase(held);
         return;
     case InputEventKind::Wheel: s.wheel += e.position.y; return;
+    case InputEventKind::Axis: s.axes[e.key] = e.position.x; return;
     case InputEventKind::Hover:
         s.mouseCursor = e.position;
         s.lastMouse = e.position;
@@ -127,6 +142,15 @@ bool Input::GetKey(std::string_view key) {
 }
 
 float Input::WheelDelta() { return State().wheel; }
+
+float Input::GetAxis(std::string_view axis) {
+    const auto& axes = State().axes;
+    const auto it = axes.find(axis);
+    return it != axes.end() ? it->second : 0.0f;
+}
+
+InputDevice Input::Device() { return State().device; }
+void Input::SetDevice(InputDevice device) { State().device = device; }
 
 std::optional<Vector2> Input::MouseCursor() { return State().mouseCursor; }
 

@@ -13,6 +13,9 @@ namespace dh {
 class World;
 
 // A pointer that is down: its id, where it is now and where it went down.
+// What the player last used: the keys and mouse of a desktop, a touch screen or a pad.
+enum class InputDevice { Desktop, Touch, Pad };
+
 struct Pointer {
     int id = 0;
     Vector2 position{};
@@ -45,6 +48,12 @@ public:
     // Where the mouse cursor was last seen (hover, press or drag of pointer 0); none
     // before the mouse has moved, as on a touch screen.
     static std::optional<Vector2> MouseCursor();
+    // A pad stick's last value (Axis events), 0 before it moved.
+    static float GetAxis(std::string_view axis);
+    // The device of the latest key, pointer or stick event; set with SetDevice before any
+    // (a touch screen starts as Touch).
+    static InputDevice Device();
+    static void SetDevice(InputDevice device);
     // Escape, or the back button of a phone.
     static bool BackPressed() { return GetKeyDown("Escape"); }
 

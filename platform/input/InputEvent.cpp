@@ -11,6 +11,7 @@ const char* InputEventKindName(InputEventKind kind) {
     case InputEventKind::KeyUp: return "keyup";
     case InputEventKind::Hover: return "move";
     case InputEventKind::Wheel: return "wheel";
+    case InputEventKind::Axis: return "axis";
     }
     return "?";
 }

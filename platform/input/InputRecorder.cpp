@@ -22,6 +22,9 @@ void InputRecorder::Attach(World& world) {
             nlohmann::json line = {{"frame", Time::frameCount}, {"kind", InputEventKindName(event.kind)}};
             if (event.kind == InputEventKind::Key || event.kind == InputEventKind::KeyUp) {
                 line["key"] = event.key;
+            } else if (event.kind == InputEventKind::Axis) {
+                line["key"] = event.key;
+                line["x"] = event.position.x;
             } else {
                 line["x"] = event.position.x;
                 line["y"] = event.position.y;

@@ -1,5 +1,6 @@
 #include "platform/input/InputReplay.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -20,11 +21,12 @@ std::string ReadLine(const nlohmann::json& j, int& frame, InputEvent& out) {
         return "\"frame\" must be a whole number from 0 to " + std::to_string(std::numeric_limits<int>::max());
     frame = j["frame"].get<int>();
     if (!j.contains("kind") || !j["kind"].is_string())
-        return "\"kind\" must be press, release, drag, move, wheel, key or keyup";
+        return "\"kind\" must be press, release, drag, move, wheel, key, keyup or axis";
     const std::string kind = j["kind"].get<std::string>();
     bool known = false;
     for (InputEventKind k : {InputEventKind::Press, InputEventKind::Release, InputEventKind::Drag, InputEventKind::Key,
-                             InputEventKind::KeyUp, InputEventKind::Hover, InputEventKind::Wheel})
+                             InputEventKind::KeyUp, InputEventKind::Hover, InputEventKind::Wheel,
+                             InputEventKind::Axis})
         if (kind == InputEventKindName(k)) {
             out.kind = k;
             known = true;
@@ -37,6 +39,15 @@ std::string ReadLine(const nlohmann::json& j, int& frame, InputEvent& out) {
         if (!j.contains("key") || !j["key"].is_string() || j["key"].get<std::string>().empty())
             return "a key event needs \"key\"";
         out.key = j["key"].get<std::string>();
+        return {};
+    }
+    if (out.kind == InputEventKind::Axis) {
+        if (!j.contains("key") || !j["key"].is_string() || j["key"].get<std::string>().empty())
+            return "an axis event needs \"key\"";
+        if (!j.contains("x") || !IsFloatNumber(j["x"]) || std::fabs(j["x"].get<double>()) > 1.0)
+            return "an axis event needs a number \"x\" from -1 to 1";
+        out.key = j["key"].get<std::string>();
+        out.position = {j["x"].get<float>(), 0.0f};
         return {};
     }
     if (!j.contains("x") || !IsFloatNumber(j["x"]) || !j.contains("y") || !IsFloatNumber(j["y"]))

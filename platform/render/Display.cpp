@@ -24,6 +24,7 @@ extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 #include "platform/render/Overlay.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/WindowPlacement.h"
 
 namespace dh {
 namespace {
@@ -43,11 +44,21 @@ struct Display::State {
     int drawHook = 0;
     int inputSource = 0;
     bool quit = false;
+    bool headless = false;
+    std::string placementFile;
+    // The window's own size and place, kept while fullscreen covers them.
+    WindowPlacement windowed;
+    SDL_Cursor* crosshair = nullptr;
     // SDL finger ids -> our pointer ids 1, 2, ...
     std::map<SDL_FingerID, int> fingers;
     DrawList list;
 
     void PollEvents(std::vector<InputEvent>& out);
+    void RestorePlacement();
+    void SavePlacement();
+    void RememberWindowed();
+    void SetIcon();
+    bool TogglesFullscreen(const SDL_KeyboardEvent& key) const;
     Vector2 FromWindow(float x, float y) const;
     int FingerId(SDL_FingerID finger);
 };
@@ -112,6 +123,11 @@ bool Display::Open(bool headless, int width, int height) {
         return false;
     }
     SDL_GL_SetSwapInterval(headless ? 0 : 1);
+    state->headless = headless;
+    if (!headless) {
+        state->SetIcon();
+        state->RestorePlacement();
+    }
     state->device = std::make_unique<GraphicsDevice>();
     if (!state->device->Init()) {
         Close();
@@ -129,6 +145,12 @@ bool Display::Open(bool headless, int width, int height) {
 }
 
 void Display::Close() {
+    if (state->window && !state->headless) state->SavePlacement();
+    if (state->crosshair) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        SDL_FreeCursor(state->crosshair);
+        state->crosshair = nullptr;
+    }
     if (state->world && World::Exists() && &World::Current() == state->world && state->drawHook)
         state->world->RemovePhaseHook(state->drawHook);
     state->drawHook = 0;
@@ -144,6 +166,80 @@ void Display::Close() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
     if (openDisplay == this) openDisplay = nullptr;
+}
+
+void Display::KeepPlacementIn(std::string file) { state->placementFile = std::move(file); }
+
+bool Display::IsFullscreen() const {
+    return state->window && (SDL_GetWindowFlags(state->window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Display::SetFullscreen(bool fullscreen) {
+    if (!state->window || state->headless || fullscreen == IsFullscreen()) return;
+    if (fullscreen) state->RememberWindowed();
+    if (SDL_SetWindowFullscreen(state->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("Display: fullscreen: ") + SDL_GetError());
+}
+
+void Display::UseCrosshairCursor(bool crosshair) {
+    Display* d = openDisplay;
+    if (!d || !d->state->window || d->state->headless) return;
+    State& s = *d->state;
+    if (crosshair && !s.crosshair) s.crosshair = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
+    SDL_Cursor* wanted = crosshair && s.crosshair ? s.crosshair : SDL_GetDefaultCursor();
+    if (SDL_GetCursor() != wanted) SDL_SetCursor(wanted);
+}
+
+void Display::State::SetIcon() {
+    const std::string file = Application::GeneratedAssetsPath() + "/textures/app_icon.png";
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        Log::Warning("Display: no window icon (" + file + ")");
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+void Display::State::RememberWindowed() {
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.width, &windowed.height);
+}
+
+// A placement off every screen (a monitor since unplugged) opens centred instead.
+void Display::State::RestorePlacement() {
+    if (placementFile.empty()) return;
+    const std::optional<WindowPlacement> p = WindowPlacement::Read(placementFile);
+    if (!p) return;
+    SDL_SetWindowSize(window, p->width, p->height);
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        const SDL_Point corner{p->x + 16, p->y + 16};
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) {
+            SDL_SetWindowPosition(window, p->x, p->y);
+            break;
+        }
+    }
+    RememberWindowed();
+    if (p->fullscreen && SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning(std::string("Display: fullscreen: ") + SDL_GetError());
+}
+
+void Display::State::SavePlacement() {
+    if (placementFile.empty()) return;
+    const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!fullscreen) RememberWindowed();
+    WindowPlacement p = windowed;
+    p.width = std::clamp(p.width, WindowPlacement::minSide, WindowPlacement::maxSide);
+    p.height = std::clamp(p.height, WindowPlacement::minSide, WindowPlacement::maxSide);
+    p.fullscreen = fullscreen;
+    p.Write(placementFile);
+}
+
+bool Display::State::TogglesFullscreen(const SDL_KeyboardEvent& key) const {
+    if (headless || key.repeat) return false;
+    const SDL_Keycode k = key.keysym.sym;
+    return k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0);
 }
 
 bool Display::ShouldQuit() const { return state->quit || Application::QuitRequested(); }
@@ -280,6 +376,7 @@ void Display::State::PollEvents(std::vector<InputEvent>& out) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) break;
+            if (e.type == SDL_KEYDOWN && TogglesFullscreen(e.key) && openDisplay) openDisplay->ToggleFullscreen();
             // A phone's back button is Escape to the game.
             out.push_back({e.type == SDL_KEYDOWN ? InputEventKind::Key : InputEventKind::KeyUp,
                            0,

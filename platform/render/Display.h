@@ -32,6 +32,19 @@ public:
     // The last drawn frame as an opaque texture; null (logged) before the first frame.
     std::unique_ptr<Texture2D> CaptureTexture() const;
 
+    // The window's size, place and fullscreen are read from `file` when it opens and
+    // written there when it closes (a window only; set before Open).
+    void KeepPlacementIn(std::string file);
+    // Fullscreen on the desktop's resolution, or back to the window; F11 and Alt+Enter
+    // toggle it too.
+    void SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const;
+    void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+
+    // The crosshair cursor over a fight instead of the system's arrow; nothing without a
+    // window or while headless.
+    static void UseCrosshairCursor(bool crosshair);
+
     static Display* Current();
 
 private:

@@ -5,19 +5,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/RectTransform.h"
 
 namespace dh {
-
-namespace {
-
-bool IsWithin(const GameObject* o, const GameObject& root) {
-    for (; o; o = o->Parent())
-        if (o == &root) return true;
-    return false;
-}
-
-}  // namespace
 
 bool BackKey::Reachable() const {
     if (!IsActiveAndEnabled()) return false;
@@ -26,10 +15,7 @@ bool BackKey::Reachable() const {
         const Button* button = own.GetComponent<Button>();
         if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) return false;
     }
-    const Canvas* canvas = RectTransform::RootCanvasOf(own);
-    if (!canvas) return false;
-    const Vector2 centre = canvas->CanvasToScreen(RectTransform::CanvasRectOf(own).center());
-    return IsWithin(EventSystem::RaycastTop(centre), own);
+    return EventSystem::IsReachable(own);
 }
 
 void BackKey::Work() {

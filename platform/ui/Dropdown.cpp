@@ -1,8 +1,10 @@
 #include "platform/ui/Dropdown.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
@@ -175,6 +177,18 @@ void Dropdown::Hide() {
 void Dropdown::Choose(int index) {
     Hide();
     if (index >= 0) SetValue(index);
+}
+
+std::optional<int> Dropdown::ChosenNumber(std::string_view what) const {
+    if (options.empty()) return std::nullopt;
+    const std::string& text = options[static_cast<size_t>(std::clamp(value, 0, static_cast<int>(options.size()) - 1))].text;
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size() || number < 0) {
+        Log::Warning(std::string(what) + " option is not a number: \"" + text + "\"");
+        return std::nullopt;
+    }
+    return number;
 }
 
 }  // namespace dh

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/CallbackList.h"
@@ -37,6 +39,9 @@ public:
     static void Reflect(TypeBuilder<Dropdown>& t);
 
     int Value() const { return value; }
+    // The chosen option's text read as a whole number of 0 or more; none (logged, naming
+    // `what`) when it is not one or there are no options.
+    std::optional<int> ChosenNumber(std::string_view what) const;
     // Clamps to the options; fires onValueChanged when the index changes.
     void SetValue(int index);
     void SetValueWithoutNotify(int index);

@@ -7,6 +7,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
 namespace dh {
@@ -91,6 +92,26 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPosition) {
 GameObject* EventSystem::RaycastTop(Vector2 screenPosition) {
     const auto hits = RaycastAll(screenPosition);
     return hits.empty() ? nullptr : hits.front();
+}
+
+bool EventSystem::IsReachable(const GameObject& object) {
+    const Canvas* canvas = RectTransform::RootCanvasOf(object);
+    if (!canvas || !object.ActiveInHierarchy()) return false;
+    const Vector2 centre = canvas->CanvasToScreen(RectTransform::CanvasRectOf(object).center());
+    for (const GameObject* o = RaycastTop(centre); o; o = o->Parent())
+        if (o == &object) return true;
+    return false;
+}
+
+GameObject* EventSystem::PressTargetOf(GameObject* hit) {
+    GameObject* click = HandlerOf<IPointerClickHandler>(hit);
+    GameObject* control = SelectableOf(hit);
+    if (!click) return control;
+    if (!control) return click;
+    // The nearer of the two to the hit.
+    for (GameObject* o = hit; o; o = o->Parent())
+        if (o == click || o == control) return o;
+    return click;
 }
 
 void EventSystem::SetSelected(GameObject* object) {

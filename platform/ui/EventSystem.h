@@ -37,6 +37,12 @@ public:
     static GameObject* RaycastTop(Vector2 screenPosition);
     static bool IsPointerOverUi(Vector2 screenPosition) { return RaycastTop(screenPosition) != nullptr; }
     static bool IsPointerDown(int pointerId) { return pointers.count(pointerId) != 0; }
+    // True when a press at the centre of the object's rectangle would land on it or a child
+    // of it: it is on screen and nothing drawn above covers its middle.
+    static bool IsReachable(const GameObject& object);
+    // The object a press on `hit` works: the nearest with a live click handler, or a live
+    // control (a slider takes presses without clicks); null when none.
+    static GameObject* PressTargetOf(GameObject* hit);
 
     // The last control pressed (or focused by code); changing it deselects the old one.
     static GameObject* CurrentSelected() { return selected.Get(); }

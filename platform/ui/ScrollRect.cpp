@@ -81,6 +81,18 @@ void ScrollRect::SetHorizontalNormalizedPosition(float t) {
     MoveContentBy({targetMin - r.xMin(), 0});
 }
 
+void ScrollRect::Reveal(const GameObject& item) {
+    if (!content) return;
+    const Rect view = ViewRect(), r = RectTransform::CanvasRectOf(item);
+    const auto shift = [](float lo, float hi, float viewLo, float viewHi) {
+        if (hi - lo > viewHi - viewLo || lo < viewLo) return viewLo - lo;
+        return hi > viewHi ? viewHi - hi : 0.0f;
+    };
+    MoveContentBy({horizontal ? shift(r.xMin(), r.xMax(), view.xMin(), view.xMax()) : 0.0f,
+                   vertical ? shift(r.yMin(), r.yMax(), view.yMin(), view.yMax()) : 0.0f});
+    Clamp();
+}
+
 void ScrollRect::Clamp() {
     if (vertical) SetVerticalNormalizedPosition(VerticalNormalizedPosition());
     if (horizontal) SetHorizontalNormalizedPosition(HorizontalNormalizedPosition());

@@ -31,6 +31,8 @@ public:
     float HorizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float t);
     void ScrollToTop() { SetVerticalNormalizedPosition(1.0f); }
+    // Scrolls the least that brings `item` (inside the content) wholly into the view.
+    void Reveal(const GameObject& item);
 
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnBeginDrag(PointerEventData& eventData) override;

@@ -1,6 +1,8 @@
 #include "platform/ui/UiSystem.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -9,6 +11,7 @@
 #include "platform/ui/BackKey.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusNavigation.h"
 
 namespace dh {
 
@@ -26,6 +29,38 @@ struct UiHooks {
 UiHooks& Hooks() {
     static UiHooks hooks;
     return hooks;
+}
+
+bool Held(std::string_view left, std::string_view right) { return Input::GetKey(left) || Input::GetKey(right); }
+
+// Arrows and Tab on the keyboard, the d-pad on a pad.
+std::optional<FocusNavigation::Move> MoveOf(const std::string& key) {
+    using Move = FocusNavigation::Move;
+    if (key == "Up" || key == "Pad Up") return Move::Up;
+    if (key == "Down" || key == "Pad Down") return Move::Down;
+    if (key == "Left" || key == "Pad Left") return Move::Left;
+    if (key == "Right" || key == "Pad Right") return Move::Right;
+    if (key == "Tab") return Held("Left Shift", "Right Shift") ? Move::Previous : Move::Next;
+    return std::nullopt;
+}
+
+// Alt+Enter is the window's, not a press.
+bool Submits(const std::string& key) {
+    return ((key == "Return" || key == "Keypad Enter") && !Held("Left Alt", "Right Alt")) || key == "Pad A";
+}
+
+void DeliverKey(const std::string& key) {
+    const bool toUi = !FocusNavigation::GameHoldsKeys();
+    if (key == "Backspace") EventSystem::EditKey(TextEditKey::Backspace);
+    else if (Submits(key)) {
+        if (!EventSystem::EditKey(TextEditKey::Submit) && toUi) FocusNavigation::Submit();
+    }
+    // Escape first ends typing; otherwise it is the back key, as are the pad's B in menus
+    // and its Start anywhere (the pause of a fight).
+    else if (key == "Escape") {
+        if (!EventSystem::EditKey(TextEditKey::Cancel)) BackKey::Press();
+    } else if (key == "Pad Start" || (key == "Pad B" && toUi)) BackKey::Press();
+    else if (const auto move = MoveOf(key); move && toUi) FocusNavigation::Step(*move);
 }
 
 // Called by SDL while the display pumps its events, on the main thread.
@@ -49,7 +84,10 @@ void UiSystem::Install(World& world) {
         }
         Deliver(Input::FrameEvents());
     });
-    h.paintHook = world.AddPhaseHook(FramePhase::Framework, [] { CanvasPainter::PaintAll(); });
+    h.paintHook = world.AddPhaseHook(FramePhase::Framework, [] {
+        CanvasPainter::PaintAll();
+        FocusNavigation::Paint();
+    });
     if (!h.watching) {
         SDL_AddEventWatch(WatchText, nullptr);
         h.watching = true;
@@ -59,18 +97,19 @@ void UiSystem::Install(World& world) {
 void UiSystem::Deliver(const std::vector<InputEvent>& events) {
     for (const InputEvent& e : events) {
         switch (e.kind) {
-        case InputEventKind::Press: EventSystem::PointerDown(e.id, e.position); break;
+        case InputEventKind::Press:
+            FocusNavigation::HideFocus();
+            EventSystem::PointerDown(e.id, e.position);
+            break;
         case InputEventKind::Drag: EventSystem::PointerMove(e.id, e.position); break;
         case InputEventKind::Release: EventSystem::PointerUp(e.id, e.position); break;
-        case InputEventKind::Key:
-            if (e.key == "Backspace") EventSystem::EditKey(TextEditKey::Backspace);
-            else if (e.key == "Return" || e.key == "Keypad Enter") EventSystem::EditKey(TextEditKey::Submit);
-            // Escape first ends typing; otherwise it is the back key.
-            else if (e.key == "Escape" && !EventSystem::EditKey(TextEditKey::Cancel)) BackKey::Press();
-            break;
+        case InputEventKind::Key: DeliverKey(e.key); break;
         case InputEventKind::KeyUp:
         case InputEventKind::Hover:
-        case InputEventKind::Wheel: break;
+        case InputEventKind::Wheel:
+            if (const auto cursor = Input::MouseCursor()) EventSystem::Scroll(*cursor, {0.0f, e.position.y});
+            break;
+        case InputEventKind::Axis: break;
         }
     }
 }

@@ -17,6 +17,7 @@ public:
     static void Install(World& world);
     // Press, drag and release go to the pointer events; Backspace, Return and Escape
     // edit the focused input field, and Escape with no field being edited is the back key.
+    // Arrows, Tab and Return (the pad's d-pad and A) move and press the focus.
     static void Deliver(const std::vector<InputEvent>& events);
     static void Reset();
 };

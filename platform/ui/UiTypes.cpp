@@ -12,6 +12,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/DropdownItem.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusNavigation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectMask2D.h"
@@ -48,6 +49,7 @@ void RegisterUiTypes() {
     r.Register<ScrollRect, Behaviour>("ScrollRect");
     r.AddStaticReset("ui", [] {
         EventSystem::ResetStatics();
+        FocusNavigation::ResetStatics();
         UiSystem::Reset();
     });
 }

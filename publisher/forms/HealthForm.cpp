@@ -1,8 +1,10 @@
 #include "publisher/forms/HealthForm.h"
 
+#include "platform/core/Time.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/tween/Tweens.h"
 #include "publisher/forms/IFormProcedure.h"
+#include "publisher/forms/StartSkip.h"
 #include "publisher/forms/UIResources.h"
 #include "publisher/shell/AssetUtility.h"
 #include "publisher/shell/BuildInfo.h"
@@ -38,6 +40,7 @@ void HealthForm::OnOpen(const dh::UserData& userData) {
     UGuiForm::OnOpen(userData);
     _ProcedureHealth = dh::UserDataObject(userData);
     if (!_ProcedureHealth) return;
+    openedAt = dh::Time::unscaledTime;
     const BuildInfo* build = GameEntry::Build();
     wait = dh::Tweens::Delay(build ? build->HealthTime : 0.0f)->SetTarget(this)->OnComplete([this] { EnterNext(); });
 }
@@ -47,6 +50,10 @@ void HealthForm::EnterNext() {
     _ProcedureHealth.Reset();
     Close(true);
     if (auto* next = dynamic_cast<IFormProcedure*>(procedure)) next->EnterNext();
+}
+
+void HealthForm::Update() {
+    if (_ProcedureHealth && StartSkip::Asked(openedAt)) EnterNext();
 }
 
 void HealthForm::OnClose(bool isShutdown, const dh::UserData& userData) {

@@ -23,10 +23,12 @@ protected:
     void OnInit(const dh::UserData& userData) override;
     void OnOpen(const dh::UserData& userData) override;
     void OnClose(bool isShutdown, const dh::UserData& userData) override;
+    void Update() override;
 
 private:
     dh::Ref<dh::Object> _ProcedureHealth;
     dh::TweenPtr wait;
+    float openedAt = 0.0f;
 };
 
 }  // namespace KorvelGame

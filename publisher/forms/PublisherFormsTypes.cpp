@@ -12,6 +12,7 @@
 #include "publisher/forms/PlatformButtonMarkers.h"
 #include "publisher/forms/PrivacyForm.h"
 #include "publisher/forms/SplashForm.h"
+#include "publisher/forms/StartSkip.h"
 #include "publisher/services/PublisherServicesTypes.h"
 
 namespace KorvelGame {
@@ -41,6 +42,7 @@ void RegisterPublisherFormsTypes() {
         dh::Tweener::KillAll();
         GamePause::Reset();
         UGuiForm::ResetMainFont();
+        StartSkip::ResetStatics();
     });
 }
 

@@ -3,12 +3,14 @@
 #include "platform/core/AssetStore.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/framework/Framework.h"
 #include "platform/render/Sprite.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "publisher/forms/IFormProcedure.h"
+#include "publisher/forms/StartSkip.h"
 #include "publisher/forms/UIResources.h"
 #include "publisher/shell/AssetUtility.h"
 #include "publisher/shell/BuildInfo.h"
@@ -32,6 +34,7 @@ void SplashForm::OnOpen(const dh::UserData& userData) {
     auto* procedure = dynamic_cast<IFormProcedure*>(dh::UserDataObject(userData));
     if (!procedure) return;
     _ProcedureSplash = dh::UserDataObject(userData);
+    openedAt = dh::Time::unscaledTime;
     PlayUISound(10002);
     const BuildInfo* build = GameEntry::Build();
     const std::string resource = AssetUtility::GetUISpriteAsset(
@@ -95,6 +98,10 @@ void SplashForm::Finish() {
     _ProcedureSplash.Reset();
     Close(true);
     if (auto* next = dynamic_cast<IFormProcedure*>(procedure)) next->EnterNext();
+}
+
+void SplashForm::Update() {
+    if (_ProcedureSplash && StartSkip::Asked(openedAt)) Finish();
 }
 
 void SplashForm::OnClose(bool isShutdown, const dh::UserData& userData) {

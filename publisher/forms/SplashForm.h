@@ -31,6 +31,7 @@ public:
 protected:
     void OnOpen(const dh::UserData& userData) override;
     void OnClose(bool isShutdown, const dh::UserData& userData) override;
+    void Update() override;
 
 private:
     void PlayEntrance();
@@ -40,6 +41,7 @@ private:
     std::shared_ptr<dh::Sequence> logoSequence;
     dh::TweenPtr background;
     dh::TweenPtr missingLogoWait;
+    float openedAt = 0.0f;
 };
 
 }  // namespace KorvelGame

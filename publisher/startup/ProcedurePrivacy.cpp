@@ -1,6 +1,7 @@
 #include "publisher/startup/ProcedurePrivacy.h"
 
 #include "platform/framework/SettingsStore.h"
+#include "publisher/forms/StartSkip.h"
 #include "publisher/services/AdComponent.h"
 #include "publisher/services/PublisherComponent.h"
 #include "publisher/shell/Constant.h"
@@ -33,7 +34,9 @@ void ProcedurePrivacy::OnEnter(dh::ProcedureManager& machine) {
         Agree();
         EnterNext();
     });
-    if (GameEntry::Setting().GetBool(Constant::Setting::PrivacyAgree, false)) {
+    const bool agreedBefore = GameEntry::Setting().GetBool(Constant::Setting::PrivacyAgree, false);
+    StartSkip::Allow(agreedBefore);
+    if (agreedBefore) {
         EnterNext();
     } else if (OnMiniGame()) {
         UIExtension::OpenUIForm(UIFormId::PrivacyForm, static_cast<dh::Object*>(this));

@@ -1,7 +1,6 @@
 #include "screens/options/SettingsGame.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -12,7 +11,6 @@
 #include "gore/blood/WeaponEffectsHits.h"
 #include "gore/sprites/DamageSetting.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/core/Log.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
@@ -127,15 +125,7 @@ void SettingsGame::StoreInstantOptions() {
 
 int SettingsGame::RagdollCount() const {
     const Dropdown* dropdown = maxRagdollsDropdown.Get();
-    if (!dropdown || dropdown->options.empty()) return 0;
-    const std::string& text = dropdown->options[static_cast<size_t>(dropdown->Value())].text;
-    int count = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-    if (error != std::errc{} || end != text.data() + text.size() || count < 0) {
-        Log::Warning("Ragdoll option is not a number: \"" + text + "\"");
-        return 0;
-    }
-    return count;
+    return dropdown ? dropdown->ChosenNumber("Ragdoll").value_or(0) : 0;
 }
 
 void SettingsGame::Save() {

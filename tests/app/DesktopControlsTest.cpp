@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/ui/FocusNavigation.h"
+#include "player/DesktopControls.h"
 #include "player/PlayerMove.h"
+#include "run/SettingsStartGame.h"
+#include "screens/menus/GamePause.h"
 #include "tests/app/ShippedPlayerFixture.h"
 
 namespace dh::test {
@@ -83,6 +88,87 @@ TEST_F(DesktopControlsTest, MouseAimsWithoutAButtonAndFiresTheAutomaticWhileHeld
     const int left = backup->Magazine();
     Step(10, frame);
     EXPECT_EQ(backup->Magazine(), left);
+}
+
+TEST_F(DesktopControlsTest, WithoutAMouseWAndSAimWithACrosshairAndCtrlFiresWhileHeld) {
+    Key("2", true);
+    Step(1, frame);
+    ASSERT_TRUE(RunSwitch());
+    ASSERT_TRUE(backup->automat) << backup->ID;
+    const auto* controls = Object("Player").GetComponent<DesktopControls>();
+    ASSERT_NE(controls, nullptr);
+    EXPECT_FALSE(controls->CrosshairShown());
+    struct Turn {
+        const char* key;
+        int frames;
+        float angle;
+    };
+    const float start = player->angleMouse;
+    const float perFrame = DesktopControls::aimKeySpeed * frame;
+    for (const Turn& t : {Turn{"W", 30, start + 30 * perFrame}, Turn{"Down", 12, start + 18 * perFrame},
+                          Turn{"S", 600, -45.0f}, Turn{"Up", 600, 45.0f}}) {
+        SCOPED_TRACE(t.key);
+        Key(t.key, true);
+        Step(t.frames, frame);
+        Key(t.key, false);
+        Step(1, frame);
+        EXPECT_NEAR(player->angleMouse, t.angle, 0.5f);
+    }
+    EXPECT_TRUE(controls->CrosshairShown());
+    Input::Enqueue({InputEventKind::Hover, 0, ScreenOf(AimPoint(10.0f, 3.0f)), ""});
+    Step(1, frame);
+    EXPECT_FALSE(controls->CrosshairShown()) << "the mouse takes the aim back";
+
+    const int full = backup->Magazine();
+    Key("Left Ctrl", true);
+    Step(30, frame);
+    EXPECT_NEAR(full - backup->Magazine(), backup->shotsInMinute / 120, 1) << "half a second of fire";
+    Key("Left Ctrl", false);
+    const int left = backup->Magazine();
+    Step(10, frame);
+    EXPECT_EQ(backup->Magazine(), left);
+}
+
+// The first room as it ships: the fight's keys are the player's until the pause opens.
+using FightKeysTest = GameFixture;
+
+TEST_F(FightKeysTest, ArrowsWalkInTheFightAndMoveTheFocusOnceThePauseIsOpen) {
+    constexpr float tick = 1.0f / 60.0f;
+    SettingsStartGame::gameMode = "room";
+    SettingsStartGame::numLives = 3;
+    ASSERT_TRUE(world->LoadScene("room_1"));
+    Step(400, tick);  // the room's title has gone
+    Player* player = Player::onStage.Get();
+    ASSERT_NE(player, nullptr);
+    const auto press = [&](const char* key) {
+        Input::Enqueue({InputEventKind::Key, 0, {}, key});
+        Step(1, tick);
+        Input::Enqueue({InputEventKind::KeyUp, 0, {}, key});
+        Step(1, tick);
+    };
+    press("Down");
+    press("Tab");
+    press("Return");
+    EXPECT_FALSE(FocusNavigation::FocusShown()) << "no menu focus in the fight";
+    EXPECT_GT(Time::timeScale, 0.0f);
+    Input::Enqueue({InputEventKind::Key, 0, {}, "Right"});
+    Step(5, tick);
+    EXPECT_EQ(player->mover->move, PlayerMove::Move::RIGHT);
+    Input::Enqueue({InputEventKind::KeyUp, 0, {}, "Right"});
+    Step(2, tick);
+
+    press("Escape");
+    Step(10, tick);
+    const GamePause* pause = FindObjectOfType<GamePause>();
+    ASSERT_EQ(Time::timeScale, 0.0f) << "paused " << (pause ? pause->IsPaused() : -1) << " dead " << player->isDead;
+    press("Down");
+    ASSERT_TRUE(FocusNavigation::FocusShown());
+    const GameObject* focused = FocusNavigation::Focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_NE(focused->Path().find("Pause"), std::string::npos) << focused->Path();
+    press("Escape");
+    Step(10, tick);
+    EXPECT_GT(Time::timeScale, 0.0f) << "Escape closes the pause";
 }
 
 }  // namespace

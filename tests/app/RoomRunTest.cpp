@@ -25,6 +25,7 @@
 #include "platform/ui/UiSystem.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/SettingsStartGame.h"
+#include "tests/support/PostgresCluster.h"
 #include "tests/support/ServiceDatabaseRows.h"
 #include "tests/support/ServiceProcess.h"
 #include "tests/support/WorldFixture.h"
@@ -45,8 +46,12 @@ protected:
         Screen::SetSize(1280, 720);
         Input::Install(*world);
         UiSystem::Install(*world);
-        const std::vector<std::string> args = {
+        std::vector<std::string> args = {
             "--port", "0", "--data-dir", (dataDir / "service").string(), "--game-info", "tools/service/game-info.json"};
+        std::string error;
+        database = test::TestStoreDatabase(error);
+        ASSERT_TRUE(error.empty()) << error;
+        if (!database.empty()) args.insert(args.end(), {"--database", database});
         ASSERT_TRUE(service.Start(args, (dataDir / "service.log").string())) << service.Failure();
         const std::string url = "http://127.0.0.1:" + std::to_string(service.Port()) + "/highscores";
         world->AddSceneLoadedListener([this, url](const std::string& name) {
@@ -63,7 +68,13 @@ protected:
         WorldFixture::TearDown();
         service.Stop();
     }
+    // The rows of the service's store, PostgreSQL or its SQLite file.
+    std::vector<std::string> StoredRows(const char* sql) const {
+        if (!database.empty()) return service::DatabaseRows(database, sql);
+        return service::DatabaseRows(dataDir / "service" / "service.sqlite", sql);
+    }
     service::ServiceProcess service;
+    std::string database;
     std::vector<std::pair<int, std::string>> scenes;
 };
 
@@ -143,10 +154,7 @@ TEST_F(RoomRunTest, ClearedRoomThenThreeDeathsEndInTheResultAndTheSubmission) {
     ASSERT_NE(scores, nullptr);
     EXPECT_EQ(scores->GetComponent<Text>()->text, Cat({"Очки: ", std::to_string(best)}));
     EXPECT_EQ(GameObject::Find("Canvas/Menu/Результат/Frame/Title")->GetComponent<Text>()->text, "Игра окончена");
-    const auto rows = [this] {
-        return service::DatabaseRows(dataDir / "service" / "service.sqlite",
-                                     "SELECT game, name, scores, data FROM score");
-    };
+    const auto rows = [this] { return StoredRows("SELECT game, name, scores, data FROM score"); };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (rows().empty() && std::chrono::steady_clock::now() < deadline) {
         world->Frame(1.0f / 60.0f);

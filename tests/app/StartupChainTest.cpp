@@ -11,6 +11,7 @@
 #include "app/Modules.h"
 #include "online/Highscores.h"
 #include "online/ScreenNewVersion.h"
+#include "online/SendHighscores.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -21,9 +22,15 @@
 #include "platform/framework/SettingsStore.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/host/HostProfile.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusNavigation.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "publisher/forms/DialogForm.h"
 #include "publisher/forms/NetworkTipsForm.h"
 #include "publisher/forms/PrivacyForm.h"
@@ -166,6 +173,185 @@ TEST_F(StartupChainTest, RememberedConsentPassesWithoutTheForm) {
     ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
     EXPECT_EQ(Entered(), miniGamePath);
     EXPECT_EQ(Privacy(), nullptr);
+}
+
+// Real seconds from the logo to the preload, a key going down on every frame when `pressing`.
+struct NoticeCase {
+    const char* name;
+    bool consentBefore;
+    bool pressing;
+    double atLeast, atMost;
+};
+
+void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
+
+class NoticeSkipTest : public StartupChainTest, public ::testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(NoticeSkipTest, AKeySkipsTheLogoAndTheNoticeOnlyOnLaterStartsAndAfterASecondEach) {
+    const NoticeCase& c = GetParam();
+    Input::Install(*world);
+    Framework::Setting().SetBool("Setting.PrivacyAgree", c.consentBefore);
+    Framework::Setting().Save();
+    LoadLauncher();
+    const auto entered = [&](const char* procedure) { return std::ranges::count(Entered(), procedure) > 0; };
+    const auto press = [&] {
+        if (c.pressing) Input::Enqueue({InputEventKind::Key, 0, {}, "Space"});
+    };
+    if (!c.consentBefore) {
+        ASSERT_TRUE(Run([] { return Privacy() && Privacy()->IsOpen(); }));
+        Step(20);
+        Press(Privacy()->_BtnAgree);
+    }
+    ASSERT_TRUE(Run([&] { return entered("ProcedureSplash"); })) << "stuck in " << Last();
+    const double from = Time::unscaledTime;
+    ASSERT_TRUE(Run([&] {
+        press();
+        return entered("ProcedurePreload");
+    })) << "stuck in " << Last();
+    const double seconds = Time::unscaledTime - from;
+    EXPECT_GE(seconds, c.atLeast);
+    EXPECT_LE(seconds, c.atMost);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, NoticeSkipTest,
+                         ::testing::Values(NoticeCase{"FirstStartKeepsTheWholeTime", false, true, 5.0, 9.0},
+                                           NoticeCase{"LaterStartWithoutAKey", true, false, 5.0, 9.0},
+                                           NoticeCase{"LaterStartSkipsEachAfterASecond", true, true, 2.0, 2.4}),
+                         [](const ::testing::TestParamInfo<NoticeCase>& p) { return std::string(p.param.name); });
+
+// A player with only a keyboard: Tab to a control and Enter, Escape back.
+class KeyboardWalkTest : public StartupChainTest {
+protected:
+    static constexpr float tick = 1.0f / 60.0f;
+
+    void SetUp() override {
+        StartupChainTest::SetUp();
+        Screen::SetSize(1280, 720);
+        Input::Install(*world);
+        UiSystem::Install(*world);
+    }
+    void Key(const char* key, int frames = 1) {
+        Input::Enqueue({InputEventKind::Key, 0, {}, key});
+        Step(frames, tick);
+        Input::Enqueue({InputEventKind::KeyUp, 0, {}, key});
+        Step(1, tick);
+    }
+    // Tabs round the screen until `path` has the focus, then presses it with Enter.
+    void TabAndPress(const std::string& path) {
+        const GameObject* target = FindByPath(path);
+        ASSERT_NE(target, nullptr) << path;
+        for (int i = 0; i < 80 && !(FocusNavigation::FocusShown() && FocusNavigation::Focused() == target); ++i)
+            Key("Tab");
+        ASSERT_EQ(FocusNavigation::Focused(), target) << "Tab never reaches " << path;
+        Key("Return");
+    }
+    static bool Shown(const std::string& path) {
+        const GameObject* o = FindByPath(path);
+        return o && o->ActiveInHierarchy();
+    }
+    bool Settle(const std::function<bool()>& done) { return Run(done, 600); }
+};
+
+TEST_F(KeyboardWalkTest, FromTheConsentThroughEveryMenuScreenToASubmittedHighscore) {
+    StartService();
+    const std::string url = "http://127.0.0.1:" + std::to_string(service.Port()) + "/highscores";
+    world->AddSceneLoadedListener([url](const std::string&) {
+        World::Current().ForEachObject(
+            [&](GameObject& o) {
+                if (auto* list = o.GetComponent<Highscores>()) list->URL = url;
+                if (auto* form = o.GetComponent<SendHighscores>()) form->URL = url;
+            },
+            true);
+    });
+    LoadLauncher();
+    ASSERT_TRUE(Run([] { return Privacy() && Privacy()->IsOpen(); }));
+    Step(20, tick);
+    TabAndPress(Privacy()->_BtnAgree->Path());
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
+    Step(30, tick);
+
+    const std::string main = "Canvas/Menu/Screens/Главное меню";
+    // The screens over the main menu, and the scenes it leads to.
+    // The screens over the main menu; the store opens on top of it.
+    const std::vector<std::pair<std::string, std::string>> overMenu = {
+        {"Options", "Canvas/Menu/Screens/Настройки"},
+        {"Records", "Canvas/Menu/Screens/Рекорды"},
+        {"Weapons", "Canvas/Weapon Store"},
+    };
+    for (const auto& [button, screen] : overMenu) {
+        SCOPED_TRACE(button);
+        TabAndPress(main + "/" + button);
+        EXPECT_TRUE(Settle([&] { return Shown(screen); })) << screen;
+        Key("Escape");
+        EXPECT_TRUE(Settle([&] { return !Shown(screen) && Shown(main); }));
+    }
+    for (const auto& [button, scene] : std::vector<std::pair<std::string, std::string>>{
+             {"Rooms", "room_start"},
+             {"Barricade", "barricade_start"},
+             {"Crowd", "crowd_start"},
+             {"Rescue", "rescue_start"},
+             {"Training", "training_start"},
+             {"Clearing", "clearing_start"},
+             {"Help", "help"}}) {
+        SCOPED_TRACE(button);
+        TabAndPress(main + "/" + button);
+        ASSERT_TRUE(Settle([&] { return Scene() == scene; })) << "in " << Scene();
+        Step(30, tick);
+        Key("Escape");
+        ASSERT_TRUE(Settle([&] { return Scene() == "main_menu"; })) << "in " << Scene();
+        Step(30, tick);
+    }
+
+    // A room run played with the keys: Ctrl fires, Enter starts each corridor, until the
+    // last life is gone.
+    TabAndPress(main + "/Rooms");
+    for (int f = 0; f < 40000 && Scene() != "main_menu"; f += 16) {
+        if (Scene() == "room_start" && Shown("Canvas/Start Screen/Start")) TabAndPress("Canvas/Start Screen/Start");
+        Key("Left Ctrl", 15);
+    }
+    ASSERT_EQ(Scene(), "main_menu");
+    ASSERT_TRUE(Settle([&] { return Shown("Canvas/Menu/Результат"); }));
+    Step(30, tick);
+    const auto* form = FindObjectOfType<SendHighscores>();
+    ASSERT_NE(form, nullptr);
+    TabAndPress(form->playerName->GetGameObject().Path());
+    EventSystem::TextInput("Keys");
+    Key("Return");
+    TabAndPress(form->buttonSend->GetGameObject().Path());
+    const auto rows = [this] {
+        return service::DatabaseRows(dataDir / "service" / "service.sqlite", "SELECT name, scores FROM score");
+    };
+    ASSERT_TRUE(Run([&] { return !rows().empty(); }))
+        << "score " << Highscores::Scores() << " name '" << form->playerName->GetText() << "' error '"
+        << (form->errorDisplay ? form->errorDisplay->text : "") << "' sending "
+        << (form->screenSending && form->screenSending->ActiveInHierarchy()) << " focus "
+        << (FocusNavigation::Focused() ? FocusNavigation::Focused()->Path() : "none") << " log " << [&] {
+               std::string all;
+               for (const LogMessage& m : log->Messages())
+                   if (m.text.find("Send") != std::string::npos) all += m.text + "\n";
+               return all;
+           }();
+    EXPECT_EQ(rows()[0].substr(0, 5), "Keys|");
+}
+
+TEST_F(KeyboardWalkTest, ThePublishersDialogIsReachedByTabAndClosedByEscape) {
+    LoadLauncher(nlohmann::json::object(), "launcher_android");
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
+    Step(30, tick);
+    TabAndPress("Canvas/Menu/Screens/Главное меню/Options");
+    Step(30, tick);
+    TabAndPress("Canvas/Menu/Screens/Настройки/Publisher/Logout");
+    const auto open = [] {
+        auto* dialog = FindObjectOfType<KorvelGame::DialogForm>();
+        return dialog && dialog->IsOpen();
+    };
+    ASSERT_TRUE(Run(open, 60));
+    Step(30, tick);
+    Key("Escape");
+    Step(30, tick);
+    EXPECT_FALSE(open()) << "Escape is the dialog's cancel";
+    EXPECT_FALSE(Application::QuitRequested());
+    EXPECT_TRUE(Shown("Canvas/Menu/Screens/Настройки"));
 }
 
 TEST_F(StartupChainTest, TheAndroidHostAsksForConsentItselfAndLogsIn) {

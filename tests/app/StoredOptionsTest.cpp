@@ -12,7 +12,9 @@
 #include "gore/sprites/DamageSetting.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/AssetStore.h"
+#include "platform/core/FramePacer.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Dropdown.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/RenderDetail.h"
 #include "tests/app/GameFixture.h"
@@ -91,6 +93,40 @@ INSTANTIATE_TEST_SUITE_P(Saves, StoredOptionsTest,
                          [](const ::testing::TestParamInfo<StoredOptions>& saved) {
                              return std::string(saved.param.name);
                          });
+
+// The frame cap's choices on the shipped options screen: the stored one holds as the menu
+// loads, a new one holds at once and is kept; a save that names no choice gets the screen's.
+struct CapCase {
+    const char* name;
+    int stored;  // index into 30, 60, 120, no cap; -1 for none stored
+    int loaded;  // frames a second in force once the menu is up
+    int chosen;  // the index chosen then
+    int after;
+};
+void PrintTo(const CapCase& c, std::ostream* out) { *out << c.name; }
+
+class FrameCapOptionTest : public GameFixture, public ::testing::WithParamInterface<CapCase> {};
+
+TEST_P(FrameCapOptionTest, HoldsFromTheMenusFirstFrameAndChangesAtOnce) {
+    const CapCase& c = GetParam();
+    if (c.stored >= 0) {
+        PlayerPrefsFile::SetInt("frameCap", c.stored);
+        PlayerPrefsFile::Save();
+    }
+    FramePacer::SetCap(999);
+    ASSERT_TRUE(world->LoadScene("main_menu"));
+    Step(2);
+    EXPECT_EQ(FramePacer::Cap(), c.loaded);
+    Object(std::string(optionsScreen) + "/Frame/Frame Cap").GetComponent<Dropdown>()->SetValue(c.chosen);
+    EXPECT_EQ(FramePacer::Cap(), c.after);
+    PlayerPrefsFile::Reset();
+    EXPECT_EQ(PlayerPrefsFile::GetInt("frameCap", -1), c.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, FrameCapOptionTest,
+                         ::testing::Values(CapCase{"NothingStored", -1, 60, 0, 30}, CapCase{"ThirtyStored", 0, 30, 3, 0},
+                                           CapCase{"NoCapStored", 3, 0, 2, 120}),
+                         [](const ::testing::TestParamInfo<CapCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace dh::test

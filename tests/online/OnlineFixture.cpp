@@ -44,12 +44,10 @@ void OnlineFixture::StartService() {
                                      "--game-info",   "tools/service/game-info.json",
                                      "--admin-routes"};
     // The same tests run once more with the service on PostgreSQL.
-    if (const char* store = std::getenv("DEADHALL_TEST_STORE"); store && std::string(store) == "postgresql") {
-        std::string error;
-        const std::string database = SharedDatabase(error);
-        ASSERT_FALSE(database.empty()) << error;
-        args.insert(args.end(), {"--database", database});
-    }
+    std::string error;
+    const std::string database = TestStoreDatabase(error);
+    ASSERT_TRUE(error.empty()) << error;
+    if (!database.empty()) args.insert(args.end(), {"--database", database});
     ASSERT_TRUE(service.Start(args, (dataDir / "service.log").string())) << service.Failure();
 }
 

@@ -226,4 +226,10 @@ std::string SharedDatabase(std::string& error) {
     return cluster.NewDatabase(error);
 }
 
+std::string TestStoreDatabase(std::string& error) {
+    const char* store = std::getenv("DEADHALL_TEST_STORE");
+    if (!store || std::string(store) != "postgresql") return "";
+    return SharedDatabase(error);
+}
+
 }  // namespace dh::test

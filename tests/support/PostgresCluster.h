@@ -54,4 +54,9 @@ private:
 // Empty with the reason in error when no cluster could be had.
 std::string SharedDatabase(std::string& error);
 
+// The `--database` a test's service runs on: a new database of the shared cluster when
+// the environment's DEADHALL_TEST_STORE is "postgresql", else empty (the service's own
+// SQLite file). Empty with the reason in error when PostgreSQL was asked for and failed.
+std::string TestStoreDatabase(std::string& error);
+
 }  // namespace dh::test

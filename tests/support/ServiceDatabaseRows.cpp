@@ -1,5 +1,6 @@
 #include "tests/support/ServiceDatabaseRows.h"
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace dh::service {
@@ -23,6 +24,27 @@ std::vector<std::string> DatabaseRows(const std::filesystem::path& file, const c
         sqlite3_finalize(statement);
     }
     sqlite3_close(db);
+    return rows;
+}
+
+std::vector<std::string> DatabaseRows(const std::string& postgresUrl, const char* sql) {
+    std::vector<std::string> rows;
+    PGconn* connection = PQconnectdb(postgresUrl.c_str());
+    if (PQstatus(connection) == CONNECTION_OK) {
+        PGresult* result = PQexec(connection, sql);
+        if (PQresultStatus(result) == PGRES_TUPLES_OK) {
+            for (int r = 0; r < PQntuples(result); ++r) {
+                std::string row;
+                for (int c = 0; c < PQnfields(result); ++c) {
+                    if (c) row += "|";
+                    row += PQgetvalue(result, r, c);
+                }
+                rows.push_back(row);
+            }
+        }
+        PQclear(result);
+    }
+    PQfinish(connection);
     return rows;
 }
 

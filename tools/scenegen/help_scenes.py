@@ -57,6 +57,7 @@ def editor_scene():
         text("Title", "Расположение кнопок", "Button layout", (0, 28), (700, 36), 28),
         text("Hint", "Перетащите кнопки туда, где вам удобно", "Drag the buttons where they suit you",
              (0, -8), (700, 26), 18, MUTED),
+        device_text("Device", EDITOR_CONTROLS, (0, -34), (740, 24), 14, MUTED),
         button("Reset", "Сбросить", "Reset", (-270, -100), (160, 50), 20),
         button("Resize", "Размер", "Size", (-90, -100), (160, 50), 20),
         button("Save", "Сохранить", "Save", (90, -100), (160, 50), 20),
@@ -74,14 +75,61 @@ def editor_scene():
     return {"objects": [camera(), wide_canvas([backdrop, vignette, menu_loader(), editor])]}
 
 
+# Each page: its picture, then the wording of its controls on a touch screen, on a desktop
+# (keys and mouse) and on a pad, each in Russian and English.
 PAGES = [
-    ("control_left", "Держите стрелки, чтобы идти влево и вправо.", "Hold the arrows to walk left and right."),
-    ("weapon_ak12", "Ведите пальцем по экрану: герой целится и стреляет.", "Drag across the screen to aim and fire."),
-    ("control_kick", "Удар ногой отбрасывает мертвецов, подошедших вплотную.", "The kick throws back the dead that get too close."),
-    ("control_reload", "Перезарядите оружие, пока вокруг никого нет.", "Reload while nobody is near."),
-    ("control_switch", "Меняйте основное и запасное оружие.", "Switch between the main and the backup weapon."),
-    ("ui_coin", "За убитых платят: покупайте оружие и жизни в магазине.", "Kills pay: buy weapons and lives in the store."),
+    ("control_left",
+     ("Держите стрелки, чтобы идти влево и вправо.", "Hold the arrows to walk left and right."),
+     ("A и D или стрелки ← → — идти влево и вправо.", "A and D or the ← → arrows walk left and right."),
+     ("Левый стик или крестовина — идти влево и вправо.", "The left stick or the d-pad walks left and right.")),
+    ("weapon_ak12",
+     ("Ведите пальцем по экрану: герой целится и стреляет.", "Drag across the screen to aim and fire."),
+     ("Мышь целится, левая кнопка стреляет. Без мыши: W и S целятся, Ctrl стреляет.",
+      "The mouse aims, its left button fires. Without a mouse: W and S aim, Ctrl fires."),
+     ("Правый стик целится, правый курок [RT] стреляет.", "The right stick aims, the right trigger [RT] fires.")),
+    ("control_kick",
+     ("Удар ногой отбрасывает мертвецов, подошедших вплотную.", "The kick throws back the dead that get too close."),
+     ("Пробел — удар ногой: он отбрасывает мертвецов, подошедших вплотную.",
+      "Space kicks: it throws back the dead that get too close."),
+     ("[A] — удар ногой: он отбрасывает мертвецов, подошедших вплотную.",
+      "[A] kicks: it throws back the dead that get too close.")),
+    ("control_reload",
+     ("Перезарядите оружие, пока вокруг никого нет.", "Reload while nobody is near."),
+     ("R — перезарядка. Перезаряжайтесь, пока вокруг никого нет.", "R reloads. Reload while nobody is near."),
+     ("[X] — перезарядка. Перезаряжайтесь, пока вокруг никого нет.", "[X] reloads. Reload while nobody is near.")),
+    ("control_switch",
+     ("Меняйте основное и запасное оружие.", "Switch between the main and the backup weapon."),
+     ("1 и 2 или колесо мыши меняют основное и запасное оружие.",
+      "1 and 2 or the mouse wheel switch between the main and the backup weapon."),
+     ("[Y] меняет основное и запасное оружие. [RB] бросает мину, [Start] — пауза.",
+      "[Y] switches between the main and the backup weapon. [RB] tosses a mine, [Start] pauses.")),
+    ("ui_coin", ("За убитых платят: покупайте оружие и жизни в магазине.", "Kills pay: buy weapons and lives in the store."),
+     None, None),
 ]
+
+# The control layout editor's line on the controls of the device in use; the buttons it
+# places are the touch screen's.
+EDITOR_CONTROLS = (
+    ("Кнопки на экране — для сенсорного экрана", "The on-screen buttons are for a touch screen"),
+    ("A/D — идти, мышь или W/S и Ctrl — огонь, Пробел — удар, R — перезарядка, Esc — пауза",
+     "A/D walk, the mouse or W/S and Ctrl fire, Space kicks, R reloads, Esc pauses"),
+    ("Стики — идти и целиться, [RT] огонь, [A] удар, [X] перезарядка, [Y] оружие, [RB] мина",
+     "Sticks walk and aim, [RT] fires, [A] kicks, [X] reloads, [Y] weapon, [RB] mine"),
+)
+
+
+def device_text(name, wordings, pos, size, font, color):
+    """A text that names the controls of the device in use (touch, desktop, pad)."""
+    (touch_ru, touch_en), desktop, pad = wordings
+    t = text(name, touch_ru, None, pos, size, font, color)
+    wording = {"type": "DeviceWording", "touch": touch_ru, "touchEng": touch_en}
+    if desktop:
+        wording.update({"desktop": desktop[0], "desktopEng": desktop[1]})
+    if pad:
+        wording.update({"pad": pad[0], "padEng": pad[1]})
+    t["components"].append(wording)
+    return t
+
 
 MODE_LIST = [
     ("room_start", "Комнаты", "Rooms", "room_background",
@@ -106,8 +154,8 @@ MODE_LIST = [
 
 
 def tutorial_screen():
-    descriptions = [text("Page %d" % (i + 1), ru, en, (0, -120), (560, 60), 20, BONE)
-                    for i, (_, ru, en) in enumerate(PAGES)]
+    descriptions = [device_text("Page %d" % (i + 1), wordings, (0, -120), (560, 60), 20, BONE)
+                    for i, (_, *wordings) in enumerate(PAGES)]
     for d in descriptions[1:]:
         d["active"] = False
     frame = TUTORIAL + "/Frame"
@@ -117,7 +165,7 @@ def tutorial_screen():
                 value_text("Counter", (-180, -200), (120, 30), 20, MUTED, LEFT),
                 button("Next", "Дальше", "Next", (150, -200), (200, 50), 22)]
     how = {"type": "HowToPlay", "imageFrame": frame + "/Picture", "textCurrentFrame": frame + "/Counter",
-           "frames": ["@sprites/" + p for p, _, _ in PAGES],
+           "frames": ["@sprites/" + page[0] for page in PAGES],
            "description": [frame + "/Page %d" % (i + 1) for i in range(len(PAGES))],
            "buttonNextFrame": frame + "/Next"}
     return obj("Как играть", [full_rect(), {"type": "ScreenMenu", "group": "help"}],

@@ -128,8 +128,25 @@ def options_screen():
                               calls=[call(MENU, "GameMenu.LoadScene", "controls_editor")]),
                        button("Save", "Сохранить", "Save", (-110, -214), (200, 46)),
                        back_button(OPTIONS, (110, -214))]
+    frame_children += window_options()
     return obj("Настройки", [full_rect(), {"type": "ScreenMenu", "group": "menu"}],
                [panel("Frame", (0, 0), (820, 500), frame_children)], active=False)
+
+
+def window_options():
+    """The window's options in the frame's free cells: fullscreen under the switches, the frame
+    cap between the body count and the volumes."""
+    full = toggle("Fullscreen", "Полный экран", "Fullscreen", -110, -190)
+    full["components"][1]["isOn"] = False
+    cap = dropdown("Frame Cap", (320, 40), (140, 44), ["30", "60", "120", "0"], OPTIONS + "/Frame/Frame Cap")
+    cap["components"][-1]["value"] = 1
+    cap["children"][0]["components"][1]["text"] = "60"
+    return [full, text("Frame Cap Label", "Кадров в секунду", "Frames a second", (125, 40), (210, 40), 18, BONE, LEFT),
+            cap]
+
+
+def window_settings():
+    return {"type": "WindowOptions", "fullscreen": OPTIONS + "/Frame/Fullscreen", "frameCap": OPTIONS + "/Frame/Frame Cap"}
 
 
 def options_settings():
@@ -272,7 +289,7 @@ def scene(start_screen):
                         {"type": "SendResultLater", "buttonSave": RESULT + "/Frame/Form/Error/Keep",
                          "buttonSend": MAIN + "/Send Kept", "buttonRemove": LATER + "/Frame/Forget",
                          "screenSend": LATER, "savedNotice": RESULT + "/Frame/Form/Error/Kept"}],
-               [obj("Screens", [full_rect(), options_settings()], [main_screen(), options_screen(), records_screen(), later_screen()]),
+               [obj("Screens", [full_rect(), options_settings(), window_settings()], [main_screen(), options_screen(), records_screen(), later_screen()]),
                 result_screen()])
     camera = obj("Main Camera", [{"type": "Camera", "orthographicSize": 3.6, "backgroundColor": [0.03, 0.03, 0.04, 1]}])
     return {"objects": [camera, music("music_menu"), canvas([*backdrop(), menu, store_from(start_screen)])]}

@@ -1,6 +1,6 @@
 #include "tools/service/DevService.h"
 
-#include <sys/socket.h>
+#include <boost/asio/post.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "platform/core/Utf16Text.h"
-#include "tools/service/ServiceTaskQueue.h"
 
 namespace dh::service {
 namespace {
@@ -18,7 +17,6 @@ namespace {
 using nlohmann::json;
 
 constexpr std::chrono::milliseconds MaxDelay{120000};
-const char* const FaultRoutes[] = {"config", "region", "report", "heartbeat", "highscores", "version"};
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -32,14 +30,22 @@ std::string ServerRsp(int code, std::string_view msg, std::string_view data = ""
         -1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void Refuse(httplib::Response& response, int status, std::string_view msg) {
-    response.status = status;
-    response.set_content(ServerRsp(1, msg), "application/json");
+HttpResponse Json(std::string body, int status = 200) { return {status, std::move(body), "application/json"}; }
+
+HttpResponse Refusal(int status, std::string_view msg) { return Json(ServerRsp(1, msg), status); }
+
+HttpResponse ErrorPage(int status, std::string_view reason) {
+    const std::string title = std::to_string(status) + " " + std::string(reason);
+    return {status, "<html><head><title>" + title + "</title></head><body><h1>" + title + "</h1></body></html>",
+            "text/html"};
 }
 
-std::string ErrorPage(int status, std::string_view reason) {
-    const std::string title = std::to_string(status) + " " + std::string(reason);
-    return "<html><head><title>" + title + "</title></head><body><h1>" + title + "</h1></body></html>";
+HttpResponse Unavailable() { return ErrorPage(503, "Service Unavailable"); }
+
+bool IsText(const HttpRequest& request) {
+    return std::all_of(request.params.begin(), request.params.end(), [](const auto& field) {
+        return Utf16Text::TryFromUtf8(field.first) && Utf16Text::TryFromUtf8(field.second);
+    });
 }
 
 // Dotted versions compare part by part: numerically where both parts are numbers, as
@@ -66,7 +72,7 @@ bool IsNewer(std::string_view candidate, std::string_view current) {
     return false;
 }
 
-std::optional<int> ParseInt(const std::string& text) {
+std::optional<int> ParseInt(std::string_view text) {
     int value = 0;
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (failure != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -82,159 +88,148 @@ std::optional<std::string> TextField(const json& data, const char* key, bool num
     return std::nullopt;
 }
 
+
 }  // namespace
 
+struct DevService::Route {
+    std::string_view method;
+    std::string_view path;  // ends in '=' where the rest of the path is the route's argument
+    std::string_view fault;  // the name faults are armed under; none for the admin routes
+    bool textChecked;  // its fields must be valid UTF-8
+    bool usesStore;    // answered on the pool, off the event loop
+    bool admin;
+    HttpResponse (DevService::*answer)(const HttpRequest&);
+
+    bool Matches(const HttpRequest& request) const {
+        if (request.method != method) return false;
+        if (!path.ends_with('=')) return request.path == path;
+        return request.path.starts_with(path) && request.path.find('/', path.size()) == std::string::npos;
+    }
+};
+
+const DevService::Route DevService::Routes[] = {
+    {"GET", "/dfs/id=", "config", true, false, false, &DevService::AnswerConfiguration},
+    {"GET", "/region", "region", true, false, false, &DevService::AnswerRegion},
+    {"POST", "/gameOpNormal", "report", true, true, false, &DevService::AnswerReport},
+    {"GET", "/custom/infoEn", "heartbeat", true, true, false, &DevService::AnswerHeartbeat},
+    {"POST", "/highscores", "highscores", true, true, false, &DevService::AnswerHighscores},
+    {"POST", "/version", "version", true, true, false, &DevService::AnswerVersion},
+    {"GET", "/health", "", false, true, false, &DevService::AnswerHealth},
+    {"POST", "/admin/fault", "", false, false, true, &DevService::ArmFault},
+    {"DELETE", "/admin/fault", "", false, false, true, &DevService::DisarmFaults},
+    {"POST", "/admin/version", "", true, true, true, &DevService::SetVersion},
+};
+
 DevService::DevService(ServiceStore& store, XorScrambler keyScrambler, DevServiceContent texts, int scoreCheckAddend,
-                       bool adminRoutes)
+                       bool withAdminRoutes, boost::asio::io_context& eventLoop)
     : database(store),
       scrambler(std::move(keyScrambler)),
       content(std::move(texts)),
-      highscores(store, scoreCheckAddend) {
-    AddRoutes(adminRoutes);
-}
+      highscores(store, scoreCheckAddend),
+      adminRoutes(withAdminRoutes),
+      loop(eventLoop) {}
 
-int DevService::Bind(int port, std::string& error) {
-    const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1")
-                                : (server.bind_to_port("127.0.0.1", port) ? port : -1);
-    if (bound <= 0) {
-        error = "cannot listen on 127.0.0.1:" + std::to_string(port);
-        return -1;
-    }
-    // httplib listens with a backlog of 5; listening again only makes the backlog longer.
-    if (::listen(listenSocket, ListenBacklog) != 0) {
-        error = "cannot set the listen backlog on 127.0.0.1:" + std::to_string(bound);
-        return -1;
-    }
-    baseUrl = "http://127.0.0.1:" + std::to_string(bound) + "/";
+DevService::~DevService() { storeWork.join(); }
+
+bool DevService::Prepare(const std::string& baseUrl, std::string& error) {
     content.gameInfo = ReplaceAll(content.gameInfo, "${SERVICE}", baseUrl);
     content.region = ReplaceAll(content.region, "${SERVICE}", baseUrl);
     std::optional<std::string> scrambled = scrambler.Apply(content.gameInfo);
     if (!scrambled) {
         // Only a key outside ASCII can turn a UTF-16 unit into a lone surrogate.
         error = "the game info cannot be scrambled with this key into valid UTF-8";
-        return -1;
+        return false;
     }
     scrambledGameInfo = std::move(*scrambled);
-    return bound;
+    return true;
 }
-
-bool DevService::Serve() { return server.listen_after_bind(); }
 
 void DevService::Stop() {
     stopping = true;
-    faults.Shutdown();
-    server.stop();
+    for (const auto& delay : delays) delay->cancel();
 }
 
-void DevService::AddRoutes(bool adminRoutes) {
-    // httplib's default SO_REUSEPORT would let a second service share the port unnoticed.
-    server.set_socket_options([this](socket_t socket) {
-        int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-        listenSocket = socket;
+void DevService::Handle(HttpRequest request, HttpFront::Reply reply) {
+    const auto route = std::find_if(std::begin(Routes), std::end(Routes), [&](const Route& candidate) {
+        return (adminRoutes || !candidate.admin) && candidate.Matches(request);
     });
-    // Each connection holds a worker while it is open, so a client that sends nothing or
-    // trickles its request is cut off soon. Without TCP_NODELAY every keep-alive answer
-    // (its head and body are written apart) waits for the client's delayed acknowledgement.
-    server.set_tcp_nodelay(true);
-    server.set_read_timeout(1, 0);
-    server.set_write_timeout(1, 0);
-    server.set_keep_alive_timeout(1);
-    server.set_keep_alive_max_count(1000);
-    server.new_task_queue = [this] { return new ServiceTaskQueue(Workers, MaxWaiting, stopping); };
-    server.set_payload_max_length(1 << 20);
-    server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
-        std::fprintf(stderr, "%s %s %d\n", request.method.c_str(), request.path.c_str(), response.status);
-    });
-    server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-        response.status = 500;
-        response.set_content(ErrorPage(500, "Internal Server Error"), "text/html");
-    });
-
-    const auto bind = [this](auto method) {
-        return [this, method](const httplib::Request& request, httplib::Response& response) {
-            (this->*method)(request, response);
-        };
-    };
-    server.Get(R"(/dfs/id=([^/]*))", Guarded("config", bind(&DevService::AnswerConfiguration)));
-    server.Get("/region", Guarded("region", bind(&DevService::AnswerRegion)));
-    server.Post("/gameOpNormal", Guarded("report", bind(&DevService::AnswerReport)));
-    server.Get("/custom/infoEn", Guarded("heartbeat", bind(&DevService::AnswerHeartbeat)));
-    server.Post("/highscores", Guarded("highscores", bind(&DevService::AnswerHighscores)));
-    server.Post("/version", Guarded("version", bind(&DevService::AnswerVersion)));
-    if (!adminRoutes) return;
-    server.Post("/admin/fault", bind(&DevService::ArmFault));
-    server.Post("/admin/version", TextChecked(bind(&DevService::SetVersion)));
-    server.Delete("/admin/fault", [this](const httplib::Request&, httplib::Response& response) {
-        faults.Clear();
-        response.set_content(ServerRsp(0, "ok"), "application/json");
-    });
-}
-
-DevService::Handler DevService::TextChecked(Handler handler) {
-    return [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-        for (const auto& [name, value] : request.params) {
-            if (!Utf16Text::TryFromUtf8(name) || !Utf16Text::TryFromUtf8(value)) {
-                Refuse(response, 400, "text fields must be valid UTF-8");
-                return;
-            }
-        }
-        handler(request, response);
-    };
-}
-
-DevService::Handler DevService::Guarded(const std::string& route, Handler checked) {
-    return [this, route, handler = TextChecked(std::move(checked))](const httplib::Request& request,
-                                                                    httplib::Response& response) {
-        const Fault fault = faults.Take(route);
-        if (fault.mode == FaultMode::Fail) {
-            response.status = 500;
-            response.set_content(ErrorPage(500, "Internal Server Error"), "text/html");
-            return;
-        }
-        if (fault.mode == FaultMode::Delay && !faults.Wait(fault.delay)) {
-            response.status = 503;
-            response.set_content(ErrorPage(503, "Service Unavailable"), "text/html");
-            return;
-        }
-        handler(request, response);
-        if (fault.mode == FaultMode::Garble) {
-            // Cut in half behind a marker: never JSON, yet close enough to the real
-            // answer to trip a parser that trusts it.
-            const std::string garbled = "#garbled# " + response.body.substr(0, response.body.size() / 2);
-            response.set_content(garbled, "text/plain");
-        }
-    };
-}
-
-void DevService::AnswerConfiguration(const httplib::Request& request, httplib::Response& response) const {
-    if (request.matches[1].str().empty()) {
-        Refuse(response, 404, "no game id");
+    if (route == std::end(Routes)) {
+        reply(HttpResponse{404, "", ""});
         return;
     }
-    response.set_content(ServerRsp(0, "ok", scrambledGameInfo), "application/json");
+    if (route->path.ends_with('=')) request.pathArgument = request.path.substr(route->path.size());
+    const Fault fault = route->fault.empty() ? Fault{} : faults.Take(std::string(route->fault));
+    if (fault.mode == FaultMode::Fail) {
+        reply(ErrorPage(500, "Internal Server Error"));
+        return;
+    }
+    if (fault.mode == FaultMode::None && route->answer == &DevService::AnswerHighscores) {
+        const std::optional<std::string> key = HighscoreBoard::ListKey(request.params);
+        std::optional<HttpResponse> kept = key && IsText(request) ? lists.Find(*key) : std::nullopt;
+        if (kept) {
+            reply(std::move(*kept));
+            return;
+        }
+    }
+    auto shared = std::make_shared<const HttpRequest>(std::move(request));
+    if (fault.mode != FaultMode::Delay) {
+        Run(*route, std::move(shared), fault, std::move(reply));
+        return;
+    }
+    auto delay = std::make_shared<boost::asio::steady_timer>(loop, fault.delay);
+    delays.insert(delay);
+    delay->async_wait([this, delay, &route = *route, shared, fault, reply](boost::system::error_code cancelled) {
+        delays.erase(delay);
+        if (cancelled || stopping) reply(Unavailable());
+        else Run(route, shared, fault, reply);
+    });
 }
 
-void DevService::AnswerRegion(const httplib::Request& request, httplib::Response& response) const {
-    response.set_content(ReplaceAll(content.region, "${CLIENT_IP}", request.remote_addr), "application/json");
+void DevService::Run(const Route& route, std::shared_ptr<const HttpRequest> request, Fault fault,
+                     HttpFront::Reply reply) {
+    auto answer = [this, &route, request = std::move(request), fault, reply = std::move(reply)] {
+        reply(Respond(route, *request, fault));
+    };
+    if (route.usesStore) boost::asio::post(storeWork, std::move(answer));
+    else answer();
 }
 
-void DevService::AnswerReport(const httplib::Request& request, httplib::Response& response) {
+HttpResponse DevService::Respond(const Route& route, const HttpRequest& request, const Fault& fault) {
+    if (route.textChecked && !IsText(request)) return Refusal(400, "text fields must be valid UTF-8");
+    HttpResponse response;
+    try {
+        response = (this->*route.answer)(request);
+    } catch (const std::exception& failure) {
+        // A store that throws is a store that is away; the process stays up for its return.
+        std::fprintf(stderr, "%s %s: %s\n", request.method.c_str(), std::string(route.path).c_str(), failure.what());
+        return Unavailable();
+    }
+    if (fault.mode == FaultMode::Garble) {
+        // Cut in half behind a marker: never JSON, yet close enough to the real
+        // answer to trip a parser that trusts it.
+        response.body = "#garbled# " + response.body.substr(0, response.body.size() / 2);
+        response.contentType = "text/plain";
+    }
+    return response;
+}
+
+HttpResponse DevService::AnswerConfiguration(const HttpRequest& request) {
+    if (request.pathArgument.empty()) return Refusal(404, "no game id");
+    return Json(ServerRsp(0, "ok", scrambledGameInfo));
+}
+
+HttpResponse DevService::AnswerRegion(const HttpRequest& request) {
+    return Json(ReplaceAll(content.region, "${CLIENT_IP}", request.remoteAddr));
+}
+
+HttpResponse DevService::AnswerReport(const HttpRequest& request) {
     const json body = json::parse(request.body, nullptr, false);
-    if (body.is_discarded() || !body.is_object()) {
-        Refuse(response, 400, "the report is not a JSON object");
-        return;
-    }
+    if (body.is_discarded() || !body.is_object()) return Refusal(400, "the report is not a JSON object");
     const auto opCode = body.find("opCode");
-    if (opCode == body.end() || !opCode->is_number_integer() || opCode->get<int>() != 1) {
-        Refuse(response, 400, "the report needs \"opCode\": 1");
-        return;
-    }
+    if (opCode == body.end() || !opCode->is_number_integer() || opCode->get<int>() != 1)
+        return Refusal(400, "the report needs \"opCode\": 1");
     const auto data = body.find("data");
-    if (data == body.end() || !data->is_object()) {
-        Refuse(response, 400, "the report needs a \"data\" object");
-        return;
-    }
+    if (data == body.end() || !data->is_object()) return Refusal(400, "the report needs a \"data\" object");
     UserRegionReport report;
     const std::pair<const char*, std::string*> fields[] = {
         {"id", &report.gameId},       {"version", &report.version},   {"ip", &report.ip},
@@ -243,100 +238,89 @@ void DevService::AnswerReport(const httplib::Request& request, httplib::Response
     for (const auto& [key, target] : fields) {
         const bool isId = std::string_view(key) == "id" || std::string_view(key) == "version";
         std::optional<std::string> value = TextField(*data, key, isId);
-        if (!value) {
-            Refuse(response, 400, "the report's data needs the text \"" + std::string(key) + "\"");
-            return;
-        }
+        if (!value) return Refusal(400, "the report's data needs the text \"" + std::string(key) + "\"");
         *target = std::move(*value);
     }
-    if (!database.AddUserRegion(report, request.remote_addr)) {
+    if (!database.AddUserRegion(report, request.remoteAddr)) {
         std::fprintf(stderr, "report not stored: %s\n", database.LastError().c_str());
-        Refuse(response, 500, "the report could not be stored");
-        return;
+        return Refusal(503, "the report could not be stored");
     }
-    response.set_content(ServerRsp(0, "ok"), "application/json");
+    return Json(ServerRsp(0, "ok"));
 }
 
-void DevService::AnswerHeartbeat(const httplib::Request& request, httplib::Response& response) {
-    if (!request.has_param("info")) {
-        Refuse(response, 400, "the heartbeat needs info");
-        return;
-    }
-    if (!database.AddHeartbeat(request.get_param_value("info"), request.remote_addr)) {
+HttpResponse DevService::AnswerHeartbeat(const HttpRequest& request) {
+    if (!request.HasParam("info")) return Refusal(400, "the heartbeat needs info");
+    if (!database.AddHeartbeat(request.Param("info"), request.remoteAddr)) {
         std::fprintf(stderr, "heartbeat not stored: %s\n", database.LastError().c_str());
-        Refuse(response, 500, "the heartbeat could not be stored");
-        return;
+        return Refusal(503, "the heartbeat could not be stored");
     }
-    response.set_content(ServerRsp(0, "ok"), "application/json");
+    return Json(ServerRsp(0, "ok"));
 }
 
-void DevService::AnswerHighscores(const httplib::Request& request, httplib::Response& response) {
-    const BoardAnswer answer = highscores.Answer(request.params, request.remote_addr);
-    response.status = answer.status;
-    response.set_content(answer.body, answer.contentType.c_str());
+HttpResponse DevService::AnswerHighscores(const HttpRequest& request) {
+    const std::uint64_t askedAt = lists.Generation();
+    BoardAnswer answer = highscores.Answer(request.params, request.remoteAddr);
+    HttpResponse response{answer.status, std::move(answer.body), std::move(answer.contentType)};
+    if (answer.added) lists.Forget();
+    const std::optional<std::string> key = HighscoreBoard::ListKey(request.params);
+    if (key && response.status == 200) lists.Keep(*key, response, askedAt);
+    return response;
 }
 
-void DevService::AnswerVersion(const httplib::Request& request, httplib::Response& response) {
-    const std::string game = request.get_param_value("game");
-    if (game.empty() || !request.has_param("version")) {
-        response.status = 400;
-        response.set_content(ErrorPage(400, "Bad Request"), "text/html");
-        return;
-    }
+HttpResponse DevService::AnswerVersion(const HttpRequest& request) {
+    const std::string game = request.Param("game");
+    if (game.empty() || !request.HasParam("version")) return ErrorPage(400, "Bad Request");
     // Nothing newer is an empty answer, which the game reads as "nothing to show".
     const std::optional<VersionRecord> latest = database.FindVersion(game);
     std::string body;
-    if (latest && IsNewer(latest->version, request.get_param_value("version")))
+    if (latest && IsNewer(latest->version, request.Param("version")))
         body = "version:" + latest->version + ";" + latest->url;
-    response.set_content(body, "text/plain; charset=utf-8");
+    return {200, std::move(body), "text/plain; charset=utf-8"};
 }
 
-void DevService::SetVersion(const httplib::Request& request, httplib::Response& response) {
-    const std::string game = request.get_param_value("game");
-    const VersionRecord record{request.get_param_value("version"), request.get_param_value("url")};
+HttpResponse DevService::AnswerHealth(const HttpRequest&) {
+    if (!database.Healthy()) {
+        std::fprintf(stderr, "health check failed: %s\n", database.LastError().c_str());
+        return Refusal(503, "the store does not answer");
+    }
+    return Json(ServerRsp(0, "ok"));
+}
+
+HttpResponse DevService::SetVersion(const HttpRequest& request) {
+    const std::string game = request.Param("game");
+    const VersionRecord record{request.Param("version"), request.Param("url")};
     // A ";" in the version would move the split point of the game's answer parser.
-    if (game.empty() || record.version.empty() || record.version.find(';') != std::string::npos) {
-        Refuse(response, 400, "game and version (without \";\") are needed");
-        return;
-    }
-    if (!database.SetVersion(game, record)) {
-        Refuse(response, 500, "the version could not be stored");
-        return;
-    }
-    response.set_content(ServerRsp(0, "ok"), "application/json");
+    if (game.empty() || record.version.empty() || record.version.find(';') != std::string::npos)
+        return Refusal(400, "game and version (without \";\") are needed");
+    if (!database.SetVersion(game, record)) return Refusal(503, "the version could not be stored");
+    return Json(ServerRsp(0, "ok"));
 }
 
-void DevService::ArmFault(const httplib::Request& request, httplib::Response& response) {
-    const std::string route = request.get_param_value("route");
-    bool known = false;
-    for (const char* name : FaultRoutes) known = known || route == name;
-    if (!known) {
-        Refuse(response, 400, "unknown route \"" + route + "\"");
-        return;
-    }
-    const std::optional<FaultMode> mode = FaultInjector::ParseMode(request.get_param_value("mode"));
-    if (!mode) {
-        Refuse(response, 400, "mode must be none, fail, delay or garble");
-        return;
-    }
+HttpResponse DevService::DisarmFaults(const HttpRequest&) {
+    faults.Clear();
+    return Json(ServerRsp(0, "ok"));
+}
+
+HttpResponse DevService::ArmFault(const HttpRequest& request) {
+    const std::string route = request.Param("route");
+    const bool known = !route.empty() && std::any_of(std::begin(Routes), std::end(Routes),
+                                                     [&](const Route& candidate) { return candidate.fault == route; });
+    if (!known) return Refusal(400, "unknown route \"" + route + "\"");
+    const std::optional<FaultMode> mode = FaultInjector::ParseMode(request.Param("mode"));
+    if (!mode) return Refusal(400, "mode must be none, fail, delay or garble");
     Fault fault;
     fault.mode = *mode;
-    const std::optional<int> count = request.has_param("count") ? ParseInt(request.get_param_value("count")) : 1;
-    if (!count || *count < 1) {
-        Refuse(response, 400, "count must be a whole number of at least 1");
-        return;
-    }
+    const std::optional<int> count = request.HasParam("count") ? ParseInt(request.Param("count")) : 1;
+    if (!count || *count < 1) return Refusal(400, "count must be a whole number of at least 1");
     fault.remaining = *count;
     if (fault.mode == FaultMode::Delay) {
-        const std::optional<int> delay = ParseInt(request.get_param_value("delay"));
-        if (!delay || *delay < 0 || std::chrono::milliseconds(*delay) > MaxDelay) {
-            Refuse(response, 400, "delay must be milliseconds from 0 to " + std::to_string(MaxDelay.count()));
-            return;
-        }
+        const std::optional<int> delay = ParseInt(request.Param("delay"));
+        if (!delay || *delay < 0 || std::chrono::milliseconds(*delay) > MaxDelay)
+            return Refusal(400, "delay must be milliseconds from 0 to " + std::to_string(MaxDelay.count()));
         fault.delay = std::chrono::milliseconds(*delay);
     }
     faults.Arm(route, fault);
-    response.set_content(ServerRsp(0, "ok"), "application/json");
+    return Json(ServerRsp(0, "ok"));
 }
 
 }  // namespace dh::service

@@ -1,14 +1,19 @@
 #pragma once
 
-#include <httplib.h>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 
-#include <atomic>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "tools/service/FaultInjector.h"
 #include "tools/service/HighscoreBoard.h"
+#include "tools/service/ListCache.h"
 #include "tools/service/ServiceStore.h"
 #include "tools/service/XorScrambler.h"
+#include "tools/service/front/HttpFront.h"
 
 namespace dh::service {
 
@@ -21,54 +26,57 @@ struct DevServiceContent {
 };
 
 // The publisher's switch, region and heartbeat services and the game's highscore and
-// version services, for local development. The admin routes (fault injection for tests,
-// publishing a version) are served only when asked for.
+// version services, and a health check for a load balancer. The admin routes (fault
+// injection for tests, publishing a version) are served only when asked for. Requests
+// arrive on the event loop; whatever touches the store runs on a small pool beside it.
 class DevService {
 public:
-    // Connections served at once, accepted ones that may wait for a worker, and the
-    // listen backlog behind them.
-    static constexpr std::size_t Workers = 64;
-    static constexpr std::size_t MaxWaiting = 256;
-    static constexpr int ListenBacklog = 1024;
+    static constexpr std::size_t StoreThreads = 4;
 
     DevService(ServiceStore& database, XorScrambler scrambler, DevServiceContent content, int scoreCheckAddend,
-               bool adminRoutes);
+               bool adminRoutes, boost::asio::io_context& loop);
+    ~DevService();
+    DevService(const DevService&) = delete;
+    DevService& operator=(const DevService&) = delete;
 
-    // Binds 127.0.0.1:port (0 picks one) and prepares the answers; the bound port, or
-    // -1 with the reason in error.
-    int Bind(int port, std::string& error);
-    // Answers requests until Stop(); false when the server loop failed.
-    bool Serve();
-    // Safe from any thread; cuts injected delays short.
+    // Fills in the service's own address; false with the reason in error.
+    bool Prepare(const std::string& baseUrl, std::string& error);
+    // Loop thread only. The reply may come from a pool thread.
+    void Handle(HttpRequest request, HttpFront::Reply reply);
+    // Loop thread only: delayed answers end now, as 503.
     void Stop();
 
-private:
-    using Handler = httplib::Server::Handler;
-    // Applies the route's armed fault around the real handler.
-    Handler Guarded(const std::string& route, Handler handler);
-    // Refuses a request whose fields are not valid UTF-8 before the handler sees it.
-    static Handler TextChecked(Handler handler);
-    void AddRoutes(bool adminRoutes);
+    struct Route;
 
-    void AnswerConfiguration(const httplib::Request& request, httplib::Response& response) const;
-    void AnswerRegion(const httplib::Request& request, httplib::Response& response) const;
-    void AnswerReport(const httplib::Request& request, httplib::Response& response);
-    void AnswerHeartbeat(const httplib::Request& request, httplib::Response& response);
-    void AnswerHighscores(const httplib::Request& request, httplib::Response& response);
-    void AnswerVersion(const httplib::Request& request, httplib::Response& response);
-    void ArmFault(const httplib::Request& request, httplib::Response& response);
-    void SetVersion(const httplib::Request& request, httplib::Response& response);
+private:
+    static const Route Routes[];
+
+    void Run(const Route& route, std::shared_ptr<const HttpRequest> request, Fault fault, HttpFront::Reply reply);
+    HttpResponse Respond(const Route& route, const HttpRequest& request, const Fault& fault);
+
+    HttpResponse AnswerConfiguration(const HttpRequest& request);
+    HttpResponse AnswerRegion(const HttpRequest& request);
+    HttpResponse AnswerReport(const HttpRequest& request);
+    HttpResponse AnswerHeartbeat(const HttpRequest& request);
+    HttpResponse AnswerHighscores(const HttpRequest& request);
+    HttpResponse AnswerVersion(const HttpRequest& request);
+    HttpResponse AnswerHealth(const HttpRequest& request);
+    HttpResponse ArmFault(const HttpRequest& request);
+    HttpResponse DisarmFaults(const HttpRequest& request);
+    HttpResponse SetVersion(const HttpRequest& request);
 
     ServiceStore& database;
     XorScrambler scrambler;
     DevServiceContent content;
     HighscoreBoard highscores;
-    std::string baseUrl;
+    bool adminRoutes;
+    boost::asio::io_context& loop;
+    boost::asio::thread_pool storeWork{StoreThreads};
     std::string scrambledGameInfo;
-    httplib::Server server;
-    std::atomic<int> listenSocket = -1;
-    std::atomic<bool> stopping = false;
     FaultInjector faults;
+    ListCache lists;
+    std::set<std::shared_ptr<boost::asio::steady_timer>> delays;
+    bool stopping = false;
 };
 
 }  // namespace dh::service

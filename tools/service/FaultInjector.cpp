@@ -30,17 +30,4 @@ Fault FaultInjector::Take(const std::string& route) {
     return fault;
 }
 
-bool FaultInjector::Wait(std::chrono::milliseconds delay) {
-    std::unique_lock lock(mutex);
-    return !wake.wait_for(lock, delay, [this] { return shuttingDown; });
-}
-
-void FaultInjector::Shutdown() {
-    {
-        std::lock_guard lock(mutex);
-        shuttingDown = true;
-    }
-    wake.notify_all();
-}
-
 }  // namespace dh::service

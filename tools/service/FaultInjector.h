@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -19,7 +18,7 @@ struct Fault {
 };
 
 // Faults armed by tests through the admin route: the next N answers of a named route
-// fail, come late or come garbled. Shared by the server's worker threads.
+// fail, come late or come garbled.
 class FaultInjector {
 public:
     static std::optional<FaultMode> ParseMode(std::string_view text);
@@ -31,15 +30,9 @@ public:
     // The fault for one answer of the route, counted down; FaultMode::None when unarmed.
     Fault Take(const std::string& route);
 
-    // Sleeps for a delay fault; returns early (false) once Shutdown() was called.
-    bool Wait(std::chrono::milliseconds delay);
-    void Shutdown();
-
 private:
     std::mutex mutex;
-    std::condition_variable wake;
     std::map<std::string, Fault> armed;
-    bool shuttingDown = false;
 };
 
 }  // namespace dh::service

@@ -62,6 +62,19 @@ BoardAnswer Unavailable() {
 
 HighscoreBoard::HighscoreBoard(ServiceStore& store, int checkAddend) : database(store), addend(checkAddend) {}
 
+std::optional<std::string> HighscoreBoard::ListKey(const FormFields& fields) {
+    if (Field(fields, "name") || Field(fields, "scores") || (!Field(fields, "days") && !Field(fields, "amount")))
+        return std::nullopt;
+    std::string key;
+    for (const char* name : {"game", "days", "amount", "russian"}) {
+        const std::string* value = Field(fields, name);
+        // Each value's length first, so that no two sets of fields make one key.
+        key += value ? std::to_string(value->size()) + ":" + *value : std::string("-");
+        key += '|';
+    }
+    return key;
+}
+
 BoardAnswer HighscoreBoard::Answer(const FormFields& fields, std::string_view peer) const {
     if (Field(fields, "name") || Field(fields, "scores")) return Submit(fields, peer);
     if (Field(fields, "days") || Field(fields, "amount")) return List(fields);
@@ -98,7 +111,7 @@ BoardAnswer HighscoreBoard::Submit(const FormFields& fields, std::string_view pe
 
     ScoreSubmission score{*game, *version, trimmed, *data, *player, *scores, *timeGame, russian};
     switch (database.AddScore(score, peer, MaxSubmissionsPerHour)) {
-    case ServiceStore::ScoreAdded::Added: return {200, "players:added"};
+    case ServiceStore::ScoreAdded::Added: return {200, "players:added", "text/plain; charset=utf-8", true};
     case ServiceStore::ScoreAdded::Repeated:
         return Refusal(russian, "This result was already sent", "Этот результат уже отправлен");
     case ServiceStore::ScoreAdded::TooMany:

@@ -1,19 +1,19 @@
 #pragma once
 
-#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "tools/service/ServiceStore.h"
+#include "tools/service/front/UrlForm.h"
 
 namespace dh::service {
-
-using FormFields = std::multimap<std::string, std::string>;
 
 struct BoardAnswer {
     int status = 200;
     std::string body;
     std::string contentType = "text/plain; charset=utf-8";
+    bool added = false;  // a result was stored, so the best lists may have changed
 };
 
 // The highscore service: one address takes both the submissions and the list requests
@@ -24,6 +24,8 @@ public:
     HighscoreBoard(ServiceStore& database, int checkAddend);
 
     BoardAnswer Answer(const FormFields& fields, std::string_view peer) const;
+    // What tells a list request's answer apart from the others; nullopt for any other request.
+    static std::optional<std::string> ListKey(const FormFields& fields);
 
     static constexpr int MaxNameLength = 32;
     static constexpr int MaxRows = 100;

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "tools/service/front/HttpFront.h"
+#include "tools/service/front/OriginPolicy.h"
+
 namespace dh::service {
 
 struct ServiceOptions {
@@ -18,10 +21,15 @@ struct ServiceOptions {
     std::filesystem::path scoreAddendFile;
     bool adminRoutes = false;  // serve the fault-injection and version-publishing routes
     bool help = false;
+    int workers = 1;  // processes sharing the port
+    FrontLimits limits;
+    OriginPolicy origins = OriginPolicy::Loopback();
 };
 
 class ServiceCommandLine {
 public:
+    static constexpr int MaxWorkers = 64;
+
     // Arguments without the program name. Files not given fall back to the defaults;
     // nullopt with a one-line message in error for anything wrong.
     static std::optional<ServiceOptions> Parse(const std::vector<std::string>& args, const ServiceOptions& defaults,

@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputReplay.h"
@@ -49,6 +50,31 @@ not json
           "moves.jsonl:9: a pointer event needs", "moves.jsonl:10: unknown key 'pressure'"})
         EXPECT_TRUE(log->Contains(LogLevel::Error, expected)) << expected;
     EXPECT_EQ(log->Messages().size(), 5u);
+}
+
+TEST_F(InputTest, PadSticksReplayAsAxesAndTellWhichDeviceIsInUse) {
+    InputReplay replay;
+    replay.Parse(R"({"frame": 1, "kind": "axis", "key": "Pad LeftX", "x": 0.75}
+{"frame": 2, "kind": "axis", "x": 0.5}
+{"frame": 2, "kind": "axis", "key": "Pad LeftY", "x": 1.5}
+{"frame": 2, "kind": "axis", "key": "Pad LeftY"}
+{"frame": 3, "kind": "press", "x": 5, "y": 6, "id": 1}
+{"frame": 4, "kind": "key", "key": "Pad A"}
+{"frame": 5, "kind": "key", "key": "Tab"})",
+                 "pad.jsonl");
+    EXPECT_EQ(replay.EventCount(), 4);
+    for (const char* expected : {"pad.jsonl:2: an axis event needs \"key\"", "pad.jsonl:3: an axis event needs a number",
+                                 "pad.jsonl:4: an axis event needs a number"})
+        EXPECT_TRUE(log->Contains(LogLevel::Error, expected)) << expected;
+    replay.Attach();
+    const std::vector<InputDevice> devices = {InputDevice::Pad, InputDevice::Pad, InputDevice::Touch, InputDevice::Pad,
+                                              InputDevice::Desktop};
+    for (const InputDevice device : devices) {
+        Step();
+        EXPECT_EQ(Input::Device(), device) << "frame " << Time::frameCount;
+        EXPECT_FLOAT_EQ(Input::GetAxis("Pad LeftX"), 0.75f) << "a stick keeps its value until it moves";
+    }
+    EXPECT_EQ(Input::GetAxis("Pad RightX"), 0.0f);
 }
 
 TEST_F(InputTest, ReplayNumbersBeyondAnIntAreRefusedNotWrapped) {

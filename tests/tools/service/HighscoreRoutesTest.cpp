@@ -73,6 +73,20 @@ protected:
     }
 };
 
+TEST_F(HighscoreRoutesTest, ListAskedForJustBeforeASubmissionShowsItRightAfter) {
+    // The same list asked for again is answered from memory for a moment; a stored result
+    // must not wait for that moment to pass.
+    EXPECT_TRUE(List("room", 7, 10).empty());
+    EXPECT_EQ(Submit(Submission{}), "players:added");
+    EXPECT_THAT(List("room", 7, 10), ::testing::ElementsAre("1 Ann 500"));
+    Submission better;
+    better.name = "Bob";
+    better.scores = 900;
+    EXPECT_EQ(Submit(better), "players:added");
+    EXPECT_THAT(List("room", 7, 10), ::testing::ElementsAre("1 Bob 900", "2 Ann 500"));
+    EXPECT_THAT(List("room", 7, 1), ::testing::ElementsAre("1 Bob 900"));
+}
+
 TEST_F(HighscoreRoutesTest, AcceptedSubmissionIsListed) {
     EXPECT_EQ(Submit(Submission{}), "players:added");
     EXPECT_THAT(List("room", 7, 10), ::testing::ElementsAre("1 Ann 500"));

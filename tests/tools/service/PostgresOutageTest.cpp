@@ -72,11 +72,13 @@ protected:
 
 TEST_F(PostgresOutageTest, AnswersUnavailableWhileTheDatabaseIsAwayAndRecovers) {
     ASSERT_EQ(Submit("Before", 1), std::pair(200, std::string("players:added")));
+    EXPECT_EQ(Client().Get("/health")->status, 200);
     std::string error;
     ASSERT_TRUE(cluster.Pause(error)) << error;
 
     EXPECT_EQ(Submit("During", 2).first, 503);
     EXPECT_EQ(ListStatus(), 503);
+    EXPECT_EQ(Client().Get("/health")->status, 503);
     // Routes that need no store go on, so the process is up.
     EXPECT_EQ(Client().Get("/region")->status, 200);
 
@@ -89,6 +91,7 @@ TEST_F(PostgresOutageTest, AnswersUnavailableWhileTheDatabaseIsAwayAndRecovers) 
     }
     EXPECT_EQ(after, std::pair(200, std::string("players:added")));
     EXPECT_EQ(ListStatus(), 200);
+    EXPECT_EQ(Client().Get("/health")->status, 200);
     EXPECT_EQ(StoredNames(), (std::multiset<std::string>{"After", "Before"}));
 }
 

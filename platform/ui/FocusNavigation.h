@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Ref.h"
+
+namespace dh {
+
+class GameObject;
+
+// Drives the controls on screen without a pointer: a key or a pad's d-pad moves a focus
+// among the controls a tap could reach (a covered screen never takes it), Enter presses
+// the focused one as a click does, and Left and Right change a focused slider. Inside a
+// scroll view the arrows scroll the next control into sight. The focus
+// is drawn as a frame around the control from the first move until the pointer is used.
+class FocusNavigation {
+public:
+    enum class Move { Up, Down, Left, Right, Next, Previous };
+
+    static void Step(Move move);
+    // Presses the focused control; with none shown yet it only shows the focus.
+    static void Submit();
+    // The pointer was used: the frame is hidden until the next move.
+    static void HideFocus();
+
+    static GameObject* Focused() { return focused.Get(); }
+    static bool FocusShown() { return shown; }
+    // The controls a press could reach, in reading order (top to bottom, left to right).
+    static std::vector<GameObject*> Reachable();
+
+    // While the game plays with the keys (a fight), arrows, Tab and Enter are its own.
+    static void SetGameHoldsKeys(bool holds) { gameHoldsKeys = holds; }
+    static bool GameHoldsKeys() { return gameHoldsKeys; }
+
+    // Keeps the focus on screen (a new screen gets its first control) and queues its frame.
+    static void Paint();
+    static void ResetStatics();
+
+    // The pointer id the presses of Submit use, apart from the mouse and the touches.
+    static constexpr int pointerId = -1;
+
+private:
+    static void Focus(GameObject* object);
+    static bool FocusStillReachable();
+
+    static Ref<GameObject> focused;
+    static bool shown;
+    static bool gameHoldsKeys;
+};
+
+}  // namespace dh
