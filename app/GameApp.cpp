@@ -13,6 +13,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/FramePacer.h"
+#include "platform/core/FrameStats.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -73,6 +74,7 @@ struct Stage {
 struct Session {
     InputReplay replay;
     InputRecorder recorder;
+    FrameStats stats;  // the world measures into it while the frames run
     std::unique_ptr<Stage> stage;
 };
 
@@ -116,6 +118,8 @@ int GameApp::Run() {
     if (!options.input.empty()) replay.Attach();
     if (!options.record.empty()) recorder.Attach(world);
 
+    FrameStats& stats = session->stats;
+    if (options.stats) world.MeasureFrames(&stats);
     const std::string scene = options.scene.empty() ? StartScene() : options.scene;
     if (!world.LoadScene(scene)) return 1;
 
@@ -140,6 +144,8 @@ int GameApp::Run() {
         if (realTime) pacer.Wait();
         return true;
     });
+    world.MeasureFrames(nullptr);
+    if (options.stats) std::printf("%s", stats.Report().c_str());
     if (!options.screenshot.empty() && !display.Capture(options.screenshot)) return 1;
     return 0;
 }

@@ -18,7 +18,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* LaunchUsage() {
     return "usage: deadhall [--scene NAME] [--headless] [--frames N] [--fixed-dt S] [--seed N]\n"
            "                [--screenshot FILE] [--data-dir DIR] [--input FILE] [--record FILE]\n"
-           "                [--list-scenes] [--help]\n"
+           "                [--stats] [--list-scenes] [--help]\n"
            "\n"
            "  --scene NAME       start in assets/scenes/NAME.json instead of the launcher\n"
            "  --headless         no window and no sound device (offscreen drawing)\n"
@@ -29,6 +29,8 @@ const char* LaunchUsage() {
            "  --data-dir DIR     where the save file and settings live\n"
            "  --input FILE       replay pointer and key events from FILE (JSON lines)\n"
            "  --record FILE      write the input played, with the seed, to FILE for --input\n"
+           "  --stats            at exit, print the frame count and the main thread's CPU time\n"
+           "                     per frame (p50, p99, worst) for update, physics and drawing\n"
            "  --list-scenes      print the scenes that can be started and exit\n"
            "  --help             print this text and exit\n";
 }
@@ -46,6 +48,7 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
         };
         if (arg == "--headless") o.headless = true;
         else if (arg == "--list-scenes") o.listScenes = true;
+        else if (arg == "--stats") o.stats = true;
         else if (arg == "--help" || arg == "-h") o.help = true;
         else if (arg == "--scene") {
             const auto* v = value("a scene name");

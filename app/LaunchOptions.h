@@ -19,6 +19,7 @@ struct LaunchOptions {
     std::string dataDir;
     std::string input;
     std::string record;  // where the played input goes, for a later --input
+    bool stats = false;  // print the frames' CPU times at exit
     bool listScenes = false;
     bool help = false;
 };

@@ -150,14 +150,14 @@ BENCHMARK(Box2DStep);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    dh::bench::RatioReporter::Initialize(&argc, argv);
     dh::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (const double ratio = reporter.Ratio("FightFrame", "Box2DStep"); ratio > 0)
-        std::printf("fight frame / raw Box2D step: %.2fx (target at most 1.5x)\n", ratio);
-    const auto heap = reporter.counters.find("FightFrame/allocations/frame");
-    if (heap != reporter.counters.end())
-        std::printf("heap allocations per steady frame: %.2f (target 0)\n", heap->second);
+        std::printf("fight frame / raw Box2D step, median CPU: %.2fx (target at most 1.25x)\n", ratio);
+    if (reporter.HasCounter("FightFrame/allocations/frame"))
+        std::printf("heap allocations per steady frame: %.2f (target 0)\n",
+                    reporter.Counter("FightFrame/allocations/frame"));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak resident memory: %.1f MB (target at most 150 MB)\n",

@@ -100,7 +100,7 @@ BENCHMARK(Box2DRayCast);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    dh::bench::RatioReporter::Initialize(&argc, argv);
     dh::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (const double ratio = reporter.Ratio("RaycastAll", "Box2DRayCast"); ratio > 0)

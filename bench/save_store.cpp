@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "bench/RatioReporter.h"
 #include "platform/core/Application.h"
 #include "run/ParametrFile.h"
 #include "run/PlayerPrefsFile.h"
@@ -41,7 +42,8 @@ void SaveFullTable(benchmark::State& state) {
 }
 BENCHMARK(SaveFullTable)->Unit(benchmark::kMillisecond);
 
-// Baseline: the same bytes written, synced and renamed with no table or scramble work.
+// Baseline: the same bytes written, synced, renamed and the directory synced (as Save()
+// does, so the rename survives a power cut), with no table or scramble work.
 void WriteSyncRenameSameBytes(benchmark::State& state) {
     const auto dir = FullTableDirectory();
     dh::PlayerPrefsFile::Save();
@@ -49,12 +51,16 @@ void WriteSyncRenameSameBytes(benchmark::State& state) {
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string temporary = (dir / "baseline.tmp").string();
     const std::string target = (dir / "baseline").string();
+    const std::string dirName = dir.string();
     for (auto _ : state) {
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
         ::fsync(fd);
         ::close(fd);
         std::rename(temporary.c_str(), target.c_str());
+        const int dirFd = ::open(dirName.c_str(), O_RDONLY | O_DIRECTORY);
+        ::fsync(dirFd);
+        ::close(dirFd);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
     std::filesystem::remove_all(dir);
@@ -63,4 +69,12 @@ BENCHMARK(WriteSyncRenameSameBytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    dh::bench::RatioReporter::Initialize(&argc, argv);
+    dh::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (const double ratio = reporter.Ratio("SaveFullTable", "WriteSyncRenameSameBytes"); ratio > 0)
+        std::printf("save / bare write, sync, rename and directory sync, median CPU: %.2fx\n", ratio);
+    benchmark::Shutdown();
+    return 0;
+}

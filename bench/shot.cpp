@@ -1,7 +1,9 @@
 // One shot of the shipped 8-pellet shotgun into a crowd of 10 shipped zombies, end to end
 // (trigger, rays, ordering, hit records, the zombies' own hit handling with holes, areas
 // and flinches, blood, sounds queued), against raw Box2D ray casts of the same pellets
-// over the same world, measured in the same run.
+// over the same world, measured in the same run. A second floor fires the same shot into
+// zombies stripped of their gore (damage areas and the components on them, holes and hit
+// effects), so the ratio splits into resolving the shot and the gore it makes.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +15,9 @@
 #include "characters/HitBullet.h"
 #include "characters/WeaponCartridge.h"
 #include "characters/ZombieInHome.h"
+#include "gore/areas/AreaDamage.h"
+#include "gore/areas/ComponentArea.h"
+#include "gore/sprites/DamageSetting.h"
 #include "platform/core/Application.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/GameObject.h"
@@ -40,6 +45,25 @@ struct Crowd {
 void Reload(Crowd& scene) {
     scene.world.LoadSceneFromJson("crowd", scene.data, "bench/shot.cpp");
     scene.world.Frame(0.02f);
+    scene.shotgun = FindObjectOfType<WeaponHands>();
+}
+
+// The crowd without gore: the shipped zombies' areas and area components are destroyed
+// in the first frame, before they meet a shot.
+void ReloadWithoutGore(Crowd& scene) {
+    scene.world.LoadSceneFromJson("crowd", scene.data, "bench/shot.cpp");
+    for (ZombieInHome* zombie : FindObjectsOfType<ZombieInHome>(true)) {
+        for (AreaDamage* area : zombie->GetGameObject().GetComponentsInChildren<AreaDamage>(true)) Destroy(area);
+        for (ComponentArea* part : zombie->GetGameObject().GetComponentsInChildren<ComponentArea>(true))
+            Destroy(part);
+    }
+    scene.world.Frame(0.02f);
+    // Triggers get their Box2D fixtures at the first query that finds them awake. In the
+    // gore world that is the start-up query of the random damage sprites; here, with the
+    // damage option off, it would fall in the timed shot, so it is made now.
+    WeaponCartridge::ActivateTriggers(1);
+    PhysicsWorld::Get().SyncForQuery();
+    WeaponCartridge::DeactivateTriggers(1);
     scene.shotgun = FindObjectOfType<WeaponHands>();
 }
 
@@ -77,6 +101,29 @@ void ShotgunShotIntoCrowd(benchmark::State& state) {
                                                 benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(ShotgunShotIntoCrowd);
+
+// The same shot with no gore: the stripped zombies, the damage option (holes) and the hit
+// effects (blood) off.
+void ShotgunShotWithoutGore(benchmark::State& state) {
+    Crowd& scene = Scene();
+    DamageSetting::Set(false);
+    WeaponCartridge::effectsHitIsEnabled = false;
+    ReloadWithoutGore(scene);
+    const std::int32_t hitsBefore = HitBullet::numHits;
+    for (auto _ : state) {
+        scene.shotgun->Shot(12.0f);
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        ReloadWithoutGore(scene);
+        state.ResumeTiming();
+    }
+    state.counters["hits"] = benchmark::Counter(static_cast<double>(HitBullet::numHits - hitsBefore),
+                                                benchmark::Counter::kAvgIterations);
+    WeaponCartridge::effectsHitIsEnabled = true;
+    DamageSetting::Set(true);
+    Reload(scene);
+}
+BENCHMARK(ShotgunShotWithoutGore);
 
 // The same with the body triggers held on, which leaves out the cost of switching them.
 void ShotgunShotTriggersHeld(benchmark::State& state) {
@@ -125,11 +172,15 @@ BENCHMARK(Box2DPellets);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    dh::bench::RatioReporter::Initialize(&argc, argv);
     dh::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (const double ratio = reporter.Ratio("ShotgunShotIntoCrowd", "Box2DPellets"); ratio > 0)
-        std::printf("shotgun shot / raw Box2D pellets: %.2fx (target at most 3x)\n", ratio);
+        std::printf("shotgun shot / raw Box2D pellets, median CPU: %.2fx (target at most 3x)\n", ratio);
+    if (const double ratio = reporter.Ratio("ShotgunShotWithoutGore", "Box2DPellets"); ratio > 0)
+        std::printf("the same shot without gore / raw Box2D pellets: %.2fx\n", ratio);
+    if (const double ratio = reporter.Ratio("ShotgunShotIntoCrowd", "ShotgunShotWithoutGore"); ratio > 0)
+        std::printf("shot with gore / shot without: %.2fx\n", ratio);
     if (const double ratio = reporter.Ratio("ShotgunShotTriggersHeld", "Box2DPellets"); ratio > 0)
         std::printf("with the triggers held on: %.2fx\n", ratio);
     benchmark::Shutdown();

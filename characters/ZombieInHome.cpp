@@ -231,8 +231,8 @@ void ZombieInHome::PoseRagdoll() {
 }
 
 void ZombieInHome::OnSwitchTriggers(bool value) {
-    if (isDead || !value) return;
-    PoseRagdoll();
+    poseDue = value && !isDead;
+    if (!poseDue) return;
     const Animator* machine = animator.Get();
     if (!machine) return;
     const AnimatorStateInfo state = machine->GetCurrentAnimatorStateInfo();
@@ -270,6 +270,12 @@ int ZombieInHome::MarkNearbyParts(const Collider2D& hit, Vector2 point, unsigned
 void ZombieInHome::OnHitBullet(const HitBullet& hitBullet) {
     const Collider2D* contact = hitBullet.collider.Get();
     if (!contact) return;
+    // Only a zombie a shot meets can lose limbs in it: the others' ragdolls stay off the
+    // shot's path, and nothing reads a switched-off ragdoll until it is switched on.
+    if (poseDue) {
+        poseDue = false;
+        PoseRagdoll();
+    }
     const PhysicsMaterial2D* material = contact->SharedMaterial();
     const bool flesh = material && materialBody && PhysicsMaterial2D::SameName(material, materialBody.Get());
     const bool hurts = flesh || hitBullet.scaleMaterial != 0.0f;

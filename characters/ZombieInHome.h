@@ -201,6 +201,8 @@ private:
     int MarkNearbyParts(const Collider2D& hit, Vector2 point, unsigned layers);
 
     bool baked = false;
+    // The shot's triggers are on and the ragdoll has not yet taken the pose drawn now.
+    bool poseDue = false;
     std::vector<int> spritiesHit;          // scratch: indices into spritesRigidbodies
     std::vector<Collider2D*> colldersHit;  // scratch of the current contact
 };

@@ -13,6 +13,10 @@ bool StagePlayer::IsDead() const {
 
 void StagePlayer::SetDeathListener(std::function<void()> listener) { Player::listenersDeath = std::move(listener); }
 
+void StagePlayer::Die() {
+    if (Player* player = Player::onStage.Get()) player->Death();
+}
+
 float StagePlayer::Scores() const {
     const Player* player = Player::onStage.Get();
     return player ? player->scores() : 0.0f;

@@ -10,6 +10,7 @@ public:
     bool OnStage() const override;
     bool IsDead() const override;
     void SetDeathListener(std::function<void()> listener) override;
+    void Die() override;
     float Scores() const override;
     float MoneyHits() const override;
 };

@@ -14,6 +14,8 @@ public:
     virtual bool IsDead() const = 0;
     // Makes `listener` the only one told of the player's death.
     virtual void SetDeathListener(std::function<void()> listener) = 0;
+    // The player falls as a zombie's last strike would fell him.
+    virtual void Die() = 0;
     // Earned by hits in this level.
     virtual float Scores() const = 0;
     virtual float MoneyHits() const = 0;

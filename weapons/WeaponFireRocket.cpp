@@ -22,6 +22,8 @@ namespace {
 // Damage that always breaks the areas the flame's event reaches.
 constexpr float burnAreaDamage = 123456.0f;
 constexpr float mergeDistance = 0.3f;
+// However long the stream feeds one fire, it covers a body part, not the room.
+constexpr float largestSpread = 1.7f;
 }  // namespace
 
 void WeaponFireRocket::Reflect(TypeBuilder<WeaponFireRocket>& t) {
@@ -32,7 +34,9 @@ void WeaponFireRocket::Reflect(TypeBuilder<WeaponFireRocket>& t) {
         .Field("eventArea", &WeaponFireRocket::eventArea)
         .Field("speedMoveRotate", &WeaponFireRocket::speedMoveRotate)
         .Field("speedRotateFire", &WeaponFireRocket::speedRotateFire)
-        .Field("distRayHit", &WeaponFireRocket::distRayHit);
+        .Field("distRayHit", &WeaponFireRocket::distRayHit)
+        .Field("spreadFlying", &WeaponFireRocket::spreadFlying, Within<float>{0.0f, 10.0f})
+        .Field("spreadBurning", &WeaponFireRocket::spreadBurning, Within<float>{0.0f, 10.0f});
 }
 
 void WeaponFireRocket::Awake() {
@@ -53,7 +57,8 @@ void WeaponFireRocket::OnShot(WeaponHands& w, WeaponCartridgeArrows& cartridge) 
     timerLive *= Random::Range(0.8f, 1.25f);
     disableAngle = static_cast<float>(Random::Range(540, 1440));
     hitScale = std::ceil(Random::Value() * 100.0f) / 100.0f;
-    const float size = Mathf::Lerp(0.5f, 1.25f, hitScale);
+    size = Mathf::Lerp(0.5f, 1.25f, hitScale);
+    age = 0.0f;
     t.SetLocalScale({size, size});
     // Big flames flicker slower.
     if (animationSprite) animationSprite->speed = Mathf::CeilToInt(Mathf::Lerp(40.0f, 15.0f, hitScale));
@@ -71,14 +76,29 @@ void WeaponFireRocket::Step() {
         timerLive = std::max(0.0f, timerLive);
         const float k = 4.0f * timerLive;
         Transform& t = GetTransform();
-        t.SetLocalScale({Mathf::Lerp(1.5f, 1.0f, k), Mathf::Lerp(0.2f, 1.0f, k)});
-        t.Rotate(disableAngle * dt);
+        const float grown = Grown();
+        t.SetLocalScale({grown * Mathf::Lerp(1.5f, 1.0f, k), grown * Mathf::Lerp(0.2f, 1.0f, k)});
+        // A clinging flame twists as it flares out; the stream's gobs, long along their
+        // flight, thin out where they are instead of spinning like blades.
+        if (attached) t.Rotate(disableAngle * dt);
         t.Translate({0.0f, 2.5f * dt});
         if (timerLive == 0.0f) Destroy(&GetGameObject());
     }
 }
 
+float WeaponFireRocket::Grown() const {
+    return std::min(size * (1.0f + (attached ? spreadBurning : spreadFlying) * age), std::max(size, largestSpread));
+}
+
+void WeaponFireRocket::Spread() {
+    if (timerLive < 0.25f) return;  // the flare-out owns the scale
+    age += Time::fixedDeltaTime;
+    const float grown = Grown();
+    GetTransform().SetLocalScale({grown, grown});
+}
+
 void WeaponFireRocket::StepFlying() {
+    Spread();
     Fly();
     WeaponCartridgeArrows* cartridge = cartridgeWeapon.Get();
     Transform& t = GetTransform();
@@ -96,6 +116,7 @@ void WeaponFireRocket::StepFlying() {
 }
 
 void WeaponFireRocket::StepAttached() {
+    Spread();
     Transform& t = GetTransform();
     const Vector3 p = t.Position();
     deltaPosition = Vector2{p.x, p.y} - lastPosition;
@@ -129,6 +150,9 @@ void WeaponFireRocket::OnHitBullet(const HitBullet& hit) {
     t.SetPosition({point.x, point.y, t.Position().z});
     Collider2D* collider = hit.collider.Get();
     if (collider) t.SetParent(&collider->GetTransform());
+    // The clinging fire spreads from the size the flight left it at.
+    size = std::fabs(t.LocalScale().x);
+    age = 0.0f;
     t.SetLocalRotation(0.0f);
     lastPosition = point;
     renderBodyHit = collider ? collider->GetGameObject().GetComponent<SpriteRenderer>() : nullptr;
@@ -155,7 +179,10 @@ void WeaponFireRocket::MergeFlames() {
         if (!flame || flame == this || !flame->attached || flame->GetGameObject().IsDestroying()) continue;
         if (flame->GetTransform().Parent() != parent) continue;
         const Vector3 there = flame->GetTransform().LocalPosition();
-        if (Vector2::Distance({here.x, here.y}, {there.x, there.y}) < mergeDistance) Destroy(&flame->GetGameObject());
+        if (Vector2::Distance({here.x, here.y}, {there.x, there.y}) >= mergeDistance) continue;
+        // A fire fed by the stream keeps the size it had spread to, and goes on spreading.
+        size = std::max(size, flame->Grown());
+        Destroy(&flame->GetGameObject());
     }
 }
 

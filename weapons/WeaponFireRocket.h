@@ -38,6 +38,10 @@ public:
     float timeDamage = 0.0f;
     float distPosition = 0.0f;
     float disableAngle = 0.0f;
+    // Scale gained per second in flight, so the stream widens as it goes, and while
+    // clinging, so the fire spreads over the body it burns.
+    float spreadFlying = 0.0f;
+    float spreadBurning = 0.0f;
 
     void OnShot(WeaponHands& weapon, WeaponCartridgeArrows& cartridge) override;
     void OnHitBullet(const HitBullet& hit) override;
@@ -51,6 +55,12 @@ protected:
 
 private:
     bool attached = false;
+    float size = 1.0f;  // the scale drawn at the shot
+    float age = 0.0f;   // seconds since the shot
+
+    // The scale spread to so far, before any flare-out.
+    float Grown() const;
+    void Spread();
 
     void StepFlying();
     void StepAttached();

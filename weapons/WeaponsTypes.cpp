@@ -18,6 +18,7 @@
 #include "weapons/WeaponHands.h"
 #include "weapons/WeaponRocket.h"
 #include "weapons/WeaponShell.h"
+#include "weapons/WeaponRack.h"
 #include "weapons/WeaponShotEffect.h"
 
 namespace dh {
@@ -39,6 +40,7 @@ void RegisterWeaponsTypes() {
     registry.Register<WeaponFireRocket, WeaponBaseArrow>("WeaponFireRocket");
     registry.Register<WeaponShell, Behaviour>("WeaponShell");
     registry.Register<WeaponShotEffect, Behaviour>("WeaponShotEffect");
+    registry.Register<WeaponRack, Behaviour>("WeaponRack");
     registry.AddStaticReset("weapons", [] {
         WeaponCartridge::effectsHitIsEnabled = true;
         WeaponHands::shells = true;

@@ -9,6 +9,14 @@
 #include "platform/render/Texture2D.h"
 
 namespace dh {
+namespace {
+
+// A damage copies the whole texture and draws into it: its work grows with the area.
+long long Pixels(const Texture2D& texture) {
+    return static_cast<long long>(texture.Width()) * static_cast<long long>(texture.Height());
+}
+
+}  // namespace
 
 void ListDamagesSprites::Reflect(TypeBuilder<ListDamagesSprites>& t) {
     t.Field("spriteSource", &ListDamagesSprites::spriteSource)
@@ -31,6 +39,7 @@ bool ListDamagesSprites::OnStepLoad(ILoadingScreen& loader) {
     Sprite* source = spriteSource.Get();
     SpriteWithDamage::Create(source, damageGroup, damage.idDamage, method, damage.positionPixels);
     const Texture2D* sourceTexture = source ? source->GetTexture() : nullptr;
+    if (sourceTexture) loader.CountWork(Pixels(*sourceTexture));
     for (const Ref<Sprite>& skin : skins) {
         currentAngle = (currentAngle + 15) % 360;
         Sprite* skinSprite = skin.Get();
@@ -39,6 +48,7 @@ bool ListDamagesSprites::OnStepLoad(ILoadingScreen& loader) {
         const Vector2 position = sourceTexture ? damage.GetPosition(*sourceTexture, *skinTexture)
                                                : damage.positionPixels;
         SpriteWithDamage::Create(skinSprite, damageGroup, damage.idDamage, method, position);
+        loader.CountWork(Pixels(*skinTexture));
     }
     loader.SetProgressText(DecimalText(damage.positionPixels.x) + " : " + DecimalText(damage.positionPixels.y));
     ++current;

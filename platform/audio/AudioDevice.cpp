@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/MixBus.h"
 #include "platform/core/Log.h"
 
 namespace dh {
@@ -65,6 +66,8 @@ bool AudioDevice::Open() {
         return false;
     }
     s.owners.assign(static_cast<std::size_t>(Mix_AllocateChannels(initialChannels)), 0);
+    // Many voices at once would clip where the mixer adds them; the bus limits the sum.
+    if (!MixBus::Install()) Log::Warning("Audio: the device's format has no limiter; loud fights may clip");
     s.open = true;
     if (s.paused) Mix_Pause(-1);
     return true;
@@ -76,6 +79,7 @@ void AudioDevice::Close() {
     DeviceState& s = State();
     if (s.open) {
         Mix_HaltChannel(-1);
+        MixBus::Uninstall();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -91,6 +95,7 @@ int AudioDevice::Start(Mix_Chunk* chunk, bool loop, std::uint64_t voice) {
     if (!s.open || !chunk) return -1;
     const int free = FreeChannel();
     if (free < 0) return -1;
+    MixBus::Route(free);
     const int channel = Mix_PlayChannel(free, chunk, loop ? -1 : 0);
     if (channel < 0) return -1;
     if (s.paused) Mix_Pause(channel);
@@ -107,6 +112,7 @@ void AudioDevice::Halt(int channel, std::uint64_t voice) {
 void AudioDevice::SetVolume(int channel, std::uint64_t voice, float volume) {
     if (!Owns(channel, voice)) return;
     Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    MixBus::SetVolume(channel, volume);
 }
 
 void AudioDevice::HaltChunk(const Mix_Chunk* chunk) {

@@ -8,6 +8,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/DataError.h"
+#include "platform/core/FrameStats.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/Log.h"
@@ -521,6 +522,7 @@ void World::Frame(float unscaledDelta) {
     Time::unscaledTime = static_cast<float>(unscaledClock);
     const float delta = unscaledDelta * Time::timeScale;
     Time::frameCount++;
+    if (frameStats) frameStats->BeginFrame();
 
     RunHooks(FramePhase::Input);
     RunStarts();
@@ -528,6 +530,7 @@ void World::Frame(float unscaledDelta) {
     fixedAccumulator += delta;
     int steps = 0;
     const double frameStartTime = gameClock;
+    if (frameStats) frameStats->Enter(FrameStats::Part::Physics);
     while (fixedAccumulator + kTimeEpsilon >= Time::fixedDeltaTime && Time::fixedDeltaTime > 0.0f) {
         if (steps == Time::maxFixedStepsPerFrame) {
             fixedAccumulator = 0.0;  // drop the backlog rather than fall further behind
@@ -541,6 +544,7 @@ void World::Frame(float unscaledDelta) {
         Time::time += Time::fixedDeltaTime;
         ++steps;
     }
+    if (frameStats) frameStats->Enter(FrameStats::Part::Update);
     gameClock = frameStartTime + delta;
     Time::time = static_cast<float>(gameClock);
     Time::deltaTime = delta;
@@ -555,8 +559,11 @@ void World::Frame(float unscaledDelta) {
         if (Behaviour* b = updaters[i]; b && b->started) b->LateUpdate();
 
     RunHooks(FramePhase::Framework);
+    if (frameStats) frameStats->Enter(FrameStats::Part::Drawing);
     RunHooks(FramePhase::Draw);
+    if (frameStats) frameStats->Enter(FrameStats::Part::Update);
     EndOfFrame();
+    if (frameStats) frameStats->EndFrame();
 }
 
 void World::EndOfFrame() {

@@ -18,6 +18,7 @@ namespace dh {
 
 class Behaviour;
 class Component;
+class FrameStats;
 class GameObject;
 class LoadContext;
 class Transform;
@@ -75,6 +76,8 @@ public:
     void Frame(float unscaledDelta);
     int AddPhaseHook(FramePhase phase, std::function<void()> hook);
     void RemovePhaseHook(int id);
+    // Frames measure their parts into `stats` from now on (null: no more).
+    void MeasureFrames(FrameStats* stats) { frameStats = stats; }
 
     // --- used by GameObject and Behaviour ---------------------------------------
     void OnAttached(Component& component);
@@ -126,6 +129,7 @@ private:
     std::string callingMethod;
     std::vector<std::function<void(const std::string&)>> sceneLoadedListeners;
     std::optional<std::string> pendingScene;
+    FrameStats* frameStats = nullptr;
     double fixedAccumulator = 0.0;
     double gameClock = 0.0;
     double unscaledClock = 0.0;

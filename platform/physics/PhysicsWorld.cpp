@@ -509,38 +509,42 @@ void PhysicsWorld::BuildJoints() {
 
 void PhysicsWorld::ScanTransforms() {
     scannedAt = Stamp(stepCount);
-    for (Rigidbody2D* b : bodies) {
-        if (!b->body) continue;
-        // One walk up the parents gives the depth and the local -> world map.
-        const Transform& t = b->GetTransform();
-        int depth = 0;
-        Affine2D w = t.LocalMatrix();
-        for (const Transform* p = t.Parent(); p; p = p->Parent()) {
-            w = p->LocalMatrix().Then(w);
-            ++depth;
-        }
-        if (depth != b->depth) {
-            b->depth = depth;
-            depthsDirty = true;
-        }
-        if (w.Near(b->syncedWorld, 0.0f)) continue;
-        // Moved by game code: the body jumps there.
-        const float angle = w.Angle();
-        b->body->SetTransform({w.tx, w.ty}, angle);
-        if (b->body->GetType() != b2_staticBody) b->body->SetAwake(true);
-        b->syncedWorld = w;
-        b->syncedAngle = angle;
-        const Affine2D shape = Affine2D::Pose({w.tx, w.ty}, angle).Inverse().Then(w);
-        if (!shape.Near(b->shapeFrame, frameTolerance)) {
-            b->shapeFrame = shape;
-            for (Collider2D* c : b->colliders) c->needsRebuild = true;
-            structureDirty = true;
-        }
-    }
+    // A body that is not simulated cannot move nor be met (disabled ragdoll parts, most
+    // of a fight's bodies); it is read again when it is switched back on.
+    for (Rigidbody2D* b : bodies)
+        if (b->body && b->body->IsEnabled()) ScanBody(*b);
     // Sleeping colliders are looked at when they wake.
     for (Collider2D* c : colliders)
         if (!c->dormant) TrackTransform(*c);
     Build();
+}
+
+void PhysicsWorld::ScanBody(Rigidbody2D& b) {
+    // One walk up the parents gives the depth and the local -> world map.
+    const Transform& t = b.GetTransform();
+    int depth = 0;
+    Affine2D w = t.LocalMatrix();
+    for (const Transform* p = t.Parent(); p; p = p->Parent()) {
+        w = p->LocalMatrix().Then(w);
+        ++depth;
+    }
+    if (depth != b.depth) {
+        b.depth = depth;
+        depthsDirty = true;
+    }
+    if (w.Near(b.syncedWorld, 0.0f)) return;
+    // Moved by game code: the body jumps there.
+    const float angle = w.Angle();
+    b.body->SetTransform({w.tx, w.ty}, angle);
+    if (b.body->GetType() != b2_staticBody) b.body->SetAwake(true);
+    b.syncedWorld = w;
+    b.syncedAngle = angle;
+    const Affine2D shape = Affine2D::Pose({w.tx, w.ty}, angle).Inverse().Then(w);
+    if (!shape.Near(b.shapeFrame, frameTolerance)) {
+        b.shapeFrame = shape;
+        for (Collider2D* c : b.colliders) c->needsRebuild = true;
+        structureDirty = true;
+    }
 }
 
 void PhysicsWorld::TrackTransform(Collider2D& c) {

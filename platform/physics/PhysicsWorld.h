@@ -67,6 +67,8 @@ public:
     // Then the joints that are due.
     void BuildJoints();
     void ScanTransforms();
+    // Reads one body's transform into Box2D, as the scan does.
+    void ScanBody(Rigidbody2D& body);
     void Step(float dt);
 
     unsigned NextQueryStamp() { return ++queryStamp; }

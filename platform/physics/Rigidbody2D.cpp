@@ -74,7 +74,11 @@ void Rigidbody2D::SetKinematic(bool kinematic) {
 
 void Rigidbody2D::SetSimulated(bool value) {
     simulated = value;
-    if (b2Body* b = Body()) b->SetEnabled(value);
+    b2Body* b = Body();
+    if (!b || b->IsEnabled() == value) return;
+    b->SetEnabled(value);
+    // Scans pass a body that is switched off by, so it takes its object's pose now.
+    if (value) PhysicsWorld::Get().ScanBody(*this);
 }
 
 void Rigidbody2D::SetMass(float value) {

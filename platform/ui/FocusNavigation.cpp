@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Overlay.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultFocus.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -141,6 +142,11 @@ std::vector<GameObject*> FocusNavigation::Reachable() {
     return found;
 }
 
+GameObject* FocusNavigation::FirstOnScreen(const std::vector<GameObject*>& controls) {
+    const auto marked = std::ranges::find_if(controls, [](GameObject* o) { return o->GetComponent<DefaultFocus>(); });
+    return marked != controls.end() ? *marked : controls.front();
+}
+
 void FocusNavigation::Focus(GameObject* object) {
     focused = object;
     shown = object != nullptr;
@@ -154,7 +160,7 @@ bool FocusNavigation::FocusStillReachable() {
 void FocusNavigation::Step(Move move) {
     if (!FocusStillReachable()) {
         const auto controls = Reachable();
-        Focus(controls.empty() ? nullptr : move == Move::Previous ? controls.back() : controls.front());
+        Focus(controls.empty() ? nullptr : move == Move::Previous ? controls.back() : FirstOnScreen(controls));
         return;
     }
     // The first move only shows where the focus is.
@@ -195,10 +201,10 @@ void FocusNavigation::HideFocus() { shown = false; }
 void FocusNavigation::Paint() {
     if (!shown || gameHoldsKeys) return;
     if (!FocusStillReachable()) {
-        // The screen changed under the focus: its first control takes it.
+        // The screen changed under the focus: its main or first control takes it.
         const auto controls = Reachable();
         if (controls.empty()) return;
-        Focus(controls.front());
+        Focus(FirstOnScreen(controls));
     }
     const GameObject& o = *focused.Get();
     const Canvas* canvas = RectTransform::RootCanvasOf(o);

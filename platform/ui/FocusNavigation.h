@@ -41,6 +41,8 @@ public:
 
 private:
     static void Focus(GameObject* object);
+    // Of a non-empty list in reading order: the one marked DefaultFocus, else the first.
+    static GameObject* FirstOnScreen(const std::vector<GameObject*>& controls);
     static bool FocusStillReachable();
 
     static Ref<GameObject> focused;

@@ -5,6 +5,7 @@
 #include "platform/input/InputTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/BackKey.h"
+#include "platform/ui/DefaultFocus.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -41,6 +42,7 @@ void RegisterUiTypes() {
     r.Register<Selectable, Behaviour>("Selectable");
     r.Register<Button, Selectable>("Button");
     r.Register<BackKey, Behaviour>("BackKey");
+    r.Register<DefaultFocus, Behaviour>("DefaultFocus");
     r.Register<Toggle, Selectable>("Toggle");
     r.Register<Slider, Selectable>("Slider");
     r.Register<Dropdown, Selectable>("Dropdown");

@@ -9,6 +9,7 @@
 #include "publisher/services/AdMoments.h"
 #include "run/LevelPlayer.h"
 #include "run/PlayerPrefsFile.h"
+#include "run/SettingsStartGame.h"
 
 namespace dh {
 
@@ -86,6 +87,15 @@ void GamePause::ToggleSwitching() const {
 }
 
 void GamePause::LoadSceneMenu() {
+    // Walking out of a run's fight costs what dying costs: the player falls and the mode
+    // ends the level as it does after a death, a life and all.
+    ILevelPlayer* player = LevelPlayer::OnStage();
+    if (player && !player->IsDead() && SettingsStartGame::gameMode != SettingsStartGame::NONE) {
+        if (IsPaused()) ToggleSwitching();
+        Resume();
+        player->Die();
+        return;
+    }
     Resume();
     PlayerPrefsFile::Save();
     World::Current().RequestSceneLoad(sceneMenu);

@@ -34,7 +34,12 @@ void LoadingGameObject::Update() {
     const std::vector<IScreenLoadingGame*> steps = LoadingSteps(objects);
     const int count = static_cast<int>(steps.size());
     if (currentID < count) {
-        if (steps[static_cast<size_t>(currentID)]->OnStepLoad(*this)) ++currentID;
+        workThisFrame = 0;
+        long long before = 0;
+        do {
+            before = workThisFrame;
+            if (steps[static_cast<size_t>(currentID)]->OnStepLoad(*this)) ++currentID;
+        } while (currentID < count && workThisFrame > before && workThisFrame < workPerFrame);
         percent = static_cast<float>(currentID) / static_cast<float>(count);
         if (RectTransform* bar = progressBar.Get()) bar->sizeDelta.x = std::floor(percent * startSize);
         return;

@@ -15,8 +15,11 @@ class Object;
 class RectTransform;
 class Text;
 
-// The loading screen: runs its loading steps one frame at a time under a progress bar,
-// then opens the next scene.
+// The loading screen: runs its loading steps under a progress bar, then opens the next
+// scene. A step that counts its work is called again in the same frame until the frame's
+// share of work is done, so loading is not held to one call per frame on a fast machine
+// while the bar still moves; the share is a number of pixels, not a time, so that a replay
+// loads in the same frames as the run it replays.
 class LoadingGameObject final : public Behaviour, public ILoadingScreen {
 public:
     Ref<RectTransform> progressBar;
@@ -33,7 +36,11 @@ public:
 
     static void Reflect(TypeBuilder<LoadingGameObject>& t);
 
+    // Texture pixels of damage copies one frame prepares: a few milliseconds of copying.
+    static constexpr long long workPerFrame = 1 << 16;
+
     void SetProgressText(const std::string& text) override;
+    void CountWork(long long pixels) override { workThisFrame += pixels; }
     // Switches every sibling of the progress bar on or off.
     void Complete();
 
@@ -43,6 +50,7 @@ protected:
 
 private:
     bool completeShown = false;
+    long long workThisFrame = 0;
 };
 
 }  // namespace dh

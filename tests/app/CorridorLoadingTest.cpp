@@ -1,12 +1,15 @@
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "gore/sprites/ListDamagesSprites.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "run/SettingsStartGame.h"
+#include "platform/ui/RectTransform.h"
 #include "screens/transitions/LoadingGameObject.h"
 #include "tests/app/GameFixture.h"
 #include "tests/support/ShippedAssetsCopy.h"
@@ -45,6 +48,28 @@ TEST_F(CorridorLoadingTest, EachCorridorOpensItsRoomAndLaterOnesTheLast) {
         ASSERT_TRUE(world->LoadScene("room_level"));
         EXPECT_EQ(Opens(), c.scene) << c.corridor;
     }
+}
+
+// The shipped damage lists are prepared several damages a frame, in far fewer frames than
+// one a frame would take, while the bar still fills in steps.
+TEST_F(CorridorLoadingTest, TheRoomsDamagesArePreparedSeveralAFrameUnderAMovingBar) {
+    SettingsStartGame::currentCorridor = 0;
+    ASSERT_TRUE(world->LoadScene("room_level"));
+    const LoadingGameObject& loading = *Object("Canvas/Loading").GetComponent<LoadingGameObject>();
+    std::size_t damages = 0;
+    for (const auto& step : loading.objects)
+        if (const auto* list = dynamic_cast<const ListDamagesSprites*>(step.Get())) damages += list->damages.size();
+    ASSERT_GT(damages, 20u);
+    std::set<float> partialBars;
+    int frames = 0;
+    while (loading.percent < 1.0f && frames < 1000) {
+        world->Frame(tick);
+        ++frames;
+        if (const float width = loading.progressBar->sizeDelta.x; width > 0.0f && width < loading.startSize)
+            partialBars.insert(width);
+    }
+    EXPECT_LT(static_cast<std::size_t>(frames), damages / 3) << damages << " damages";
+    EXPECT_GE(partialBars.size(), 2u) << frames << " frames";
 }
 
 TEST_F(CorridorLoadingTest, ARoomThatCannotBeLoadedIsReportedAndTheStartScreenFollows) {

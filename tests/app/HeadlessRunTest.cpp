@@ -18,6 +18,23 @@ TEST(HeadlessRunTest, QuittingAFightExitsCleanly) {
     std::filesystem::remove_all(dir);
 }
 
+// The report comes at exit, after the run's own output, with one row per part of a frame.
+TEST(HeadlessRunTest, StatsReportTheFramesAndTheirParts) {
+    const auto dir = std::filesystem::temp_directory_path() / "deadhall-stats-run";
+    const auto result = RunGame("--headless --scene room_1 --frames 30 --seed 3 --stats --data-dir " + dir.string());
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    const auto report = result.output.find("frames: 30\nmain-thread CPU per frame, ms      p50      p99    worst\n");
+    ASSERT_NE(report, std::string::npos) << result.output;
+    std::size_t at = report;
+    for (const char* row : {"\n  whole frame ", "\n  update ", "\n  physics ", "\n  drawing "}) {
+        at = result.output.find(row, at);
+        EXPECT_NE(at, std::string::npos) << row << " in " << result.output;
+    }
+    const auto plain = RunGame("--headless --scene room_1 --frames 3 --seed 3 --data-dir " + dir.string());
+    EXPECT_EQ(plain.output.find("main-thread CPU"), std::string::npos) << "no report without --stats";
+    std::filesystem::remove_all(dir);
+}
+
 TEST(HeadlessRunTest, CommandLineMistakesExitWithCodeTwoAndOneLine) {
     const auto result = RunGame("--frames twelve");
     EXPECT_EQ(result.exitCode, 2);

@@ -8,7 +8,7 @@ namespace {
 TEST(LaunchOptionsTest, ReadsEveryOption) {
     std::string error;
     const auto o = ParseLaunchOptions({"--scene", "yard", "--headless", "--frames", "120", "--fixed-dt", "0.02",
-                                       "--seed", "7", "--screenshot", "a.png", "--data-dir", "d", "--input", "i.jsonl"},
+                                       "--seed", "7", "--screenshot", "a.png", "--data-dir", "d", "--input", "i.jsonl", "--stats"},
                                       error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->scene, "yard");
@@ -20,6 +20,8 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->screenshot, "a.png");
     EXPECT_EQ(o->dataDir, "d");
     EXPECT_EQ(o->input, "i.jsonl");
+    EXPECT_TRUE(o->stats);
+    EXPECT_FALSE(ParseLaunchOptions({"--headless"}, error)->stats);
 }
 
 TEST(LaunchOptionsTest, WrongOptionsGiveOneLineErrors) {

@@ -47,20 +47,20 @@ TEST_F(StartScreenStoreTest, BuyingABackupWeaponShowsOnTheStartScreenAndIsSaved)
     ASSERT_TRUE(Object("Canvas/Weapon Store/Select").ActiveSelf());
     Press("Canvas/Weapon Store/Select/Backup");
     EXPECT_EQ(StoreWeapons::backupWeapon, "shotgun");
-    EXPECT_EQ(StoreWeapons::Money(), 300);
+    EXPECT_EQ(StoreWeapons::Money(), 625);
 
     Step(60);
     Press("Canvas/Weapon Store/Close");
     Step();
     EXPECT_TRUE(Object("Canvas/Start Screen").ActiveSelf());
-    EXPECT_EQ(TextOf("Canvas/Start Screen/Money"), "$300");
+    EXPECT_EQ(TextOf("Canvas/Start Screen/Money"), "$625");
     ASSERT_TRUE(Object("Canvas/Start Screen/Backup Weapon").ActiveSelf());
     EXPECT_EQ(ImageAt("Canvas/Start Screen/Backup Weapon").sprite.Get(), IconOf("Shotgun"));
 
     // Closing the store wrote the save file.
     PlayerPrefsFile::Reset();
     EXPECT_EQ(PlayerPrefsFile::GetInt("shotgun"), 1);
-    EXPECT_EQ(PlayerPrefsFile::GetInt("money"), 300);
+    EXPECT_EQ(PlayerPrefsFile::GetInt("money"), 625);
 }
 
 TEST_F(StartScreenStoreTest, ANewRunShowsItsLivesAndTheStartButtonBeginsIt) {

@@ -252,6 +252,18 @@ protected:
     bool Settle(const std::function<bool()>& done) { return Run(done, 600); }
 };
 
+// The consent's first focus is its agree button: Enter twice goes on and never quits.
+TEST_F(KeyboardWalkTest, EnterTwiceOnTheConsentAgrees) {
+    LoadLauncher();
+    ASSERT_TRUE(Run([] { return Privacy() && Privacy()->IsOpen(); }));
+    Step(20, tick);
+    Key("Return");
+    ASSERT_TRUE(FocusNavigation::FocusShown());
+    EXPECT_EQ(FocusNavigation::Focused(), Privacy()->_BtnAgree.Get());
+    Key("Return");
+    ASSERT_TRUE(Run([&] { return Scene() == "main_menu"; })) << "stuck in " << Last();
+}
+
 TEST_F(KeyboardWalkTest, FromTheConsentThroughEveryMenuScreenToASubmittedHighscore) {
     StartService();
     const std::string url = "http://127.0.0.1:" + std::to_string(service.Port()) + "/highscores";

@@ -27,7 +27,7 @@ struct PlayerDouble final : ILevelPlayer {
     void SetDeathListener(std::function<void()> listener) override { deathListener = std::move(listener); }
     float Scores() const override { return scores; }
     float MoneyHits() const override { return money; }
-    void Die() {
+    void Die() override {
         dead = true;
         deathListener();
     }

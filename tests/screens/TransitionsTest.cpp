@@ -177,6 +177,44 @@ TEST_F(TransitionsTest, LoadingScreenFillsItsBarStepByStep) {
     EXPECT_EQ(rect.sizeDelta.x, 300.0f);
 }
 
+// A loading step whose calls each count a quarter of a frame's work; done every `needed` calls.
+class WorkingStep final : public Behaviour, public IScreenLoadingGame {
+public:
+    int calls = 0;
+    int needed = 10;
+    static void Reflect(TypeBuilder<WorkingStep>&) {}
+    void OnStartLoad(ILoadingScreen&) override {}
+    bool OnStepLoad(ILoadingScreen& loader) override {
+        loader.CountWork(LoadingGameObject::workPerFrame / 4);
+        return ++calls % needed == 0;
+    }
+};
+
+// A step that counts its work is called until the frame's share is done, and the bar
+// still fills over several frames.
+TEST_F(TransitionsTest, LoadingScreenFitsCountedWorkIntoEachFrame) {
+    TypeRegistry::Instance().Register<WorkingStep, Behaviour>("WorkingStep");
+    json loader = {{"type", "LoadingGameObject"},
+                   {"openScene", "sandbox"},
+                   {"progressBar", "Canvas/Bar"},
+                   {"objects", json::array({"Canvas/Steps", "Canvas/Steps"})}};
+    json bar = UiObject("Bar");
+    bar["components"][0]["sizeDelta"] = json::array({300, 20});
+    Load(json::array({UiObject("Loader", json::array({loader})), bar,
+                      UiObject("Steps", json::array({{{"type", "WorkingStep"}}}))}));
+    auto& step = *Object("Canvas/Steps").GetComponent<WorkingStep>();
+    auto& rect = *Object("Canvas/Bar").GetComponent<RectTransform>();
+    const struct {
+        int calls;
+        float bar;
+    } frames[] = {{4, 0.0f}, {8, 0.0f}, {12, 150.0f}, {16, 150.0f}, {20, 300.0f}};
+    for (const auto& f : frames) {
+        Step(1);
+        EXPECT_EQ(step.calls, f.calls);
+        EXPECT_EQ(rect.sizeDelta.x, f.bar) << step.calls;
+    }
+}
+
 // A loading step that draws a random number on every call and is done after `needed`
 // calls (never when `needed` is 0).
 class DrawingStep final : public Behaviour, public IScreenLoadingGame {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,44 @@ TEST_F(FireballTest, FlamesLandingOnOneSpotMergeAndBurnOnce) {
     Step(200);
     EXPECT_FLOAT_EQ(zombie->health, before - flame->damage) << "the flame burns once";
     EXPECT_EQ(torso.ChildCount(), 0) << "and then goes out";
+}
+
+// A clinging fire spreads as it burns, and a gob landing on it carries on from the size it
+// had reached, so a fire fed by the stream keeps growing, up to the size of a body part.
+TEST_F(FireballTest, FireFedByTheStreamSpreadsOverThePart) {
+    TestEntity* zombie = Body("Zombie", 3.0f);
+    const Transform& torso = *zombie->GetTransform().GetChild(0);
+    const auto clinging = [&] { return torso.ChildCount() == 1 ? torso.GetChild(0) : nullptr; };
+    weapon->Shot(20.0f);
+    for (int i = 0; i < 40 && !clinging(); ++i) Step(1);
+    const Transform* first = clinging();
+    ASSERT_NE(first, nullptr) << "the gob clings";
+    const float landed = std::fabs(first->LocalScale().x);
+    Step(15);
+    ASSERT_EQ(clinging(), first);
+    const float spread = std::fabs(first->LocalScale().x);
+    EXPECT_GT(spread, landed * 1.05f);
+    EXPECT_LE(spread, 1.7f + 1e-4f);
+
+    weapon->Shot(20.0f);
+    for (int i = 0; i < 40 && clinging() == first; ++i) Step(1);
+    const Transform* fed = clinging();
+    ASSERT_NE(fed, nullptr);
+    ASSERT_NE(fed, first) << "the second gob took the first one's place";
+    Step(1);
+    EXPECT_GE(std::fabs(fed->LocalScale().x), spread);
+}
+
+// In flight the gobs widen as they go, so the far end of the stream is broad.
+TEST_F(FireballTest, GobsWidenInFlight) {
+    weapon->Shot(20.0f);
+    Step(1);
+    const GameObject* gob = GameObject::Find("Fire");
+    ASSERT_NE(gob, nullptr);
+    const float atShot = gob->GetTransform().LocalScale().x;
+    Step(20);
+    ASSERT_NE(GameObject::Find("Fire"), nullptr);
+    EXPECT_GT(GameObject::Find("Fire")->GetTransform().LocalScale().x, atShot * 1.3f);
 }
 
 TEST_F(FireballTest, FireballOnTheFloorFlaresOutAtOnce) {

@@ -89,9 +89,55 @@ Bitmap Table() {
     return table;
 }
 
+// The armory's wall rack: a framed board of dark planks with rows of peg holes and, for
+// each of its four places, a pair of steel hooks a weapon hangs on.
+Bitmap Rack() {
+    constexpr int w = 580, h = 440;
+    constexpr float fw = w, fh = h;
+    Bitmap rack(w, h);
+    rack.Fill(Shape::Box({0, 0}, {fw, fh}, 6), Wood(palette::doorWood.Shade(0.8f), 81, 0.02f, 0.5f));
+    for (float x = 72; x < fw; x += 72)  // the plank seams
+        rack.Fill(Shape::Box({x - 1.0f, 14}, {x + 1.0f, fh - 14}), Solid(palette::ink.WithAlpha(0.55f)));
+    for (float y = 40; y < fh - 20; y += 40)
+        for (float x = 36; x < fw - 20; x += 36) rack.Fill(Shape::Circle({x, y}, 2.2f), Solid(palette::ink.WithAlpha(0.8f)));
+    const Paint frame = Wood(palette::doorWood.Shade(1.25f), 82, 0.3f, 0.02f);
+    rack.Fill(Shape::Box({0, 0}, {fw, 14}, 4), frame);
+    rack.Fill(Shape::Box({0, fh - 14}, {fw, fh}, 4), frame);
+    rack.Fill(Shape::Box({0, 0}, {14, fh}, 4), frame);
+    rack.Fill(Shape::Box({fw - 14, 0}, {fw, fh}, 4), frame);
+    // Hooks under each place, where the weapons' grips and barrels rest.
+    for (const float cx : {145.0f, 435.0f})
+        for (const float cy : {78.0f, 298.0f})
+            for (const float dx : {-70.0f, 70.0f}) {
+                rack.Fill(Shape::Box({cx + dx - 4, cy}, {cx + dx + 4, cy + 22}, 2), Solid(palette::metal));
+                rack.Fill(Shape::Box({cx + dx - 4, cy + 18}, {cx + dx + 12, cy + 24}, 2), Solid(palette::metal.Shade(1.3f)));
+            }
+    rack.Outline(2, palette::ink);
+    return rack;
+}
+
+// The long bench below the racks on which the rounds and the effects lie.
+Bitmap Bench() {
+    constexpr int w = 1220, h = 84;
+    constexpr float fw = w, fh = h;
+    Bitmap bench(w, h);
+    const Paint top = Wood(palette::doorWood.Shade(1.2f), 83, 0.01f, 0.4f);
+    const Paint leg = Wood(palette::doorWood, 84, 0.3f, 0.02f);
+    bench.Fill(Shape::Box({4, 2}, {fw - 4, 18}, 3), top);
+    bench.Fill(Shape::Box({4, 2}, {fw - 4, 5}, 2), Solid(palette::doorWood.Shade(1.6f)));
+    bench.Fill(Shape::Box({14, 18}, {fw - 14, 30}), leg);
+    bench.Fill(Shape::Box({14, 28}, {fw - 14, 30}), Solid(palette::ink.WithAlpha(0.6f)));
+    for (const float x : {24.0f, fw / 2.0f, fw - 36.0f})
+        bench.Fill(Shape::Box({x, 30}, {x + 12, fh - 2}), leg);
+    bench.Outline(2, palette::ink);
+    return bench;
+}
+
 }  // namespace
 
 void DrawPropArt(SpriteWriter& out) {
+    out.Write("armory_rack", Rack());
+    out.Write("armory_bench", Bench());
     out.Write("prop_crate", Crate());
     out.Write("prop_barrel", Barrel());
     out.Write("prop_table", Table());

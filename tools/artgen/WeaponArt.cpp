@@ -294,26 +294,58 @@ Bitmap Explosion(int frame) {
     return e;
 }
 
-// A tongue of flame pointing up; `frame` sways it.
-Bitmap Flame(int frame, float size) {
-    const int w = static_cast<int>(40 * size), h = static_cast<int>(56 * size);
-    Bitmap f(w, h);
-    const float sway = std::sin(F(frame) * 1.1f) * 5.0f * size;
-    const float cx = F(w) * 0.5f;
-    f.Fill(Shape::Polygon({{cx - 16 * size, F(h) - 4},
-                           {cx - 10 * size, F(h) * 0.45f},
-                           {cx + sway, 2},
-                           {cx + 10 * size, F(h) * 0.5f},
-                           {cx + 16 * size, F(h) - 4}}),
-           Solid(flameEdge.WithAlpha(0.85f)));
-    f.Fill(Shape::Polygon({{cx - 10 * size, F(h) - 5},
-                           {cx - 6 * size, F(h) * 0.55f},
-                           {cx + sway * 0.6f, F(h) * 0.25f},
-                           {cx + 6 * size, F(h) * 0.6f},
-                           {cx + 10 * size, F(h) - 5}}),
-           Solid(flameMid));
-    f.Fill(Shape::Ellipse({cx + sway * 0.2f, F(h) - 12 * size}, {6 * size, 9 * size}), Solid(flameCore));
-    return f;
+// The colour of fire at `heat` (1 white-hot, 0 the dark red of its edge).
+Rgba FireColour(float heat) {
+    return heat > 0.6f ? Mix(flameMid, flameCore, (heat - 0.6f) / 0.4f) : Mix(flameEdge, flameMid, heat / 0.6f);
+}
+
+// A gob of the flamethrower's stream in flight, pointing along +x: a hot head in front and
+// a ragged tail of flame trailing behind, so that gobs fired one after another overlap into
+// one jet. `frame` rolls the tongues of the tail.
+Bitmap FireGob(int frame) {
+    constexpr float headX = 134.0f, midY = 26.0f, length = 130.0f;
+    Bitmap g(154, 52);
+    const ValueNoise noise(610 + static_cast<std::uint32_t>(frame));
+    g.Fill(Shape::Box({0, 0}, {154, 52}), [&](Vec p) {
+        const float along = (headX - p.x) / length;  // 0 at the head, 1 at the tail's end
+        if (along < -0.14f || along > 1.0f) return Rgba{0, 0, 0, 0};
+        const float n = noise.Fractal(p.x * 0.09f + F(frame) * 1.7f, p.y * 0.11f, 3);
+        // The jet is widest just behind its head and tapers to tongues at the tail.
+        const float half = along < 0.0f ? 17.0f * std::sqrt(std::max(0.0f, 1.0f - (along / 0.14f) * (along / 0.14f)))
+                                         : 17.0f * (1.0f - 0.5f * along) + 10.0f * (n - 0.5f);
+        const float across = std::fabs(p.y - midY) / std::max(half, 1.0f);
+        const float edge = across + 0.35f * (n - 0.5f) + 0.5f * std::max(0.0f, along - 0.6f);
+        if (edge > 1.0f) return Rgba{0, 0, 0, 0};
+        const float heat = std::clamp(1.1f - edge * 0.8f - along * 0.7f + 0.3f * (n - 0.5f), 0.0f, 1.0f);
+        Rgba c = FireColour(heat);
+        // Soft edges and a tail that thins out, so overlapping gobs blend into one jet.
+        c.a = std::clamp((1.0f - edge) * 2.5f, 0.0f, 1.0f) * std::clamp((1.0f - along) * 1.6f, 0.0f, 0.9f);
+        return c;
+    });
+    return g;
+}
+
+// Fire clinging to a body: a bed of flame on the surface with a cluster of tongues licking
+// up from it, the middle one tallest; `frame` makes them flicker.
+Bitmap BurnPatch(int frame) {
+    constexpr float baseY = 58.0f;
+    Bitmap b(60, 66);
+    const ValueNoise noise(730 + static_cast<std::uint32_t>(frame));
+    b.Fill(Shape::Box({0, 0}, {60, 66}), [&](Vec p) {
+        const float x = (p.x - 30.0f) / 28.0f;  // -1..1 across the patch
+        if (std::fabs(x) >= 1.0f) return Rgba{0, 0, 0, 0};
+        const float n = noise.Fractal(p.x * 0.12f, p.y * 0.09f - F(frame) * 0.9f, 3);
+        const float tongues = 0.55f + 0.45f * std::cos(x * 8.0f + std::sin(F(frame) * 1.3f) * 0.8f);
+        const float height = (14.0f + 40.0f * tongues * (1.0f - x * x) + 10.0f * (n - 0.5f)) * (1.0f - 0.3f * x * x);
+        const float up = (baseY - p.y) / std::max(height, 1.0f);  // 0 at the bed, 1 at a tongue's tip
+        if (up < -0.2f || up > 1.0f) return Rgba{0, 0, 0, 0};
+        const float edge = std::max(up, -up * 5.0f) + 0.5f * x * x + 0.25f * (n - 0.5f);
+        if (edge > 1.0f) return Rgba{0, 0, 0, 0};
+        Rgba c = FireColour(std::clamp(1.05f - edge * 1.1f + 0.25f * (n - 0.5f), 0.0f, 1.0f));
+        c.a = std::clamp((1.0f - edge) * 3.5f, 0.0f, 0.95f);
+        return c;
+    });
+    return b;
 }
 
 }  // namespace
@@ -343,8 +375,8 @@ void DrawWeaponArt(SpriteWriter& out) {
     for (int f = 0; f < 5; ++f) out.Write("fx_smoke_" + std::to_string(f + 1), SmokePuff(f, 77));
     for (int f = 0; f < 8; ++f) out.Write("fx_explosion_" + std::to_string(f + 1), Explosion(f));
     for (int f = 0; f < 6; ++f) {
-        out.WriteWithPivotPixel("fx_fire_" + std::to_string(f + 1), Flame(f, 1.0f), {20, 50});
-        out.WriteWithPivotPixel("fx_burn_" + std::to_string(f + 1), Flame(f + 3, 0.8f), {16, 40});
+        out.WriteWithPivotPixel("fx_fire_" + std::to_string(f + 1), FireGob(f), {134, 26});
+        out.WriteWithPivotPixel("fx_burn_" + std::to_string(f + 1), BurnPatch(f), {30, 58});
     }
 }
 

@@ -7,13 +7,15 @@ import json
 import pathlib
 
 import damage_preparation
+import ui
 import weapon_choice
 from ui import back_key, button, call, canvas, full_rect, localised, obj, rect
+from weapon_names import WEAPON_NAMES
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 ASSETS = ROOT / "assets"
 
-WEAPONS = ["pistol", "deagle", "ak12", "shotgun", "crossbow", "rpg", "flamer", "axe"]
+WEAPONS = [weapon for weapon, _, _ in WEAPON_NAMES]
 LOOKS = 3
 # The rig in metres: the hip above the soles, the neck and shoulder above the hip, the hand
 # at the end of the level arm (the artgen pictures put their pivots at these joints).
@@ -189,6 +191,38 @@ def leave_range():
     return [menu, leave]
 
 
+def range_legend():
+    """The range's weapons by their keys, on a panel in the game's style; the row of the
+    weapon in hand is marked by WeaponRange."""
+    rows = []
+    for i, (_, russian, english) in enumerate(WEAPON_NAMES):
+        rows.append(obj("Row %d" % (i + 1), [rect((0, -58 - 30 * i), (268, 28), (0.5, 1), (0.5, 1)), image()], [
+            ui.text("Key", str(i + 1), None, (-116, 0), (28, 28), 20, ui.MUTED, ui.CENTER),
+            ui.text("Name", russian, english, (16, 0), (220, 28), 19, ui.BONE, ui.LEFT)]))
+    legend = ui.panel("Legend", (0, 0), (290, 64 + 30 * len(rows)), [
+        ui.text("Title", "Оружие: клавиши 1–%d" % len(rows), "Weapons: keys 1–%d" % len(rows),
+                (0, -24), (270, 30), 19, ui.MUTED)] + rows)
+    legend["components"][0] = rect((20, -80), (290, 64 + 30 * len(rows)), TL, TL, (0, 1))
+    for title in legend["children"][:1]:
+        title["components"][0] = rect((0, -24), (270, 30), (0.5, 1), (0.5, 1))
+    return legend
+
+
+def range_death_screen():
+    """Shown once the player has fallen: another go at the range, or the way out."""
+    frame = ui.panel("Frame", (0, 0), (460, 250), [
+        ui.text("Title", "Вы погибли", "You died", (0, 70), (420, 60), 40, ui.BLOOD),
+        button("Again", "Ещё раз", "Try again", (0, -10), (300, 56), 22,
+               calls=[call("Range Board/Menu", "GameMenu.SceneReset")]),
+        button("Leave", "В меню", "Menu", (0, -80), (300, 56), 22,
+               calls=[call("Range Board/Menu", "GameMenu.LoadScene", "main_menu")])])
+    # On a canvas of its own above the range's others, so the dimming covers their buttons.
+    return {"name": "Range Death", "components": [
+        {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 30},
+        {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1.0}],
+        "children": [obj("Death", [full_rect(), image(color=(0, 0, 0, 0.55))], [frame], active=False)]}
+
+
 def range_scene():
     floor = -2.9
     zombies = [("walker", 5), ("runner", 2), ("brute", 1), ("crawler", 1)]
@@ -216,11 +250,11 @@ def range_scene():
             # Above the player's controls, so the way out is not taken for an aimed shot.
             {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 20},
             {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1.0},
-            {"type": "WeaponRange", "legend": "Range Board/Legend"}],
-         "children": [{"name": "Legend", "components": [
-             rect((24, -70), (260, 300), TL, TL, (0, 1)), label("", 20, 0, (0.85, 0.8, 0.72, 0.85))]},
-             *leave_range()]},
+            {"type": "WeaponRange", "deathScreen": "Range Death/Death",
+             "rows": ["Range Board/Legend/Row %d" % (i + 1) for i in range(len(WEAPON_NAMES))]}],
+         "children": [range_legend(), *leave_range()]},
         range_weapons(),
+        range_death_screen(),
     ]}
 
 

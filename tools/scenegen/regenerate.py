@@ -24,6 +24,7 @@ ORDER = [
     "tools/scenegen/crowd.py",
     "tools/scenegen/help_scenes.py",
     "tools/scenegen/player_scenes.py",
+    "tools/scenegen/armory.py",
     "tools/scenegen/host_ad.py",
     "tools/scenegen/hand_kept_patches.py",
     "tools/scenegen/damage_preparation.py",

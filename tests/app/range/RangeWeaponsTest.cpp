@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,11 +11,14 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputReplay.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystem.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
 #include "tests/support/WorldFixture.h"
+#include "weapons/WeaponFireRocket.h"
 #include "weapons/WeaponHands.h"
 
 namespace dh::test {
@@ -77,6 +82,28 @@ TEST_P(EveryWeaponClass, ScriptedInputKillsTheWalker) {
     EXPECT_TRUE(zombie->isDead) << weapon << " did not kill the walker";
     EXPECT_FALSE(player->isDead);
     EXPECT_GT(player->moneyHits(), 0.0f) << "hits earn money";
+}
+
+// Held down, the flamethrower throws one jet of fire: every gob in flight reaches back to
+// the one behind it, with no gap between them.
+TEST_F(RangeWeaponsTest, TheFlamethrowerThrowsOneUnbrokenStream) {
+    Replay("flamer", 100);  // a second of fire
+    std::vector<const WeaponFireRocket*> flying;
+    for (const Ref<WeaponFireRocket>& gob : WeaponFireRocket::onStage)
+        if (gob && gob->GetGameObject().Name() == "Fire") flying.push_back(gob.Get());
+    ASSERT_GE(flying.size(), 4u);  // the walker 7 m away stops the jet short
+    std::ranges::sort(flying, [](const auto* a, const auto* b) {
+        return a->GetTransform().Position().x < b->GetTransform().Position().x;
+    });
+    for (std::size_t i = 1; i < flying.size(); ++i) {
+        const Transform& ahead = flying[i]->GetTransform();
+        const Sprite* drawn = flying[i]->render->GetSprite();
+        ASSERT_NE(drawn, nullptr);
+        // A gob's head is its position; its tail reaches back the drawn length behind the pivot.
+        const float tail = drawn->Pivot().x / drawn->PixelsPerUnit() * ahead.LocalScale().x;
+        const float gap = ahead.Position().x - flying[i - 1]->GetTransform().Position().x;
+        EXPECT_LT(gap, tail) << "a gap in the stream before gob " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Range, EveryWeaponClass,

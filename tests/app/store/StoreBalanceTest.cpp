@@ -22,7 +22,7 @@ TEST_F(StoreFixture, BalanceAndPurchasesSurviveARestart) {
     PlayerPrefsFile::Reset();
     StoreWeapons::ResetStatics();
     LoadStore();
-    EXPECT_EQ(store->GetMoney(), "$400");
+    EXPECT_EQ(store->GetMoney(), "$725");
     EXPECT_TRUE(Cell("Shotgun").isBuyed);
     EXPECT_FALSE(Cell("Deagle").isBuyed);
 }
@@ -75,7 +75,7 @@ TEST_F(StoreFixture, GameOverWithoutWeaponResetKeepsThem) {
     Choose("Shotgun", true);
     SettingsStartGame::gameMode = "room";
     SettingsStartGame::GameOver(false);
-    EXPECT_EQ(StoreWeapons::Money(), 500);
+    EXPECT_EQ(StoreWeapons::Money(), 825);
     EXPECT_TRUE(store->IsBuyed("shotgun"));
 }
 

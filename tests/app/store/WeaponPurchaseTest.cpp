@@ -64,7 +64,7 @@ TEST_F(StoreFixture, FreeWeaponIsBoughtWithoutAKey) {
     EXPECT_FALSE(Object("Canvas/Weapon Store/View/Grid/Pistol/Price").ActiveSelf());
     EXPECT_FALSE(Cell("Shotgun").isBuyed);
     EXPECT_TRUE(Object("Canvas/Weapon Store/View/Grid/Shotgun/Price").ActiveSelf());
-    EXPECT_EQ(Text("Canvas/Weapon Store/View/Grid/Shotgun/Price"), "$500");
+    EXPECT_EQ(Text("Canvas/Weapon Store/View/Grid/Shotgun/Price"), "$175");
 }
 
 TEST_F(StoreFixture, SavedPurchaseShowsAsBought) {
@@ -77,14 +77,14 @@ TEST_F(StoreFixture, SavedPurchaseShowsAsBought) {
 }
 
 TEST_F(StoreFixture, TooLittleMoneyBlocksTheCellAndKeepsTheSelection) {
-    PlayerPrefsFile::SetInt("money", 499);
+    PlayerPrefsFile::SetInt("money", 174);  // a dollar short of the shotgun
     LoadStore();
     Step();
     Choose("Shotgun", true);
     EXPECT_FALSE(Cell("Shotgun").isBuyed);
     EXPECT_EQ(Cell("Shotgun").background->color, Cell("Shotgun").colorBlock);
     EXPECT_EQ(store->SelectedMain(), "pistol");
-    EXPECT_EQ(StoreWeapons::Money(), 499);
+    EXPECT_EQ(StoreWeapons::Money(), 174);
     EXPECT_FALSE(Object("Canvas/Weapon Store/Select").ActiveSelf());
 }
 

@@ -47,7 +47,7 @@ TEST_F(WeaponSelectionTest, MainChosenAsBackupSwapsThem) {
 TEST_F(WeaponSelectionTest, ChoosingANewWeaponBuysItAndMarksTheSelection) {
     Choose("Shotgun", false);
     EXPECT_TRUE(store->IsBuyed("shotgun"));
-    EXPECT_EQ(StoreWeapons::Money(), 1500);
+    EXPECT_EQ(StoreWeapons::Money(), 1825);
     EXPECT_EQ(store->SelectedMain(), "pistol");
     EXPECT_EQ(store->SelectedBackup(), "shotgun");
     EXPECT_EQ(Cell("Shotgun").background->color, Cell("Shotgun").colorSelected);

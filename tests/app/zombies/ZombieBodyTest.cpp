@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "characters/HitBullet.h"
 #include "characters/ZombieBehaviour.h"
@@ -54,6 +55,42 @@ TEST_F(ZombieBodyTest, AFatalShotKillsAndPushesTheRagdollInTheSameContact) {
         zombie->rigidbodies[static_cast<std::size_t>(part - zombie->spritesRigidbodies.begin())].Get();
     ASSERT_TRUE(body->IsSimulated());
     EXPECT_GT(body->Velocity().x, 0.5f) << hit.Name() << " pushed along the ray before any physics step";
+}
+
+// Where each switched-off ragdoll part of the zombie lies.
+std::vector<Vector2> RagdollPose(const ZombieInHome& zombie) {
+    std::vector<Vector2> at;
+    for (const Ref<Rigidbody2D>& b : zombie.rigidbodies) at.push_back(b->GetTransform().Position().XY());
+    return at;
+}
+
+// The pose drawn now, on the physics floor.
+std::vector<Vector2> DrawnPoseOnTheFloor(const ZombieInHome& zombie) {
+    std::vector<Vector2> at;
+    const float slide = zombie.GetTransform().Position().y - zombie.floor;
+    for (const Ref<SpriteRenderer>& r : zombie.spritesRigidbodies)
+        at.push_back(r->GetTransform().Position().XY() - Vector2{0.0f, slide});
+    return at;
+}
+
+// A shot that can tear limbs off first lays the ragdoll of the zombie it meets in the pose
+// drawn now; the zombies it does not meet keep theirs untouched.
+TEST_F(ZombieBodyTest, AShotPosesTheRagdollOfTheZombieItMeetsOnly) {
+    Load({{"walker", {0, 0}}, {"walker", {6, 0}}});
+    Step(20);  // both walk, so the drawn pose has left the template's
+    ZombieInHome* hit = Zombie(0);
+    ZombieInHome* missed = Zombie(1);
+    hit->health = 1000.0f;
+    const std::vector<Vector2> drawn = DrawnPoseOnTheFloor(*hit);
+    ASSERT_GT(Vector2::Distance(RagdollPose(*hit)[0], drawn[0]), 0.01f);
+    const std::vector<Vector2> missedBefore = RagdollPose(*missed);
+    ShootAt(AreaNamed(*hit, "torso")->GetWorldPosition());
+    ASSERT_EQ(HitBullet::lastHit.entity.Get(), hit);
+    ASSERT_FALSE(hit->isDead);
+    const std::vector<Vector2> posed = RagdollPose(*hit);
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        EXPECT_LT(Vector2::Distance(posed[i], drawn[i]), 1e-4f) << hit->rigidbodies[i]->GetGameObject().Name();
+    EXPECT_EQ(RagdollPose(*missed), missedBefore);
 }
 
 TEST_F(ZombieBodyTest, TwoShotsAtTheHeadKillAndThenSeverIt) {

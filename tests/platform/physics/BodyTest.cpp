@@ -46,6 +46,27 @@ TEST_F(BodyTest, KinematicAndNotSimulatedBodiesIgnoreGravity) {
     EXPECT_LT(off->GetTransform().Position().y, 4.0f);
 }
 
+// A body that is switched off is not read while off; switched on, it stands where its
+// object was carried meanwhile, for the very next query as for the next step.
+TEST_F(BodyTest, ASwitchedOffBodyTakesItsObjectsPoseWhenSwitchedOn) {
+    GameObject* carrier = Object("Carrier", {0, 0});
+    GameObject* part = Object("Part", {0, 5}, &carrier->GetTransform());
+    part->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+    auto* body = part->AddComponent<Rigidbody2D>();
+    body->SetGravityScale(0.0f);
+    body->SetSimulated(false);
+    Run(0.1f);
+    ASSERT_TRUE(Physics2D::OverlapPointAll({0, 5}, ~0u).empty()) << "off: met by nothing";
+    Physics2D::OverlapPointAll({0, 0}, ~0u);  // the first query after the step reads the transforms
+    carrier->GetTransform().SetPosition({8, 0, 0});
+    body->SetSimulated(true);
+    EXPECT_EQ(Physics2D::OverlapPointAll({8, 5}, ~0u).size(), 1u);
+    EXPECT_FLOAT_EQ(body->Position().x, 8.0f);
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(body->GetTransform().Position().x, 8.0f);
+    EXPECT_FLOAT_EQ(body->GetTransform().Position().y, 5.0f);
+}
+
 TEST_F(BodyTest, MassIsTheBodysOwnAndCollidersPlaceTheCentreOfMass) {
     Rigidbody2D* body = DynamicBox("Lopsided", {2, 0}, {2, 2});
     body->GetComponent<BoxCollider2D>()->SetOffset({1, 0});
