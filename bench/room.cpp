@@ -1,17 +1,24 @@
-// A room of the room mode drawn offscreen at full load: 20 living zombies, 6 corpses and
-// the gore of the shots into them. It reports the frame time against the same room with no
-// zombies (measured first, in the same run), the draw calls per frame and the sprites per
-// draw call; and the load of the room with its damage sprites prepared by the loading
-// screen against loading the room alone.
+// A room of the room mode drawn offscreen in a steady fight: a shotgun fires into 20 living
+// zombies every quarter second, the dead fall as ragdolls (the room keeps its last six) and
+// are replaced at the door, so holes, blood and corpses stay on screen however long it runs.
+// It reports the main thread's CPU time per frame, the draw calls and the sprites per draw
+// call, as medians of repetitions; and the load of the room with its damage sprites prepared
+// by the loading screen against loading the room alone.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/Modules.h"
+#include "bench/RatioReporter.h"
 #include "characters/ZombieInHome.h"
 #include "modes/ManagerZombies.h"
+#include "modes/ZombiesInRoom.h"
 #include "platform/core/Application.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/GameObject.h"
@@ -21,10 +28,13 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/render/Display.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderStats.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
 #include "player/Player.h"
 #include "run/SettingsStartGame.h"
+#include "weapons/WeaponHands.h"
 
 namespace {
 
@@ -32,11 +42,37 @@ using namespace dh;
 
 constexpr float frameTime = 1.0f / 60.0f;
 constexpr const char* roomScene = "room_1";
+constexpr int fightLiving = 20;
+constexpr int framesPerShot = 15;
+
+// CPU seconds the calling thread has used: the GL driver's own threads are not counted.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Renderers drawing at least one bullet hole.
+int HoledRenderers() {
+    return static_cast<int>(std::count_if(Renderer::All().begin(), Renderer::All().end(), [](const Renderer* r) {
+        const Material* m = r->SharedMaterial();
+        return m && m->HasProperty("PositionHole1") && m->GetVector("PositionHole1").w >= 0.5f;
+    }));
+}
+
+int LivingZombies() {
+    return static_cast<int>(std::count_if(ZombieInHome::entities.begin(), ZombieInHome::entities.end(),
+                                          [](const Ref<ZombieInHome>& z) { return z.Get() && !z.Get()->isDead; }));
+}
 
 struct Game {
     LogCapture quiet;
     World world;
     Display display;
+    Ref<WeaponHands> shotgun;
+    std::vector<Ref<ZombiesInRoom>> rooms;
+    int spawned = 0;
+    int frame = 0;
 
     Game() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -52,64 +88,97 @@ struct Game {
         for (int i = 0; i < n; ++i) world.Frame(frameTime);
     }
 
-    // Seconds per frame over `n` frames.
-    double TimeFrames(int n) {
-        const auto start = std::chrono::steady_clock::now();
-        Frames(n);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / n;
-    }
-
-    // The room with its own spawners silenced, the player unhurt.
+    // The room with its own spawners silenced, the player unhurt, and the room never
+    // counted as cleared (its own count of the living stays at zero here).
     bool LoadQuietRoom() {
         SettingsStartGame::gameMode = SettingsStartGame::NONE;
         if (!world.LoadScene(roomScene)) return false;
         for (ManagerZombies* spawner : FindObjectsOfType<ManagerZombies>(true)) spawner->SetEnabled(false);
+        Frames(1);  // the room starts its checks
+        for (ZombiesInRoom* room : FindObjectsOfType<ZombiesInRoom>(true)) rooms.emplace_back(room);
+        KeepRoom();
         Player::godMode = true;
-        Frames(120);  // the title and the fade are over
-        return true;
+        for (int i = 0; i < 119; ++i) {  // the title and the fade are over
+            KeepRoom();
+            world.Frame(frameTime);
+        }
+        return world.ActiveScene().Name() == roomScene;
     }
 
-    // `living` zombies walking in and `corpses` dead ones, shot at until their gore is out.
-    void Populate(int living, int corpses) {
-        const char* kinds[] = {"templates/zombies/walker", "templates/zombies/runner", "templates/zombies/brute"};
-        std::vector<ZombieInHome*> made;
-        for (int i = 0; i < living + corpses; ++i) {
-            const auto* original = AssetStore::Load<GameObject>(kinds[i % 3]);
-            if (!original) continue;
-            const float x = 0.5f + 0.35f * static_cast<float>(i);
-            GameObject* copy = Instantiate(*original, Vector3{x, -2.9f, 0.0f}, 0.0f);
-            if (auto* zombie = copy->GetComponent<ZombieInHome>()) made.push_back(zombie);
+    // The room's check for a cleared room is started late on a slow machine: it is
+    // cancelled again before every frame.
+    void KeepRoom() {
+        for (const Ref<ZombiesInRoom>& room : rooms)
+            if (room) room->CancelInvoke("CheckAlive");
+    }
+
+    // A shotgun beside the player, aimed along the floor at the zombies coming in.
+    bool PlaceShotgun() {
+        const auto* original = AssetStore::Load<GameObject>("templates/weapon_shotgun");
+        if (!original) return false;
+        shotgun = Ref<WeaponHands>(Instantiate(*original, Vector3{3.6f, -1.6f, 0.0f}, 0.0f)->GetComponent<WeaponHands>());
+        return shotgun.Get() != nullptr;
+    }
+
+    // Zombies walk in from the right until `living` of them are alive.
+    void KeepLiving(int living) {
+        static const char* const kinds[] = {"templates/zombies/walker", "templates/zombies/runner",
+                                            "templates/zombies/brute"};
+        for (int missing = living - LivingZombies(); missing > 0; --missing, ++spawned) {
+            const auto* original = AssetStore::Load<GameObject>(kinds[spawned % 3]);
+            if (!original) return;
+            const float x = 6.0f + 0.4f * static_cast<float>(spawned % 16);
+            Instantiate(*original, Vector3{x, -2.9f, 0.0f}, 0.0f);
         }
-        Frames(30);
-        for (int i = 0; i < corpses && i < static_cast<int>(made.size()); ++i) made[static_cast<size_t>(i)]->Death();
-        Frames(240);  // bodies fall, blood flies and settles
+    }
+
+    // One frame of the fight: replacements first, the trigger pulled every few frames with
+    // the magazine kept full, then the frame. Returns the frame's own CPU seconds on this thread.
+    double FightFrame() {
+        KeepRoom();
+        KeepLiving(fightLiving);
+        const int phase = ++frame % framesPerShot;
+        if (WeaponHands* gun = shotgun.Get(); gun && phase == 0) gun->SetMagazine(8);
+        if (WeaponHands* gun = shotgun.Get(); gun && phase <= 1) gun->OnKeyShot(phase == 0);
+        const double start = ThreadCpuSeconds();
+        world.Frame(frameTime);
+        return ThreadCpuSeconds() - start;
     }
 };
 
-void BM_RoomFrame(benchmark::State& state) {
+// Main-thread CPU per frame of the room fight, and how the frame was drawn.
+void BM_RoomFight(benchmark::State& state) {
     Game game;
-    if (!game.display.IsOpen() || !game.LoadQuietRoom()) {
+    if (!game.display.IsOpen() || !game.LoadQuietRoom() || !game.PlaceShotgun()) {
         state.SkipWithError("the room cannot be opened offscreen");
         return;
     }
-    const double empty = game.TimeFrames(120);
-    game.Populate(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    double seconds = 0.0;
+    for (int i = 0; i < 600; ++i) game.FightFrame();  // the fight reaches its steady mix of bodies and gore
+    if (game.world.ActiveScene().Name() != roomScene) {
+        state.SkipWithError("the room was left during the fight");
+        return;
+    }
+    double cpu = 0.0;
+    double drawCalls = 0.0, sprites = 0.0, living = 0.0;
     int frames = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        game.world.Frame(frameTime);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += game.FightFrame();
+        const RenderStats& stats = RenderStats::LastFrame();
+        drawCalls += stats.drawCalls;
+        sprites += stats.sprites;
+        living += LivingZombies();
         ++frames;
     }
-    const RenderStats& stats = RenderStats::LastFrame();
-    state.counters["living"] = static_cast<double>(ZombieInHome::entities.size());
-    state.counters["ratioToEmptyRoom"] = frames ? seconds / frames / empty : 0.0;
-    state.counters["drawCalls"] = stats.drawCalls;
-    state.counters["sprites"] = stats.sprites;
-    state.counters["spritesPerDrawCall"] = stats.drawCalls ? static_cast<double>(stats.sprites) / stats.drawCalls : 0.0;
+    if (!frames) return;
+    state.counters["cpuMsPerFrame"] = cpu / frames * 1000.0;
+    state.counters["drawCalls"] = drawCalls / frames;
+    state.counters["sprites"] = sprites / frames;
+    state.counters["spritesPerDrawCall"] = drawCalls > 0 ? sprites / drawCalls : 0.0;
+    state.counters["living"] = living / frames;
+    state.counters["bodies"] = static_cast<double>(ZombieInHome::entities.size());
+    state.counters["holed"] = HoledRenderers();
 }
-BENCHMARK(BM_RoomFrame)->Args({20, 6})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomFight)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // From the start of the loading screen to the room in place, every damage sprite prepared.
 void BM_LoadRoomPrepared(benchmark::State& state) {
@@ -163,4 +232,20 @@ BENCHMARK(BM_LoadRoomUnprepared)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    dh::bench::RatioReporter::Initialize(&argc, argv);
+    dh::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto median = [&](const char* counter) {
+        return reporter.Counter(std::string("BM_RoomFight/iterations:600/") + counter);
+    };
+    if (median("sprites") > 0) {
+        std::printf("room fight, medians of repetitions: %.3f ms main-thread CPU per frame (target at most 1.2)\n",
+                    median("cpuMsPerFrame"));
+        std::printf("  %.1f sprites in %.1f draw calls: %.2f sprites per draw call (target at least 50)\n",
+                    median("sprites"), median("drawCalls"), median("spritesPerDrawCall"));
+        std::printf("  %.1f living zombies, %.0f renderers with holes\n", median("living"), median("holed"));
+    }
+    benchmark::Shutdown();
+    return 0;
+}

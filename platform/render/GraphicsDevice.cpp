@@ -6,9 +6,11 @@
 #include <set>
 
 #include "platform/core/Log.h"
+#include "platform/render/HoleTable.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture2D.h"
+#include "platform/render/TextureAtlas.h"
 
 namespace dh {
 namespace {
@@ -19,7 +21,10 @@ RenderStats lastFrame;
 // Quads per draw call; 16-bit indices cap a batch at 65536 vertices.
 constexpr int maxBatchQuads = 16384;
 
-enum Attribute : GLuint { aPosition = 0, aUv = 1, aColor = 2 };
+enum Attribute : GLuint { aPosition = 0, aUv = 1, aColor = 2, aLocal = 3, aHole = 4 };
+
+// Texture units of the shared sprite program.
+enum SpriteUnit : GLint { unitMain = 0, unitHoles = 1, unitBlood = 2, unitHoleTable = 3 };
 
 std::unique_ptr<Texture2D> MakeSolid(Color c) {
     auto t = std::make_unique<Texture2D>(1, 1);
@@ -46,6 +51,14 @@ const Material& DefaultMaterial() {
     static const Material m;
     return m;
 }
+
+// The hole shader's program draws every world sprite, holed or not.
+const Shader& SpriteShader() {
+    static const Shader* const holes = Shader::Find(Shader::holesName);
+    return *holes;
+}
+
+bool DrawnAsSprite(const Shader& shader) { return &shader == &Shader::Default() || &shader == &SpriteShader(); }
 
 bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
@@ -93,6 +106,8 @@ GraphicsDevice::~GraphicsDevice() {
         t->gpuTexture = 0;
         t->gpuRevision = 0;
     }
+    atlas.reset();
+    holeTable.reset();
     if (vertexBuffer) glDeleteBuffers(1, &vertexBuffer);
     if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
     if (frameTexture) glDeleteTextures(1, &frameTexture);
@@ -108,6 +123,9 @@ bool GraphicsDevice::Init() {
         return false;
     }
     npotMipmaps = epoxy_is_desktop_gl() || version >= 30;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    atlas = std::make_unique<TextureAtlas>(maxTextureSize);
+    holeTable = std::make_unique<HoleTable>(maxTextureSize);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
     std::vector<GLushort> indices(static_cast<std::size_t>(maxBatchQuads) * 6);
@@ -127,8 +145,12 @@ bool GraphicsDevice::Init() {
 
 GraphicsDevice* GraphicsDevice::Current() { return activeDevice; }
 
-void GraphicsDevice::ReleaseTexture(unsigned id, unsigned gen) {
-    if (id && activeDevice && activeDevice->generation == gen) glDeleteTextures(1, &id);
+void GraphicsDevice::ReleaseTexture(const Texture2D& texture) {
+    if (!activeDevice) return;
+    if (texture.gpuTexture && activeDevice->generation == texture.gpuGeneration)
+        glDeleteTextures(1, &texture.gpuTexture);
+    if (activeDevice->atlas && activeDevice->generation == texture.atlas.generation)
+        activeDevice->atlas->Release(texture.atlas.slot);
 }
 
 const Texture2D* GraphicsDevice::WhiteTexture() { return &White(); }
@@ -155,6 +177,8 @@ GraphicsDevice::Program* GraphicsDevice::ProgramFor(const Shader& shader) {
     glBindAttribLocation(p.id, aPosition, "aPosition");
     glBindAttribLocation(p.id, aUv, "aUv");
     glBindAttribLocation(p.id, aColor, "aColor");
+    glBindAttribLocation(p.id, aLocal, "aLocal");
+    glBindAttribLocation(p.id, aHole, "aHole");
     glLinkProgram(p.id);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -308,32 +332,129 @@ void GraphicsDevice::BeginFrame(int width, int height, Color background) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GraphicsDevice::DrawWorld(const std::vector<DrawQuad>& quads, const float view[4]) {
-    std::vector<DrawVertex> batch;
-    batch.reserve(std::min<std::size_t>(quads.size(), maxBatchQuads) * 4);
-    const Texture2D* batchTexture = nullptr;
-    const Material* batchMaterial = nullptr;
-    bool open = false;
-    for (const DrawQuad& q : quads) {
-        const Material& material = q.material ? *q.material : DefaultMaterial();
-        if (!open || q.texture != batchTexture || &material != batchMaterial || batch.size() >= maxBatchQuads * 4u) {
-            Flush(batch);
-            Program* p = ProgramFor(material.GetShader());
-            const Material* used = &material;
-            if (!p) {
-                used = &DefaultMaterial();
-                p = ProgramFor(used->GetShader());
-            }
-            if (!p) return;
-            Use(*p, *used, q.texture, view);
-            batchTexture = q.texture;
-            batchMaterial = &material;
-            open = true;
-        }
-        batch.insert(batch.end(), q.vertices.begin(), q.vertices.end());
-        if (q.isSprite) ++current.sprites;
+void GraphicsDevice::UseSprites(const Batch& batch, unsigned holeTableTexture, const float view[4]) {
+    Program& p = *batch.program;
+    glUseProgram(p.id);
+    if (p.view >= 0) glUniform4f(p.view, view[0], view[1], view[2], view[3]);
+    const auto bind = [&](const char* uniform, GLint unit, unsigned texture) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glUniform1i(glGetUniformLocation(p.id, uniform), unit);
+    };
+    const Texture2D* holes = batch.holes ? batch.holes : &Transparent();
+    const Texture2D* blood = batch.blood ? batch.blood : &Transparent();
+    // Uploads bind on the active unit, so all are done before any unit is set.
+    const unsigned holesTexture = TextureFor(holes);
+    const unsigned bloodTexture = TextureFor(blood);
+    bind("_HoleTex", unitHoles, holesTexture);
+    bind("_BloodTex", unitBlood, bloodTexture);
+    bind("uHoleTable", unitHoleTable, holeTableTexture);
+    bind("_MainTex", unitMain, batch.mainTexture);
+    glUniform2f(glGetUniformLocation(p.id, "uHoleTexSize"), static_cast<float>(holes->Width()),
+                static_cast<float>(holes->Height()));
+    glUniform2f(glGetUniformLocation(p.id, "uBloodTexSize"), static_cast<float>(blood->Width()),
+                static_cast<float>(blood->Height()));
+    glUniform1f(glGetUniformLocation(p.id, "uHoleRows"), static_cast<float>(std::max(holeTable->Height(), 1)));
+}
+
+// Appends the quad's vertices, to the open batch when its state matches.
+void GraphicsDevice::AddWorldQuad(const DrawQuad& q) {
+    const Material* material = q.material ? q.material : &DefaultMaterial();
+    Program* program = ProgramFor(material->GetShader());
+    if (!program) {
+        material = &DefaultMaterial();
+        program = ProgramFor(material->GetShader());
     }
-    Flush(batch);
+    if (!program) return;
+    Batch next;
+    next.firstVertex = worldVertices.size();
+    next.sprites = DrawnAsSprite(material->GetShader());
+    const Texture2D* texture = q.texture ? q.texture : &Magenta();
+    AtlasPlace place;
+    float holeRow = -1.0f;
+    Color tint = Color::White();
+    float width = static_cast<float>(texture->Width()), height = static_cast<float>(texture->Height());
+    if (next.sprites) {
+        next.program = ProgramFor(SpriteShader());
+        if (!next.program) return;
+        if (!atlas->Place(*texture, generation, place)) {
+            place = {};
+            place.page = TextureFor(texture);
+        }
+        next.mainTexture = place.page;
+        if (const auto it = material->Colors().find("_Color"); it != material->Colors().end()) tint = it->second;
+        if (material->HasProperty("_HoleTex")) {
+            next.holes = material->GetTexture("_HoleTex");
+            next.blood = material->GetTexture("_BloodTex");
+            holeRow = static_cast<float>(holeTable->Add(*material));
+            if (const float w = material->GetFloat("_WidthMainTex"), h = material->GetFloat("_HeightMainTex");
+                w > 0.0f && h > 0.0f) {
+                width = w;
+                height = h;
+            }
+        }
+    } else {
+        next.program = program;
+        next.material = material;
+        next.texture = q.texture;
+    }
+    Batch* open = batches.empty() ? nullptr : &batches.back();
+    // A sprite without holes reads no hole texture, so it fits a batch of any.
+    const bool holesFit = !open || holeRow < 0.0f || !open->holes || (open->holes == next.holes && open->blood == next.blood);
+    const bool fits = batching && open && open->quads < static_cast<std::size_t>(maxBatchQuads) && open->program == next.program &&
+                      open->sprites == next.sprites &&
+                      (next.sprites ? open->mainTexture == next.mainTexture && holesFit
+                                    : open->material == next.material && open->texture == next.texture);
+    if (!fits) {
+        batches.push_back(next);
+        open = &batches.back();
+    }
+    if (holeRow >= 0.0f && !open->holes) {
+        open->holes = next.holes;
+        open->blood = next.blood;
+    }
+    ++open->quads;
+    for (const DrawVertex& v : q.vertices) {
+        worldVertices.push_back({v.x, v.y, place.u0 + v.u * place.du, place.v0 + v.v * place.dv, v.r * tint.r,
+                                 v.g * tint.g, v.b * tint.b, v.a * tint.a, v.u, v.v, holeRow, width, height});
+    }
+    if (q.isSprite) ++current.sprites;
+}
+
+void GraphicsDevice::DrawBatches(const float view[4]) {
+    if (worldVertices.empty()) return;
+    const unsigned table = holeTable->Upload();
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(worldVertices.size() * sizeof(WorldVertex)),
+                 worldVertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    for (const GLuint a : {aPosition, aUv, aColor, aLocal, aHole}) glEnableVertexAttribArray(a);
+    const auto stride = static_cast<GLsizei>(sizeof(WorldVertex));
+    for (const Batch& batch : batches) {
+        if (batch.sprites) UseSprites(batch, table, view);
+        else Use(*batch.program, *batch.material, batch.texture, view);
+        const std::size_t base = batch.firstVertex * sizeof(WorldVertex);
+        const auto at = [&](std::size_t field) { return reinterpret_cast<const void*>(base + field); };
+        glVertexAttribPointer(aPosition, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(WorldVertex, x)));
+        glVertexAttribPointer(aUv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(WorldVertex, u)));
+        glVertexAttribPointer(aColor, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(WorldVertex, r)));
+        glVertexAttribPointer(aLocal, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(WorldVertex, localU)));
+        glVertexAttribPointer(aHole, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(WorldVertex, holeRow)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads * 6), GL_UNSIGNED_SHORT, nullptr);
+        ++current.drawCalls;
+    }
+    // The overlay's vertices have no such fields; WebGL checks every enabled array.
+    glDisableVertexAttribArray(aLocal);
+    glDisableVertexAttribArray(aHole);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GraphicsDevice::DrawWorld(const std::vector<DrawQuad>& quads, const float view[4]) {
+    worldVertices.clear();
+    batches.clear();
+    holeTable->Clear();
+    for (const DrawQuad& q : quads) AddWorldQuad(q);
+    DrawBatches(view);
 }
 
 void GraphicsDevice::DrawOverlay(const std::vector<OverlayQuad>& quads) {

@@ -31,7 +31,7 @@ Texture2D::Texture2D(int w, int h, bool mips)
       mipChain(mips),
       pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
 
-Texture2D::~Texture2D() { GraphicsDevice::ReleaseTexture(gpuTexture, gpuGeneration); }
+Texture2D::~Texture2D() { GraphicsDevice::ReleaseTexture(*this); }
 
 Color Texture2D::GetPixel(int x, int y) const {
     if (width == 0 || height == 0) return Color::Clear();

@@ -66,6 +66,14 @@ public:
 
 private:
     friend class GraphicsDevice;
+    friend class TextureAtlas;
+    // Its place in the device's atlas: -1 when not packed; valid for that device only.
+    struct AtlasEntry {
+        int slot = -1;
+        std::uint64_t revision = 0;
+        unsigned generation = 0;
+    };
+    mutable AtlasEntry atlas;
     // GPU copy, owned by the graphics device; 0 until first drawn.
     mutable unsigned gpuTexture = 0;
     mutable std::uint64_t gpuRevision = 0;

@@ -11,6 +11,37 @@
 #include "platform/ui/Graphic.h"
 
 namespace dh {
+namespace {
+
+// Never destroyed: template canvases held by the asset store go at exit, after any
+// function-local static made later would be gone.
+std::vector<Canvas*>& LiveCanvases() {
+    static auto* const live = new std::vector<Canvas*>();
+    return *live;
+}
+
+void Forget(const Canvas* canvas) {
+    auto& live = LiveCanvases();
+    live.erase(std::remove(live.begin(), live.end(), canvas), live.end());
+}
+
+// Where the world's walk meets the object: the loaded scene before the kept one, then
+// the sibling index of each object from the root down.
+std::vector<int> HierarchyPlace(const GameObject& object) {
+    std::vector<int> place;
+    for (const GameObject* o = &object; o; o = o->Parent()) place.push_back(o->GetTransform().SiblingIndex());
+    place.push_back(object.GetScene() == &World::Current().PersistentScene() ? 1 : 0);
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+}  // namespace
+
+Canvas::~Canvas() { Forget(this); }
+
+void Canvas::OnEnable() { LiveCanvases().push_back(this); }
+
+void Canvas::OnDisable() { Forget(this); }
 
 void Canvas::Reflect(TypeBuilder<Canvas>& t) { t.Field("sortingOrder", &Canvas::sortingOrder); }
 
@@ -47,10 +78,12 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
     if (!World::Exists()) return roots;
-    for (Canvas* c : FindObjectsOfType<Canvas>())
+    for (Canvas* c : LiveCanvases())
         if (c->IsActiveAndEnabled() && c->IsRoot()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return HierarchyPlace(a->GetGameObject()) < HierarchyPlace(b->GetGameObject());
+    });
     return roots;
 }
 

@@ -16,6 +16,8 @@ class Graphic;
 // inside one the hierarchy order decides: later siblings and children draw on top.
 class Canvas final : public Behaviour {
 public:
+    ~Canvas() override;
+
     int sortingOrder = 0;
 
     static void Reflect(TypeBuilder<Canvas>& t);
@@ -30,11 +32,16 @@ public:
     // Live graphics under this canvas, bottom first.
     std::vector<Graphic*> GraphicsInDrawOrder() const;
 
-    // Live root canvases of the world, bottom first.
+    // Live root canvases of the world, bottom first; equal orders keep the hierarchy's.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
 
     // The drawing surface's size in pixels.
     static Vector2 ScreenSize();
+
+protected:
+    // Live canvases are kept in a list, so drawing and input need no walk of the world.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace dh

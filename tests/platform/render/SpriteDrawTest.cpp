@@ -122,12 +122,15 @@ TEST_F(SpriteDrawTest, MissingTextureDrawsMagentaAndIsLoggedOnce) {
 
 TEST_F(SpriteDrawTest, SpritesOfOneTextureAndMaterialShareADrawCall) {
     Sprite* redSprite = MakeSprite(SolidTexture(4, 4, red));
-    Sprite* greenSprite = MakeSprite(SolidTexture(4, 4, green));
+    // A repeating texture cannot share an atlas page, so it is drawn alone.
+    Texture2D* repeating = SolidTexture(4, 4, green);
+    repeating->wrapMode = TextureWrapMode::Repeat;
+    Sprite* greenSprite = MakeSprite(repeating);
     for (int i = 0; i < 10; ++i) AddSprite("R", redSprite, {0.1f * static_cast<float>(i), 0, 0});
     Step();
     EXPECT_EQ(RenderStats::LastFrame().sprites, 10);
     EXPECT_EQ(RenderStats::LastFrame().drawCalls, 1);
-    // Alternating textures in the drawing order break the batch each time.
+    // Alternating GL textures in the drawing order break the batch each time.
     for (int i = 0; i < 3; ++i)
         AddSprite("G", greenSprite, {0, 0.1f * static_cast<float>(i), 0})->sortingOrder = 1 + 2 * i;
     AddSprite("R", redSprite)->sortingOrder = 2;
