@@ -4,12 +4,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Modules.h"
 #include "platform/core/Application.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/FramePacer.h"
 #include "platform/core/FrameStats.h"
 #include "platform/core/JsonFile.h"
@@ -48,7 +50,8 @@ std::vector<std::string> ListedScenes() {
         else Log::Error(settings.Error() + "; listing every scene");
     }
     std::vector<std::string> names = World::SceneNames();
-    std::erase_if(names, [&](const std::string& name) { return std::ranges::count(unlisted, name) > 0; });
+    std::erase_if(names,
+                  [&](const std::string& name) { return std::count(unlisted.begin(), unlisted.end(), name) > 0; });
     return names;
 }
 
@@ -57,6 +60,22 @@ std::vector<std::string> ListedScenes() {
 // nothing is left for the undefined order in which function-local statics die.
 struct ProcessStateTeardown {
     ~ProcessStateTeardown() { TypeRegistry::Instance().ResetStatics(); }
+};
+
+// What the frames run on; members end in the reverse order.
+struct Stage {
+    Display display;
+    ProcessStateTeardown teardown;
+    World world;
+};
+
+// Everything the frame loop uses lives here, on the heap: in the browser the loop goes on
+// after Run has left.
+struct Session {
+    InputReplay replay;
+    InputRecorder recorder;
+    FrameStats stats;  // the world measures into it while the frames run
+    std::unique_ptr<Stage> stage;
 };
 
 }  // namespace
@@ -70,7 +89,8 @@ int GameApp::Run() {
     Application::SetHeadless(options.headless);
     if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound device either
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
-    InputReplay replay;
+    auto session = std::make_shared<Session>();
+    InputReplay& replay = session->replay;
     if (!options.input.empty() && !replay.Load(options.input)) {
         std::fprintf(stderr, "deadhall: cannot read the input file '%s'\n", options.input.c_str());
         return 2;
@@ -79,15 +99,15 @@ int GameApp::Run() {
     const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     const std::uint64_t seed = options.seedGiven ? options.seed : replay.Seed().value_or(now);
     Random::InitState(seed);
-    InputRecorder recorder;
+    InputRecorder& recorder = session->recorder;
     if (!options.record.empty() && !recorder.Open(options.record, seed)) {
         std::fprintf(stderr, "deadhall: cannot write the input file '%s'\n", options.record.c_str());
         return 2;
     }
 
-    Display display;
-    const ProcessStateTeardown teardown;
-    World world;
+    session->stage = std::make_unique<Stage>();
+    Display& display = session->stage->display;
+    World& world = session->stage->world;
     if (!options.headless) display.KeepPlacementIn(Application::PersistentDataPath() + "/window.json");
     if (!display.Open(options.headless)) return 1;
     // Headless runs take their input from files only, so a pad on the desk cannot change a replay.
@@ -98,7 +118,7 @@ int GameApp::Run() {
     if (!options.input.empty()) replay.Attach();
     if (!options.record.empty()) recorder.Attach(world);
 
-    FrameStats stats;
+    FrameStats& stats = session->stats;
     if (options.stats) world.MeasureFrames(&stats);
     const std::string scene = options.scene.empty() ? StartScene() : options.scene;
     if (!world.LoadScene(scene)) return 1;
@@ -109,19 +129,21 @@ int GameApp::Run() {
     const bool realTime = !options.headless && !options.fixedDt && options.record.empty();
     // A headless run without a frame count still ends, after ten seconds of game.
     const int frames = options.frames >= 0 ? options.frames : options.headless ? 600 : -1;
-    auto last = std::chrono::steady_clock::now();
-    FramePacer pacer;
-    for (int frame = 0; frames < 0 || frame < frames; ++frame) {
-        if (display.ShouldQuit()) break;
+    FrameLoop::Run([session, frames, fixedDt, realTime, frame = 0, last = std::chrono::steady_clock::now(),
+                    pacer = FramePacer()]() mutable {
+        Stage& stage = *session->stage;
+        if ((frames >= 0 && frame >= frames) || stage.display.ShouldQuit()) return false;
+        ++frame;
         float dt = fixedDt;
         if (realTime) {
             const auto t = std::chrono::steady_clock::now();
             dt = std::min(std::chrono::duration<float>(t - last).count(), 0.1f);
             last = t;
         }
-        world.Frame(dt);
+        stage.world.Frame(dt);
         if (realTime) pacer.Wait();
-    }
+        return true;
+    });
     world.MeasureFrames(nullptr);
     if (options.stats) std::printf("%s", stats.Report().c_str());
     if (!options.screenshot.empty() && !display.Capture(options.screenshot)) return 1;

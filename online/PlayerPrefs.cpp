@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Application.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 
@@ -67,6 +68,7 @@ bool PlayerPrefs::Save() {
         Log::Error("Preferences not saved: " + error.message());
         return false;
     }
+    DataFolder::Saved();
     return true;
 }
 

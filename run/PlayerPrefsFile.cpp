@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Application.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Utf16Text.h"
 #include "run/NumberText.h"
@@ -307,7 +308,10 @@ bool PlayerPrefsFile::Save() {
                      ".broken");
         keepBrokenFile = false;
     }
-    if (ReplaceFile(path, content)) return true;
+    if (ReplaceFile(path, content)) {
+        DataFolder::Saved();
+        return true;
+    }
     // Still differs from the file: the next save tries again.
     ParametrFile::makeSaveFile = true;
     Log::Warning("PlayerPrefsFile.Save: не удалось создать файл:\n" + path);

@@ -6,15 +6,16 @@ DEADHALL_BUILD="$DEADHALL_ROOT/build"
 # The same sources built with AddressSanitizer and UndefinedBehaviorSanitizer.
 DEADHALL_SANITIZE_BUILD="$DEADHALL_ROOT/build-asan"
 
+# deadhall_install_packages [LIST]: the packages of LIST (scripts/packages.txt unless given).
 deadhall_install_packages() {
-    local missing=()
+    local list="${1:-$DEADHALL_ROOT/scripts/packages.txt}" missing=()
     while read -r pkg; do
         [ -z "$pkg" ] && continue
         case "$pkg" in \#*) continue ;; esac
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$pkg")
         fi
-    done < "$DEADHALL_ROOT/scripts/packages.txt"
+    done < "$list"
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
     local sudo=""

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/core/DataFolder.h"
+
 #ifndef DEADHALL_VERSION
 #define DEADHALL_VERSION "0.0.0"
 #endif
@@ -26,15 +28,6 @@ std::string version = DEADHALL_VERSION;
 std::string language;
 bool headless = false;
 bool quitRequested = false;
-
-std::string DefaultDataPath() {
-    if (char* pref = SDL_GetPrefPath("Korvel", "Deadhall")) {
-        std::string path = pref;
-        SDL_free(pref);
-        return path;
-    }
-    return (std::filesystem::temp_directory_path() / "deadhall").string();
-}
 
 // An installed game keeps its data beside the executable's folder: PREFIX/bin/deadhall
 // reads PREFIX/share/deadhall/<kind>. Empty when the game runs from its build tree.
@@ -77,7 +70,7 @@ std::string DefaultLanguage() {
 }  // namespace
 
 const std::string& Application::PersistentDataPath() {
-    if (dataPath.empty()) dataPath = DefaultDataPath();
+    if (dataPath.empty()) dataPath = DataFolder::DefaultPath();
     std::error_code ignored;
     std::filesystem::create_directories(dataPath, ignored);
     return dataPath;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/core/Application.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 
@@ -53,6 +54,7 @@ bool SettingsStore::Save() {
         Log::Error("Settings cannot be saved to " + path + ": " + error.message());
         return false;
     }
+    DataFolder::Saved();
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/render/Fonts.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <map>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/render/FontFile.h"
 
 namespace dh {
 namespace {
@@ -49,24 +49,7 @@ FontState& State() {
 const std::string& FileOf(const std::string& family) {
     FontState& s = State();
     if (auto it = s.files.find(family); it != s.files.end()) return it->second;
-    std::string file;
-    if (FcInit()) {
-        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-            FcChar8* path = nullptr;
-            FcChar8* matchedFamily = nullptr;
-            // fontconfig always offers something; only the family asked for will do.
-            if (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
-                FcStrCmpIgnoreCase(matchedFamily, reinterpret_cast<const FcChar8*>(family.c_str())) == 0 &&
-                FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
-                file = reinterpret_cast<const char*>(path);
-            FcPatternDestroy(match);
-        }
-        FcPatternDestroy(pattern);
-    }
+    const std::string file = FontFile::Find(family);
     if (file.empty()) Log::Error("Fonts: font '" + family + "' not found; its texts are not drawn");
     return s.files[family] = file;
 }
