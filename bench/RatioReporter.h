@@ -39,7 +39,8 @@ public:
             if (r.run_type != Run::RT_Iteration || r.error_occurred || r.iterations <= 0) continue;
             const std::string name = r.run_name.str();
             perRepetition[name].push_back(r.GetAdjustedCPUTime());
-            for (const auto& [counter, value] : r.counters) countersPerRepetition[name + "/" + counter].push_back(value);
+            for (const auto& [counter, value] : r.counters)
+                countersPerRepetition[name + "/" + counter].push_back(value);
         }
     }
 

@@ -116,7 +116,8 @@ struct Game {
     bool PlaceShotgun() {
         const auto* original = AssetStore::Load<GameObject>("templates/weapon_shotgun");
         if (!original) return false;
-        shotgun = Ref<WeaponHands>(Instantiate(*original, Vector3{3.6f, -1.6f, 0.0f}, 0.0f)->GetComponent<WeaponHands>());
+        shotgun = Ref<WeaponHands>(
+            Instantiate(*original, Vector3{3.6f, -1.6f, 0.0f}, 0.0f)->GetComponent<WeaponHands>());
         return shotgun.Get() != nullptr;
     }
 

@@ -54,8 +54,7 @@ void ReloadWithoutGore(Crowd& scene) {
     scene.world.LoadSceneFromJson("crowd", scene.data, "bench/shot.cpp");
     for (ZombieInHome* zombie : FindObjectsOfType<ZombieInHome>(true)) {
         for (AreaDamage* area : zombie->GetGameObject().GetComponentsInChildren<AreaDamage>(true)) Destroy(area);
-        for (ComponentArea* part : zombie->GetGameObject().GetComponentsInChildren<ComponentArea>(true))
-            Destroy(part);
+        for (ComponentArea* part : zombie->GetGameObject().GetComponentsInChildren<ComponentArea>(true)) Destroy(part);
     }
     scene.world.Frame(0.02f);
     // Triggers get their Box2D fixtures at the first query that finds them awake. In the

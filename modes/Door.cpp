@@ -42,8 +42,8 @@ struct Target {
 Target FindTarget(const std::string& scene, const std::string& arrival) {
     const JsonFile file = JsonFile::Read(Application::AssetsPath() + "/scenes/" + scene + ".json");
     if (!file.Ok()) return {};
-    return {true, arrival.empty() ||
-                      (file.Root().is_object() && HoldsObject(file.Root().value("objects", nlohmann::json()), arrival))};
+    return {true, arrival.empty() || (file.Root().is_object() &&
+                                      HoldsObject(file.Root().value("objects", nlohmann::json()), arrival))};
 }
 
 }  // namespace

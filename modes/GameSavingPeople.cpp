@@ -135,8 +135,7 @@ void GameSavingPeople::LoadScene() {
     leaving = true;
     if (startTimeScale != 0.0f) Time::timeScale = startTimeScale;
     const Player* stage = Player::onStage.Get();
-    if (won && !deadPerson && stage && !stage->IsDead())
-        SettingsStartGame::WinLevel(level);
+    if (won && !deadPerson && stage && !stage->IsDead()) SettingsStartGame::WinLevel(level);
     const int money = stage ? static_cast<int>(std::ceil(stage->moneyHits())) : 0;
     SettingsStartGame::ResultGame(ManagerZombies::kills, static_cast<float>(numAliveScores), money);
     SettingsStartGame::GameOver(false);

@@ -74,8 +74,7 @@ void CameraGame::ClampPosition(Camera& camera) {
     Transform& t = camera.GetTransform();
     Vector3 p = t.Position();
     p.x = Mathf::Clamp(p.x, leftWall + widthCurrent, rightWall - widthCurrent);
-    if (withHeight)
-        p.y = Mathf::Clamp(p.y, bottomWall + camera.orthographicSize, topWall - camera.orthographicSize);
+    if (withHeight) p.y = Mathf::Clamp(p.y, bottomWall + camera.orthographicSize, topWall - camera.orthographicSize);
     t.SetPosition(p);
 }
 

@@ -70,8 +70,7 @@ void DesktopControls::Update() {
 
 void DesktopControls::LateUpdate() {
     const Player* target = player.Get();
-    if (!crosshair || !target || target->isDead || !target->AimAreaShown() || !FocusNavigation::GameHoldsKeys())
-        return;
+    if (!crosshair || !target || target->isDead || !target->AimAreaShown() || !FocusNavigation::GameHoldsKeys()) return;
     if (const auto at = target->AimPointOnScreen(crosshairDistance)) DrawCrosshair(*at);
 }
 

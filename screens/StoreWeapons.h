@@ -66,8 +66,8 @@ public:
     Ref<Button> buttonMainWpn;
     Ref<Button> buttonBackupWpn;
     Ref<Button> buttonCloseSelect;
-    Ref<Text> textPriceWpn;     // the chosen weapon's price, or that it is owned
-    Ref<Button> buttonBuyWpn;   // buys the chosen weapon without taking it in hand
+    Ref<Text> textPriceWpn;    // the chosen weapon's price, or that it is owned
+    Ref<Button> buttonBuyWpn;  // buys the chosen weapon without taking it in hand
 
     // --- runtime -----------------------------------------------------------------------
     std::vector<Ref<WeaponOfStore>> weapons;

@@ -16,9 +16,9 @@
 #include "weapons/WeaponCartridgeArrows.h"
 #include "weapons/WeaponFireRocket.h"
 #include "weapons/WeaponHands.h"
+#include "weapons/WeaponRack.h"
 #include "weapons/WeaponRocket.h"
 #include "weapons/WeaponShell.h"
-#include "weapons/WeaponRack.h"
 #include "weapons/WeaponShotEffect.h"
 
 namespace dh {

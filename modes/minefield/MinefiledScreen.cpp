@@ -75,8 +75,7 @@ void MinefiledScreen::CloseStore() {
 
 void MinefiledScreen::BuyMine(const std::string& id) {
     if (minesStore.empty()) return;
-    auto mine =
-        std::find_if(minesStore.begin(), minesStore.end(), [&id](const MineOfStore& m) { return m.id == id; });
+    auto mine = std::find_if(minesStore.begin(), minesStore.end(), [&id](const MineOfStore& m) { return m.id == id; });
     if (mine == minesStore.end()) mine = minesStore.begin();
     StoreWeapons* store = storeWeapon.Get();
     if (!store || !store->Buy(mine->cost, moneyStore.Get())) return;

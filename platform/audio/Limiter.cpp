@@ -6,7 +6,9 @@
 namespace dh {
 
 Limiter::Limiter(int sampleRate, float ceiling, float releaseSeconds)
-    : ceiling(ceiling), release(1.0f - std::exp(-1.0f / (std::max(releaseSeconds, 1e-3f) * static_cast<float>(std::max(sampleRate, 1))))) {}
+    : ceiling(ceiling),
+      release(1.0f -
+              std::exp(-1.0f / (std::max(releaseSeconds, 1e-3f) * static_cast<float>(std::max(sampleRate, 1))))) {}
 
 void Limiter::Process(std::span<float> samples, int channels) {
     const std::size_t step = static_cast<std::size_t>(std::max(channels, 1));

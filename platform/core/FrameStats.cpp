@@ -63,8 +63,7 @@ std::string FrameStats::Report() const {
     out += "main-thread CPU per frame, ms      p50      p99    worst\n";
     const auto line = [&out](const char* name, const Spread& s) {
         char text[128];
-        std::snprintf(text, sizeof text, "  %-28s %8.3f %8.3f %8.3f\n", name, s.p50 * 1e3, s.p99 * 1e3,
-                      s.worst * 1e3);
+        std::snprintf(text, sizeof text, "  %-28s %8.3f %8.3f %8.3f\n", name, s.p50 * 1e3, s.p99 * 1e3, s.worst * 1e3);
         out += text;
     };
     line("whole frame", OfFrames());

@@ -25,8 +25,7 @@ std::string ReadLine(const nlohmann::json& j, int& frame, InputEvent& out) {
     const std::string kind = j["kind"].get<std::string>();
     bool known = false;
     for (InputEventKind k : {InputEventKind::Press, InputEventKind::Release, InputEventKind::Drag, InputEventKind::Key,
-                             InputEventKind::KeyUp, InputEventKind::Hover, InputEventKind::Wheel,
-                             InputEventKind::Axis})
+                             InputEventKind::KeyUp, InputEventKind::Hover, InputEventKind::Wheel, InputEventKind::Axis})
         if (kind == InputEventKindName(k)) {
             out.kind = k;
             known = true;

@@ -400,9 +400,10 @@ void GraphicsDevice::AddWorldQuad(const DrawQuad& q) {
     }
     Batch* open = batches.empty() ? nullptr : &batches.back();
     // A sprite without holes reads no hole texture, so it fits a batch of any.
-    const bool holesFit = !open || holeRow < 0.0f || !open->holes || (open->holes == next.holes && open->blood == next.blood);
-    const bool fits = batching && open && open->quads < static_cast<std::size_t>(maxBatchQuads) && open->program == next.program &&
-                      open->sprites == next.sprites &&
+    const bool holesFit = !open || holeRow < 0.0f || !open->holes ||
+                          (open->holes == next.holes && open->blood == next.blood);
+    const bool fits = batching && open && open->quads < static_cast<std::size_t>(maxBatchQuads) &&
+                      open->program == next.program && open->sprites == next.sprites &&
                       (next.sprites ? open->mainTexture == next.mainTexture && holesFit
                                     : open->material == next.material && open->texture == next.texture);
     if (!fits) {

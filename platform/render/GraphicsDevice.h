@@ -70,8 +70,8 @@ private:
         std::size_t firstVertex = 0;
         std::size_t quads = 0;
         Program* program = nullptr;
-        bool sprites = false;         // the shared sprite program
-        unsigned mainTexture = 0;     // GL texture of the sprites' page (or own texture)
+        bool sprites = false;      // the shared sprite program
+        unsigned mainTexture = 0;  // GL texture of the sprites' page (or own texture)
         const Texture2D* holes = nullptr;
         const Texture2D* blood = nullptr;
         const Material* material = nullptr;  // another shader's quads: theirs

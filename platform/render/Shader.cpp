@@ -144,10 +144,9 @@ std::vector<std::unique_ptr<Shader>> MakeBuiltIns() {
         holes.push_back({"PositionHole" + std::to_string(i), ShaderPropertyKind::Vector,
                          "PositionHole[" + std::to_string(i - 1) + "]"});
     const std::string fragment = "#define HOLE_SLOTS " + std::to_string(Shader::holeSlotCount) +
-                                 "\n#define TABLE_WIDTH " + std::to_string(HoleTable::width) +
-                                 ".0\n#define UV_STEPS " + std::to_string(static_cast<int>(HoleTable::uvSteps)) +
-                                 ".0\n#define UV_RANGE " + std::to_string(static_cast<int>(HoleTable::uvRange)) +
-                                 ".0\n" + batchedFragment;
+                                 "\n#define TABLE_WIDTH " + std::to_string(HoleTable::width) + ".0\n#define UV_STEPS " +
+                                 std::to_string(static_cast<int>(HoleTable::uvSteps)) + ".0\n#define UV_RANGE " +
+                                 std::to_string(static_cast<int>(HoleTable::uvRange)) + ".0\n" + batchedFragment;
     shaders.push_back(std::make_unique<Shader>(Shader::holesName, holes, batchedVertex, fragment));
     return shaders;
 }

@@ -28,9 +28,8 @@ bool TextureAtlas::Packable(const Texture2D& t) {
 }
 
 int TextureAtlas::AddPage(bool point) {
-    const int kind = static_cast<int>(std::count_if(pages.begin(), pages.end(), [&](const Page& p) {
-        return p.point == point;
-    }));
+    const int kind = static_cast<int>(
+        std::count_if(pages.begin(), pages.end(), [&](const Page& p) { return p.point == point; }));
     if (kind >= atlasMaxPages) return -1;
     Page page;
     page.point = point;
@@ -93,7 +92,8 @@ void TextureAtlas::Upload(const Texture2D& texture, const Slot& slot) {
         for (int x = 0; x < slot.w; ++x) {
             const int sx = std::clamp(x - atlasBorder, 0, w - 1);
             const std::size_t from = (static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) +
-                                      static_cast<std::size_t>(sx)) * 4;
+                                      static_cast<std::size_t>(sx)) *
+                                     4;
             std::copy_n(source.begin() + static_cast<std::ptrdiff_t>(from), 4,
                         scratch.begin() + static_cast<std::ptrdiff_t>((y * slot.w + x) * 4));
         }

@@ -181,7 +181,8 @@ void Dropdown::Choose(int index) {
 
 std::optional<int> Dropdown::ChosenNumber(std::string_view what) const {
     if (options.empty()) return std::nullopt;
-    const std::string& text = options[static_cast<size_t>(std::clamp(value, 0, static_cast<int>(options.size()) - 1))].text;
+    const std::string& text =
+        options[static_cast<size_t>(std::clamp(value, 0, static_cast<int>(options.size()) - 1))].text;
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc{} || end != text.data() + text.size() || number < 0) {

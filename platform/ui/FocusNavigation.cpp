@@ -36,7 +36,8 @@ Vector2 CentreOf(const GameObject& o) { return ScreenRectOfControl(o).center(); 
 // A control switched off (interactable false, or a canvas group forbidding it) is skipped.
 bool Usable(const GameObject& o) {
     const auto controls = o.GetComponents<Selectable>();
-    return std::ranges::all_of(controls, [](const Selectable* s) { return !s->IsActiveAndEnabled() || s->IsInteractable(); });
+    return std::ranges::all_of(controls,
+                               [](const Selectable* s) { return !s->IsActiveAndEnabled() || s->IsInteractable(); });
 }
 
 // Rows a few pixels apart still read as one row.
@@ -216,7 +217,8 @@ void FocusNavigation::Paint() {
         float out, width;
         Color color;
     };
-    for (const Ring ring : {Ring{7.0f, 7.0f, {0.05f, 0.02f, 0.02f, 0.8f}}, Ring{5.0f, 3.0f, {1.0f, 0.55f * pulse + 0.2f, 0.1f, 1.0f}}}) {
+    for (const Ring ring :
+         {Ring{7.0f, 7.0f, {0.05f, 0.02f, 0.02f, 0.8f}}, Ring{5.0f, 3.0f, {1.0f, 0.55f * pulse + 0.2f, 0.1f, 1.0f}}}) {
         const Vector2 lo{r.xMin() - ring.out, r.yMin() - ring.out}, hi{r.xMax() + ring.out, r.yMax() + ring.out};
         const float w = ring.width;
         Overlay::DrawQuad(lo, {hi.x, lo.y + w}, nullptr, ring.color, order);

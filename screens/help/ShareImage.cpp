@@ -5,12 +5,12 @@
 #include <system_error>
 
 #include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "platform/render/Texture2D.h"
-#include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "run/GameLanguage.h"
@@ -69,7 +69,8 @@ void ShareImage::Write() {
 
 Routine ShareImage::ShowNotice() {
     Text* shown = notice.Get();
-    shown->text = GameLanguage::Pick("Снимок сохранён до выхода из меню: ", "Picture saved until you leave the menu: ") +
+    shown->text = GameLanguage::Pick("Снимок сохранён до выхода из меню: ",
+                                     "Picture saved until you leave the menu: ") +
                   destination;
     shown->GetGameObject().SetActive(true);
     co_await WaitSecondsUnscaled(noticeSeconds);

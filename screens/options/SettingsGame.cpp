@@ -103,7 +103,8 @@ void SettingsGame::ListenToInstantOptions() {
         self->StoreInstantOptions();
         self->instantUnsaved = true;
     };
-    if (Dropdown* dropdown = languageDropdown.Get()) dropdown->onValueChanged.AddListener([changed](int) { changed(); });
+    if (Dropdown* dropdown = languageDropdown.Get())
+        dropdown->onValueChanged.AddListener([changed](int) { changed(); });
     for (Slider* slider : {musicVolume.Get(), effectsVolume.Get()})
         if (slider) slider->onValueChanged.AddListener([changed](float) { changed(); });
 }

@@ -14,9 +14,9 @@ class WeaponEffectsHits;
 
 // The options screen: six settings that trade detail and gore against speed, and the
 // language and the music and effects volumes, which apply as soon as they change and are
-// saved once the pointer that changed them is up. The controls' states in the scene are the defaults; the stored options are
-// applied each time the screen's scene loads, and again on every save. It belongs on an
-// object that is active as the scene loads, not on the screen, which opens later if ever.
+// saved once the pointer that changed them is up. The controls' states in the scene are the defaults; the stored
+// options are applied each time the screen's scene loads, and again on every save. It belongs on an object that is
+// active as the scene loads, not on the screen, which opens later if ever.
 class SettingsGame : public Behaviour {
 public:
     Ref<Dropdown> maxRagdollsDropdown;

@@ -39,7 +39,8 @@ void WindowOptions::Start() {
 void WindowOptions::LateUpdate() {
     Toggle* toggle = fullscreen.Get();
     const Display* display = Display::Current();
-    if (toggle && display && toggle->IsOn() != display->IsFullscreen()) toggle->SetIsOnWithoutNotify(display->IsFullscreen());
+    if (toggle && display && toggle->IsOn() != display->IsFullscreen())
+        toggle->SetIsOnWithoutNotify(display->IsFullscreen());
 }
 
 int WindowOptions::ChosenCap() const {

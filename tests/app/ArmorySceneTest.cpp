@@ -56,7 +56,8 @@ TEST_F(ArmorySceneTest, EveryWeaponIsLabelledAndNoLabelCoversAnother) {
     }
     std::vector<const RectTransform*> plates;
     const Transform& board = Object("Labels").GetTransform();
-    for (int i = 0; i < board.ChildCount(); ++i) plates.push_back(board.GetChild(i)->GetGameObject().GetComponent<RectTransform>());
+    for (int i = 0; i < board.ChildCount(); ++i)
+        plates.push_back(board.GetChild(i)->GetGameObject().GetComponent<RectTransform>());
     ASSERT_GE(plates.size(), 8u + 7u);  // the weapons' and the bench's groups'
     for (std::size_t i = 0; i < plates.size(); ++i)
         for (std::size_t j = i + 1; j < plates.size(); ++j) {

@@ -57,7 +57,11 @@ TEST_F(BackKeyTest, LeadsBackFromEveryScreenToTheOneItCameFrom) {
         {"room_start", false, {"Canvas/Start Screen/Store"}, "", "Canvas/Start Screen", "Canvas/Weapon Store"},
         {"room_start", false, {"Canvas/Start Screen/Mines"}, "", "Canvas/Start Screen", "Canvas/Minefield"},
         // With none of a kind owned, choosing it opens the mine store over the mines.
-        {"room_start", false, {"Canvas/Start Screen/Mines", "Canvas/Minefield/Mines/Mine pmn"}, "", "Canvas/Minefield",
+        {"room_start",
+         false,
+         {"Canvas/Start Screen/Mines", "Canvas/Minefield/Mines/Mine pmn"},
+         "",
+         "Canvas/Minefield",
          "Canvas/Minefield/Store/Window"},
         {"barricade_start", false, {"Canvas/Start Screen/Repair"}, "", "Canvas/Start Screen", "Canvas/Repair Screen"},
         {"clearing_start", false, {}, "main_menu", "", ""},

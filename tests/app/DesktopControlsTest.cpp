@@ -187,8 +187,8 @@ TEST_F(FightKeysTest, ThePauseOpensFromTheFirstFrameOfAFight) {
     };
     const auto tap = [this] {
         const GameObject& button = Object("Canvas/Level/Pause/Pause");
-        const Vector2 at =
-            RectTransform::RootCanvasOf(button)->CanvasToScreen(RectTransform::CanvasRectOf(button).center());
+        const Vector2 at = RectTransform::RootCanvasOf(button)->CanvasToScreen(
+            RectTransform::CanvasRectOf(button).center());
         Input::Enqueue({InputEventKind::Press, 1, at, {}});
         Step(1, tick);
         Input::Enqueue({InputEventKind::Release, 1, at, {}});

@@ -14,8 +14,8 @@ using DeviceWordingTest = GameFixture;
 
 struct Hands {
     const char* device;
-    InputEvent event;  // the player's last act with that device
-    const char* page;  // a piece of the first help page's text
+    InputEvent event;    // the player's last act with that device
+    const char* page;    // a piece of the first help page's text
     const char* editor;  // a piece of the layout editor's controls line
 };
 

@@ -7,9 +7,10 @@ namespace {
 
 TEST(LaunchOptionsTest, ReadsEveryOption) {
     std::string error;
-    const auto o = ParseLaunchOptions({"--scene", "yard", "--headless", "--frames", "120", "--fixed-dt", "0.02",
-                                       "--seed", "7", "--screenshot", "a.png", "--data-dir", "d", "--input", "i.jsonl", "--stats"},
-                                      error);
+    const auto o = ParseLaunchOptions(
+        {"--scene", "yard", "--headless", "--frames", "120", "--fixed-dt", "0.02", "--seed", "7", "--screenshot",
+         "a.png", "--data-dir", "d", "--input", "i.jsonl", "--stats"},
+        error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->scene, "yard");
     EXPECT_TRUE(o->headless);

@@ -143,7 +143,8 @@ TEST_F(MinefieldLevelTest, ABoundingMineBurstsAtWaistHeightWithItsFlipBook) {
     const GameObject* blast = GameObject::Find("Explosion");
     ASSERT_NE(blast, nullptr);
     EXPECT_TRUE(blast->GetComponent<AnimatorSprite>()->IsPlaying());
-    EXPECT_NE(blast->GetComponent<SpriteRenderer>()->GetSprite(), nullptr) << "the first blast shows from its first frame";
+    EXPECT_NE(blast->GetComponent<SpriteRenderer>()->GetSprite(), nullptr)
+        << "the first blast shows from its first frame";
 }
 
 TEST_F(MinefieldLevelTest, AnArmedMineWaitsOutCorpsesAndThePlayer) {
@@ -255,7 +256,8 @@ TEST_F(MinefieldLevelTest, AMineNamingAMissingCartridgeOrTemplateIsRefusedWithIt
         nlohmann::json component = {{"type", c.component}};
         if (c.value) component[c.field] = c.value;
         else component[c.field] = nlohmann::json::array({{{"id", "pmn"}, {"mine", "@templates/mine_none"}}});
-        const nlohmann::json scene = {{"objects", nlohmann::json::array({{{"name", "M"}, {"components", {component}}}})}};
+        const nlohmann::json scene = {
+            {"objects", nlohmann::json::array({{{"name", "M"}, {"components", {component}}}})}};
         EXPECT_FALSE(world->LoadSceneFromJson("mines", scene, "mines.json")) << c.component;
         EXPECT_TRUE(log->Contains(c.value ? "cartridge_mine_none" : "mine_none")) << Logged();
         EXPECT_TRUE(log->Contains("mines.json")) << Logged();

@@ -15,7 +15,6 @@ namespace {
 
 constexpr const char* optionsFrame = "Canvas/Menu/Screens/Настройки/Frame";
 
-
 // The options' "bodies on the floor" chooser of the shipped main menu, opened.
 class OptionsChooserTest : public GameFixture {};
 

@@ -51,8 +51,11 @@ TEST_F(PauseExitTest, LeavingThroughTheMenuCostsWhatDyingCosts) {
     const struct {
         const char* mode;
         const char* level;
-    } fights[] = {{"room", "room_1"}, {"barricade", "barricade_1"}, {"crowd", "crowd_1"},
-                  {"rescue", "rescue_1"}, {"clearing", "clearing_1"}};
+    } fights[] = {{"room", "room_1"},
+                  {"barricade", "barricade_1"},
+                  {"crowd", "crowd_1"},
+                  {"rescue", "rescue_1"},
+                  {"clearing", "clearing_1"}};
     for (const auto& fight : fights) {
         SCOPED_TRACE(fight.level);
         Enter(fight.mode, fight.level);

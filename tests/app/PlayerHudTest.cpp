@@ -72,8 +72,8 @@ TEST_F(PlayerHudTest, NoticeOfCarriedHealthOnlyWhenHealthCameAlongAndOnlyForAWhi
     Load();
     ASSERT_LT(player->health, full);
     EXPECT_TRUE(Object(carried).ActiveSelf());
-    EXPECT_EQ(TextOf(carried), "Здоровье из прошлой комнаты: " + std::to_string(player->health) + " из " +
-                                   std::to_string(full));
+    EXPECT_EQ(TextOf(carried),
+              "Здоровье из прошлой комнаты: " + std::to_string(player->health) + " из " + std::to_string(full));
     EXPECT_TRUE(Object("Player/Controls/Health").ActiveSelf()) << "and the bar stands beside it";
 
     auto* hud = Object("Player/Controls").GetComponent<PlayerHud>();

@@ -48,13 +48,13 @@ TEST_F(PlayerScoreTest, HitsEarnMoneyAndScoreByBodyPart) {
         float score;
     };
     const Case cases[] = {
-        {"Голова", false, 1.0f, 1.0f, 10.0f, 5.0f},         // head, single bullet, living zombie
-        {"Голова", false, 1.0f, 0.5f, 10.0f, 2.5f},         // the same hit on a corpse: money is not scaled
-        {"", false, 1.0f / 8.0f, 1.0f, 1.25f, 0.625f},      // a torso pellet of eight counts double its share
+        {"Голова", false, 1.0f, 1.0f, 10.0f, 5.0f},     // head, single bullet, living zombie
+        {"Голова", false, 1.0f, 0.5f, 10.0f, 2.5f},     // the same hit on a corpse: money is not scaled
+        {"", false, 1.0f / 8.0f, 1.0f, 1.25f, 0.625f},  // a torso pellet of eight counts double its share
         {"", false, 1.0f, 1.0f, 5.0f, 2.5f},
-        {"ArmFront", false, 1.0f, 1.0f, 2.0f, 1.0f},        // any other part
+        {"ArmFront", false, 1.0f, 1.0f, 2.0f, 1.0f},               // any other part
         {"ArmFront/ForearmFront", false, 0.5f, 0.5f, 2.0f, 0.5f},  // two pellets: s doubles back to 1
-        {"Голова", false, 2.0f, 1.0f, 20.0f, 10.0f},        // a share above 1 is not halved
+        {"Голова", false, 2.0f, 1.0f, 20.0f, 10.0f},               // a share above 1 is not halved
         // A corpse's released parts, hit on their renderers, carry a suffix after their name.
         {"Голова", true, 1.0f, 0.5f, 10.0f, 2.5f},
         {"", true, 1.0f, 0.5f, 5.0f, 1.25f},
@@ -87,8 +87,7 @@ TEST_F(PlayerScoreTest, BudgetLimitsTheScoreButNotTheMoney) {
     EXPECT_FLOAT_EQ(player->AddScoresHits(head, 1.0f, budget, 1.0f), 0.0f);
     EXPECT_FLOAT_EQ(player->scores(), 40.0f) << "a spent budget gives no score";
     EXPECT_FLOAT_EQ(player->moneyHits(), 90.0f) << "money keeps coming";
-    EXPECT_FLOAT_EQ(player->AddScoresHits(Part("ArmFront"), 1.0f, 0.4f, 1.0f), 0.0f)
-        << "the budget never goes below 0";
+    EXPECT_FLOAT_EQ(player->AddScoresHits(Part("ArmFront"), 1.0f, 0.4f, 1.0f), 0.0f) << "the budget never goes below 0";
 }
 
 TEST_F(PlayerScoreTest, TheControlsShowWholeMoneyAndScore) {

@@ -207,7 +207,8 @@ TEST_P(NoticeSkipTest, AKeySkipsTheLogoAndTheNoticeOnlyOnLaterStartsAndAfterASec
     ASSERT_TRUE(Run([&] {
         press();
         return entered("ProcedurePreload");
-    })) << "stuck in " << Last();
+    })) << "stuck in "
+        << Last();
     const double seconds = Time::unscaledTime - from;
     EXPECT_GE(seconds, c.atLeast);
     EXPECT_LE(seconds, c.atMost);
@@ -297,14 +298,14 @@ TEST_F(KeyboardWalkTest, FromTheConsentThroughEveryMenuScreenToASubmittedHighsco
         Key("Escape");
         EXPECT_TRUE(Settle([&] { return !Shown(screen) && Shown(main); }));
     }
-    for (const auto& [button, scene] : std::vector<std::pair<std::string, std::string>>{
-             {"Rooms", "room_start"},
-             {"Barricade", "barricade_start"},
-             {"Crowd", "crowd_start"},
-             {"Rescue", "rescue_start"},
-             {"Training", "training_start"},
-             {"Clearing", "clearing_start"},
-             {"Help", "help"}}) {
+    for (const auto& [button, scene] :
+         std::vector<std::pair<std::string, std::string>>{{"Rooms", "room_start"},
+                                                          {"Barricade", "barricade_start"},
+                                                          {"Crowd", "crowd_start"},
+                                                          {"Rescue", "rescue_start"},
+                                                          {"Training", "training_start"},
+                                                          {"Clearing", "clearing_start"},
+                                                          {"Help", "help"}}) {
         SCOPED_TRACE(button);
         TabAndPress(main + "/" + button);
         ASSERT_TRUE(Settle([&] { return Scene() == scene; })) << "in " << Scene();

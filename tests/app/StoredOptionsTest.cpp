@@ -124,8 +124,8 @@ TEST_P(FrameCapOptionTest, HoldsFromTheMenusFirstFrameAndChangesAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, FrameCapOptionTest,
-                         ::testing::Values(CapCase{"NothingStored", -1, 60, 0, 30}, CapCase{"ThirtyStored", 0, 30, 3, 0},
-                                           CapCase{"NoCapStored", 3, 0, 2, 120}),
+                         ::testing::Values(CapCase{"NothingStored", -1, 60, 0, 30},
+                                           CapCase{"ThirtyStored", 0, 30, 3, 0}, CapCase{"NoCapStored", 3, 0, 2, 120}),
                          [](const ::testing::TestParamInfo<CapCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -20,9 +20,9 @@ float LowestDrawnRow(const GameObject& figure) {
     for (int y = 0; y < texture->Height(); ++y)
         for (int x = 0; x < texture->Width(); ++x)
             if (texture->GetPixel(x, y).a > 0.5f)
-                return figure.GetTransform().Position().y +
-                       (static_cast<float>(y) - sprite->Pivot().y) / sprite->PixelsPerUnit() *
-                           figure.GetTransform().LocalScale().y;
+                return figure.GetTransform().Position().y + (static_cast<float>(y) - sprite->Pivot().y) /
+                                                                sprite->PixelsPerUnit() *
+                                                                figure.GetTransform().LocalScale().y;
     return figure.GetTransform().Position().y;
 }
 

@@ -62,7 +62,6 @@ protected:
     void Submit(const std::string& game, const std::string& name, int scores);
     void ArmFault(const std::string& route, const std::string& mode);
 
-
     // Loads the shipped main menu cut down to the objects at `paths` ("Canvas/Version Notice"), each
     // lifted to a child of the canvas under its own name, with every online address on the local
     // service (or on a closed port while none runs).

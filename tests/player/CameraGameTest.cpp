@@ -2,8 +2,8 @@
 
 #include "characters/HitBullet.h"
 #include "platform/render/Camera.h"
-#include "player/CameraGame.h"
 #include "platform/render/Screen.h"
+#include "player/CameraGame.h"
 #include "player/Player.h"
 #include "player/PlayerTypes.h"
 #include "tests/support/WorldFixture.h"

@@ -200,8 +200,8 @@ TEST_F(TransitionsTest, LoadingScreenFitsCountedWorkIntoEachFrame) {
                    {"objects", json::array({"Canvas/Steps", "Canvas/Steps"})}};
     json bar = UiObject("Bar");
     bar["components"][0]["sizeDelta"] = json::array({300, 20});
-    Load(json::array({UiObject("Loader", json::array({loader})), bar,
-                      UiObject("Steps", json::array({{{"type", "WorkingStep"}}}))}));
+    Load(json::array(
+        {UiObject("Loader", json::array({loader})), bar, UiObject("Steps", json::array({{{"type", "WorkingStep"}}}))}));
     auto& step = *Object("Canvas/Steps").GetComponent<WorkingStep>();
     auto& rect = *Object("Canvas/Bar").GetComponent<RectTransform>();
     const struct {

@@ -95,7 +95,8 @@ Bitmap Icon(const Bitmap& mine, float scale) {
     Bitmap big(static_cast<int>(w * scale), static_cast<int>(h * scale));
     for (int y = 0; y < big.Height(); ++y)
         for (int x = 0; x < big.Width(); ++x)
-            big.At(x, y) = mine.Sample({(static_cast<float>(x) + 0.5f) / scale, (static_cast<float>(y) + 0.5f) / scale});
+            big.At(x,
+                   y) = mine.Sample({(static_cast<float>(x) + 0.5f) / scale, (static_cast<float>(y) + 0.5f) / scale});
     b.Draw(big, {static_cast<float>(big.Width()) * 0.5f, static_cast<float>(big.Height()) * 0.5f}, {48, 50});
     // A red dot: the light of a mine that is live.
     b.Fill(Shape::Circle({72, 24}, 6), Solid(palette::ink));

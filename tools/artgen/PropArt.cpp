@@ -99,7 +99,8 @@ Bitmap Rack() {
     for (float x = 72; x < fw; x += 72)  // the plank seams
         rack.Fill(Shape::Box({x - 1.0f, 14}, {x + 1.0f, fh - 14}), Solid(palette::ink.WithAlpha(0.55f)));
     for (float y = 40; y < fh - 20; y += 40)
-        for (float x = 36; x < fw - 20; x += 36) rack.Fill(Shape::Circle({x, y}, 2.2f), Solid(palette::ink.WithAlpha(0.8f)));
+        for (float x = 36; x < fw - 20; x += 36)
+            rack.Fill(Shape::Circle({x, y}, 2.2f), Solid(palette::ink.WithAlpha(0.8f)));
     const Paint frame = Wood(palette::doorWood.Shade(1.25f), 82, 0.3f, 0.02f);
     rack.Fill(Shape::Box({0, 0}, {fw, 14}, 4), frame);
     rack.Fill(Shape::Box({0, fh - 14}, {fw, fh}, 4), frame);
@@ -110,7 +111,8 @@ Bitmap Rack() {
         for (const float cy : {78.0f, 298.0f})
             for (const float dx : {-70.0f, 70.0f}) {
                 rack.Fill(Shape::Box({cx + dx - 4, cy}, {cx + dx + 4, cy + 22}, 2), Solid(palette::metal));
-                rack.Fill(Shape::Box({cx + dx - 4, cy + 18}, {cx + dx + 12, cy + 24}, 2), Solid(palette::metal.Shade(1.3f)));
+                rack.Fill(Shape::Box({cx + dx - 4, cy + 18}, {cx + dx + 12, cy + 24}, 2),
+                          Solid(palette::metal.Shade(1.3f)));
             }
     rack.Outline(2, palette::ink);
     return rack;
@@ -127,8 +129,7 @@ Bitmap Bench() {
     bench.Fill(Shape::Box({4, 2}, {fw - 4, 5}, 2), Solid(palette::doorWood.Shade(1.6f)));
     bench.Fill(Shape::Box({14, 18}, {fw - 14, 30}), leg);
     bench.Fill(Shape::Box({14, 28}, {fw - 14, 30}), Solid(palette::ink.WithAlpha(0.6f)));
-    for (const float x : {24.0f, fw / 2.0f, fw - 36.0f})
-        bench.Fill(Shape::Box({x, 30}, {x + 12, fh - 2}), leg);
+    for (const float x : {24.0f, fw / 2.0f, fw - 36.0f}) bench.Fill(Shape::Box({x, 30}, {x + 12, fh - 2}), leg);
     bench.Outline(2, palette::ink);
     return bench;
 }

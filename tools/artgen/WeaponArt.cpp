@@ -312,7 +312,7 @@ Bitmap FireGob(int frame) {
         const float n = noise.Fractal(p.x * 0.09f + F(frame) * 1.7f, p.y * 0.11f, 3);
         // The jet is widest just behind its head and tapers to tongues at the tail.
         const float half = along < 0.0f ? 17.0f * std::sqrt(std::max(0.0f, 1.0f - (along / 0.14f) * (along / 0.14f)))
-                                         : 17.0f * (1.0f - 0.5f * along) + 10.0f * (n - 0.5f);
+                                        : 17.0f * (1.0f - 0.5f * along) + 10.0f * (n - 0.5f);
         const float across = std::fabs(p.y - midY) / std::max(half, 1.0f);
         const float edge = across + 0.35f * (n - 0.5f) + 0.5f * std::max(0.0f, along - 0.6f);
         if (edge > 1.0f) return Rgba{0, 0, 0, 0};

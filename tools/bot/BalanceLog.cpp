@@ -48,13 +48,13 @@ void BalanceLog::PrintLevels(std::FILE* out) const {
         s.timeouts += r.timedOut ? 1 : 0;
         s.seconds += r.seconds;
     }
-    std::fprintf(out, "%-12s %5s %8s %13s %6s %8s %8s\n", "level", "plays", "money", "min-max", "deaths",
-                 "seconds", "timeouts");
+    std::fprintf(out, "%-12s %5s %8s %13s %6s %8s %8s\n", "level", "plays", "money", "min-max", "deaths", "seconds",
+                 "timeouts");
     for (const auto& [level, s] : levels) {
         char range[32];
         std::snprintf(range, sizeof range, "$%d-%d", s.minMoney, s.maxMoney);
-        std::fprintf(out, "%-12s %5d %8d %13s %6d %8.1f %8d\n", level.c_str(), s.plays, s.money / s.plays,
-                     range, s.deaths, s.seconds / static_cast<float>(s.plays), s.timeouts);
+        std::fprintf(out, "%-12s %5d %8d %13s %6d %8.1f %8d\n", level.c_str(), s.plays, s.money / s.plays, range,
+                     s.deaths, s.seconds / static_cast<float>(s.plays), s.timeouts);
     }
 }
 

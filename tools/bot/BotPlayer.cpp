@@ -30,7 +30,9 @@ Vector3 AimPoint(const ZombieInHome& zombie) {
     return body ? body->Position() : zombie.GetTransform().Position();
 }
 
-bool IsPerson(const ZombieInHome& body) { return dynamic_cast<const AlivePersonCharacter*>(body.character.Get()) != nullptr; }
+bool IsPerson(const ZombieInHome& body) {
+    return dynamic_cast<const AlivePersonCharacter*>(body.character.Get()) != nullptr;
+}
 
 // A living person between the player and `x`, whom a shot would hit first.
 bool PersonInLine(float from, float x) {

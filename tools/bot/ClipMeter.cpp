@@ -10,7 +10,9 @@ namespace {
 
 bool FullScale(int sample) { return sample >= 32767 || sample <= -32768; }
 
-double Percent(long part, long whole) { return whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0; }
+double Percent(long part, long whole) {
+    return whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
+}
 
 }  // namespace
 
@@ -55,8 +57,8 @@ long ClipMeter::Samples() const {
 void ClipMeter::Print(std::FILE* out) const {
     std::fprintf(out, "%6s %9s %8s %6s\n", "second", "clipped", "percent", "peak");
     for (std::size_t i = 0; i < seconds.size(); ++i)
-        std::fprintf(out, "%6zu %9ld %7.3f%% %6d\n", i, seconds[i].clipped, Percent(seconds[i].clipped, seconds[i].samples),
-                     seconds[i].peak);
+        std::fprintf(out, "%6zu %9ld %7.3f%% %6d\n", i, seconds[i].clipped,
+                     Percent(seconds[i].clipped, seconds[i].samples), seconds[i].peak);
     // A last part of a second is listed but too short to stand for a second.
     double worst = 0.0;
     for (const Second& s : seconds)

@@ -1,11 +1,11 @@
 #include "tools/bot/ModeRuns.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
-#include <algorithm>
 #include <utility>
 
 #include "modes/SettingsStartGame.h"

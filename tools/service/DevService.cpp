@@ -88,15 +88,14 @@ std::optional<std::string> TextField(const json& data, const char* key, bool num
     return std::nullopt;
 }
 
-
 }  // namespace
 
 struct DevService::Route {
     std::string_view method;
-    std::string_view path;  // ends in '=' where the rest of the path is the route's argument
+    std::string_view path;   // ends in '=' where the rest of the path is the route's argument
     std::string_view fault;  // the name faults are armed under; none for the admin routes
-    bool textChecked;  // its fields must be valid UTF-8
-    bool usesStore;    // answered on the pool, off the event loop
+    bool textChecked;        // its fields must be valid UTF-8
+    bool usesStore;          // answered on the pool, off the event loop
     bool admin;
     HttpResponse (DevService::*answer)(const HttpRequest&);
 

@@ -74,8 +74,6 @@ std::optional<int> ReadAddend(const std::filesystem::path& file) {
     return std::stoi(line);
 }
 
-
-
 // What every instance serves, read once before any worker starts.
 struct ServiceFiles {
     XorScrambler scrambler;
@@ -137,10 +135,9 @@ int ServeInstance(int listening, const ServiceOptions& options, ServiceFiles fil
         std::cerr << "deadhall-service: " << error << "\n";
         return 1;
     }
-    HttpFront front(loop, options.limits, options.origins,
-                    [&service](HttpRequest request, HttpFront::Reply reply) {
-                        service.Handle(std::move(request), std::move(reply));
-                    });
+    HttpFront front(loop, options.limits, options.origins, [&service](HttpRequest request, HttpFront::Reply reply) {
+        service.Handle(std::move(request), std::move(reply));
+    });
     if (!front.Listen(listening, error)) {
         std::cerr << "deadhall-service: " << error << "\n";
         return 1;
@@ -242,8 +239,8 @@ int main(int argc, char** argv) {
     defaults.regionFile = DEADHALL_SERVICE_DEFAULT_REGION_FILE;
     defaults.scoreAddendFile = DEADHALL_SERVICE_DEFAULT_SCORE_ADDEND_FILE;
     std::string error;
-    std::optional<ServiceOptions> options =
-        ServiceCommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), defaults, error);
+    std::optional<ServiceOptions> options = ServiceCommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc),
+                                                                      defaults, error);
     if (!options) {
         std::cerr << "deadhall-service: " << error << " (see --help)\n";
         return 2;

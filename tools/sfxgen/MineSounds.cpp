@@ -41,8 +41,6 @@ Signal BoundingPop() {
 
 }  // namespace
 
-std::vector<Sound> MakeMineSounds() {
-    return {{"sfx_mine_arm", ArmClick()}, {"sfx_mine_pop", BoundingPop()}};
-}
+std::vector<Sound> MakeMineSounds() { return {{"sfx_mine_arm", ArmClick()}, {"sfx_mine_pop", BoundingPop()}}; }
 
 }  // namespace dh::sfxgen

@@ -50,8 +50,7 @@ ZombieInHome* ZombieFixture::Zombie(int index) const {
 
 Vector2 ZombieFixture::PartPosition(const ZombieInHome& zombie, const std::string& name) {
     for (const Ref<SpriteRenderer>& r : zombie.spritesRigidbodies)
-        if (r && RigidbodyRender::PartName(r->GetGameObject().Name()) == name)
-            return r->GetTransform().Position().XY();
+        if (r && RigidbodyRender::PartName(r->GetGameObject().Name()) == name) return r->GetTransform().Position().XY();
     ADD_FAILURE() << "no part " << name;
     return {};
 }

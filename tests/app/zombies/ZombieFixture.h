@@ -9,9 +9,9 @@
 #include "characters/ZombieInHome.h"
 #include "characters/lab/ScriptedTurret.h"
 #include "characters/lab/StandInTarget.h"
+#include "platform/core/Vector.h"
 #include "player/Player.h"
 #include "tests/app/zombies/LabGun.h"
-#include "platform/core/Vector.h"
 #include "tests/support/WorldFixture.h"
 
 namespace dh::test {

@@ -68,9 +68,9 @@ TEST_F(FrameHooksTest, OnlyTypesWithFrameHooksAreCalledAndInOrder) {
     o->AddComponent<UpdatesUnregistered>();
     GameObject::Create("second")->AddComponent<LateInBase>();
     Step();
-    EXPECT_EQ(hooksHeard, (std::vector<std::string>{"StartsOnly.Start", "FixedPrivately.FixedUpdate",
-                                                    "UpdatesUnregistered.Update", "first.LateUpdate",
-                                                    "second.LateUpdate"}));
+    EXPECT_EQ(hooksHeard,
+              (std::vector<std::string>{"StartsOnly.Start", "FixedPrivately.FixedUpdate", "UpdatesUnregistered.Update",
+                                        "first.LateUpdate", "second.LateUpdate"}));
     late->SetEnabled(false);
     late->SetEnabled(true);  // back at the end of the list
     hooksHeard.clear();

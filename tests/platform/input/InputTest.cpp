@@ -63,8 +63,9 @@ TEST_F(InputTest, PadSticksReplayAsAxesAndTellWhichDeviceIsInUse) {
 {"frame": 5, "kind": "key", "key": "Tab"})",
                  "pad.jsonl");
     EXPECT_EQ(replay.EventCount(), 4);
-    for (const char* expected : {"pad.jsonl:2: an axis event needs \"key\"", "pad.jsonl:3: an axis event needs a number",
-                                 "pad.jsonl:4: an axis event needs a number"})
+    for (const char* expected :
+         {"pad.jsonl:2: an axis event needs \"key\"", "pad.jsonl:3: an axis event needs a number",
+          "pad.jsonl:4: an axis event needs a number"})
         EXPECT_TRUE(log->Contains(LogLevel::Error, expected)) << expected;
     replay.Attach();
     const std::vector<InputDevice> devices = {InputDevice::Pad, InputDevice::Pad, InputDevice::Touch, InputDevice::Pad,

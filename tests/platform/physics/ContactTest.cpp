@@ -105,8 +105,14 @@ TEST_F(ContactTest, ManyPairsMeetAndPartOncePerMeeting) {
         crates.push_back(crate->GetGameObject().AddComponent<ContactProbe>());
     }
     GameObject* arch = Object("Arch", {10, 1.0f});
-    arch->AddComponent<PolygonCollider2D>()->SetPoints(
-        {{-1.5f, -0.5f}, {-0.5f, -0.5f}, {-0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, -0.5f}, {1.5f, -0.5f}, {1.5f, 0.5f}, {-1.5f, 0.5f}});
+    arch->AddComponent<PolygonCollider2D>()->SetPoints({{-1.5f, -0.5f},
+                                                        {-0.5f, -0.5f},
+                                                        {-0.5f, 0.0f},
+                                                        {0.5f, 0.0f},
+                                                        {0.5f, -0.5f},
+                                                        {1.5f, -0.5f},
+                                                        {1.5f, 0.5f},
+                                                        {-1.5f, 0.5f}});
     arch->AddComponent<Rigidbody2D>();
     auto* archProbe = arch->AddComponent<ContactProbe>();
     Run(2.0f);

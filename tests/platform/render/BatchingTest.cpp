@@ -55,11 +55,8 @@ TEST_F(BatchingTest, PlainAndHoledSpritesShareACallAndEachKeepsItsOwnHoles) {
         Vector4 slot;  // the hole in the sprite's own texture
     };
     const Case cases[] = {
-        {-1.2f, true, {0.5f, 0.5f, 0.0f, 1.0f}},
-        {-0.6f, false, {}},
-        {0.0f, true, {0.25f, 0.75f, 30.0f, 1.0f}},
-        {0.6f, true, {0.75f, 0.25f, 0.0f, 1.0f}},
-        {1.2f, false, {}},
+        {-1.2f, true, {0.5f, 0.5f, 0.0f, 1.0f}},  {-0.6f, false, {}}, {0.0f, true, {0.25f, 0.75f, 30.0f, 1.0f}},
+        {0.6f, true, {0.75f, 0.25f, 0.0f, 1.0f}}, {1.2f, false, {}},
     };
     int order = 0;
     for (const Case& c : cases) {

@@ -136,8 +136,8 @@ TEST_F(ControlsTest, DropdownSelectionFiresItsCallbackWithTheIndex) {
 // above it when not, and pushed inside the canvas when neither side holds it.
 TEST_F(ControlsTest, DropdownListOpensWhereTheCanvasHoldsIt) {
     struct Case {
-        float y;          // the drop-down's bottom edge
-        int options;      // rows of 40 units, plus 5 units of frame above and below
+        float y;      // the drop-down's bottom edge
+        int options;  // rows of 40 units, plus 5 units of frame above and below
         float listBottom;
     };
     const Case cases[] = {

@@ -25,10 +25,10 @@ protected:
         UiFixture::SetUp();
         root = MakeCanvas();
         for (const auto& [name, r] : std::vector<std::pair<std::string, Rect>>{{"Play", {100, 500, 150, 40}},
-                                                                              {"Store", {300, 500, 150, 40}},
-                                                                              {"Quit", {100, 420, 150, 40}},
-                                                                              {"Locked", {300, 420, 150, 40}},
-                                                                              {"Hidden", {600, 500, 150, 40}}})
+                                                                               {"Store", {300, 500, 150, 40}},
+                                                                               {"Quit", {100, 420, 150, 40}},
+                                                                               {"Locked", {300, 420, 150, 40}},
+                                                                               {"Hidden", {600, 500, 150, 40}}})
             AddButton(root, name, r);
         Find("Locked")->GetComponent<Button>()->interactable = false;
         MakeRect(root, "Sheet", {580, 480, 200, 100})->AddComponent<Image>();
@@ -93,7 +93,7 @@ TEST_F(FocusNavigationTest, MovesAmongTheReachableControlsAndPressesTheFocusedOn
     };
     const std::vector<Move> moves = {
         {"Tab", "Play"},  // the first key only shows the focus
-        {"Right", "Store"}, {"Down", "Quit"}, {"Up", "Play"},  {"Left", "Play"}, {"Tab", "Store"},
+        {"Right", "Store"},   {"Down", "Quit"},  {"Up", "Play"},      {"Left", "Play"},   {"Tab", "Store"},
         {"Pad Down", "Quit"}, {"Tab", "Volume"}, {"Right", "Volume"}, {"Left", "Volume"},
     };
     for (const Move& m : moves) {
@@ -112,7 +112,8 @@ TEST_F(FocusNavigationTest, MovesAmongTheReachableControlsAndPressesTheFocusedOn
     EXPECT_EQ(clicked, (std::vector<std::string>{"Quit", "Quit"}));
 
     // The mouse takes over: the frame goes until the next key, which only brings it back.
-    UiSystem::Deliver({{InputEventKind::Press, 0, Screen({10, 10}), ""}, {InputEventKind::Release, 0, Screen({10, 10}), ""}});
+    UiSystem::Deliver(
+        {{InputEventKind::Press, 0, Screen({10, 10}), ""}, {InputEventKind::Release, 0, Screen({10, 10}), ""}});
     EXPECT_FALSE(FocusNavigation::FocusShown());
     Keys({"Return"});
     EXPECT_TRUE(FocusNavigation::FocusShown());

@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 
 // Deadlines short enough for a quick test, long enough for a loaded machine.
 const std::vector<std::string> ShortDeadlines = {"--idle-timeout-ms", "300", "--header-timeout-ms", "300",
-                                                 "--body-timeout-ms", "300", "--max-body-bytes", "1024"};
+                                                 "--body-timeout-ms", "300", "--max-body-bytes",    "1024"};
 
 std::string Get(const std::string& target, const std::string& extraHeaders = "") {
     return "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extraHeaders + "\r\n";
@@ -30,8 +30,7 @@ std::string Get(const std::string& target, const std::string& extraHeaders = "")
 
 std::string Post(const std::string& target, const std::string& body, const std::string& extraHeaders = "") {
     return "POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
-           extraHeaders +
-           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+           extraHeaders + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
 // Holds the store's write lock the way another process could, until released.
@@ -62,9 +61,9 @@ protected:
     // Everything the routes could have written.
     std::vector<std::string> StoredRows() const {
         std::vector<std::string> rows;
-        for (const char* sql : {"SELECT 'heartbeat', info FROM heartbeat", "SELECT 'score', name FROM score",
-                                "SELECT 'report', game_id FROM user_region",
-                                "SELECT 'version', game FROM version WHERE game <> ''"}) {
+        for (const char* sql :
+             {"SELECT 'heartbeat', info FROM heartbeat", "SELECT 'score', name FROM score",
+              "SELECT 'report', game_id FROM user_region", "SELECT 'version', game FROM version WHERE game <> ''"}) {
             for (std::string& row : DatabaseRows(Store(), sql)) rows.push_back(std::move(row));
         }
         return rows;
@@ -86,8 +85,8 @@ TEST_F(HttpFrontTest, BadRequestsGetTheir4xxAndLeaveTheStoreUntouched) {
     const std::string bigBody(4096, 'x');
     const Case cases[] = {
         {"a head that never ends", "GET /custom/infoEn?info=1 HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ", 408},
-        {"a body shorter than announced", "POST /highscores HTTP/1.1\r\nHost: x\r\nContent-Length: 50\r\n\r\nname=",
-         408},
+        {"a body shorter than announced",
+         "POST /highscores HTTP/1.1\r\nHost: x\r\nContent-Length: 50\r\n\r\nname=", 408},
         {"no request line", "\x01\x02garbage\r\n\r\n", 400},
         {"a body over the limit", Post("/highscores", "name=Ann&data=" + bigBody), 413},
         {"an announced body over the limit",
@@ -246,8 +245,10 @@ TEST_F(HttpFrontTest, SigtermFinishesTheRequestInFlight) {
 TEST_F(HttpFrontTest, LogHasOneLinePerRequestWithoutTheirValues) {
     StartService();
     ASSERT_EQ(Client().Get("/custom/infoEn?info=secret-info-value")->status, 200);
-    ASSERT_EQ(Client().Post("/highscores", "game=room&name=Ann&hash=secret-hash-value",
-                            "application/x-www-form-urlencoded")->status, 200);
+    ASSERT_EQ(Client()
+                  .Post("/highscores", "game=room&name=Ann&hash=secret-hash-value", "application/x-www-form-urlencoded")
+                  ->status,
+              200);
     ASSERT_EQ(Client().Get("/nowhere")->status, 404);
     service.Stop();
     const std::string log = Log();

@@ -6,8 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <strings.h>
+#include <cstdlib>
 
 namespace dh::service {
 namespace {
@@ -79,8 +79,6 @@ bool RawConnection::ClosedWithin(std::chrono::milliseconds limit) {
     }
 }
 
-int StatusOf(const std::string& answer) {
-    return answer.starts_with("HTTP/1.1 ") ? std::atoi(answer.c_str() + 9) : 0;
-}
+int StatusOf(const std::string& answer) { return answer.starts_with("HTTP/1.1 ") ? std::atoi(answer.c_str() + 9) : 0; }
 
 }  // namespace dh::service

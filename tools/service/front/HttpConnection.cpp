@@ -132,9 +132,7 @@ bool HttpConnection::Parse() {
         if (failure) {
             // A body over the limit is known from the head, whose request line is then read.
             if (method.empty()) NoteRequestLine();
-            Refuse(failure == http::error::body_limit     ? 413
-                   : failure == http::error::header_limit ? 431
-                                                          : 400);
+            Refuse(failure == http::error::body_limit ? 413 : failure == http::error::header_limit ? 431 : 400);
             return false;
         }
         if (state == State::Head && parser->is_header_done()) {
@@ -207,9 +205,10 @@ void HttpConnection::Answer(const HttpResponse& response) {
                 "\r\n";
     if (allowed) text += "Access-Control-Allow-Origin: " + origin + "\r\n";
     if (allowed && method == "OPTIONS")
-        text += "Access-Control-Allow-Methods: GET, POST, DELETE\r\n"
-                "Access-Control-Allow-Headers: Content-Type\r\n"
-                "Access-Control-Max-Age: 600\r\n";
+        text +=
+            "Access-Control-Allow-Methods: GET, POST, DELETE\r\n"
+            "Access-Control-Allow-Headers: Content-Type\r\n"
+            "Access-Control-Max-Age: 600\r\n";
     if (!origin.empty()) text += "Vary: Origin\r\n";
     text += "\r\n";
     if (!headOnly) text += response.body;

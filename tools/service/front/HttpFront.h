@@ -18,10 +18,10 @@ namespace dh::service {
 
 // What one connection may take of the service before it is cut off.
 struct FrontLimits {
-    std::chrono::milliseconds idleTimeout{30000};    // a kept-alive connection waiting for its next request
-    std::chrono::milliseconds headerTimeout{5000};   // from a request's first byte to the end of its head
-    std::chrono::milliseconds bodyTimeout{10000};    // for the body, and again for writing the answer
-    std::chrono::milliseconds drainTimeout{10000};   // how long a stop waits for answers in flight
+    std::chrono::milliseconds idleTimeout{30000};   // a kept-alive connection waiting for its next request
+    std::chrono::milliseconds headerTimeout{5000};  // from a request's first byte to the end of its head
+    std::chrono::milliseconds bodyTimeout{10000};   // for the body, and again for writing the answer
+    std::chrono::milliseconds drainTimeout{10000};  // how long a stop waits for answers in flight
     std::size_t maxConnections = 16384;
     std::size_t maxHeaderBytes = 16384;
     std::size_t maxBodyBytes = 1 << 20;

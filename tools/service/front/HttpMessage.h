@@ -9,7 +9,7 @@ namespace dh::service {
 // One request as the routes see it, whatever server read it.
 struct HttpRequest {
     std::string method;
-    std::string path;  // percent-decoded, without the query
+    std::string path;   // percent-decoded, without the query
     FormFields params;  // the query's fields and those of a url-encoded form body
     std::string body;
     std::string remoteAddr;

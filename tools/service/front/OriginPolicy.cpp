@@ -25,8 +25,7 @@ std::optional<OriginPolicy> OriginPolicy::FromList(const std::vector<std::string
         const std::size_t bracket = rest.find(']');
         const std::size_t colon = rest.find(':', bracket == std::string_view::npos ? 0 : bracket);
         const std::string_view host = rest.substr(0, colon == std::string_view::npos ? rest.size() : colon);
-        const std::string_view port =
-            colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        const std::string_view port = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
         const bool hostOk = !host.empty() && host.find_first_of("/?#*@ ") == std::string_view::npos &&
                             (host.front() != '[' || host.back() == ']');
         const bool portOk = colon == std::string_view::npos || port == "*" || IsPort(port);

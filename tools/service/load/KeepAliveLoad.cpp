@@ -133,8 +133,8 @@ int main(int argc, char** argv) {
     std::vector<std::thread> running;
     for (int t = 0; t < threads; ++t)
         running.emplace_back([&, t] {
-            tallies[static_cast<std::size_t>(t)] =
-                Drive(port, connections / threads + (t < connections % threads ? 1 : 0), request, end);
+            tallies[static_cast<std::size_t>(t)] = Drive(
+                port, connections / threads + (t < connections % threads ? 1 : 0), request, end);
         });
     for (std::thread& thread : running) thread.join();
     Tally total;
