@@ -13,6 +13,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Vector.h"
+#include "platform/core/WorldStateStore.h"
 
 namespace dh {
 
@@ -79,6 +80,10 @@ public:
     // Frames measure their parts into `stats` from now on (null: no more).
     void MeasureFrames(FrameStats* stats) { frameStats = stats; }
 
+    // --- state ----------------------------------------------------------------
+    // The modules' mutable state for this world (see WorldState<T>() below).
+    WorldStateStore& States() { return states; }
+
     // --- used by GameObject and Behaviour ---------------------------------------
     void OnAttached(Component& component);
     void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
@@ -113,6 +118,8 @@ private:
     void UnloadActiveScene();
     void Place(std::unique_ptr<GameObject> object, GameObject* parent);
 
+    // Declared first so that it outlives the objects: their teardown may still reach it.
+    WorldStateStore states;
     std::unique_ptr<Scene> active;
     Scene persistent{"DontDestroyOnLoad"};
     std::vector<Behaviour*> updaters;
@@ -143,6 +150,12 @@ GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr)
 GameObject* Instantiate(const GameObject& original, Vector3 position, float rotation, Transform* parent = nullptr);
 void Destroy(Object* target, float delay = 0.0f);
 void DontDestroyOnLoad(GameObject& object);
+
+// The current world's state of kind T, made on first use.
+template <class T>
+T& WorldState() {
+    return World::Current().States().Get<T>();
+}
 
 // The first live component of type T in the loaded and kept scenes.
 template <class T>
