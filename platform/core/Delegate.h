@@ -24,8 +24,8 @@ public:
     Delegate(std::nullptr_t) {}  // NOLINT: an empty delegate reads naturally as nullptr
 
     template <class F>
-        requires(!isDelegate<F> && std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
-    Delegate(F&& f) {  // NOLINT: takes any callable, as a function parameter would
+    requires(!isDelegate<F> && std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
+        Delegate(F&& f) {  // NOLINT: takes any callable, as a function parameter would
         Emplace<std::decay_t<F>>(std::forward<F>(f));
     }
 
@@ -66,8 +66,8 @@ private:
     };
 
     template <class F>
-    static constexpr bool fitsLocally =
-        sizeof(F) <= localSize && alignof(F) <= alignof(void*) && std::is_nothrow_move_constructible_v<F>;
+    static constexpr bool fitsLocally = sizeof(F) <= localSize &&
+                                        alignof(F) <= alignof(void*) && std::is_nothrow_move_constructible_v<F>;
 
     template <class F>
     struct Local {
