@@ -20,7 +20,7 @@ class Delegate<R(Args...)> {
     static constexpr bool isDelegate = std::is_same_v<std::remove_cvref_t<F>, Delegate>;
 
 public:
-    Delegate() = default;
+    Delegate() noexcept {}       // NOLINT: user-provided, so that a const empty delegate can be made
     Delegate(std::nullptr_t) {}  // NOLINT: an empty delegate reads naturally as nullptr
 
     template <class F>

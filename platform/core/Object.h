@@ -13,9 +13,10 @@ public:
     ObjectHandle(const ObjectHandle& o) : cell(o.cell) { Hold(); }
     ObjectHandle(ObjectHandle&& o) noexcept : cell(o.cell) { o.cell = nullptr; }
     ObjectHandle& operator=(const ObjectHandle& o) {
+        Cell* const held = o.cell;  // read first: `o` may be this handle
         o.Hold();
         Release();
-        cell = o.cell;
+        cell = held;
         return *this;
     }
     ObjectHandle& operator=(ObjectHandle&& o) noexcept {
