@@ -9,13 +9,12 @@ import pathlib
 import damage_preparation
 import ui
 import weapon_choice
+import weapons
 from ui import back_key, button, call, canvas, full_rect, localised, obj, rect
-from weapon_names import WEAPON_NAMES
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 ASSETS = ROOT / "assets"
 
-WEAPONS = [weapon for weapon, _, _ in WEAPON_NAMES]
 LOOKS = 3
 # The rig in metres: the hip above the soles, the neck and shoulder above the hip, the hand
 # at the end of the level arm (the artgen pictures put their pivots at these joints).
@@ -174,7 +173,7 @@ def player():
                 {"name": "Shoulder", "position": [SHOULDER[0], SHOULDER[1], 0], "children": [
                     {"name": "Arm", "components": [sprite("player1_arm", 67)],
                      "children": [{"template": "weapon_" + w, "name": w, "position": [HAND[0], HAND[1], 0]}
-                                  for w in WEAPONS]}]},
+                                  for w in weapons.ids()]}]},
                 wound("Neck Wound", (NECK[0], NECK[1] - 0.04), 90),
                 wound("Chest Wound", (0.06, 0.34), 60)]},
             {"name": "Leg Front", "position": [0.03, HIP, 0], "components": [sprite("player1_leg_front", 54)]},
@@ -195,7 +194,8 @@ def range_legend():
     """The range's weapons by their keys, on a panel in the game's style; the row of the
     weapon in hand is marked by WeaponRange."""
     rows = []
-    for i, (_, russian, english) in enumerate(WEAPON_NAMES):
+    for i, weapon in enumerate(weapons.definitions()):
+        russian, english = weapon["names"]["russian"], weapon["names"]["english"]
         rows.append(obj("Row %d" % (i + 1), [rect((0, -58 - 30 * i), (268, 28), (0.5, 1), (0.5, 1)), image()], [
             ui.text("Key", str(i + 1), None, (-116, 0), (28, 28), 20, ui.MUTED, ui.CENTER),
             ui.text("Name", russian, english, (16, 0), (220, 28), 19, ui.BONE, ui.LEFT)]))
@@ -251,7 +251,7 @@ def range_scene():
             {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 20},
             {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1.0},
             {"type": "WeaponRange", "deathScreen": "Range Death/Death",
-             "rows": ["Range Board/Legend/Row %d" % (i + 1) for i in range(len(WEAPON_NAMES))]}],
+             "rows": ["Range Board/Legend/Row %d" % (i + 1) for i in range(len(weapons.ids()))]}],
          "children": [range_legend(), *leave_range()]},
         range_weapons(),
         range_death_screen(),

@@ -18,6 +18,7 @@ import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 ORDER = [
+    "tools/scenegen/weapons.py",
     "tools/bodies/make_bodies.py",
     "tools/scenegen/make_scenes.py",
     "tools/scenegen/barricade.py",
