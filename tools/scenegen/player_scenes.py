@@ -7,6 +7,7 @@ import json
 import pathlib
 
 import damage_preparation
+import kinds
 import ui
 import weapon_choice
 import weapons
@@ -225,7 +226,6 @@ def range_death_screen():
 
 def range_scene():
     floor = -2.9
-    zombies = [("walker", 5), ("runner", 2), ("brute", 1), ("crawler", 1)]
     return {"objects": [
         damage_preparation.preparation(),
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [
@@ -244,8 +244,7 @@ def range_scene():
         {"name": "Zombies", "position": [4.5, floor, 0], "components": [
             {"type": "ManagerZombies", "timeStart": 1.0, "quantity": 1, "periodAdd": 3.0, "limitOnStage": 3,
              "total": 1000, "positions": [[0, 0], [1.5, 0.08], [3, -0.06]],
-             "zombies": [{"priority": p, "zombie": "@templates/zombies/" + z, "characters": "@data/zombies/" + z}
-                         for z, p in zombies]}]},
+             "zombies": kinds.range_rows()}]},
         {"name": "Range Board", "components": [
             # Above the player's controls, so the way out is not taken for an aimed shot.
             {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 20},
