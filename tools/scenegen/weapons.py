@@ -30,7 +30,37 @@ def check(weapon, path):
         sys.exit("%s: missing %s" % (path.relative_to(ROOT), ", ".join(missing)))
     if weapon["id"] != path.stem:
         sys.exit("%s: id %r differs from the file's name" % (path.relative_to(ROOT), weapon["id"]))
+    wrong = [spelt for spelt, meant in own_names(weapon) if spelt != meant]
+    if wrong:
+        sys.exit("%s: the template names another weapon in %s" % (path.relative_to(ROOT), ", ".join(wrong)))
     return weapon
+
+
+def strings(value):
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, dict):
+        for v in value.values():
+            yield from strings(v)
+    elif isinstance(value, list):
+        for v in value:
+            yield from strings(v)
+
+
+def own_names(weapon):
+    """(as written, as it must read) of every name in the template that carries the weapon's
+    id: its root, its id, its cartridge and clip, and its object paths, which start at the root."""
+    wid = weapon["id"]
+    template = weapon["template"]
+    found = [(template.get("name"), wid)]
+    for c in template.get("components", []):
+        if c["type"] == "WeaponHands":
+            found += [(c.get("ID"), wid), (c.get("cartridge"), "@data/cartridge_" + wid)]
+        if c["type"] == "AnimatorCurve":
+            found.append((c.get("clip"), "@data/clip_" + wid))
+    root = template.get("name", "") + "/"
+    found += [(text, wid + "/" + text[len(root):]) for text in strings(template) if text.startswith(root)]
+    return found
 
 
 def definitions():

@@ -37,7 +37,9 @@ def new_weapon(root):
     weapon = load(root, "assets/data/weapons/pistol.json")
     weapon.update({"id": "testgun", "order": 99, "names": {"russian": "Тестган", "english": "Testgun"}})
     weapon["store"].update({"cell": "Testgun", "tab": "Heavy", "cost": 123, "nameFull": "Test Gun"})
-    weapon["template"]["name"] = "testgun"
+    text = json.dumps(weapon["template"]).replace('"pistol', '"testgun').replace("_pistol", "_testgun")
+    weapon["template"] = json.loads(text.replace("@templates/shell_testgun", "@templates/shell_pistol")
+                                    .replace("@templates/magazine_testgun", "@templates/magazine_pistol"))
     return weapon
 
 
@@ -155,6 +157,13 @@ class FaultyDefinitionTest(unittest.TestCase):
         del weapon["store"]["cost"]
         done = self.run_generator("tools/scenegen/weapons.py", "assets/data/weapons/testgun.json", weapon)
         self.expect_refused(done, "assets/data/weapons/testgun.json", "store.cost")
+
+    def test_weapon_whose_template_still_names_the_one_it_was_copied_from(self):
+        weapon = new_weapon(pathlib.Path(ROOT))
+        hands = next(c for c in weapon["template"]["components"] if c["type"] == "WeaponHands")
+        hands["cartridge"] = "@data/cartridge_pistol"
+        done = self.run_generator("tools/scenegen/weapons.py", "assets/data/weapons/testgun.json", weapon)
+        self.expect_refused(done, "assets/data/weapons/testgun.json", "@data/cartridge_pistol")
 
     def test_weapon_in_a_tab_the_store_lacks(self):
         weapon = new_weapon(pathlib.Path(ROOT))
