@@ -157,7 +157,8 @@ def player():
              "displayHealth": "Player/Controls/Health/Bar", "buttonAimShot": "Player/Controls/Aim Area",
              "buttonMainWeapon": "Player/Controls/Main Weapon", "buttonAddonWeapon": "Player/Controls/Backup Weapon",
              "buttonReload": "Player/Controls/Reload", "buttonUse": "Player/Controls/Use", "canvas": "Player/Controls",
-             "rotateBodyShot": [{"idWeapon": "axe", "angleBody": 12}]},
+             "rotateBodyShot": [{"idWeapon": w["id"], "angleBody": w["angleBodyOnShot"]}
+                                for w in weapons.definitions() if "angleBodyOnShot" in w]},
             {"type": "PlayerMove", "leftWall": -10, "rightWall": 10, "speedAimMode": 2.2, "speedFreeMode": 3.2,
              "timeStrike": 0.35, "buttonMoveRight": "Player/Controls/Move Right",
              "buttonMoveLeft": "Player/Controls/Move Left", "buttonStrikeLeg": "Player/Controls/Kick",

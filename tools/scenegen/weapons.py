@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The weapons, each defined once in assets/data/weapons/<id>.json: its names, its store
-entry, how it hangs in the armory, and its template, cartridge and animation clip. Run
+entry, how it hangs in the armory, how far the player's body turns with a shot (optional
+`angleBodyOnShot`, degrees: a swing), and its template, cartridge and animation clip. Run
 alone, it writes each weapon's template (templates/weapon_<id>) and data (data/cartridge_<id>,
 data/clip_<id>); the scene generators read the rest from here (the store cells, the
 player's arm, the range, the armory)."""
