@@ -10,14 +10,19 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 DEFINITIONS = ROOT / "assets" / "data" / "kinds"
 REQUIRED = ("id", "order", "name", "skins", "character", "mass", "sounds", "layout")
+CHARACTER = ("health", "damageStrike", "animationStart", "slide", "colorsBody", "colorsLegs")
+GAIT = ("walk", "speed", "fast", "run", "swing", "step", "arms", "head", "bob", "strikeLength")
+SOUNDS = ("rage", "pain", "die", "sever")
 
 
 def check(kind, path):
     missing = [key for key in REQUIRED if key not in kind]
-    if not kind.get("crawls") and "gait" not in kind:
-        missing.append("gait")
-    if not kind.get("living") and "wounds" not in kind:
-        missing.append("wounds")
+    missing += ["character." + key for key in CHARACTER if key not in kind.get("character", {})]
+    missing += ["sounds." + key for key in SOUNDS if key not in kind.get("sounds", {})]
+    if not kind.get("crawls"):
+        missing += ["gait." + key for key in GAIT if key not in kind.get("gait", {})]
+    if not kind.get("living"):
+        missing += ["wounds." + part for part in kind.get("layout", {}) if part not in kind.get("wounds", {})]
     if missing:
         sys.exit("%s: missing %s" % (path.relative_to(ROOT), ", ".join(missing)))
     if kind["id"] != path.stem:

@@ -15,6 +15,8 @@ REQUIRED = ("id", "order", "names", "startScene", "help")
 
 def check(mode, path):
     missing = [key for key in REQUIRED if key not in mode]
+    missing += ["names." + key for key in ("russian", "english") if key not in mode.get("names", {})]
+    missing += ["help." + key for key in ("picture", "russian", "english") if key not in mode.get("help", {})]
     if missing:
         sys.exit("%s: missing %s" % (path.relative_to(ROOT), ", ".join(missing)))
     if mode["id"] != path.stem:

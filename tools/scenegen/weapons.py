@@ -26,7 +26,9 @@ NAME_COLOUR = [0.85, 0.82, 0.78, 1]
 
 def check(weapon, path):
     missing = [key for key in REQUIRED if key not in weapon]
+    missing += ["names." + key for key in ("russian", "english") if key not in weapon.get("names", {})]
     missing += ["store." + key for key in STORE_FIELDS if key not in weapon.get("store", {})]
+    missing += ["armory." + key for key in ("pictureSize", "pivot", "scale") if key not in weapon.get("armory", {})]
     if missing:
         sys.exit("%s: missing %s" % (path.relative_to(ROOT), ", ".join(missing)))
     if weapon["id"] != path.stem:

@@ -177,6 +177,13 @@ class FaultyDefinitionTest(unittest.TestCase):
         done = self.run_generator("tools/bodies/make_bodies.py", "assets/data/kinds/testkind.json", kind)
         self.expect_refused(done, "testkind", "head")
 
+    def test_kind_without_the_spots_of_a_part_or_a_step_of_its_gait(self):
+        kind = new_kind(pathlib.Path(ROOT))
+        del kind["wounds"]["shin"]
+        del kind["gait"]["strikeLength"]
+        done = self.run_generator("tools/bodies/make_bodies.py", "assets/data/kinds/testkind.json", kind)
+        self.expect_refused(done, "assets/data/kinds/testkind.json", "wounds.shin", "gait.strikeLength")
+
     def test_mode_named_after_another_file(self):
         mode = new_mode(pathlib.Path(ROOT))
         done = self.run_generator("tools/scenegen/help_scenes.py", "assets/data/modes/other.json", mode)
