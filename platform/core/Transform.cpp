@@ -9,9 +9,16 @@
 
 namespace dh {
 
+namespace {
+
+// Changes are told by the bits: -0 and 0 compare equal, yet turn with sines of opposite sign.
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+}  // namespace
+
 Affine2D Transform::LocalMatrix() const {
     // Bits, not values: -0 and 0 turn the same but give sines of opposite sign.
-    if (std::bit_cast<std::uint32_t>(localRotation) != std::bit_cast<std::uint32_t>(turnDegrees)) {
+    if (!SameBits(localRotation, turnDegrees)) {
         const float rad = localRotation * Mathf::Deg2Rad;
         turnCos = std::cos(rad);
         turnSin = std::sin(rad);
@@ -20,6 +27,24 @@ Affine2D Transform::LocalMatrix() const {
     const float cs = turnCos, sn = turnSin;
     return {cs * localScale.x, sn * localScale.x, -sn * localScale.y,
             cs * localScale.y, localPosition.x,   localPosition.y};
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    if (SameBits(p.x, localPosition.x) && SameBits(p.y, localPosition.y) && SameBits(p.z, localPosition.z)) return;
+    localPosition = p;
+    Moved();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    if (SameBits(degrees, localRotation)) return;
+    localRotation = degrees;
+    Moved();
+}
+
+void Transform::SetLocalScale(Vector2 s) {
+    if (SameBits(s.x, localScale.x) && SameBits(s.y, localScale.y)) return;
+    localScale = s;
+    Moved();
 }
 
 void Transform::PlaceInWorld() const {

@@ -13,20 +13,12 @@ namespace dh {
 class Transform final : public Component {
 public:
     Vector3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vector3 p) {
-        localPosition = p;
-        Moved();
-    }
+    // Setting what a transform already has, to the bit, leaves what lies below untouched.
+    void SetLocalPosition(Vector3 p);
     float LocalRotation() const { return localRotation; }
-    void SetLocalRotation(float degrees) {
-        localRotation = degrees;
-        Moved();
-    }
+    void SetLocalRotation(float degrees);
     Vector2 LocalScale() const { return localScale; }
-    void SetLocalScale(Vector2 s) {
-        localScale = s;
-        Moved();
-    }
+    void SetLocalScale(Vector2 s);
 
     Vector3 Position() const;
     void SetPosition(Vector3 p);

@@ -178,8 +178,8 @@ TEST_F(TransformTest, ParentLinkFollowsTheObjectsParent) {
 TEST_F(TransformTest, WorldPlacementFollowsEveryChangeAbove) {
     std::vector<Transform*> chain;
     for (int i = 0; i < 4; ++i) {
-        Transform& t = GameObject::Create("level " + std::to_string(i), chain.empty() ? nullptr : chain.back())
-                           ->GetTransform();
+        Transform& t =
+            GameObject::Create("level " + std::to_string(i), chain.empty() ? nullptr : chain.back())->GetTransform();
         t.SetLocalPosition({0.7f * static_cast<float>(i) + 0.3f, -0.4f, 0.1f});
         t.SetLocalRotation(23.0f * static_cast<float>(i) + 7.0f);
         t.SetLocalScale({i == 2 ? -1.3f : 0.9f, 1.2f});
@@ -205,8 +205,7 @@ TEST_F(TransformTest, WorldPlacementFollowsEveryChangeAbove) {
             }
             const std::string where = after + ", " + t->GetGameObject().Path();
             const Affine2D w = t->LocalToWorldMatrix();
-            EXPECT_TRUE(w.a == m.a && w.b == m.b && w.c == m.c && w.d == m.d && w.tx == m.tx && w.ty == m.ty)
-                << where;
+            EXPECT_TRUE(w.a == m.a && w.b == m.b && w.c == m.c && w.d == m.d && w.tx == m.tx && w.ty == m.ty) << where;
             EXPECT_EQ(t->Position(), Vector3(m.tx, m.ty, z)) << where;
             EXPECT_EQ(t->Rotation(), rotation) << where;
             EXPECT_EQ(t->LossyScale(), scale) << where;
@@ -214,14 +213,29 @@ TEST_F(TransformTest, WorldPlacementFollowsEveryChangeAbove) {
         }
     };
     const std::pair<std::string, std::function<void()>> changes[] = {
-        {"root moved", [&] { chain[0]->SetLocalPosition({4, 1, 0}); }},
+        {"root moved",
+         [&] {
+             chain[0]->SetLocalPosition({4, 1, 0});
+         }},
         {"root turned", [&] { chain[0]->Rotate(12); }},
-        {"middle scaled", [&] { chain[1]->SetLocalScale({1.5f, -0.75f}); }},
-        {"middle placed in the world", [&] { chain[1]->SetPosition({-2, 5, 1}); }},
+        {"middle scaled",
+         [&] {
+             chain[1]->SetLocalScale({1.5f, -0.75f});
+         }},
+        {"middle placed in the world",
+         [&] {
+             chain[1]->SetPosition({-2, 5, 1});
+         }},
         {"middle turned in the world", [&] { chain[2]->SetRotation(100); }},
-        {"middle moved along", [&] { chain[2]->Translate({0.25f, -1}); }},
+        {"middle moved along",
+         [&] {
+             chain[2]->Translate({0.25f, -1});
+         }},
         {"middle put under another, keeping its place", [&] { chain[1]->SetParent(&other); }},
-        {"other moved", [&] { other.SetLocalPosition({1, 1, 0}); }},
+        {"other moved",
+         [&] {
+             other.SetLocalPosition({1, 1, 0});
+         }},
         {"middle put under another as it is", [&] { chain[2]->SetParent(&other, false); }},
         {"other turned", [&] { other.SetLocalRotation(33); }},
         {"middle made a root", [&] { chain[1]->SetParent(nullptr); }},
