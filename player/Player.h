@@ -40,16 +40,16 @@ public:
 
     static constexpr int NONE = -1;
     // Set by the game mode; one listener, replaced rather than added to.
-    static ListenerDeath listenersDeath;
-    static bool godMode;
-    static std::string idLastWeapon;
-    static std::string idLastWeaponMain;
-    static std::string idLastWeaponBackup;
-    static int magazinMain;
-    static int magazinBackup;
+    static ListenerDeath& ListenersDeath();
+    static bool& GodMode();
+    static std::string& IdLastWeapon();
+    static std::string& IdLastWeaponMain();
+    static std::string& IdLastWeaponBackup();
+    static int& MagazinMain();
+    static int& MagazinBackup();
     // Health for the next scene; 0 starts it with full health.
-    static int currentHealth;
-    static Ref<Player> onStage;
+    static int& CurrentHealth();
+    static Ref<Player>& OnStage();
 
     std::vector<Ref<WeaponHands>> weapons;
     std::vector<WeaponAxe> rotateBodyShot;
@@ -103,7 +103,6 @@ public:
     float lastScale = 1.0f;
 
     static void Reflect(TypeBuilder<Player>& t);
-    static void ResetStatics();
 
     // Money earned by hits in this scene, and the score; the game mode reads both at the end.
     float moneyHits() const { return money.Get(); }
@@ -183,6 +182,19 @@ private:
     DisguisedFloat score;
     bool aimShown = true;
     std::vector<Ref<Behaviour>> stoppedForExit;
+};
+
+// What the player carries into the next scene, and the player on stage.
+struct PlayerCarry {
+    Player::ListenerDeath listenersDeath;
+    bool godMode = false;
+    std::string idLastWeapon;
+    std::string idLastWeaponMain;
+    std::string idLastWeaponBackup;
+    int magazinMain = Player::NONE;
+    int magazinBackup = Player::NONE;
+    int currentHealth = 0;
+    Ref<Player> onStage;
 };
 
 }  // namespace dh

@@ -26,7 +26,7 @@ void WeaponRange::Reflect(TypeBuilder<WeaponRange>& t) {
 }
 
 void WeaponRange::Update() {
-    Player* player = Player::onStage.Get();
+    Player* player = Player::OnStage().Get();
     if (!player) return;
     if (player->isDead) {
         deadFor += Time::deltaTime;

@@ -72,12 +72,12 @@ protected:
         SDL_JoystickSetVirtualAxis(pad, axis, static_cast<Sint16>((vertical ? -value : value) * 32767.0f));
     }
     void StartRoom() {
-        SettingsStartGame::gameMode = "room";
-        SettingsStartGame::currentCorridor = 0;
-        SettingsStartGame::numLives = 3;
+        SettingsStartGame::GameMode() = "room";
+        SettingsStartGame::CurrentCorridor() = 0;
+        SettingsStartGame::NumLives() = 3;
         ASSERT_TRUE(world->LoadScene("room_1"));
         Step(2, tick);
-        player = Player::onStage.Get();
+        player = Player::OnStage().Get();
         ASSERT_NE(player, nullptr);
         mover = player->mover.Get();
         ASSERT_NE(mover, nullptr);

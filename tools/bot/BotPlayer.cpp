@@ -73,7 +73,7 @@ void BotPlayer::Frame(std::vector<InputEvent>& out) {
     releaseNext.clear();
     ++sinceKick;
     ++sinceUse;
-    Player* player = Player::onStage.Get();
+    Player* player = Player::OnStage().Get();
     const Camera* camera = Camera::Main();
     if (!player || player->isDead || !player->IsActiveAndEnabled() || !camera) {
         StopFiring(out);
