@@ -101,6 +101,8 @@ void Player::Reflect(TypeBuilder<Player>& t) {
         .Method("Death", &Player::Death);
 }
 
+WeaponHands* Player::CurrentWeapon() const { return currentWeapon.Get(); }
+
 void Player::ResetWeapon() {
     IdLastWeapon().clear();
     IdLastWeaponMain().clear();

@@ -45,7 +45,8 @@ void WeaponRange::MarkHeld(const Player& player) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         Image* row = rows[i].Get();
         if (!row) continue;
-        const bool held = i < player.weapons.size() && player.weapons[i] && player.weapons[i] == player.currentWeapon;
+        const bool held = i < player.weapons.size() && player.weapons[i] &&
+                          player.weapons[i].Get() == player.CurrentWeapon();
         row->color = held ? rowHeld : rowIdle;
     }
 }

@@ -60,10 +60,10 @@ TEST_F(DesktopControlsTest, KeysWalkKickReloadAndSwitch) {
 
     Key("2", true);
     Step(1, frame);
-    EXPECT_EQ(player->currentWeapon.Get(), backup);
+    EXPECT_EQ(player->CurrentWeapon(), backup);
     Input::Enqueue({InputEventKind::Wheel, 0, {0, 1}, ""});
     Step(1, frame);
-    EXPECT_EQ(player->currentWeapon.Get(), main);
+    EXPECT_EQ(player->CurrentWeapon(), main);
     ASSERT_TRUE(RunSwitch());
     main->SetMagazine(2);
     ASSERT_TRUE(main->IsEnabled());

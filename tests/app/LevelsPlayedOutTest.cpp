@@ -76,7 +76,7 @@ protected:
         if (clear && std::fabs(chest.x - x) < 2.2f && frame % 120 == 0)
             Input::Enqueue({InputEventKind::Key, 0, {}, "Space"});
         if (frame % 120 == 1) Input::Enqueue({InputEventKind::KeyUp, 0, {}, "Space"});
-        if (const WeaponHands* weapon = player->currentWeapon.Get(); weapon && weapon->Magazine() == 0) {
+        if (const WeaponHands* weapon = player->CurrentWeapon(); weapon && weapon->Magazine() == 0) {
             Input::Enqueue({InputEventKind::Key, 0, {}, "R"});
             Input::Enqueue({InputEventKind::KeyUp, 0, {}, "R"});
         }

@@ -68,7 +68,7 @@ TEST_F(PlayerTemplateTest, HealthAndTheWeaponsHeldCarryIntoTheNextRoom) {
     Load();
     while (player->health > 1) player->StrikeZombie();
     player->SwitchWeapon();
-    WeaponHands* held = player->currentWeapon.Get();
+    WeaponHands* held = player->CurrentWeapon();
     ASSERT_NE(held, nullptr);
     const std::string heldId = held->ID;
     const int recovery = player->recoveryHealth;
@@ -79,8 +79,8 @@ TEST_F(PlayerTemplateTest, HealthAndTheWeaponsHeldCarryIntoTheNextRoom) {
 
     Load();
     EXPECT_EQ(player->health, recovery);
-    ASSERT_NE(player->currentWeapon.Get(), nullptr);
-    EXPECT_EQ(player->currentWeapon->ID, heldId) << "the weapon held last is taken again";
+    ASSERT_NE(player->CurrentWeapon(), nullptr);
+    EXPECT_EQ(player->CurrentWeapon()->ID, heldId) << "the weapon held last is taken again";
 }
 
 TEST_F(PlayerTemplateTest, GodModeKeepsHimAliveAtZero) {
@@ -132,7 +132,7 @@ TEST_F(PlayerTemplateTest, TheCarriedWeaponsAndTheirMagazinesCarryIntoTheNextRoo
     Load();
     EXPECT_EQ(player->mainWeapon->Magazine(), 3);
     EXPECT_EQ(player->health, player->recoveryHealth);
-    EXPECT_EQ(player->startHealth, full) << "the bar still measures against the template's health";
+    EXPECT_EQ(player->StartHealth(), full) << "the bar still measures against the template's health";
 }
 
 TEST_F(PlayerTemplateTest, DamagedMagazineCountsAreClamped) {

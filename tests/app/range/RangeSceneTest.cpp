@@ -46,7 +46,7 @@ TEST_F(RangeSceneTest, TheBoardNamesTheWeaponsByTheirKeysAndMarksTheOneInHand) {
         Step();
         Input::Enqueue({InputEventKind::KeyUp, 0, {}, std::to_string(key)});
         Step(60);
-        EXPECT_EQ(player.currentWeapon, player.weapons[static_cast<std::size_t>(key - 1)]);
+        EXPECT_EQ(player.CurrentWeapon(), player.weapons[static_cast<std::size_t>(key - 1)].Get());
         for (int other = 1; other <= 8; ++other) EXPECT_EQ(Marked(other), other == key) << "row " << other;
     }
     EXPECT_EQ(TextOf(rangeLegend + std::string("/Row 7/Name")), "Огнемёт");

@@ -77,8 +77,8 @@ TEST_P(EveryWeaponClass, ScriptedInputKillsTheWalker) {
     Replay(weapon, 900);
     const Player* player = Player::OnStage().Get();
     ASSERT_NE(player, nullptr);
-    ASSERT_TRUE(player->currentWeapon);
-    EXPECT_EQ(player->currentWeapon->ID, weapon);
+    ASSERT_NE(player->CurrentWeapon(), nullptr);
+    EXPECT_EQ(player->CurrentWeapon()->ID, weapon);
     EXPECT_TRUE(zombie->isDead) << weapon << " did not kill the walker";
     EXPECT_FALSE(player->isDead);
     EXPECT_GT(player->moneyHits(), 0.0f) << "hits earn money";
