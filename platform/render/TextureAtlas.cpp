@@ -23,7 +23,7 @@ TextureAtlas::~TextureAtlas() {
 }
 
 bool TextureAtlas::Packable(const Texture2D& t) {
-    return !t.MipMapped() && t.wrapMode == TextureWrapMode::Clamp && t.Width() > 0 && t.Height() > 0 &&
+    return t.wrapMode == TextureWrapMode::Clamp && t.Width() > 0 && t.Height() > 0 &&
            t.Width() <= atlasLargestSide && t.Height() <= atlasLargestSide;
 }
 
