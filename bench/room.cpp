@@ -2,8 +2,8 @@
 // zombies every quarter second, the dead fall as ragdolls (the room keeps its last six) and
 // are replaced at the door, so holes, blood and corpses stay on screen however long it runs.
 // It reports the main thread's CPU time per frame, the draw calls, the sprites per draw
-// call and the heap allocations of the frame's drawing, as medians of repetitions; and the load of the room with its damage sprites prepared
-// by the loading screen against loading the room alone.
+// call and the heap allocations of the frame's drawing, as medians of repetitions; and the load of the room with its
+// damage sprites prepared by the loading screen against loading the room alone.
 #include <benchmark/benchmark.h>
 
 #include <time.h>

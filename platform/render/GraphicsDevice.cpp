@@ -497,7 +497,8 @@ void GraphicsDevice::DrawOverlay(const std::vector<OverlayQuad>& quads) {
         const Vector2 uv[4] = {q.uvMin, {q.uvMax.x, q.uvMin.y}, q.uvMax, {q.uvMin.x, q.uvMax.y}};
         std::array<DrawVertex, 4> vertices{};
         for (std::size_t i = 0; i < 4; ++i)
-            vertices[i] = {q.corners[i].x, q.corners[i].y, uv[i].x, uv[i].y, q.color.r, q.color.g, q.color.b, q.color.a};
+            vertices[i] = {q.corners[i].x, q.corners[i].y, uv[i].x,   uv[i].y,
+                           q.color.r,      q.color.g,      q.color.b, q.color.a};
         AddQuad(vertices, q.texture ? *q.texture : White(), nullptr, clip);
     }
     DrawBatches(view);
