@@ -75,7 +75,9 @@ struct Game {
     int spawned = 0;
     int frame = 0;
     long long drawingAllocations = 0;
-    long long beforeDrawing = 0;
+    long long allocationsBeforeDrawing = 0;
+    double drawingCpu = 0.0;
+    double cpuBeforeDrawing = 0.0;
 
     Game() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -85,15 +87,20 @@ struct Game {
         Random::InitState(11);
         if (!display.Open(true, 1280, 720)) return;
         UiSystem::Install(world);
-        CountDrawingAllocations();
+        CountDrawing();
     }
 
-    // The last hooks before and after the display draws: what is allocated between them
-    // is the drawing's.
-    void CountDrawingAllocations() {
-        world.AddPhaseHook(FramePhase::Framework, [this] { beforeDrawing = bench::allocations.load(); });
-        world.AddPhaseHook(FramePhase::Draw,
-                           [this] { drawingAllocations += bench::allocations.load() - beforeDrawing; });
+    // The last hooks before and after the display draws: what is allocated and spent
+    // between them is the drawing's.
+    void CountDrawing() {
+        world.AddPhaseHook(FramePhase::Framework, [this] {
+            allocationsBeforeDrawing = bench::allocations.load();
+            cpuBeforeDrawing = ThreadCpuSeconds();
+        });
+        world.AddPhaseHook(FramePhase::Draw, [this] {
+            drawingCpu += ThreadCpuSeconds() - cpuBeforeDrawing;
+            drawingAllocations += bench::allocations.load() - allocationsBeforeDrawing;
+        });
     }
 
     void Frames(int n) {
@@ -172,6 +179,7 @@ void BM_RoomFight(benchmark::State& state) {
         return;
     }
     game.drawingAllocations = 0;
+    game.drawingCpu = 0.0;
     double cpu = 0.0;
     double drawCalls = 0.0, sprites = 0.0, living = 0.0;
     int frames = 0;
@@ -185,6 +193,7 @@ void BM_RoomFight(benchmark::State& state) {
     }
     if (!frames) return;
     state.counters["cpuMsPerFrame"] = cpu / frames * 1000.0;
+    state.counters["drawingCpuMsPerFrame"] = game.drawingCpu / frames * 1000.0;
     state.counters["drawCalls"] = drawCalls / frames;
     state.counters["sprites"] = sprites / frames;
     state.counters["spritesPerDrawCall"] = drawCalls > 0 ? sprites / drawCalls : 0.0;
@@ -257,6 +266,7 @@ int main(int argc, char** argv) {
     if (median("sprites") > 0) {
         std::printf("room fight, medians of repetitions: %.3f ms main-thread CPU per frame (target at most 1.2)\n",
                     median("cpuMsPerFrame"));
+        std::printf("  of which %.3f ms drawing\n", median("drawingCpuMsPerFrame"));
         std::printf("  %.1f sprites in %.1f draw calls: %.2f sprites per draw call (target at least 50)\n",
                     median("sprites"), median("drawCalls"), median("spritesPerDrawCall"));
         std::printf("  %.2f heap allocations per frame in drawing (target 0)\n", median("drawingAllocations"));

@@ -23,7 +23,7 @@ void DrawList::AddQuad(const Renderer& renderer, const Texture2D* texture, const
                        bool isSprite) {
     groupLevels.clear();
     for (const GameObject* o = &renderer.GetGameObject(); o; o = o->Parent())
-        if (const auto* g = o->GetComponent<SortingGroup>(); g && g->IsActiveAndEnabled())
+        if (const SortingGroup* g = GroupOf(*o); g && g->IsActiveAndEnabled())
             groupLevels.push_back(LevelOf(g->sortingLayerName, g->sortingOrder, o->GetTransform()));
     DrawQuad& q = quads.emplace_back();
     q.firstLevel = static_cast<std::uint32_t>(levels.size());
@@ -36,6 +36,17 @@ void DrawList::AddQuad(const Renderer& renderer, const Texture2D* texture, const
     for (std::size_t i = 0; i < 4; ++i)
         q.vertices[i] = {corners[i].x, corners[i].y, uvs[i].x, uvs[i].y, color.r, color.g, color.b, color.a};
     order.push_back(static_cast<std::uint32_t>(quads.size() - 1));
+}
+
+// The object's first group, as GetComponent finds it; a search of the components only
+// for an object with more than one.
+const SortingGroup* DrawList::GroupOf(const GameObject& object) const {
+    const auto less = [](const auto& entry, const GameObject* o) { return entry.first < o; };
+    const auto it = std::lower_bound(grouped.begin(), grouped.end(), &object, less);
+    if (it == grouped.end() || it->first != &object) return nullptr;
+    if (const auto next = it + 1; next != grouped.end() && next->first == &object)
+        return object.GetComponent<SortingGroup>();
+    return it->second;
 }
 
 // Levels compare as sequences (a group's own quads before what it encloses deeper at the
@@ -58,6 +69,9 @@ void DrawList::Clear() {
     quads.clear();
     levels.clear();
     order.clear();
+    grouped.clear();
+    for (const SortingGroup* g : SortingGroup::Existing()) grouped.emplace_back(&g->GetGameObject(), g);
+    std::sort(grouped.begin(), grouped.end());
 }
 
 }  // namespace dh

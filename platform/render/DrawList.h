@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -9,8 +10,10 @@
 
 namespace dh {
 
+class GameObject;
 class Material;
 class Renderer;
+class SortingGroup;
 class Texture2D;
 
 struct DrawVertex {
@@ -42,6 +45,8 @@ public:
                  const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs, Color color, bool isSprite);
     // Orders the quads by their levels; quads of equal levels keep the order they were added in.
     void Sort();
+    // Empties the list for a frame and notes which objects carry a sorting group, so
+    // that AddQuad looks for groups only on those.
     void Clear();
 
     std::size_t Size() const { return order.size(); }
@@ -50,11 +55,14 @@ public:
 
 private:
     bool Before(std::uint32_t a, std::uint32_t b) const;
+    const SortingGroup* GroupOf(const GameObject& object) const;
 
     std::vector<DrawQuad> quads;
     std::vector<Level> levels;
     std::vector<std::uint32_t> order;
     std::vector<Level> groupLevels;  // scratch of one quad's groups, innermost first
+    // The objects carrying a sorting group with (one of) their groups, by object.
+    std::vector<std::pair<const GameObject*, const SortingGroup*>> grouped;
 };
 
 }  // namespace dh
