@@ -5,8 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "gore/sprites/DamageOfRender.h"
+#include "gore/sprites/DamageOfSprite.h"
 #include "gore/sprites/ListDamagesSprites.h"
+#include "gore/sprites/SpriteWithDamage.h"
+#include "modes/ManagerZombies.h"
 #include "modes/SettingsStartGame.h"
+#include "platform/core/AssetStore.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
@@ -32,6 +37,45 @@ protected:
         }
     }
     static std::string Opens() { return Object("Canvas/Loading").GetComponent<LoadingGameObject>()->openScene; }
+    // The damage lists that the zombies of the active scene's spawners draw their damaged
+    // sprites from.
+    static std::set<const ListDamagesSprites*> ListsOfSpawnedZombies() {
+        std::set<const ListDamagesSprites*> lists;
+        for (const ManagerZombies* spawner : FindObjectsOfType<ManagerZombies>(true))
+            for (const auto& row : spawner->zombies) {
+                const GameObject* zombie = row.zombie.Get();
+                if (!zombie) continue;
+                for (const DamageOfSprite* damage : zombie->GetComponentsInChildren<DamageOfSprite>(true))
+                    for (const auto& source : damage->sources)
+                        if (source) lists.insert(source.Get());
+                for (const DamageOfRender* damage : zombie->GetComponentsInChildren<DamageOfRender>(true))
+                    if (damage->listDamages) lists.insert(damage->listDamages.Get());
+            }
+        return lists;
+    }
+    static std::set<std::string> NamesOf(const std::set<const ListDamagesSprites*>& lists) {
+        std::set<std::string> names;
+        for (const ListDamagesSprites* list : lists)
+            if (const std::string* name = AssetStore::NameOf(list)) names.insert(*name);
+        return names;
+    }
+    static std::set<const ListDamagesSprites*> StepsOf(const LoadingGameObject& loading) {
+        std::set<const ListDamagesSprites*> steps;
+        for (const auto& step : loading.objects)
+            if (const auto* list = dynamic_cast<const ListDamagesSprites*>(step.Get())) steps.insert(list);
+        return steps;
+    }
+    // Damages of `lists` whose copy of the list's own sprite is not in the cache.
+    static int UnpreparedDamages(const std::set<const ListDamagesSprites*>& lists) {
+        int missing = 0;
+        for (const ListDamagesSprites* list : lists)
+            for (const auto& damage : list->damages) {
+                Sprite* source = list->spriteSource.Get();
+                if (SpriteWithDamage::GetSprite(source, damage.idDamage, list->GetGroup(damage.idDamage)) == source)
+                    ++missing;
+            }
+        return missing;
+    }
     bool PlayUntil(const std::string& scene, int frames) const {
         for (int f = 0; f < frames && world->ActiveScene().Name() != scene; ++f) world->Frame(tick);
         return world->ActiveScene().Name() == scene;
@@ -50,10 +94,33 @@ TEST_F(CorridorLoadingTest, EachCorridorOpensItsRoomAndLaterOnesTheLast) {
     }
 }
 
-// The shipped damage lists are prepared several damages a frame, in far fewer frames than
-// one a frame would take, while the bar still fills in steps.
+// The loading screen prepares the damage lists of the zombies the opened room spawns and
+// no others: the first room has walkers only, the last every kind. The room opens with
+// every damage of those lists prepared.
+TEST_F(CorridorLoadingTest, EachRoomOpensWithItsZombiesDamagesPreparedAndNoOthers) {
+    const struct {
+        int corridor;
+        const char* scene;
+    } cases[] = {{0, "room_1"}, {5, "room_6"}};
+    for (const auto& c : cases) {
+        SettingsStartGame::currentCorridor = c.corridor;
+        ASSERT_TRUE(world->LoadScene(c.scene));
+        const std::set<const ListDamagesSprites*> used = ListsOfSpawnedZombies();
+        ASSERT_FALSE(used.empty()) << c.scene;
+        ASSERT_TRUE(world->LoadScene("room_level"));
+        EXPECT_EQ(NamesOf(StepsOf(*Object("Canvas/Loading").GetComponent<LoadingGameObject>())), NamesOf(used))
+            << c.scene;
+        // The first room's walkers are prepared for the last room already; its other kinds are not.
+        EXPECT_GT(UnpreparedDamages(used), 0) << c.scene << " before its loading screen";
+        ASSERT_TRUE(PlayUntil(c.scene, 600)) << c.scene;
+        EXPECT_EQ(UnpreparedDamages(used), 0) << c.scene;
+    }
+}
+
+// The shipped damage lists of the last room are prepared several damages a frame, in far
+// fewer frames than one a frame would take, while the bar still fills in steps.
 TEST_F(CorridorLoadingTest, TheRoomsDamagesArePreparedSeveralAFrameUnderAMovingBar) {
-    SettingsStartGame::currentCorridor = 0;
+    SettingsStartGame::currentCorridor = 5;
     ASSERT_TRUE(world->LoadScene("room_level"));
     const LoadingGameObject& loading = *Object("Canvas/Loading").GetComponent<LoadingGameObject>();
     std::size_t damages = 0;
