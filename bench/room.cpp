@@ -5,6 +5,7 @@
 // call, as medians of repetitions; and the load of a room with its damage sprites prepared
 // by the loading screen against loading the room alone, for the first room and the last.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <time.h>
 
@@ -65,10 +66,17 @@ int LivingZombies() {
                                           [](const Ref<ZombieInHome>& z) { return z.Get() && !z.Get()->isDead; }));
 }
 
+// Frees the shared assets once the world is gone and while the display still exists, as
+// the game does: left to the end of the process, sound clips outlive the mixer's state.
+struct AssetsTeardown {
+    ~AssetsTeardown() { TypeRegistry::Instance().ResetStatics(); }
+};
+
 struct Game {
     LogCapture quiet;
-    World world;
     Display display;
+    AssetsTeardown teardown;
+    World world;
     Ref<WeaponHands> shotgun;
     std::vector<Ref<ZombiesInRoom>> rooms;
     int spawned = 0;
@@ -185,12 +193,23 @@ BENCHMARK(BM_RoomFight)->Iterations(600)->Unit(benchmark::kMillisecond);
 // the last every kind of zombie.
 std::string RoomOf(int corridor) { return "room_" + std::to_string(corridor + 1); }
 
+// A fresh start as the player makes it: an empty damage cache and no asset loaded, then
+// the mode's start screen, from which both the loading screen and the room are opened.
+void FreshStartScreen(Game& game) {
+    // The scene goes first: its objects still point at the assets the reset frees.
+    game.world.LoadSceneFromJson("empty", {{"objects", nlohmann::json::array()}}, "empty.json");
+    TypeRegistry::Instance().ResetStatics();
+    SettingsStartGame::gameMode = SettingsStartGame::NONE;
+    game.world.LoadScene("room_start");
+    game.world.Frame(frameTime);
+}
+
 double WallSecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// From the start of the loading screen to the room in place, every damage sprite its
-// zombies show prepared. Wall time is the figure: the frames the screen draws wait on
+// From the start screen through the loading screen to the room in place, every damage
+// sprite its zombies show prepared. Wall time is the figure: the frames the screen draws wait on
 // the display as well as on this thread.
 void BM_LoadRoomPrepared(benchmark::State& state) {
     Game game;
@@ -204,8 +223,7 @@ void BM_LoadRoomPrepared(benchmark::State& state) {
     double wall = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        TypeRegistry::Instance().ResetStatics();  // an empty damage cache, as at a fresh start
-        SettingsStartGame::gameMode = SettingsStartGame::NONE;
+        FreshStartScreen(game);
         SettingsStartGame::currentCorridor = corridor;
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
@@ -223,7 +241,8 @@ void BM_LoadRoomPrepared(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadRoomPrepared)->Arg(0)->Arg(5)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The same room loaded with no preparation: bodies make their damaged copies when first hit.
+// The same room opened from the start screen with no preparation: bodies make their
+// damaged copies when first hit.
 void BM_LoadRoomUnprepared(benchmark::State& state) {
     Game game;
     if (!game.display.IsOpen()) {
@@ -234,7 +253,7 @@ void BM_LoadRoomUnprepared(benchmark::State& state) {
     double wall = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        TypeRegistry::Instance().ResetStatics();
+        FreshStartScreen(game);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         game.world.LoadScene(room);

@@ -139,6 +139,25 @@ TEST_F(CorridorLoadingTest, TheRoomsDamagesArePreparedSeveralAFrameUnderAMovingB
     EXPECT_GE(partialBars.size(), 2u) << frames << " frames";
 }
 
+// "Ready" is drawn in one frame and stays on screen while the room loads at that frame's
+// end: the room's own load is the wait, not more frames of the loading screen.
+TEST_F(CorridorLoadingTest, TheRoomLoadsRightAfterTheOneFrameThatDrawsReady) {
+    int readyDrawn = 0;
+    const int hook = world->AddPhaseHook(FramePhase::Draw, [&readyDrawn] {
+        if (World::Current().ActiveScene().Name() == "room_level" && Object("Canvas/Loading/Done").ActiveSelf())
+            ++readyDrawn;
+    });
+    for (const int corridor : {0, 5}) {
+        readyDrawn = 0;
+        SettingsStartGame::currentCorridor = corridor;
+        ASSERT_TRUE(world->LoadScene("room_level"));
+        const std::string room = Opens();
+        EXPECT_TRUE(PlayUntil(room, 600)) << room;
+        EXPECT_EQ(readyDrawn, 1) << room;
+    }
+    world->RemovePhaseHook(hook);
+}
+
 TEST_F(CorridorLoadingTest, ARoomThatCannotBeLoadedIsReportedAndTheStartScreenFollows) {
     const ShippedAssetsCopy assets(dataDir / "assets");
     assets.Change("scenes/room_level.json", [](nlohmann::json& scene) { SetCorridorRooms(scene["objects"]); });

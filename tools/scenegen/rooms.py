@@ -234,6 +234,10 @@ def progress_figure():
     return figure
 
 
+# A frame at 60 Hz, a little under it so that one such frame counts it down.
+READY_TIME = 0.0166
+
+
 def loading_scene(preparations):
     """`preparations`: for each room, the shared damage lists whose sprite copies are
     prepared here before it opens."""
@@ -244,7 +248,10 @@ def loading_scene(preparations):
     loading = obj("Loading", [full_rect(),
                               {"type": "LoadingGameObject", "progressBar": ui + "/Bar/Fill", "objectComplete": ui + "/Done",
                                "textCurrentObject": ui + "/Current", "openScene": ROOMS[0].name,
-                               "objects": []},
+                               "objects": [],
+                               # One frame of "Ready": that frame stays on screen while the
+                               # room loads, which is the wait before it opens.
+                               "timerRunScene": READY_TIME},
                               {"type": "CorridorScene", "scenes": [r.name for r in ROOMS], "loader": ui,
                                "errorText": ui + "/Error", "sceneOnError": START_SCREEN,
                                "preparations": preparations}],
