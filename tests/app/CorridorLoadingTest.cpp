@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 #include <string>
 
@@ -27,13 +28,13 @@ class CorridorLoadingTest : public GameFixture {
 protected:
     static constexpr float tick = 1.0f / 60.0f;
 
-    // Points the corridor loader among `objects` at the one room "no_such_room".
-    static void SetCorridorRooms(nlohmann::json& objects) {
+    // Calls `change` with each CorridorScene component among `objects`.
+    static void ForEachCorridorLoader(nlohmann::json& objects, const std::function<void(nlohmann::json&)>& change) {
         for (nlohmann::json& object : objects) {
             if (object.contains("components"))
                 for (nlohmann::json& component : object["components"])
-                    if (component.value("type", "") == "CorridorScene") component["scenes"] = {"no_such_room"};
-            if (object.contains("children")) SetCorridorRooms(object["children"]);
+                    if (component.value("type", "") == "CorridorScene") change(component);
+            if (object.contains("children")) ForEachCorridorLoader(object["children"], change);
         }
     }
     static std::string Opens() { return Object("Canvas/Loading").GetComponent<LoadingGameObject>()->openScene; }
@@ -158,9 +159,32 @@ TEST_F(CorridorLoadingTest, TheRoomLoadsRightAfterTheOneFrameThatDrawsReady) {
     world->RemovePhaseHook(hook);
 }
 
+// A preparation naming a list that is not shipped says so, prepares the rest, and the room
+// still opens.
+TEST_F(CorridorLoadingTest, AMissingPreparedListIsReportedAndTheOthersArePrepared) {
+    const ShippedAssetsCopy assets(dataDir / "assets");
+    std::size_t shipped = 0;
+    assets.Change("scenes/room_level.json", [&shipped](nlohmann::json& scene) {
+        ForEachCorridorLoader(scene["objects"], [&shipped](nlohmann::json& corridor) {
+            nlohmann::json& steps = corridor["preparations"][0]["steps"];
+            shipped = steps.size();
+            steps.insert(steps.begin(), "data/damages_no_such_list");
+        });
+    });
+    ASSERT_GT(shipped, 0u);
+    SettingsStartGame::currentCorridor = 0;
+    ASSERT_TRUE(world->LoadScene("room_level"));
+    EXPECT_TRUE(log->Contains("damages_no_such_list"));
+    EXPECT_EQ(Object("Canvas/Loading").GetComponent<LoadingGameObject>()->objects.size(), shipped);
+    EXPECT_TRUE(PlayUntil("room_1", 600));
+}
+
 TEST_F(CorridorLoadingTest, ARoomThatCannotBeLoadedIsReportedAndTheStartScreenFollows) {
     const ShippedAssetsCopy assets(dataDir / "assets");
-    assets.Change("scenes/room_level.json", [](nlohmann::json& scene) { SetCorridorRooms(scene["objects"]); });
+    assets.Change("scenes/room_level.json", [](nlohmann::json& scene) {
+        ForEachCorridorLoader(scene["objects"],
+                              [](nlohmann::json& corridor) { corridor["scenes"] = {"no_such_room"}; });
+    });
     SettingsStartGame::gameMode = "room";
     SettingsStartGame::currentCorridor = 2;
     ASSERT_TRUE(world->LoadScene("room_level"));
