@@ -99,13 +99,13 @@ struct Game {
     // The room with its own spawners silenced, the player unhurt, and the room never
     // counted as cleared (its own count of the living stays at zero here).
     bool LoadQuietRoom() {
-        SettingsStartGame::gameMode = SettingsStartGame::NONE;
+        SettingsStartGame::GameMode() = SettingsStartGame::NONE;
         if (!world.LoadScene(roomScene)) return false;
         for (ManagerZombies* spawner : FindObjectsOfType<ManagerZombies>(true)) spawner->SetEnabled(false);
         Frames(1);  // the room starts its checks
         for (ZombiesInRoom* room : FindObjectsOfType<ZombiesInRoom>(true)) rooms.emplace_back(room);
         KeepRoom();
-        Player::godMode = true;
+        Player::GodMode() = true;
         for (int i = 0; i < 119; ++i) {  // the title and the fade are over
             KeepRoom();
             world.Frame(frameTime);
@@ -199,7 +199,7 @@ void FreshStartScreen(Game& game) {
     // The scene goes first: its objects still point at the assets the reset frees.
     game.world.LoadSceneFromJson("empty", {{"objects", nlohmann::json::array()}}, "empty.json");
     TypeRegistry::Instance().ResetStatics();
-    SettingsStartGame::gameMode = SettingsStartGame::NONE;
+    SettingsStartGame::GameMode() = SettingsStartGame::NONE;
     game.world.LoadScene("room_start");
     game.world.Frame(frameTime);
 }
@@ -224,7 +224,7 @@ void BM_LoadRoomPrepared(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         FreshStartScreen(game);
-        SettingsStartGame::currentCorridor = corridor;
+        SettingsStartGame::CurrentCorridor() = corridor;
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         game.world.LoadScene("room_level");

@@ -89,7 +89,7 @@ TEST_F(CorridorLoadingTest, EachCorridorOpensItsRoomAndLaterOnesTheLast) {
         const char* scene;
     } cases[] = {{0, "room_1"}, {1, "room_2"}, {5, "room_6"}, {9, "room_6"}, {-3, "room_1"}};
     for (const auto& c : cases) {
-        SettingsStartGame::currentCorridor = c.corridor;
+        SettingsStartGame::CurrentCorridor() = c.corridor;
         ASSERT_TRUE(world->LoadScene("room_level"));
         EXPECT_EQ(Opens(), c.scene) << c.corridor;
     }
@@ -104,7 +104,7 @@ TEST_F(CorridorLoadingTest, EachRoomOpensWithItsZombiesDamagesPreparedAndNoOther
         const char* scene;
     } cases[] = {{0, "room_1"}, {5, "room_6"}};
     for (const auto& c : cases) {
-        SettingsStartGame::currentCorridor = c.corridor;
+        SettingsStartGame::CurrentCorridor() = c.corridor;
         ASSERT_TRUE(world->LoadScene(c.scene));
         const std::set<const ListDamagesSprites*> used = ListsOfSpawnedZombies();
         ASSERT_FALSE(used.empty()) << c.scene;
@@ -121,7 +121,7 @@ TEST_F(CorridorLoadingTest, EachRoomOpensWithItsZombiesDamagesPreparedAndNoOther
 // The shipped damage lists of the last room are prepared several damages a frame, in far
 // fewer frames than one a frame would take, while the bar still fills in steps.
 TEST_F(CorridorLoadingTest, TheRoomsDamagesArePreparedSeveralAFrameUnderAMovingBar) {
-    SettingsStartGame::currentCorridor = 5;
+    SettingsStartGame::CurrentCorridor() = 5;
     ASSERT_TRUE(world->LoadScene("room_level"));
     const LoadingGameObject& loading = *Object("Canvas/Loading").GetComponent<LoadingGameObject>();
     std::size_t damages = 0;
@@ -150,7 +150,7 @@ TEST_F(CorridorLoadingTest, TheRoomLoadsRightAfterTheOneFrameThatDrawsReady) {
     });
     for (const int corridor : {0, 5}) {
         readyDrawn = 0;
-        SettingsStartGame::currentCorridor = corridor;
+        SettingsStartGame::CurrentCorridor() = corridor;
         ASSERT_TRUE(world->LoadScene("room_level"));
         const std::string room = Opens();
         EXPECT_TRUE(PlayUntil(room, 600)) << room;
@@ -172,7 +172,7 @@ TEST_F(CorridorLoadingTest, AMissingPreparedListIsReportedAndTheOthersArePrepare
         });
     });
     ASSERT_GT(shipped, 0u);
-    SettingsStartGame::currentCorridor = 0;
+    SettingsStartGame::CurrentCorridor() = 0;
     ASSERT_TRUE(world->LoadScene("room_level"));
     EXPECT_TRUE(log->Contains("damages_no_such_list"));
     EXPECT_EQ(Object("Canvas/Loading").GetComponent<LoadingGameObject>()->objects.size(), shipped);
@@ -185,16 +185,16 @@ TEST_F(CorridorLoadingTest, ARoomThatCannotBeLoadedIsReportedAndTheStartScreenFo
         ForEachCorridorLoader(scene["objects"],
                               [](nlohmann::json& corridor) { corridor["scenes"] = {"no_such_room"}; });
     });
-    SettingsStartGame::gameMode = "room";
-    SettingsStartGame::currentCorridor = 2;
+    SettingsStartGame::GameMode() = "room";
+    SettingsStartGame::CurrentCorridor() = 2;
     ASSERT_TRUE(world->LoadScene("room_level"));
     const std::string reason = "Комната не загружается: no_such_room";
     for (int f = 0; f < 600 && !log->Contains(reason); ++f) world->Frame(tick);
     EXPECT_TRUE(log->Contains(reason));
     EXPECT_EQ(TextOf("Canvas/Loading/Error"), reason);
     EXPECT_TRUE(PlayUntil("room_start", 600));
-    EXPECT_EQ(SettingsStartGame::gameMode, "room");
-    EXPECT_EQ(SettingsStartGame::currentCorridor, 2);
+    EXPECT_EQ(SettingsStartGame::GameMode(), "room");
+    EXPECT_EQ(SettingsStartGame::CurrentCorridor(), 2);
 }
 
 }  // namespace
