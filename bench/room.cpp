@@ -2,9 +2,11 @@
 // zombies every quarter second, the dead fall as ragdolls (the room keeps its last six) and
 // are replaced at the door, so holes, blood and corpses stay on screen however long it runs.
 // It reports the main thread's CPU time per frame, the draw calls, the sprites per draw
-// call and the heap allocations of the frame's drawing, as medians of repetitions; and the load of the room with its
-// damage sprites prepared by the loading screen against loading the room alone.
+// call and the heap allocations of the frame's drawing, as medians of repetitions; and the
+// load of a room with its damage sprites prepared by the loading screen against loading the
+// room alone, for the first room and the last.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <time.h>
 
@@ -66,10 +68,17 @@ int LivingZombies() {
                                           [](const Ref<ZombieInHome>& z) { return z.Get() && !z.Get()->isDead; }));
 }
 
+// Frees the shared assets once the world is gone and while the display still exists, as
+// the game does: left to the end of the process, sound clips outlive the mixer's state.
+struct AssetsTeardown {
+    ~AssetsTeardown() { TypeRegistry::Instance().ResetStatics(); }
+};
+
 struct Game {
     LogCapture quiet;
-    World world;
     Display display;
+    AssetsTeardown teardown;
+    World world;
     Ref<WeaponHands> shotgun;
     std::vector<Ref<ZombiesInRoom>> rooms;
     int spawned = 0;
@@ -204,55 +213,94 @@ void BM_RoomFight(benchmark::State& state) {
 }
 BENCHMARK(BM_RoomFight)->Iterations(600)->Unit(benchmark::kMillisecond);
 
-// From the start of the loading screen to the room in place, every damage sprite prepared.
+// The room the loading screen opens for corridor `corridor`: the first has walkers only,
+// the last every kind of zombie.
+std::string RoomOf(int corridor) { return "room_" + std::to_string(corridor + 1); }
+
+// A fresh start as the player makes it: an empty damage cache and no asset loaded, then
+// the mode's start screen, from which both the loading screen and the room are opened.
+void FreshStartScreen(Game& game) {
+    // The scene goes first: its objects still point at the assets the reset frees.
+    game.world.LoadSceneFromJson("empty", {{"objects", nlohmann::json::array()}}, "empty.json");
+    TypeRegistry::Instance().ResetStatics();
+    SettingsStartGame::GameMode() = SettingsStartGame::NONE;
+    game.world.LoadScene("room_start");
+    game.world.Frame(frameTime);
+}
+
+double WallSecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// From the start screen through the loading screen to the room in place, every damage
+// sprite its zombies show prepared. Wall time is the figure: the frames the screen draws wait on
+// the display as well as on this thread.
 void BM_LoadRoomPrepared(benchmark::State& state) {
     Game game;
     if (!game.display.IsOpen()) {
         state.SkipWithError("no offscreen display");
         return;
     }
-    double alone = 0.0;
-    {
-        const auto start = std::chrono::steady_clock::now();
-        game.world.LoadScene(roomScene);
-        game.world.Frame(frameTime);
-        alone = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
+    const int corridor = static_cast<int>(state.range(0));
+    const std::string room = RoomOf(corridor);
     int frames = 0;
+    double wall = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        TypeRegistry::Instance().ResetStatics();  // an empty damage cache, as at a fresh start
-        SettingsStartGame::GameMode() = SettingsStartGame::NONE;
+        FreshStartScreen(game);
+        SettingsStartGame::CurrentCorridor() = corridor;
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         game.world.LoadScene("room_level");
         frames = 0;
-        while (game.world.ActiveScene().Name() != roomScene && frames < 20000) {
+        while (game.world.ActiveScene().Name() != room && frames < 20000) {
             game.world.Frame(frameTime);
             ++frames;
         }
         game.world.Frame(frameTime);
+        wall += WallSecondsSince(start);
     }
     state.counters["loadingFrames"] = frames;
-    state.counters["roomAloneMs"] = alone * 1000.0;
+    state.counters["wallMs"] = wall / static_cast<double>(state.iterations()) * 1000.0;
 }
-BENCHMARK(BM_LoadRoomPrepared)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRoomPrepared)->Arg(0)->Arg(5)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The same room loaded with no preparation: bodies make their damaged copies when first hit.
+// The same room opened from the start screen with no preparation: bodies make their
+// damaged copies when first hit.
 void BM_LoadRoomUnprepared(benchmark::State& state) {
     Game game;
     if (!game.display.IsOpen()) {
         state.SkipWithError("no offscreen display");
         return;
     }
+    const std::string room = RoomOf(static_cast<int>(state.range(0)));
+    double wall = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        TypeRegistry::Instance().ResetStatics();
+        FreshStartScreen(game);
         state.ResumeTiming();
-        game.world.LoadScene(roomScene);
+        const auto start = std::chrono::steady_clock::now();
+        game.world.LoadScene(room);
         game.world.Frame(frameTime);
+        wall += WallSecondsSince(start);
     }
+    state.counters["wallMs"] = wall / static_cast<double>(state.iterations()) * 1000.0;
 }
-BENCHMARK(BM_LoadRoomUnprepared)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRoomUnprepared)->Arg(0)->Arg(5)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The prepared load against the unprepared one of the same room, wall and CPU.
+void PrintLoadRatio(const dh::bench::RatioReporter& reporter, int corridor) {
+    const std::string prepared = "BM_LoadRoomPrepared/" + std::to_string(corridor) + "/iterations:3";
+    const std::string unprepared = "BM_LoadRoomUnprepared/" + std::to_string(corridor) + "/iterations:3";
+    const double alone = reporter.Counter(unprepared + "/wallMs");
+    if (alone <= 0.0) return;
+    const double loaded = reporter.Counter(prepared + "/wallMs");
+    std::printf(
+        "%s load, medians of repetitions: prepared %.1f ms wall in %.0f frames, unprepared %.1f ms: %.2fx "
+        "wall (target at most 1.5), %.2fx CPU\n",
+        RoomOf(corridor).c_str(), loaded, reporter.Counter(prepared + "/loadingFrames"), alone, loaded / alone,
+        reporter.Ratio(prepared, unprepared));
+}
 
 }  // namespace
 
@@ -272,6 +320,7 @@ int main(int argc, char** argv) {
         std::printf("  %.2f heap allocations per frame in drawing (target 0)\n", median("drawingAllocations"));
         std::printf("  %.1f living zombies, %.0f renderers with holes\n", median("living"), median("holed"));
     }
+    for (const int corridor : {0, 5}) PrintLoadRatio(reporter, corridor);
     benchmark::Shutdown();
     return 0;
 }

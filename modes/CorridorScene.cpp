@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modes/SettingsStartGame.h"
+#include "platform/core/AssetStore.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -19,6 +20,7 @@ void CorridorScene::Reflect(TypeBuilder<CorridorScene>& t) {
         .Field("sceneOnError", &CorridorScene::sceneOnError)
         .Field("timeShowError", &CorridorScene::timeShowError)
         .Field("levelByStatistic", &CorridorScene::levelByStatistic)
+        .Field("preparations", &CorridorScene::preparations)
         .Method("ReturnOnError", &CorridorScene::ReturnOnError);
 }
 
@@ -33,8 +35,22 @@ int CorridorScene::Level() const {
                                     : StatisticsGame::GetMaxLevel(levelByStatistic);
 }
 
+const LevelPreparation* CorridorScene::PreparationOf(const std::string& scene) const {
+    const auto it = std::find_if(preparations.begin(), preparations.end(),
+                                 [&scene](const LevelPreparation& p) { return p.scene == scene; });
+    return it == preparations.end() ? nullptr : &*it;
+}
+
 void CorridorScene::Awake() {
-    if (LoadingGameObject* loading = loader.Get()) loading->openScene = SceneFor(Level());
+    LoadingGameObject* loading = loader.Get();
+    if (!loading) return;
+    loading->openScene = SceneFor(Level());
+    const LevelPreparation* preparation = PreparationOf(loading->openScene);
+    if (!preparation) return;
+    // A step that cannot be loaded is reported by the store and left out.
+    loading->objects.clear();
+    for (const std::string& step : preparation->steps)
+        if (Object* asset = AssetStore::Load(step)) loading->objects.emplace_back(asset);
 }
 
 void CorridorScene::Update() {

@@ -11,6 +11,10 @@
 
 namespace dh {
 
+namespace {
+constexpr float countdownEpsilon = 1e-5f;
+}  // namespace
+
 void LoadingGameObject::Reflect(TypeBuilder<LoadingGameObject>& t) {
     t.Field("progressBar", &LoadingGameObject::progressBar)
         .Field("objectComplete", &LoadingGameObject::objectComplete)
@@ -51,7 +55,8 @@ void LoadingGameObject::Update() {
         if (progressBar) progressBar->GetGameObject().SetActive(false);
     }
     timerRunScene -= Time::deltaTime;
-    if (timerRunScene > 0.0f) return;
+    // Frame times do not add up exactly in float: six frames at 60 Hz are the 0.1 s.
+    if (timerRunScene > countdownEpsilon) return;
     SetEnabled(false);
     World::Current().RequestSceneLoad(openScene);
 }

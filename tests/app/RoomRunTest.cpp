@@ -235,7 +235,7 @@ TEST_F(RoomRunTest, TheRunSurvivesARestartAtAnyScreen) {
     } stops[] = {{30, "room_start", 0, 3},
                  {1000, "room_1", 0, 3},
                  {3200, "room_start", 1, 3},
-                 {4000, "room_2", 1, 3},
+                 {3700, "room_2", 1, 3},
                  {4800, "room_start", 1, 2}};
     for (const auto& stop : stops) {
         PlayerPrefsFile::DeleteAll();

@@ -138,6 +138,23 @@ TEST_F(TransitionsTest, LoadingScreenWithoutStepsOpensItsSceneATenthLater) {
     EXPECT_EQ(World::Current().ActiveScene().Name(), "sandbox");
 }
 
+// The tenth of a second is whole frames at common rates, though float frame times do not
+// add up to it exactly: six frames at 60 Hz, not seven.
+TEST_F(TransitionsTest, LoadingScreenOpensItsSceneAfterTheFramesOfATenth) {
+    const struct {
+        float frameTime;
+        int frames;
+    } cases[] = {{1.0f / 60.0f, 6}, {1.0f / 30.0f, 3}, {0.02f, 5}, {1.0f / 144.0f, 15}};
+    for (const auto& c : cases) {
+        json loader = {{"type", "LoadingGameObject"}, {"openScene", "sandbox"}, {"objectComplete", "Canvas/Done"}};
+        Load(json::array({UiObject("Loader", json::array({loader})), UiObject("Done")}));
+        Step(c.frames - 1, c.frameTime);
+        EXPECT_EQ(World::Current().ActiveScene().Name(), "transitions") << c.frames << " frames";
+        Step(1, c.frameTime);
+        EXPECT_EQ(World::Current().ActiveScene().Name(), "sandbox") << c.frames << " frames";
+    }
+}
+
 // A loading step that takes a few frames.
 class CountingStep final : public Behaviour, public IScreenLoadingGame {
 public:

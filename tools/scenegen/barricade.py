@@ -8,6 +8,7 @@ import copy
 import json
 import os
 
+import damage_preparation
 import lives_store
 import modes
 from ui import back_key
@@ -132,8 +133,9 @@ def level_loader():
     loading = child(canvas, 'Loading')
     component(loading, 'LoadingGameObject')['openScene'] = 'barricade_1'
     corridor = component(loading, 'CorridorScene')
-    corridor.update({'scenes': ['barricade_1', 'barricade_2', 'barricade_3'], 'sceneOnError': 'barricade_start',
-                     'levelByStatistic': MODE})
+    levels = ['barricade_1', 'barricade_2', 'barricade_3']
+    corridor.update({'scenes': levels, 'sceneOnError': 'barricade_start', 'levelByStatistic': MODE,
+                     'preparations': damage_preparation.level_preparations(levels)})
     save('barricade_level', scene)
 
 
@@ -207,7 +209,7 @@ def walker_data():
 
 if __name__ == '__main__':
     start_screen()
-    level_loader()
     walker_data()
     for i, (room, spawners, walls, wave_time) in enumerate(LEVELS):
         level(i, room, spawners, walls, wave_time)
+    level_loader()  # it prepares what the levels show

@@ -3,6 +3,7 @@
 three levels, built on the room mode's scenes: python3 tools/scenegen/crowd.py
 """
 import barricade as base
+import damage_preparation
 import lives_store
 import modes
 
@@ -42,8 +43,10 @@ def level_loader(mode):
     canvas = next(o for o in scene['objects'] if o['name'] == 'Canvas')
     loading = base.child(canvas, 'Loading')
     base.component(loading, 'LoadingGameObject')['openScene'] = mode + '_1'
-    base.component(loading, 'CorridorScene').update({'scenes': [mode + '_%d' % k for k in (1, 2, 3)],
-                                                      'sceneOnError': mode + '_start', 'levelByStatistic': mode})
+    levels = [mode + '_%d' % k for k in (1, 2, 3)]
+    base.component(loading, 'CorridorScene').update({'scenes': levels, 'sceneOnError': mode + '_start',
+                                                      'levelByStatistic': mode,
+                                                      'preparations': damage_preparation.level_preparations(levels)})
     base.save(mode + '_level', scene)
 
 
@@ -90,6 +93,6 @@ RESCUE_LEVELS = [
 if __name__ == '__main__':
     for mode, levels in (('crowd', LEVELS), ('rescue', RESCUE_LEVELS)):
         start_screen(mode)
-        level_loader(mode)
         for i, (room, spawners, time_crowd) in enumerate(levels):
             level(mode, i, room, spawners, time_crowd)
+        level_loader(mode)  # it prepares what the levels show

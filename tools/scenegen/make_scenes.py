@@ -29,9 +29,9 @@ def main():
     clearing = weapons.fill_scene_store(json.loads((SCENES / "clearing_start.json").read_text(encoding="utf-8")))
     write("clearing_start", lives_store.add_life_button(restyle.drop_barricade(restyle.restyle_start_screen(clearing))))
     write("main_menu", main_menu.add_placements(main_menu.scene(start)))
-    write("room_level", rooms.loading_scene(damage_preparation.damage_lists()))
     for room in rooms.ROOMS:
         write(room.name, rooms.level_scene(room))
+    write("room_level", rooms.loading_scene(damage_preparation.level_preparations([r.name for r in rooms.ROOMS])))
 
 
 if __name__ == "__main__":

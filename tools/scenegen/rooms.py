@@ -234,8 +234,13 @@ def progress_figure():
     return figure
 
 
-def loading_scene(damage_lists):
-    """`damage_lists`: the shared damage lists whose sprite copies are prepared here."""
+# A frame at 60 Hz, a little under it so that one such frame counts it down.
+READY_TIME = 0.0166
+
+
+def loading_scene(preparations):
+    """`preparations`: for each room, the shared damage lists whose sprite copies are
+    prepared here before it opens."""
     ui = "Canvas/Loading"
     bar_frame = image("Bar", "ui_panel", (0, -140), (520, 34), sliced=True,
                       children=[image("Fill", "ui_slider_fill", rect_component=rect((-250, 0), (500, 18), pivot=(0, 0.5)),
@@ -243,9 +248,13 @@ def loading_scene(damage_lists):
     loading = obj("Loading", [full_rect(),
                               {"type": "LoadingGameObject", "progressBar": ui + "/Bar/Fill", "objectComplete": ui + "/Done",
                                "textCurrentObject": ui + "/Current", "openScene": ROOMS[0].name,
-                               "objects": ["@data/" + name for name in damage_lists]},
+                               "objects": [],
+                               # One frame of "Ready": that frame stays on screen while the
+                               # room loads, which is the wait before it opens.
+                               "timerRunScene": READY_TIME},
                               {"type": "CorridorScene", "scenes": [r.name for r in ROOMS], "loader": ui,
-                               "errorText": ui + "/Error", "sceneOnError": START_SCREEN}],
+                               "errorText": ui + "/Error", "sceneOnError": START_SCREEN,
+                               "preparations": preparations}],
                   [image("Logo", "logo", (0, 150), (430, 120), aspect=True),
                    text("Title", "Загрузка", "Loading", (0, -90), (400, 40), 28, BONE),
                    bar_frame,

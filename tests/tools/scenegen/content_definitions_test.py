@@ -122,8 +122,12 @@ class AddedContentTest(unittest.TestCase):
         rows = [r for c in components(self.scene("range"), "ManagerZombies") for r in c["zombies"]]
         self.assertIn({"priority": 3, "zombie": "@templates/zombies/testkind", "characters": "@data/zombies/testkind"},
                       rows)
-        prepared = components(self.scene("room_level"), "LoadingGameObject")[0]["objects"]
+        # The range sends it, so the range prepares its wounds; the rooms' loading screen
+        # prepares only the kinds its rooms send.
+        prepared = components(self.scene("range"), "LoadingOnStart")[0]["objects"]
         self.assertIn("@data/damages_testkind_head", prepared)
+        for level in components(self.scene("room_level"), "CorridorScene")[0]["preparations"]:
+            self.assertNotIn("data/damages_testkind_head", level["steps"], level["scene"])
 
     def test_mode_has_its_menu_entry_result_form_and_help_page(self):
         menu = self.scene("main_menu")
