@@ -115,6 +115,8 @@ int SettingsStartGame::NextCorridor() {
     return currentCorridor;
 }
 
+int SettingsStartGame::LevelReached() { return Mathf::AddClamped(currentCorridor, 1); }
+
 void SettingsStartGame::GameOver(bool resetWeapon) { GameOver(resetWeapon, false); }
 
 void SettingsStartGame::GameOver(bool resetWeapon, bool playerDeath) {
@@ -135,7 +137,7 @@ void SettingsStartGame::GameOver(bool resetWeapon, bool playerDeath) {
     GameResult::SetParametr("scores", std::to_string(scores));
     GameResult::SetParametr("timeLives", DurationText::FullTime(seconds, SimpleLocalisation::isRussia()));
     GameResult::SetParametr("kills", std::to_string(kills));
-    GameResult::SetParametr(gameMode, std::to_string(currentCorridor));
+    GameResult::SetParametr(gameMode, std::to_string(LevelReached()));
     if (resetWeapon) StoreWeapons::Reset();
     for (const char* suffix : runKeys) PlayerPrefsFile::DeleteKey(RunState::ModeKey(suffix));
     PlayerPrefsFile::DeleteKey("version");
@@ -273,7 +275,7 @@ void SettingsStartGame::Display() {
     SetText(numLivesText, std::to_string(numLives));
     if (store) SetText(moneyDisplay, store->GetMoney());
     currentGameLevel = currentCorridor;
-    SetText(gameLevelDisplay, std::to_string(currentCorridor));
+    SetText(gameLevelDisplay, std::to_string(LevelReached()));
     SetText(scoresDisplay, std::to_string(scores));
     SetText(scoresBestText, std::to_string(scoresBest));
     if (Player::currentHealth != 0) SetText(healthPlayer, std::to_string(Player::currentHealth));

@@ -197,7 +197,7 @@ TEST_F(GameRunTest, RunEndsOnLastDeathOrWithoutADeath) {
         expected.emplace_back("countStart", "4");
         EXPECT_EQ(SubmittedDetails(), expected);
         EXPECT_EQ(ResultParameters(),
-                  (Details{{"scores", "120"}, {"timeLives", "2 мин. 40 сек."}, {"kills", "40"}, {"room", "7"}}));
+                  (Details{{"scores", "120"}, {"timeLives", "2 мин. 40 сек."}, {"kills", "40"}, {"room", "8"}}));
     }
 }
 

@@ -146,7 +146,7 @@ TEST_F(StartScreenTest, FirstVisitStartsANewRun) {
 
     EXPECT_EQ(TextOf("Lives"), "3");
     EXPECT_EQ(TextOf("Money"), "$0");
-    EXPECT_EQ(TextOf("Level"), "0");
+    EXPECT_EQ(TextOf("Level"), "1") << "the first room, as the player counts";
     EXPECT_EQ(TextOf("Scores"), "0");
     EXPECT_EQ(TextOf("Best"), "0");
     EXPECT_EQ(TextOf("Health"), "");  // full health shows nothing
@@ -196,7 +196,7 @@ TEST_F(StartScreenTest, SavedRunLoadsWithItsLimits) {
     EXPECT_EQ(StoreWeapons::Money(), 5000);
     EXPECT_EQ(TextOf("Health"), "40");
     EXPECT_EQ(TextOf("Zombies"), "3,4");
-    EXPECT_EQ(TextOf("Level"), "5");
+    EXPECT_EQ(TextOf("Level"), "6") << "five cleared, the sixth next";
     EXPECT_EQ(screen->currentGameLevel, 5);
     EXPECT_EQ(TextOf("Money"), "$5000");
 }
