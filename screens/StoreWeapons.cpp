@@ -33,11 +33,15 @@ DisguisedInt& Balance() {
 
 void ShowLowBalance(const Component& near) {
     if (KorvelGame::AdComponent* ads = KorvelGame::PublisherComponent<KorvelGame::AdComponent>(&near))
-        ads->ShowToast(StoreWeapons::lowBalanceMessage, StoreWeapons::lowBalanceSeconds);
-    else Log::Warning(StoreWeapons::lowBalanceMessage);
+        ads->ShowToast(StoreWeapons::LowBalanceMessage(), StoreWeapons::lowBalanceSeconds);
+    else Log::Warning(StoreWeapons::LowBalanceMessage());
 }
 
 }  // namespace
+
+const char* StoreWeapons::LowBalanceMessage() {
+    return GameLanguage::Pick("Не хватает денег — сначала заработайте!", "Not enough money: earn some first!");
+}
 
 std::string StoreWeapons::id;
 bool StoreWeapons::noStoreLoaded = true;

@@ -23,7 +23,8 @@ class WeaponOfStore;
 // `idStore`, so stores with the same prefix share them.
 class StoreWeapons final : public Behaviour, public IWeaponStore {
 public:
-    static constexpr const char* lowBalanceMessage = "钱包余额告急，先去赚钱吧！";
+    // The toast of a balance too small for a purchase, in the game's language.
+    static const char* LowBalanceMessage();
     static constexpr float lowBalanceSeconds = 2.0f;
     static constexpr float blinkPeriod = 0.15f;
     static constexpr int blinkTicks = 6;
