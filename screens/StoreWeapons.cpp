@@ -108,6 +108,7 @@ void StoreWeapons::Reflect(TypeBuilder<StoreWeapons>& t) {
 
 void StoreWeapons::Awake() {
     Load();
+    WheelByRows();
     const Ref<StoreWeapons> self(this);
     for (const WeaponCategory& category : weaponCategory) {
         Button* tab = category.tab.Get();
@@ -129,6 +130,14 @@ void StoreWeapons::Awake() {
     bind(buttonBackupWpn, &StoreWeapons::SelectWeaponBackup);
     bind(buttonCloseSelect, &StoreWeapons::CloseScreenSelect);
     bind(buttonBuyWpn, &StoreWeapons::BuySelectedWeapon);
+}
+
+void StoreWeapons::WheelByRows() const {
+    const WeaponGrid* layout = grid.Get();
+    const RectTransform* content = container.Get();
+    if (!content || !layout) return;
+    if (ScrollRect* scroll = content->GetGameObject().GetComponentInParent<ScrollRect>())
+        scroll->scrollSensitivity = layout->cellSize.y + layout->spacing.y;
 }
 
 void StoreWeapons::Start() {

@@ -124,6 +124,8 @@ protected:
 private:
     std::string Key(const std::string& name) const { return idStore + name; }
     void CollectWeapons();
+    // A notch of the wheel moves the grid by a row of cards.
+    void WheelByRows() const;
     WeaponOfStore* FindWeapon(const std::string& weaponId) const;
     void ShowPrice(const WeaponOfStore& weapon);
 };

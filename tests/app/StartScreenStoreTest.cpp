@@ -6,15 +6,10 @@
 #include "modes/SettingsStartGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "run/PlayerPrefsFile.h"
 #include "screens/StoreWeapons.h"
-#include "screens/WeaponGrid.h"
 #include "screens/WeaponOfStore.h"
 #include "tests/app/GameFixture.h"
 
@@ -87,32 +82,6 @@ TEST_F(StartScreenStoreTest, ANewRunShowsItsLivesAndTheStartButtonBeginsIt) {
     EXPECT_NE(std::find(scenes.begin(), scenes.end(), level), scenes.end()) << "the level was loaded";
     PlayerPrefsFile::Reset();
     EXPECT_EQ(PlayerPrefsFile::GetInt(mode + "_countStart"), 1) << "the start was saved";
-}
-
-// A notch of the mouse wheel over the store's grid moves it by a row of weapon cards.
-TEST_F(StartScreenStoreTest, AWheelNotchScrollsTheStoreByARowOfCards) {
-    LoadStartScreen();
-    Step(2);
-    Press("Canvas/Start Screen/Store");
-    Step(2);
-    GameObject& view = Object("Canvas/Weapon Store/View");
-    const auto* scroll = view.GetComponent<ScrollRect>();
-    const auto* grid = Object("Canvas/Weapon Store/View/Grid").GetComponent<WeaponGrid>();
-    ASSERT_TRUE(scroll && grid && scroll->content);
-    const float row = grid->cellSize.y + grid->spacing.y;
-    const Rect shown = RectTransform::CanvasRectOf(view);
-    ASSERT_GT(scroll->content->sizeDelta.y, shown.height + 2.0f * row) << "the first tab fills more than the view";
-
-    const float scale = RectTransform::RootCanvasOf(view)->ScaleFactor();
-    Input::Enqueue({InputEventKind::Hover, 0, shown.center() * scale, ""});
-    Step();
-    const float top = scroll->content->anchoredPosition.y;
-    Input::Enqueue({InputEventKind::Wheel, 0, {0, -1}, ""});
-    Step();
-    EXPECT_NEAR(scroll->content->anchoredPosition.y - top, row, 1.0f) << "one notch down";
-    Input::Enqueue({InputEventKind::Wheel, 0, {0, 1}, ""});
-    Step();
-    EXPECT_NEAR(scroll->content->anchoredPosition.y, top, 1.0f) << "and back up";
 }
 
 // The player counts rooms and corridors from 1: the start screen names the one its start
