@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -5,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusNavigation.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "screens/StoreWeapons.h"
@@ -58,6 +61,31 @@ TEST_F(StoreScrollTest, AWheelNotchMovesTheGridByARowOfCards) {
     EXPECT_NEAR(scroll->content->anchoredPosition.y - top, row, 1.0f) << "one notch down";
     Wheel(view, 1.0f);
     EXPECT_NEAR(scroll->content->anchoredPosition.y, top, 1.0f) << "and back up";
+}
+
+// Tab and Shift+Tab reach every card of the grid, those scrolled out of the view too, and
+// each card the focus moves to is scrolled wholly into the view.
+TEST_F(StoreScrollTest, TabReachesEveryCardAndScrollsItIntoView) {
+    const GameObject& view = Object("Canvas/Weapon Store/View");
+    std::set<const GameObject*> cards;
+    for (const auto& cell : Object("Canvas/Weapon Store/View/Grid").Children())
+        if (cell->ActiveInHierarchy()) cards.insert(cell.get());
+    ASSERT_GT(cards.size(), 6u);
+    for (const auto move : {FocusNavigation::Move::Next, FocusNavigation::Move::Previous}) {
+        FocusNavigation::HideFocus();
+        std::set<const GameObject*> reached;
+        for (int i = 0; i < 40; ++i) {
+            FocusNavigation::Step(move);
+            const GameObject* focused = FocusNavigation::Focused();
+            ASSERT_NE(focused, nullptr);
+            if (!cards.count(focused)) continue;
+            reached.insert(focused);
+            const Rect card = RectTransform::CanvasRectOf(*focused), shown = RectTransform::CanvasRectOf(view);
+            EXPECT_TRUE(shown.Contains(card.min()) && shown.Contains(card.max())) << focused->Path();
+            EXPECT_TRUE(EventSystem::IsReachable(*focused)) << focused->Path();
+        }
+        EXPECT_EQ(reached, cards);
+    }
 }
 
 }  // namespace
