@@ -195,6 +195,8 @@ void Highscores::LoadList() {
                                    {"amount", std::to_string(amount)},
                                    {"russian", russian ? "True" : "False"}};
     Log::Info(ID + ".GetText()");
+    // A new load replaces one still waiting, whose answer would show the list it asked for.
+    if (connect) OnlineRequests::Cancel(connect);
     // A list answer replaces the list's state whatever request it answers.
     const Ref<Highscores> self(this);
     connect = OnlineRequests::PostForm(URL, fields, [self](const HttpResult& result) {

@@ -34,7 +34,7 @@ def main_screen():
     children += [
         button("Weapons", "Оружие", "Weapons", (170, 80), (250, 56), 22),
         button("Records", "Рекорды", "Highscores", (170, 16), (250, 56), 22,
-               calls=[call(RECORDS, "ScreenMenu.Show"), call(RECORDS + "/Frame/Best", "Highscores.LoadList")]),
+               calls=[call(RECORDS, "ScreenMenu.Show"), call(RECORDS + "/Frame/Best", "HighscoresModeTabs.LoadSelected")]),
         button("Options", "Настройки", "Options", (170, -48), (250, 56), 22,
                calls=[call(OPTIONS, "ScreenMenu.Show")]),
         button("Quit", "Выход", "Quit", (170, -112), (250, 56), 22),
@@ -188,13 +188,26 @@ def highscore_list(root, name, y, rows=8, mode="room", game="deadhall-room"):
                 obj("List", [rect((0, (rows * 32) / 2 - 16), (420, 30))], [row])])
 
 
+# The modes' names on the records screen's tabs, in the order of HIGHSCORE_MODES.
+MODE_TABS = [("Tab Rooms", "Комнаты", "Rooms"), ("Tab Barricade", "Баррикада", "Barricade"),
+             ("Tab Crowd", "Толпа", "Crowd"), ("Tab Rescue", "Спасение", "Rescue"),
+             ("Tab Clearing", "Зачистка", "Clearing")]
+
+
 def records_screen():
+    """One best list with a tab per mode above it (the tabs belong to the list, which stands on
+    its own); the records button loads the tab chosen last."""
+    best_path = RECORDS + "/Frame/Best"
+    best = highscore_list(best_path, "Best", -8, 9)
+    best["children"] += [button(name, russian, english, (-208 + k * 104, 180), (100, 36), 14)
+                         for k, (name, russian, english) in enumerate(MODE_TABS)]
+    best["components"].append({"type": "HighscoresModeTabs", "list": best_path, "tabs": [
+        {"button": best_path + "/" + tab[0], "ID": mode, "game": game}
+        for tab, (mode, game) in zip(MODE_TABS, HIGHSCORE_MODES)]})
     return obj("Рекорды", [full_rect(), {"type": "ScreenMenu", "group": "menu"}],
                [panel("Frame", (0, 0), (540, 520),
-                      [text("Title", "Лучшие игроки", "Best players", (0, 215), (460, 44), 30),
-                       text("Mode", "Комнаты", "Rooms", (0, 180), (300, 26), 18, BLOOD),
-                       highscore_list(RECORDS + "/Frame/Best", "Best", 10),
-                       back_button(RECORDS, (0, -215))])],
+                      [text("Title", "Лучшие игроки", "Best players", (0, 222), (460, 44), 30),
+                       best, back_button(RECORDS, (0, -215))])],
                active=False)
 
 
