@@ -155,6 +155,30 @@ TEST_F(MenuPlacementsTest, TheLastBestPlayersShowFromTheSecondVisitOfTheMenu) {
     EXPECT_EQ(TextOf(widget + "/List/Content/Row-1/Name"), "Bob");
 }
 
+// Each visit of the menu shows the next mode's best list, under that mode's name.
+TEST_F(MenuPlacementsTest, TheLastBestPlayersNameTheirModeAndGoOnToTheNextModeEachVisit) {
+    StartService();
+    Submit("Alice", 900);
+    Submit("Carol", 300, "deadhall-barricade");
+    const std::string widget = std::string(menuScreen) + "/Last Best";
+    Load("main_menu");
+    Step(3);
+    struct Visit {
+        const char* mode;
+        const char* leader;
+    };
+    for (const Visit v : {Visit{"Комнаты", "Alice"}, Visit{"Баррикада", "Carol"}}) {
+        SCOPED_TRACE(v.mode);
+        PressAndLoad(std::string(menuScreen) + "/Rooms", "room_start");
+        Press("Canvas/Start Screen/Main Menu");
+        ASSERT_TRUE(StepUntil([&] {
+            return FindByPath(widget + "/List/Content/Row") && Shown(widget + "/List/Content/Row") &&
+                   TextOf(widget + "/List/Content/Row/Name") == v.leader;
+        }));
+        EXPECT_EQ(TextOf(widget + "/Mode"), v.mode);
+    }
+}
+
 // Every mode sends its own best list; the records screen has a tab for each.
 TEST_F(MenuPlacementsTest, TheRecordsScreenShowsTheListOfTheModeWhoseTabIsChosen) {
     StartService();

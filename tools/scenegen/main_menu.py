@@ -360,7 +360,11 @@ def version_notice():
 
 LAST_BEST = MAIN + "/Last Best"
 # The modes whose runs the result form submits, each with its best list.
-LAST_BEST_MODES = [("deadhall-room", "door_corridor")]
+LAST_BEST_MODES = [("deadhall-room", "door_corridor", "Комнаты", "Rooms"),
+                   ("deadhall-barricade", "barricade_0", "Баррикада", "Barricade"),
+                   ("deadhall-crowd", "room_background_rust", "Толпа", "Crowd"),
+                   ("deadhall-rescue", "room_background_ward", "Спасение", "Rescue"),
+                   ("deadhall-clearing", "door_mark_clear", "Зачистка", "Clearing")]
 
 
 def last_best_widget(rows=5):
@@ -380,15 +384,17 @@ def last_best_widget(rows=5):
     top = height / 2
     return panel("Last Best", (412, 40), (216, height),
                  [image("Icon", LAST_BEST_MODES[0][1], (-80, top - 24), (30, 30), aspect=True),
-                  text("Title", "Лучшие", "Best", (10, top - 24), (150, 30), 20, BLOOD),
+                  text("Title", "Лучшие", "Best", (10, top - 16), (150, 26), 20, BLOOD),
+                  value_text("Mode", (10, top - 36), (150, 18), 14, MUTED),
                   value_text("Status", (0, -10), (210, 60), 14, MUTED),
                   obj("List", [rect((0, top - 58), (200, 24))], [obj("Content", [rect((0, 0), (200, 24))], [row])])],
                  components=[{"type": "Highscores", "ID": "last", "URL": SERVICE + "highscores",
                               "game": LAST_BEST_MODES[0][0], "days": 100000, "amount": rows,
                               "status": LAST_BEST + "/Status", "elementOfList": content + "/Row",
                               "containerList": content, "showOnLoad": True},
-                             {"type": "ListLastBestPlayers", "icon": LAST_BEST + "/Icon",
-                              "games": [{"game": g, "icon": "@sprites/" + s} for g, s in LAST_BEST_MODES]}])
+                             {"type": "ListLastBestPlayers", "icon": LAST_BEST + "/Icon", "modeName": LAST_BEST + "/Mode",
+                              "games": [{"game": g, "icon": "@sprites/" + s, "russian": ru, "eng": en}
+                                        for g, s, ru, en in LAST_BEST_MODES]}])
 
 
 LINKS = OPTIONS + "/Publisher"
