@@ -79,16 +79,15 @@ protected:
 
     // An active run of mode "room" with every run key in the save store.
     void StartRun(int lives) {
-        Run::gameMode = "room";
-        Run::numLives = lives;
+        StartRoomRun({.lives = lives,
+                      .corridor = 7,
+                      .scores = 120,
+                      .best = 150,
+                      .kills = 40,
+                      .money = 900,
+                      .markStartTime = 10});
         Run::idFormHigscores = "form-room";
-        Run::currentCorridor = 7;
         Run::startLoadedCorridor = 3;
-        Run::scores = 120;
-        Run::scoresBest = 150;
-        Run::kills = 40;
-        Run::allMoney = 900;
-        Run::markStartTime = 10;
         for (const std::string& suffix : runSuffixes) PlayerPrefsFile::SetInt(RoomKey(suffix), 1);
         PlayerPrefsFile::SetInt("room_timeLives", 100);
         PlayerPrefsFile::SetInt("room_deaths", 0);

@@ -283,14 +283,8 @@ class ReturningStartScreenTest : public StartScreenTest {
 protected:
     // The run of mode "room" is active: the screen is visited again after a level.
     void ActiveRun() {
-        Run::gameMode = "room";
-        Run::numLives = 2;
-        Run::currentCorridor = 6;
-        Run::scores = 55;
-        Run::scoresBest = 60;
-        Run::kills = 21;
-        Run::allMoney = 400;
-        Run::markStartTime = 30;
+        StartRoomRun(
+            {.lives = 2, .corridor = 6, .scores = 55, .best = 60, .kills = 21, .money = 400, .markStartTime = 30});
         Time::unscaledTime = 100.5f;
         Player::currentHealth = 35;
         PlayerSkinSwitcher::current = 1;
