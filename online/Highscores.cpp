@@ -235,7 +235,9 @@ void Highscores::OnAnswer(const HttpResult& result) {
     if (success) onLoadCompleted.Invoke();
     else onLoadError.Invoke();
     if (GameObject* indicator = stateLoad.Get()) indicator->SetActive(false);
-    showTextServer = ID + "\n" + showTextServer;
+    // A list nobody is on yet is no fault, and its raw answer means nothing to a player.
+    if (success && showPlayers.empty()) showTextServer = Pick("Здесь пока никого нет", "No one here yet");
+    else showTextServer = ID + "\n" + showTextServer;
     if (showOnLoad) Show();
 }
 

@@ -206,7 +206,8 @@ TEST_F(MenuPlacementsTest, TheRecordsScreenShowsTheListOfTheModeWhoseTabIsChosen
             ASSERT_TRUE(StepUntil([&] { return Shown(first) && TextOf(first) == c.leader; }));
             EXPECT_FALSE(Shown(best + "/List/Row-1")) << "one player in this mode";
         } else {
-            Step(30);
+            ASSERT_TRUE(StepUntil([&] { return TextOf(best + "/Status") == "No one here yet"; }))
+                << TextOf(best + "/Status");
             EXPECT_FALSE(Shown(first));
         }
     }
