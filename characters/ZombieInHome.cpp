@@ -660,7 +660,7 @@ void ZombieInHome::PlaySoundRage() {
 void ZombieInHome::PlaySoundPain() { PlaySound(RandomClip(soundsPain)); }
 
 void ZombieInHome::PlaySound(AudioClip* clip) {
-    if (AudioListener::pause || !clip || isDead) return;
+    if (AudioListener::Pause() || !clip || isDead) return;
     AudioSource* source = sound.Get();
     if (!source || !source->IsEnabled() || source->IsPlaying()) return;
     source->Stop();
@@ -669,7 +669,7 @@ void ZombieInHome::PlaySound(AudioClip* clip) {
 }
 
 void ZombieInHome::PlaySoundOnce(AudioClip* clip) {
-    if (AudioListener::pause || !clip || lastPlaySound == clip->Name()) return;
+    if (AudioListener::Pause() || !clip || lastPlaySound == clip->Name()) return;
     AudioSource* source = sound.Get();
     if (!source || !source->IsEnabled()) return;
     source->PlayOneShot(clip);
@@ -677,7 +677,7 @@ void ZombieInHome::PlaySoundOnce(AudioClip* clip) {
 }
 
 void ZombieInHome::PlaySoundOneClip(AudioClip* clip) {
-    if (AudioListener::pause || !clip || lastPlaySound == clip->Name()) return;
+    if (AudioListener::Pause() || !clip || lastPlaySound == clip->Name()) return;
     if (AudioSource* source = sound.Get()) source->PlayOneShot(clip);
     lastPlaySound = clip->Name();
 }

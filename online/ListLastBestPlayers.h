@@ -27,15 +27,14 @@ struct HighscoresIconGameMode {
 // stays away on the first visit after the app starts.
 class ListLastBestPlayers : public Behaviour {
 public:
-    static bool restart;
-    static int currentGame;
+    static bool& Restart();
+    static int& CurrentGame();
 
     std::vector<HighscoresIconGameMode> games;
     Ref<Image> icon;
     Ref<Text> modeName;  // shows the name of the mode listed
 
     static void Reflect(TypeBuilder<ListLastBestPlayers>& t);
-    static void ResetStatics();
 
 protected:
     void Start() override;

@@ -13,14 +13,14 @@ void RunModesFixture::SetUp() {
 }
 
 void RunModesFixture::StartRoomRun(const RoomRun& run) {
-    RunState::gameMode = "room";
-    RunState::numLives = run.lives;
-    RunState::currentCorridor = run.corridor;
-    RunState::scores = run.scores;
-    RunState::scoresBest = run.best;
-    RunState::kills = run.kills;
-    RunState::allMoney = run.money;
-    RunState::markStartTime = run.markStartTime;
+    RunState::GameMode() = "room";
+    RunState::NumLives() = run.lives;
+    RunState::CurrentCorridor() = run.corridor;
+    RunState::Scores() = run.scores;
+    RunState::ScoresBest() = run.best;
+    RunState::Kills() = run.kills;
+    RunState::AllMoney() = run.money;
+    RunState::MarkStartTime() = run.markStartTime;
 }
 
 }  // namespace dh::test
