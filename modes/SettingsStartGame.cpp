@@ -115,6 +115,8 @@ int SettingsStartGame::NextCorridor() {
     return CurrentCorridor();
 }
 
+int SettingsStartGame::LevelReached() { return Mathf::AddClamped(CurrentCorridor(), 1); }
+
 void SettingsStartGame::GameOver(bool resetWeapon) { GameOver(resetWeapon, false); }
 
 void SettingsStartGame::GameOver(bool resetWeapon, bool playerDeath) {
@@ -135,7 +137,7 @@ void SettingsStartGame::GameOver(bool resetWeapon, bool playerDeath) {
     GameResult::SetParametr("scores", std::to_string(Scores()));
     GameResult::SetParametr("timeLives", DurationText::FullTime(seconds, SimpleLocalisation::isRussia()));
     GameResult::SetParametr("kills", std::to_string(Kills()));
-    GameResult::SetParametr(GameMode(), std::to_string(CurrentCorridor()));
+    GameResult::SetParametr(GameMode(), std::to_string(LevelReached()));
     if (resetWeapon) StoreWeapons::Reset();
     for (const char* suffix : runKeys) PlayerPrefsFile::DeleteKey(RunState::ModeKey(suffix));
     PlayerPrefsFile::DeleteKey("version");
@@ -273,7 +275,7 @@ void SettingsStartGame::Display() {
     SetText(numLivesText, std::to_string(NumLives()));
     if (store) SetText(moneyDisplay, store->GetMoney());
     currentGameLevel = CurrentCorridor();
-    SetText(gameLevelDisplay, std::to_string(CurrentCorridor()));
+    SetText(gameLevelDisplay, std::to_string(LevelReached()));
     SetText(scoresDisplay, std::to_string(Scores()));
     SetText(scoresBestText, std::to_string(ScoresBest()));
     if (Player::CurrentHealth() != 0) SetText(healthPlayer, std::to_string(Player::CurrentHealth()));

@@ -30,6 +30,8 @@ public:
     // A level ended: adds its money, kills and whole score to the run.
     static void ResultGame(int killsLevel, float scoresLevel, int money);
     static int NextCorridor();
+    // The room or corridor the run stands in as the player counts them, from 1.
+    static int LevelReached();
     static void GameOver(bool resetWeapon, bool playerDeath);
     static void GameOver(bool resetWeapon);
     // A level of a one-level mode won: the next level opens and the result says it was won.

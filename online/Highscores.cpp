@@ -200,6 +200,8 @@ void Highscores::LoadList() {
                                    {"amount", std::to_string(amount)},
                                    {"russian", Russian() ? "True" : "False"}};
     Log::Info(ID + ".GetText()");
+    // A new load replaces one still waiting, whose answer would show the list it asked for.
+    if (connect) OnlineRequests::Cancel(connect);
     // A list answer replaces the list's state whatever request it answers.
     const Ref<Highscores> self(this);
     connect = OnlineRequests::PostForm(URL, fields, [self](const HttpResult& result) {
@@ -238,7 +240,9 @@ void Highscores::OnAnswer(const HttpResult& result) {
     if (success) onLoadCompleted.Invoke();
     else onLoadError.Invoke();
     if (GameObject* indicator = stateLoad.Get()) indicator->SetActive(false);
-    showTextServer = ID + "\n" + showTextServer;
+    // A list nobody is on yet is no fault, and its raw answer means nothing to a player.
+    if (success && showPlayers.empty()) showTextServer = Pick("Здесь пока никого нет", "No one here yet");
+    else showTextServer = ID + "\n" + showTextServer;
     if (showOnLoad) Show();
 }
 

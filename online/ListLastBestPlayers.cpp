@@ -6,6 +6,8 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "run/GameLanguage.h"
 
 namespace dh {
 
@@ -23,11 +25,16 @@ bool& ListLastBestPlayers::Restart() { return WorldState<BestListChoice>().resta
 int& ListLastBestPlayers::CurrentGame() { return WorldState<BestListChoice>().currentGame; }
 
 void HighscoresIconGameMode::Reflect(RecordFields<HighscoresIconGameMode>& r) {
-    r.Field("game", &HighscoresIconGameMode::game).Field("icon", &HighscoresIconGameMode::icon);
+    r.Field("game", &HighscoresIconGameMode::game)
+        .Field("icon", &HighscoresIconGameMode::icon)
+        .Field("russian", &HighscoresIconGameMode::russian)
+        .Field("eng", &HighscoresIconGameMode::eng);
 }
 
 void ListLastBestPlayers::Reflect(TypeBuilder<ListLastBestPlayers>& t) {
-    t.Field("games", &ListLastBestPlayers::games).Field("icon", &ListLastBestPlayers::icon);
+    t.Field("games", &ListLastBestPlayers::games)
+        .Field("icon", &ListLastBestPlayers::icon)
+        .Field("modeName", &ListLastBestPlayers::modeName);
 }
 
 void ListLastBestPlayers::Start() {
@@ -58,6 +65,7 @@ void ListLastBestPlayers::Start() {
     list->game = mode.game;
     list->LoadList();
     if (Image* picture = icon.Get()) picture->sprite = mode.icon;
+    if (Text* name = modeName.Get()) name->text = GameLanguage::Pick(mode.russian.c_str(), mode.eng.c_str());
     CurrentGame() = (CurrentGame() + 1) % static_cast<int>(games.size());
 }
 

@@ -11,11 +11,14 @@
 namespace dh {
 
 class Image;
+class Text;
 
-// One game mode of the best-list widget: its game id and its picture.
+// One game mode of the best-list widget: its game id, its picture and its name.
 struct HighscoresIconGameMode {
     std::string game;
     Ref<Sprite> icon;
+    std::string russian;
+    std::string eng;
 
     static void Reflect(RecordFields<HighscoresIconGameMode>& r);
 };
@@ -29,6 +32,7 @@ public:
 
     std::vector<HighscoresIconGameMode> games;
     Ref<Image> icon;
+    Ref<Text> modeName;  // shows the name of the mode listed
 
     static void Reflect(TypeBuilder<ListLastBestPlayers>& t);
 

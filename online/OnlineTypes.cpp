@@ -3,6 +3,7 @@
 #include "online/ElementHighscores.h"
 #include "online/HighscoreCheck.h"
 #include "online/Highscores.h"
+#include "online/HighscoresModeTabs.h"
 #include "online/ListLastBestPlayers.h"
 #include "online/OnlineRequests.h"
 #include "online/PlayerPrefs.h"
@@ -27,6 +28,7 @@ void RegisterOnlineTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<ElementHighscores, Behaviour>("ElementHighscores");
     registry.Register<Highscores, Behaviour>("Highscores");
+    registry.Register<HighscoresModeTabs, Behaviour>("HighscoresModeTabs");
     registry.Register<PressHandler, Behaviour>("PressHandler");
     registry.Register<SendHighscores, Behaviour>("SendHighscores");
     registry.Register<ScreenNewVersion, Behaviour>("ScreenNewVersion");

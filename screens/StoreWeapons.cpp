@@ -36,11 +36,15 @@ DisguisedInt& Balance() { return WorldState<StoreSelection>().balance; }
 
 void ShowLowBalance(const Component& near) {
     if (KorvelGame::AdComponent* ads = KorvelGame::PublisherComponent<KorvelGame::AdComponent>(&near))
-        ads->ShowToast(StoreWeapons::lowBalanceMessage, StoreWeapons::lowBalanceSeconds);
-    else Log::Warning(StoreWeapons::lowBalanceMessage);
+        ads->ShowToast(StoreWeapons::LowBalanceMessage(), StoreWeapons::lowBalanceSeconds);
+    else Log::Warning(StoreWeapons::LowBalanceMessage());
 }
 
 }  // namespace
+
+const char* StoreWeapons::LowBalanceMessage() {
+    return GameLanguage::Pick("Не хватает денег — сначала заработайте!", "Not enough money: earn some first!");
+}
 
 std::string StoreWeapons::MoneyText(int value) {
     std::string text("$");
@@ -92,6 +96,7 @@ void StoreWeapons::Reflect(TypeBuilder<StoreWeapons>& t) {
 
 void StoreWeapons::Awake() {
     Load();
+    WheelByRows();
     const Ref<StoreWeapons> self(this);
     for (const WeaponCategory& category : weaponCategory) {
         Button* tab = category.tab.Get();
@@ -113,6 +118,14 @@ void StoreWeapons::Awake() {
     bind(buttonBackupWpn, &StoreWeapons::SelectWeaponBackup);
     bind(buttonCloseSelect, &StoreWeapons::CloseScreenSelect);
     bind(buttonBuyWpn, &StoreWeapons::BuySelectedWeapon);
+}
+
+void StoreWeapons::WheelByRows() const {
+    const WeaponGrid* layout = grid.Get();
+    const RectTransform* content = container.Get();
+    if (!content || !layout) return;
+    if (ScrollRect* scroll = content->GetGameObject().GetComponentInParent<ScrollRect>())
+        scroll->scrollSensitivity = layout->cellSize.y + layout->spacing.y;
 }
 
 void StoreWeapons::Start() {

@@ -24,7 +24,8 @@ class WeaponOfStore;
 // `idStore`, so stores with the same prefix share them.
 class StoreWeapons final : public Behaviour, public IWeaponStore {
 public:
-    static constexpr const char* lowBalanceMessage = "钱包余额告急，先去赚钱吧！";
+    // The toast of a balance too small for a purchase, in the game's language.
+    static const char* LowBalanceMessage();
     static constexpr float lowBalanceSeconds = 2.0f;
     static constexpr float blinkPeriod = 0.15f;
     static constexpr int blinkTicks = 6;
@@ -123,6 +124,8 @@ protected:
 private:
     std::string Key(const std::string& name) const { return idStore + name; }
     void CollectWeapons();
+    // A notch of the wheel moves the grid by a row of cards.
+    void WheelByRows() const;
     WeaponOfStore* FindWeapon(const std::string& weaponId) const;
     void ShowPrice(const WeaponOfStore& weapon);
 };

@@ -3,14 +3,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <map>
 
 #include "platform/core/Log.h"
+#include "platform/net/PendingTransfers.h"
 
 namespace dh {
 namespace {
 
-constexpr std::size_t DefaultMaxBodyBytes = 16u * 1024u * 1024u;
 constexpr long MaxRedirects = 8;
 
 void InitCurlOnce() {
@@ -27,7 +26,7 @@ struct Transfer {
     bool attached = false;  // added to the multi handle
     bool finished = false;  // result ready, waiting for delivery
     bool overLimit = false;
-    std::size_t maxBodyBytes = DefaultMaxBodyBytes;
+    std::size_t maxBodyBytes = httpDefaultMaxBodyBytes;
     std::string requestBody;
     std::string responseBody;
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -66,9 +65,7 @@ std::string EncodeForm(CURL* easy, const HttpFormFields& fields) {
 
 struct HttpClient::Impl {
     CURLM* multi = nullptr;
-    std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers;
-    HttpRequestId nextId = 1;
-    std::size_t maxBodyBytes = DefaultMaxBodyBytes;
+    PendingTransfers<Transfer> pending{[this](Transfer& transfer) { Release(transfer); }};
 
     Impl() {
         InitCurlOnce();
@@ -77,8 +74,8 @@ struct HttpClient::Impl {
     }
 
     ~Impl() {
-        for (auto& entry : transfers) Release(*entry.second);
-        transfers.clear();
+        // The transfers leave the multi handle before it goes.
+        pending.Clear();
         if (multi) curl_multi_cleanup(multi);
     }
 
@@ -100,14 +97,7 @@ struct HttpClient::Impl {
     // Creates the transfer; anything that goes wrong here is reported through the normal
     // completion on the next Poll, so callers have a single path for failures.
     Transfer& Create(std::string_view url, Completion onDone, Timeout timeout) {
-        auto owned = std::make_unique<Transfer>();
-        Transfer& transfer = *owned;
-        transfer.id = nextId++;
-        transfer.result.id = transfer.id;
-        transfer.onDone = std::move(onDone);
-        transfer.maxBodyBytes = maxBodyBytes;
-        transfers.emplace(transfer.id, std::move(owned));
-
+        Transfer& transfer = pending.Create(std::move(onDone));
         if (!multi || !(transfer.easy = curl_easy_init())) {
             Fail(transfer, "HTTP client is not available");
             return transfer;
@@ -199,22 +189,7 @@ struct HttpClient::Impl {
                 Complete(*reinterpret_cast<Transfer*>(privateData), result);
             }
         }
-        Deliver();
-    }
-
-    void Deliver() {
-        std::vector<HttpRequestId> ready;
-        for (const auto& [id, transfer] : transfers)
-            if (transfer->finished) ready.push_back(id);
-        for (HttpRequestId id : ready) {
-            // A completion delivered earlier in this loop may have cancelled this one.
-            auto found = transfers.find(id);
-            if (found == transfers.end()) continue;
-            std::unique_ptr<Transfer> transfer = std::move(found->second);
-            transfers.erase(found);
-            Release(*transfer);
-            if (transfer->onDone) transfer->onDone(transfer->result);
-        }
+        pending.Deliver();
     }
 };
 
@@ -243,18 +218,12 @@ HttpRequestId HttpClient::PostBody(std::string_view url, std::string body, std::
     return impl->Start(transfer);
 }
 
-bool HttpClient::Cancel(HttpRequestId id) {
-    auto found = impl->transfers.find(id);
-    if (found == impl->transfers.end()) return false;
-    impl->Release(*found->second);
-    impl->transfers.erase(found);
-    return true;
-}
+bool HttpClient::Cancel(HttpRequestId id) { return impl->pending.Cancel(id); }
 
 void HttpClient::Poll() { impl->Poll(); }
 
-std::size_t HttpClient::PendingCount() const { return impl->transfers.size(); }
+std::size_t HttpClient::PendingCount() const { return impl->pending.Count(); }
 
-void HttpClient::SetMaxBodyBytes(std::size_t bytes) { impl->maxBodyBytes = bytes; }
+void HttpClient::SetMaxBodyBytes(std::size_t bytes) { impl->pending.SetMaxBodyBytes(bytes); }
 
 }  // namespace dh

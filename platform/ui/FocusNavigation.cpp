@@ -119,14 +119,31 @@ std::vector<GameObject*> ControlsInView(const ScrollRect& view) {
     return found;
 }
 
-// Inside a scroll view the focus keeps to the view's controls, scrolling the next one into
-// sight; it leaves the view only past its end.
+// Inside a scroll view the focus keeps to the view's controls; it leaves the view only past
+// its end.
 GameObject* NextInScrollView(const GameObject& from, Vector2 direction) {
-    ScrollRect* view = ScrollViewOf(from);
-    if (!view) return nullptr;
-    GameObject* next = NearestToward(ControlsInView(*view), &from, direction);
-    if (next) view->Reveal(*next);
-    return next;
+    const ScrollRect* view = ScrollViewOf(from);
+    return view ? NearestToward(ControlsInView(*view), &from, direction) : nullptr;
+}
+
+// The reachable controls in reading order, where every control of a scroll view on screen
+// takes the place of those shown, so that Tab reaches the ones scrolled away as well.
+std::vector<GameObject*> TabOrder(const std::vector<GameObject*>& reachable) {
+    std::vector<GameObject*> order;
+    std::vector<const ScrollRect*> views;
+    for (GameObject* control : reachable) {
+        const ScrollRect* view = ScrollViewOf(*control);
+        if (!view) {
+            order.push_back(control);
+            continue;
+        }
+        if (std::ranges::find(views, view) != views.end()) continue;
+        views.push_back(view);
+        auto inView = ControlsInView(*view);
+        std::ranges::stable_sort(inView, ReadsBefore);
+        order.insert(order.end(), inView.begin(), inView.end());
+    }
+    return order;
 }
 
 // Left and Right change a horizontal slider by a tenth of its range (one for whole numbers).
@@ -163,6 +180,9 @@ GameObject* FocusNavigation::FirstOnScreen(const std::vector<GameObject*>& contr
 void FocusNavigation::Focus(GameObject* object) {
     FocusedRef() = object;
     FrameShown() = object != nullptr;
+    // The focus is never on a control scrolled out of sight.
+    if (object)
+        if (ScrollRect* view = ScrollViewOf(*object)) view->Reveal(*object);
 }
 
 bool FocusNavigation::FocusStillReachable() {
@@ -184,7 +204,7 @@ void FocusNavigation::Step(Move move) {
     GameObject* current = FocusedRef().Get();
     if (Slider* slider = current->GetComponent<Slider>(); slider && Nudge(*slider, move)) return;
     if (move == Move::Next || move == Move::Previous) {
-        const auto controls = Reachable();
+        const auto controls = TabOrder(Reachable());
         const auto at = std::ranges::find(controls, current);
         if (at == controls.end() || controls.empty()) return;
         const auto n = static_cast<std::ptrdiff_t>(controls.size());

@@ -10,8 +10,8 @@ class GameObject;
 
 // Drives the controls on screen without a pointer: a key or a pad's d-pad moves a focus
 // among the controls a tap could reach (a covered screen never takes it), Enter presses
-// the focused one as a click does, and Left and Right change a focused slider. Inside a
-// scroll view the arrows scroll the next control into sight. The focus
+// the focused one as a click does, and Left and Right change a focused slider. Tab and the
+// arrows reach every control of a scroll view, scrolling the focused one into sight. The focus
 // is drawn as a frame around the control from the first move until the pointer is used.
 class FocusNavigation {
 public:

@@ -123,8 +123,8 @@ TEST_F(ClearingRunTest, TheWholeCorridorIsPlayedThroughItsLastDoor) {
     EXPECT_EQ(PlayerPrefsFile::GetInt(StoreWeapons::Id() + "money", -1), balance);
     for (const char* key : {"blockedDoors", "lastOpenDoor", "lastSceenDoor"})
         EXPECT_FALSE(PlayerPrefsFile::HasKey(key)) << key;
-    // The start screen shows it.
-    EXPECT_EQ(TextOf("Canvas/Start Screen/Level"), "1");
+    // The start screen shows it: one corridor behind, the second next.
+    EXPECT_EQ(TextOf("Canvas/Start Screen/Level"), "2");
     EXPECT_EQ(TextOf("Canvas/Start Screen/Scores"), "5");
     EXPECT_EQ(TextOf("Canvas/Start Screen/Best"), "5");
     EXPECT_EQ(TextOf("Canvas/Start Screen/Lives"), "3");

@@ -126,7 +126,7 @@ TEST_F(MainMenuSceneTest, AFinishedRunShowsItsResultAndItsSubmissionReachesTheBe
     EXPECT_FALSE(Shown(mainScreen));
     EXPECT_EQ(TextOf(std::string(resultFrame) + "/Scores"), "Очки: 870");
     EXPECT_EQ(TextOf(std::string(resultFrame) + "/Kills"), "Убито: 23");
-    EXPECT_EQ(TextOf(std::string(resultFrame) + "/Room"), "Комната: 4");
+    EXPECT_EQ(TextOf(std::string(resultFrame) + "/Room"), "Комната: 5") << "four rooms cleared, died in the fifth";
 
     Find(std::string(resultFrame) + "/Form/Fill/Name")->GetComponent<InputField>()->SetText("Ostap");
     ButtonAt(std::string(resultFrame) + "/Form/Fill/Send").Press();

@@ -70,8 +70,8 @@ protected:
     HttpResult Post(const std::string& route, const HttpFormFields& fields) const {
         return PostAndWait(Url(route), fields);
     }
-    void Submit(const std::string& name, int scores) const {
-        ASSERT_EQ(Post("highscores", HighscoreSubmission("deadhall-room", name, scores)).body, "players:added");
+    void Submit(const std::string& name, int scores, const std::string& game = "deadhall-room") const {
+        ASSERT_EQ(Post("highscores", HighscoreSubmission(game, name, scores)).body, "players:added");
     }
     void Load(const std::string& scene) const { ASSERT_TRUE(world->LoadScene(scene)); }
     // Presses a button that loads a scene, then lets the scene come up.
@@ -153,6 +153,69 @@ TEST_F(MenuPlacementsTest, TheLastBestPlayersShowFromTheSecondVisitOfTheMenu) {
     EXPECT_EQ(TextOf(widget + "/List/Content/Row/Name"), "Alice");
     EXPECT_EQ(TextOf(widget + "/List/Content/Row/Scores"), "900");
     EXPECT_EQ(TextOf(widget + "/List/Content/Row-1/Name"), "Bob");
+}
+
+// Each visit of the menu shows the next mode's best list, under that mode's name.
+TEST_F(MenuPlacementsTest, TheLastBestPlayersNameTheirModeAndGoOnToTheNextModeEachVisit) {
+    StartService();
+    Submit("Alice", 900);
+    Submit("Carol", 300, "deadhall-barricade");
+    const std::string widget = std::string(menuScreen) + "/Last Best";
+    Load("main_menu");
+    Step(3);
+    struct Visit {
+        const char* mode;
+        const char* leader;
+    };
+    for (const Visit v : {Visit{"Комнаты", "Alice"}, Visit{"Баррикада", "Carol"}}) {
+        SCOPED_TRACE(v.mode);
+        PressAndLoad(std::string(menuScreen) + "/Rooms", "room_start");
+        Press("Canvas/Start Screen/Main Menu");
+        ASSERT_TRUE(StepUntil([&] {
+            return FindByPath(widget + "/List/Content/Row") && Shown(widget + "/List/Content/Row") &&
+                   TextOf(widget + "/List/Content/Row/Name") == v.leader;
+        }));
+        EXPECT_EQ(TextOf(widget + "/Mode"), v.mode);
+    }
+}
+
+// Every mode sends its own best list; the records screen has a tab for each.
+TEST_F(MenuPlacementsTest, TheRecordsScreenShowsTheListOfTheModeWhoseTabIsChosen) {
+    StartService();
+    Submit("Alice", 900);
+    Submit("Carol", 300, "deadhall-barricade");
+    Submit("Dave", 200, "deadhall-clearing");
+    const std::string best = "Canvas/Menu/Screens/Рекорды/Frame/Best";
+    const std::string first = best + "/List/Row/Name";
+    Load("main_menu");
+    Step(2);
+    Press(std::string(menuScreen) + "/Records");
+    ASSERT_TRUE(StepUntil([&] { return Shown(first) && TextOf(first) == "Alice"; }));
+    EXPECT_FALSE(Interactable(best + "/Tab Rooms")) << "the shown mode's tab";
+
+    struct Case {
+        const char* tab;
+        const char* leader;  // nullptr: the mode has no list yet
+    };
+    for (const Case c : {Case{"Tab Barricade", "Carol"}, Case{"Tab Crowd", nullptr}, Case{"Tab Clearing", "Dave"},
+                         Case{"Tab Rooms", "Alice"}}) {
+        SCOPED_TRACE(c.tab);
+        Press(best + "/" + c.tab);
+        EXPECT_FALSE(Interactable(best + "/" + c.tab));
+        if (c.leader) {
+            ASSERT_TRUE(StepUntil([&] { return Shown(first) && TextOf(first) == c.leader; }));
+            EXPECT_FALSE(Shown(best + "/List/Row-1")) << "one player in this mode";
+        } else {
+            ASSERT_TRUE(StepUntil([&] { return TextOf(best + "/Status") == "No one here yet"; }))
+                << TextOf(best + "/Status");
+            EXPECT_FALSE(Shown(first));
+        }
+    }
+    // Back on the screen later, the tab chosen last is shown again.
+    Press(best + "/Tab Barricade");
+    Press("Canvas/Menu/Screens/Рекорды/Frame/Back");
+    Press(std::string(menuScreen) + "/Records");
+    ASSERT_TRUE(StepUntil([&] { return Shown(first) && TextOf(first) == "Carol"; }));
 }
 
 TEST_F(MenuPlacementsTest, TheRoomStartScreenSellsLivesForTheStoreBalance) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -6,6 +7,8 @@
 #include "modes/minefield/MinefiledScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "run/PlayerPrefsFile.h"
 #include "screens/StoreWeapons.h"
 #include "tests/app/GameFixture.h"
@@ -82,6 +85,28 @@ TEST_F(MinefieldScreenTest, BuyingTakesThePriceAndCountsInTheScreensModeOnly) {
     Open("room_start");
     EXPECT_EQ(Owned("pmn"), "0");
     EXPECT_EQ(MineStock::Get("room", "pmn"), 0);
+}
+
+// Each count of mines owned, on the panel and in the store window, has its word beside it.
+TEST_F(MinefieldScreenTest, EveryMineCountIsLabelled) {
+    Open("room_start");
+    Press("Canvas/Minefield/Buy");
+    ASSERT_TRUE(StoreOpen());
+    for (const char* id : {"pmn", "ozm", "tm62"})
+        for (const std::string& count : {std::string("Canvas/Minefield/Mines/Mine ") + id + "/Amount",
+                                         std::string("Canvas/Minefield/Store/Window/Row ") + id + "/Owned"}) {
+            SCOPED_TRACE(count);
+            const GameObject& shown = Object(count);
+            const Vector2 at = RectTransform::CanvasRectOf(shown).center();
+            bool labelled = false;
+            for (const auto& sibling : shown.Parent()->Children()) {
+                const auto* text = sibling->GetComponent<Text>();
+                if (sibling.get() == &shown || !text || text->text != "есть" || !sibling->ActiveInHierarchy()) continue;
+                const Vector2 d = RectTransform::CanvasRectOf(*sibling).center() - at;
+                labelled = labelled || std::sqrt(d.x * d.x + d.y * d.y) < 60.0f;
+            }
+            EXPECT_TRUE(labelled);
+        }
 }
 
 TEST_F(MinefieldScreenTest, ADamagedOrNegativeStockReadsAsNone) {

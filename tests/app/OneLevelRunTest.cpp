@@ -177,7 +177,7 @@ TEST_F(OneLevelRunTest, ACrowdBeatenEndsTheRunInTheResultAndOpensTheNextLevel) {
     EXPECT_EQ(GameObject::Find("Canvas/Menu/Результат/Frame/Wave"), nullptr);
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Title"), "Уровень пройден");
     // The level the run reached has its own line; the other modes' lines stay hidden.
-    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Level crowd/Text"), "Уровень: 0");
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Level crowd/Text"), "Уровень: 1");
     EXPECT_EQ(GameObject::Find("Canvas/Menu/Результат/Frame/Level rescue/Text"), nullptr);
 }
 

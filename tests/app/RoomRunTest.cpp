@@ -8,45 +8,34 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Modules.h"
 #include "modes/SettingsStartGame.h"
 #include "online/Highscores.h"
 #include "online/PlayerPrefs.h"
 #include "online/SendHighscores.h"
-#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputReplay.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "run/PlayerPrefsFile.h"
+#include "tests/app/GameFixture.h"
 #include "tests/support/PostgresCluster.h"
 #include "tests/support/ServiceDatabaseRows.h"
 #include "tests/support/ServiceProcess.h"
-#include "tests/support/WorldFixture.h"
 
 namespace dh::test {
 namespace {
 
 // A whole run of the room mode from the main menu, played by a scripted input file with a
 // fixed seed against the local highscore service.
-class RoomRunTest : public WorldFixture {
+class RoomRunTest : public GameFixture {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
-        RegisterAllTypes();
-        Application::SetVersion("1.4");
-        Application::SetSystemLanguage("English");
-        Random::InitState(5);
-        Screen::SetSize(1280, 720);
-        Input::Install(*world);
-        UiSystem::Install(*world);
+        GameFixture::SetUp();
         std::vector<std::string> args = {
             "--port", "0", "--data-dir", (dataDir / "service").string(), "--game-info", "tools/service/game-info.json"};
         std::string error;
@@ -55,8 +44,7 @@ protected:
         if (!database.empty()) args.insert(args.end(), {"--database", database});
         ASSERT_TRUE(service.Start(args, (dataDir / "service.log").string())) << service.Failure();
         const std::string url = "http://127.0.0.1:" + std::to_string(service.Port()) + "/highscores";
-        world->AddSceneLoadedListener([this, url](const std::string& name) {
-            scenes.emplace_back(Time::frameCount, name);
+        world->AddSceneLoadedListener([url](const std::string&) {
             World::Current().ForEachObject(
                 [&](GameObject& o) {
                     // An object may carry one list or form per mode.
@@ -67,7 +55,7 @@ protected:
         });
     }
     void TearDown() override {
-        WorldFixture::TearDown();
+        GameFixture::TearDown();
         service.Stop();
     }
     // The rows of the service's store, PostgreSQL or its SQLite file.
@@ -77,7 +65,6 @@ protected:
     }
     service::ServiceProcess service;
     std::string database;
-    std::vector<std::pair<int, std::string>> scenes;
 };
 
 // GCC 12 warns falsely on "text" + std::to_string(n) here; the pieces are appended instead.

@@ -84,5 +84,26 @@ TEST_F(StartScreenStoreTest, ANewRunShowsItsLivesAndTheStartButtonBeginsIt) {
     EXPECT_EQ(PlayerPrefsFile::GetInt(mode + "_countStart"), 1) << "the start was saved";
 }
 
+// The player counts rooms and corridors from 1: the start screen names the one its start
+// button leads into.
+TEST_F(StartScreenStoreTest, TheLevelShownIsTheOneTheStartButtonLeadsInto) {
+    struct Case {
+        const char* scene;
+        const char* mode;
+        int cleared;
+        const char* shown;
+    };
+    for (const Case c : {Case{"room_start", "room", -1, "1"}, Case{"room_start", "room", 3, "4"},
+                         Case{"clearing_start", "clearing", -1, "1"}, Case{"clearing_start", "clearing", 2, "3"}}) {
+        SCOPED_TRACE(std::string(c.scene) + " after " + std::to_string(c.cleared));
+        SettingsStartGame::GameMode() = SettingsStartGame::NONE;
+        PlayerPrefsFile::DeleteAll();
+        if (c.cleared >= 0) PlayerPrefsFile::SetInt(std::string(c.mode) + "_idGameLevel", c.cleared);
+        ASSERT_TRUE(world->LoadScene(c.scene));
+        Step(2);
+        EXPECT_EQ(TextOf("Canvas/Start Screen/Level"), c.shown);
+    }
+}
+
 }  // namespace
 }  // namespace dh::test

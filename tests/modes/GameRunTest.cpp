@@ -79,16 +79,15 @@ protected:
 
     // An active run of mode "room" with every run key in the save store.
     void StartRun(int lives) {
-        Run::GameMode() = "room";
-        Run::NumLives() = lives;
+        StartRoomRun({.lives = lives,
+                      .corridor = 7,
+                      .scores = 120,
+                      .best = 150,
+                      .kills = 40,
+                      .money = 900,
+                      .markStartTime = 10});
         Run::IdFormHigscores() = "form-room";
-        Run::CurrentCorridor() = 7;
         Run::StartLoadedCorridor() = 3;
-        Run::Scores() = 120;
-        Run::ScoresBest() = 150;
-        Run::Kills() = 40;
-        Run::AllMoney() = 900;
-        Run::MarkStartTime() = 10;
         for (const std::string& suffix : runSuffixes) PlayerPrefsFile::SetInt(RoomKey(suffix), 1);
         PlayerPrefsFile::SetInt("room_timeLives", 100);
         PlayerPrefsFile::SetInt("room_deaths", 0);
@@ -197,7 +196,7 @@ TEST_F(GameRunTest, RunEndsOnLastDeathOrWithoutADeath) {
         expected.emplace_back("countStart", "4");
         EXPECT_EQ(SubmittedDetails(), expected);
         EXPECT_EQ(ResultParameters(),
-                  (Details{{"scores", "120"}, {"timeLives", "2 мин. 40 сек."}, {"kills", "40"}, {"room", "7"}}));
+                  (Details{{"scores", "120"}, {"timeLives", "2 мин. 40 сек."}, {"kills", "40"}, {"room", "8"}}));
     }
 }
 

@@ -9,6 +9,18 @@ namespace dh::test {
 class RunModesFixture : public RunFixture {
 protected:
     void SetUp() override;
+
+    // The figures of an active run of mode "room".
+    struct RoomRun {
+        int lives;
+        int corridor;
+        int scores;
+        int best;
+        int kills;
+        int money;
+        int markStartTime;
+    };
+    static void StartRoomRun(const RoomRun& run);
 };
 
 }  // namespace dh::test

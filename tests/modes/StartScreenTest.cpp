@@ -146,7 +146,7 @@ TEST_F(StartScreenTest, FirstVisitStartsANewRun) {
 
     EXPECT_EQ(TextOf("Lives"), "3");
     EXPECT_EQ(TextOf("Money"), "$0");
-    EXPECT_EQ(TextOf("Level"), "0");
+    EXPECT_EQ(TextOf("Level"), "1") << "the first room, as the player counts";
     EXPECT_EQ(TextOf("Scores"), "0");
     EXPECT_EQ(TextOf("Best"), "0");
     EXPECT_EQ(TextOf("Health"), "");  // full health shows nothing
@@ -196,7 +196,7 @@ TEST_F(StartScreenTest, SavedRunLoadsWithItsLimits) {
     EXPECT_EQ(StoreWeapons::Money(), 5000);
     EXPECT_EQ(TextOf("Health"), "40");
     EXPECT_EQ(TextOf("Zombies"), "3,4");
-    EXPECT_EQ(TextOf("Level"), "5");
+    EXPECT_EQ(TextOf("Level"), "6") << "five cleared, the sixth next";
     EXPECT_EQ(screen->currentGameLevel, 5);
     EXPECT_EQ(TextOf("Money"), "$5000");
 }
@@ -283,14 +283,8 @@ class ReturningStartScreenTest : public StartScreenTest {
 protected:
     // The run of mode "room" is active: the screen is visited again after a level.
     void ActiveRun() {
-        Run::GameMode() = "room";
-        Run::NumLives() = 2;
-        Run::CurrentCorridor() = 6;
-        Run::Scores() = 55;
-        Run::ScoresBest() = 60;
-        Run::Kills() = 21;
-        Run::AllMoney() = 400;
-        Run::MarkStartTime() = 30;
+        StartRoomRun(
+            {.lives = 2, .corridor = 6, .scores = 55, .best = 60, .kills = 21, .money = 400, .markStartTime = 30});
         Time::unscaledTime = 100.5f;
         Player::CurrentHealth() = 35;
         PlayerSkinSwitcher::Current() = 1;

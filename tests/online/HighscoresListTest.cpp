@@ -107,6 +107,17 @@ TEST_F(HighscoresListTest, ServerDownShowsTheConnectionText) {
     EXPECT_TRUE(log->Contains("week/connect.error:"));
 }
 
+// A mode nobody has sent a result for yet says so, not the service's raw answer.
+TEST_F(HighscoresListTest, AnEmptyListSaysNoOneIsThereYet) {
+    List list = MakeList(*holder, "week", "rooms", 3);
+    list.list->showOnLoad = true;
+    Step();
+    EXPECT_TRUE(Load(list));
+    EXPECT_TRUE(list.list->showPlayers.empty());
+    EXPECT_EQ(list.status->text, "No one here yet");
+    EXPECT_FALSE(list.list->Rows()[0]->GetGameObject().ActiveSelf());
+}
+
 TEST_F(HighscoresListTest, AGarbledListFailsAndShowsTheBody) {
     Submit("rooms", "Bob", 700);
     List list = MakeList(*holder, "week", "rooms", 3);

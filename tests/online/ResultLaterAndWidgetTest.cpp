@@ -76,7 +76,7 @@ protected:
         list.list->URL = url;
         list.list->showOnLoad = true;
         auto* cycle = widget->AddComponent<ListLastBestPlayers>();
-        cycle->games = {{"rooms", {}}, {"barricade", {}}};
+        cycle->games = {{"rooms", {}, "Комнаты", "Rooms"}, {"barricade", {}, "Баррикада", "Barricade"}};
         widget->SetActive(true);
         Step();
         lastList = list;

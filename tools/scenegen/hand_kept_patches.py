@@ -44,6 +44,11 @@ def add_slider_values(scene):
     return scene
 
 
+def play_first(scene):
+    restyle.focus_first(scene, SETUP + "/Start")
+    return scene
+
+
 def store_popup_and_legend(scene):
     """The training's weapon store sells the weapons and explains itself as the start screens'
     stores do."""
@@ -86,7 +91,7 @@ def pause_from_the_start(scene):
 
 
 PATCHES = {
-    "training_start": [add_range_button, add_slider_values, add_native_ad_marker],
+    "training_start": [add_range_button, add_slider_values, add_native_ad_marker, play_first],
     "training_result": [add_native_ad_marker],
     "training": [store_popup_and_legend, pause_from_the_start],
     **{"clearing_%d" % n: [pause_from_the_start] for n in range(1, 6)},

@@ -32,7 +32,7 @@ def main_screen():
     children += [
         button("Weapons", "Оружие", "Weapons", (170, 80), (250, 56), 22),
         button("Records", "Рекорды", "Highscores", (170, 16), (250, 56), 22,
-               calls=[call(RECORDS, "ScreenMenu.Show"), call(RECORDS + "/Frame/Best", "Highscores.LoadList")]),
+               calls=[call(RECORDS, "ScreenMenu.Show"), call(RECORDS + "/Frame/Best", "HighscoresModeTabs.LoadSelected")]),
         button("Options", "Настройки", "Options", (170, -48), (250, 56), 22,
                calls=[call(OPTIONS, "ScreenMenu.Show")]),
         button("Quit", "Выход", "Quit", (170, -112), (250, 56), 22),
@@ -182,12 +182,22 @@ def highscore_list(root, name, y, rows=8, mode="room", game="deadhall-room"):
 
 
 def records_screen():
+    """One best list with a tab per mode above it (the tabs belong to the list, which stands on
+    its own); the records button loads the tab chosen last."""
+    best_path = RECORDS + "/Frame/Best"
+    best = highscore_list(best_path, "Best", -8, 9)
+    listed = modes.with_highscores()
+    tabs = []
+    for k, (mode, game) in enumerate(listed):
+        russian, english = modes.names(mode)
+        x = (2 * k - (len(listed) - 1)) * 52
+        best["children"].append(button("Tab " + english, russian, english, (x, 180), (100, 36), 14))
+        tabs.append({"button": best_path + "/Tab " + english, "ID": mode, "game": game})
+    best["components"].append({"type": "HighscoresModeTabs", "list": best_path, "tabs": tabs})
     return obj("Рекорды", [full_rect(), {"type": "ScreenMenu", "group": "menu"}],
                [panel("Frame", (0, 0), (540, 520),
-                      [text("Title", "Лучшие игроки", "Best players", (0, 215), (460, 44), 30),
-                       text("Mode", "Комнаты", "Rooms", (0, 180), (300, 26), 18, BLOOD),
-                       highscore_list(RECORDS + "/Frame/Best", "Best", 10),
-                       back_button(RECORDS, (0, -215))])],
+                      [text("Title", "Лучшие игроки", "Best players", (0, 222), (460, 44), 30),
+                       best, back_button(RECORDS, (0, -215))])],
                active=False)
 
 
@@ -339,14 +349,19 @@ def version_notice():
 
 
 LAST_BEST = MAIN + "/Last Best"
-# The modes whose runs the result form submits, each with its best list.
-LAST_BEST_MODES = [("deadhall-room", "door_corridor")]
+
+
+def last_best_modes():
+    """(game at the service, picture, Russian and English name) of each mode with a best list."""
+    return [(m["highscoreGame"], m["help"]["picture"], m["names"]["russian"], m["names"]["english"])
+            for m in modes.definitions() if "highscoreGame" in m]
 
 
 def last_best_widget(rows=5):
     """The best players of one mode, from the second visit of the menu on. The list puts its
     content back at its origin when it shows, so the rows sit in a content object of their
     own under the title."""
+    listed = last_best_modes()
     content = LAST_BEST + "/List/Content"
     row = obj("Row", [rect((0, 0), (200, 24)),
                       {"type": "ElementHighscores", "position": content + "/Row/Position",
@@ -359,16 +374,18 @@ def last_best_widget(rows=5):
     height = 60 + rows * 26
     top = height / 2
     return panel("Last Best", (412, 40), (216, height),
-                 [image("Icon", LAST_BEST_MODES[0][1], (-80, top - 24), (30, 30), aspect=True),
-                  text("Title", "Лучшие", "Best", (10, top - 24), (150, 30), 20, BLOOD),
+                 [image("Icon", listed[0][1], (-80, top - 24), (30, 30), aspect=True),
+                  text("Title", "Лучшие", "Best", (10, top - 16), (150, 26), 20, BLOOD),
+                  value_text("Mode", (10, top - 36), (150, 18), 14, MUTED),
                   value_text("Status", (0, -10), (210, 60), 14, MUTED),
                   obj("List", [rect((0, top - 58), (200, 24))], [obj("Content", [rect((0, 0), (200, 24))], [row])])],
                  components=[{"type": "Highscores", "ID": "last", "URL": SERVICE + "highscores",
-                              "game": LAST_BEST_MODES[0][0], "days": 100000, "amount": rows,
+                              "game": listed[0][0], "days": 100000, "amount": rows,
                               "status": LAST_BEST + "/Status", "elementOfList": content + "/Row",
                               "containerList": content, "showOnLoad": True},
-                             {"type": "ListLastBestPlayers", "icon": LAST_BEST + "/Icon",
-                              "games": [{"game": g, "icon": "@sprites/" + s} for g, s in LAST_BEST_MODES]}])
+                             {"type": "ListLastBestPlayers", "icon": LAST_BEST + "/Icon", "modeName": LAST_BEST + "/Mode",
+                              "games": [{"game": g, "icon": "@sprites/" + s, "russian": ru, "eng": en}
+                                        for g, s, ru, en in listed]}])
 
 
 LINKS = OPTIONS + "/Publisher"

@@ -45,7 +45,8 @@ def store_row(index, mine_id, russian, english, line_ru, line_en, cost):
         image("Icon", "mine_" + mine_id, (-220, 0), (90, 70), aspect=True),
         text("Name", russian, english, (-60, 18), (200, 32), 24, BONE, LEFT),
         text("Line", line_ru, line_en, (-35, -18), (260, 28), 15, MUTED, LEFT),
-        obj("Owned", [rect((118, 0), (50, 34)),
+        text("Owned Label", "есть", "owned", (118, 22), (80, 24), 15, MUTED),
+        obj("Owned", [rect((118, -10), (50, 34)),
                       {"type": "Text", "text": "0", "fontSize": 24, "alignment": CENTER, "color": BONE}]),
         button("Buy", "$%d" % cost, "$%d" % cost, (205, 0), (130, 56), 24),
     ]), {"id": mine_id, "buttonBuy": base + "/Buy", "textAmount": base + "/Owned", "cost": cost}
@@ -55,10 +56,10 @@ def minefield(mode):
     rows = [store_row(k, *m) for k, m in enumerate(MINES)]
     window = panel("Window", (0, -10), (640, 470), tint=(1, 1, 1, 1), children=[
         text("Title", "Склад мин", "Mine store", (0, 195), (400, 50), 32, BONE),
-        image("Coin", "ui_coin", (170, 150), (30, 30), aspect=True),
-        obj("Money", [rect((260, 150), (150, 36)),
+        # The balance beside the title, clear of the first row.
+        image("Coin", "ui_coin", (185, 195), (30, 30), aspect=True),
+        obj("Money", [rect((270, 195), (130, 36)),
                       {"type": "Text", "text": "$0", "fontSize": 26, "alignment": LEFT, "color": MONEY}]),
-        text("Owned Label", "есть", "owned", (118, 150), (80, 28), 16, MUTED),
         *[row for row, _ in rows],
         back_key(button("Close", "Готово", "Done", (0, -195), (200, 52))),
     ])

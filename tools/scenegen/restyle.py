@@ -114,6 +114,15 @@ def colour_legend(store):
     store["children"].insert(select, store["children"].pop())  # under the popup
 
 
+def focus_first(scene, path):
+    """The keyboard or pad player starts on the screen's main action."""
+    o = {"children": scene["objects"]}
+    for name in path.split("/"):
+        o = next(c for c in o["children"] if c["name"] == name)
+    if not any(c["type"] == "DefaultFocus" for c in o["components"]):
+        o["components"].append({"type": "DefaultFocus"})
+
+
 def drop_barricade(scene):
     """A mode without a barricade shows no barricade health on its start screen."""
     screen = next(c for c in scene["objects"][0]["children"] if c["name"] == "Start Screen")
@@ -142,6 +151,7 @@ def restyle_start_screen(scene):
         if screen["name"] == "Weapon Store":
             price_and_buy(screen)
             colour_legend(screen)
+    focus_first(scene, "Canvas/Start Screen/Start")
     if not any(o.get("name") == "Music" for o in scene["objects"]):
         scene["objects"].append(music("music_menu"))
     return scene

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <map>
 
 #include "platform/core/Log.h"
+#include "platform/net/PendingTransfers.h"
 
 // The browser's fetch carries the requests. Its callbacks come from the page's event loop
 // between frames; they only store the outcome, and Poll() delivers it, so the contract is
@@ -15,13 +15,11 @@
 namespace dh {
 namespace {
 
-constexpr std::size_t DefaultMaxBodyBytes = 16u * 1024u * 1024u;
-
 struct Transfer {
     HttpRequestId id = 0;
     emscripten_fetch_t* fetch = nullptr;
     bool finished = false;
-    std::size_t maxBodyBytes = DefaultMaxBodyBytes;
+    std::size_t maxBodyBytes = httpDefaultMaxBodyBytes;
     std::string method = "GET";
     std::string contentType;
     std::string requestBody;
@@ -83,13 +81,7 @@ void Finish(emscripten_fetch_t* fetch) {
 }  // namespace
 
 struct HttpClient::Impl {
-    std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers;
-    HttpRequestId nextId = 1;
-    std::size_t maxBodyBytes = DefaultMaxBodyBytes;
-
-    ~Impl() {
-        for (auto& entry : transfers) Abort(*entry.second);
-    }
+    PendingTransfers<Transfer> pending{&Abort};
 
     static void Abort(Transfer& transfer) {
         if (!transfer.fetch) return;
@@ -97,17 +89,6 @@ struct HttpClient::Impl {
         transfer.fetch = nullptr;
         fetch->userData = nullptr;  // closing an open fetch reports it as failed; nobody listens
         emscripten_fetch_close(fetch);
-    }
-
-    Transfer& Create(Completion onDone) {
-        auto owned = std::make_unique<Transfer>();
-        Transfer& transfer = *owned;
-        transfer.id = nextId++;
-        transfer.result.id = transfer.id;
-        transfer.onDone = std::move(onDone);
-        transfer.maxBodyBytes = maxBodyBytes;
-        transfers.emplace(transfer.id, std::move(owned));
-        return transfer;
     }
 
     HttpRequestId Start(Transfer& transfer, std::string_view url, Timeout timeout) {
@@ -138,20 +119,6 @@ struct HttpClient::Impl {
         }
         return transfer.id;
     }
-
-    void Deliver() {
-        std::vector<HttpRequestId> ready;
-        for (const auto& [id, transfer] : transfers)
-            if (transfer->finished) ready.push_back(id);
-        for (HttpRequestId id : ready) {
-            // A completion delivered earlier in this loop may have cancelled this one.
-            auto found = transfers.find(id);
-            if (found == transfers.end()) continue;
-            std::unique_ptr<Transfer> transfer = std::move(found->second);
-            transfers.erase(found);
-            if (transfer->onDone) transfer->onDone(transfer->result);
-        }
-    }
 };
 
 HttpClient::HttpClient() : impl(std::make_unique<Impl>()) {}
@@ -159,7 +126,7 @@ HttpClient::HttpClient() : impl(std::make_unique<Impl>()) {}
 HttpClient::~HttpClient() = default;
 
 HttpRequestId HttpClient::Get(std::string_view url, Completion onDone, Timeout timeout) {
-    return impl->Start(impl->Create(std::move(onDone)), url, timeout);
+    return impl->Start(impl->pending.Create(std::move(onDone)), url, timeout);
 }
 
 HttpRequestId HttpClient::PostForm(std::string_view url, const HttpFormFields& fields, Completion onDone,
@@ -169,25 +136,19 @@ HttpRequestId HttpClient::PostForm(std::string_view url, const HttpFormFields& f
 
 HttpRequestId HttpClient::PostBody(std::string_view url, std::string body, std::string_view contentType,
                                    Completion onDone, Timeout timeout) {
-    Transfer& transfer = impl->Create(std::move(onDone));
+    Transfer& transfer = impl->pending.Create(std::move(onDone));
     transfer.method = "POST";
     transfer.contentType = std::string(contentType);
     transfer.requestBody = std::move(body);
     return impl->Start(transfer, url, timeout);
 }
 
-bool HttpClient::Cancel(HttpRequestId id) {
-    auto found = impl->transfers.find(id);
-    if (found == impl->transfers.end()) return false;
-    Impl::Abort(*found->second);
-    impl->transfers.erase(found);
-    return true;
-}
+bool HttpClient::Cancel(HttpRequestId id) { return impl->pending.Cancel(id); }
 
-void HttpClient::Poll() { impl->Deliver(); }
+void HttpClient::Poll() { impl->pending.Deliver(); }
 
-std::size_t HttpClient::PendingCount() const { return impl->transfers.size(); }
+std::size_t HttpClient::PendingCount() const { return impl->pending.Count(); }
 
-void HttpClient::SetMaxBodyBytes(std::size_t bytes) { impl->maxBodyBytes = bytes; }
+void HttpClient::SetMaxBodyBytes(std::size_t bytes) { impl->pending.SetMaxBodyBytes(bytes); }
 
 }  // namespace dh

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "run/GameLanguage.h"
 #include "run/PlayerPrefsFile.h"
 #include "screens/StoreWeapons.h"
 #include "screens/WeaponOfStore.h"
@@ -32,7 +33,7 @@ TEST_P(WeaponPurchaseTest, ChargesOnlyWhenTheBalanceCovers) {
     EXPECT_EQ(StoreWeapons::Money(), c.balanceAfter);
     EXPECT_EQ(PlayerPrefsFile::GetInt("money", -1), c.balanceAfter);
     EXPECT_EQ(store->IsBuyed("shotgun"), c.bought);
-    EXPECT_EQ(log->Contains(StoreWeapons::lowBalanceMessage), !c.bought);
+    EXPECT_EQ(log->Contains(StoreWeapons::LowBalanceMessage()), !c.bought);
     // The balance text blinks the charge, or the unchanged balance.
     EXPECT_EQ(Text("Canvas/Weapon Store/Money"),
               c.bought ? std::to_string(-c.cost) : StoreWeapons::MoneyText(c.balance));
@@ -86,6 +87,24 @@ TEST_F(StoreFixture, TooLittleMoneyBlocksTheCellAndKeepsTheSelection) {
     EXPECT_EQ(store->SelectedMain(), "pistol");
     EXPECT_EQ(StoreWeapons::Money(), 174);
     EXPECT_FALSE(Object("Canvas/Weapon Store/Select").ActiveSelf());
+}
+
+TEST_F(StoreFixture, TheLowBalanceMessageIsInTheGamesLanguage) {
+    struct Case {
+        int language;
+        const char* message;
+    };
+    for (const Case c :
+         {Case{GameLanguage::russian, "Не хватает денег"}, Case{GameLanguage::english, "Not enough money"}}) {
+        SCOPED_TRACE(c.message);
+        log->Clear();
+        PlayerPrefsFile::SetInt(GameLanguage::key, c.language);
+        PlayerPrefsFile::SetInt("money", 10);
+        LoadStore();
+        ASSERT_FALSE(store->Buy("shotgun", 500));
+        EXPECT_TRUE(log->Contains(c.message));
+        EXPECT_FALSE(log->Contains("钱包"));
+    }
 }
 
 TEST_F(StoreFixture, RemovedWeaponsAreNotSold) {
