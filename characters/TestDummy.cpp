@@ -20,16 +20,12 @@
 namespace dh {
 
 int TestDummy::kills = 0;
-std::vector<Ref<TestDummy>> TestDummy::ragdolls(4);
+CorpseRing<TestDummy> TestDummy::corpses(4);
 std::vector<Ref<TestDummy>> TestDummy::entities(2);
-
-void TestDummy::SetMaxRagdolls(int value) {
-    ragdolls.assign(static_cast<std::size_t>(std::max(1, value)), Ref<TestDummy>());
-}
 
 void TestDummy::ResetStatics() {
     kills = 0;
-    ragdolls.assign(4, Ref<TestDummy>());
+    corpses.Resize(4);
     entities.assign(2, Ref<TestDummy>());
 }
 
@@ -86,11 +82,7 @@ void TestDummy::Death() {
     Entity::Death();
     for (const Ref<Rigidbody2D>& body : rigidbodies)
         if (body) body->SetKinematic(false);
-    if (!ragdolls.empty()) {
-        if (TestDummy* oldest = ragdolls.back().Get()) dh::Destroy(&oldest->GetGameObject());
-        for (std::size_t i = ragdolls.size() - 1; i > 0; --i) ragdolls[i] = ragdolls[i - 1];
-        ragdolls[0] = this;
-    }
+    corpses.Push(*this);
     for (Ref<TestDummy>& d : entities)
         if (d.Get() == this) d.Reset();
     ++kills;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "characters/CorpseRing.h"
 #include "characters/Entity.h"
 #include "characters/IWeaponCartridgeEntity.h"
 #include "platform/core/Ref.h"
@@ -20,13 +21,13 @@ class SpriteRenderer;
 class TestDummy : public Entity, public IWeaponCartridgeEntity {
 public:
     static int kills;
-    // The fallen dummies kept, newest first.
-    static std::vector<Ref<TestDummy>> ragdolls;
     // The standing dummies a kick can reach.
     static std::vector<Ref<TestDummy>> entities;
 
-    static int maxRagdolls() { return static_cast<int>(ragdolls.size()); }
-    static void SetMaxRagdolls(int value);
+    // The fallen dummies kept, newest first.
+    static const std::vector<Ref<TestDummy>>& ragdolls() { return corpses.Slots(); }
+    static int maxRagdolls() { return corpses.Size(); }
+    static void SetMaxRagdolls(int value) { corpses.Resize(value); }
     static void ResetStatics();
 
     static void Reflect(TypeBuilder<TestDummy>& t);
@@ -52,6 +53,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    static CorpseRing<TestDummy> corpses;
+
     std::vector<Collider2D*> colldersHit;  // scratch of the current contact
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/AnimationColliderTrigger.h"
+#include "characters/CorpseRing.h"
 #include "characters/Entity.h"
 #include "characters/EntityBehaviour.h"
 #include "characters/ISpawnedZombie.h"
@@ -56,12 +57,12 @@ public:
     static constexpr float distStrikeZombie = 3.0f;
     static constexpr int ragdollEffects = 5;
 
-    // The corpses kept, newest first; empty slots are null.
-    static std::vector<Ref<ZombieInHome>> ragdolls;
     // Every zombie of the scene.
     static std::vector<Ref<ZombieInHome>> entities;
     static std::string lastPlaySound;
 
+    // The corpses kept, newest first; empty slots are null.
+    static const std::vector<Ref<ZombieInHome>>& ragdolls();
     static int maxRagdolls();
     // Forgets the corpses kept so far (they stay in the scene); below 1 keeps one.
     static void SetMaxRagdolls(int value);
@@ -190,9 +191,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    static CorpseRing<ZombieInHome> corpses;
+
     static void ReadEntities(const ZombieInHome* leaving);
     static AudioClip* RandomClip(const std::vector<Ref<AudioClip>>& clips);
-    void StoreCorpse();
+    static bool Upright(const Transform& node, float degrees);
+    void ScoreContact(const Collider2D& contact, const HitBullet& hitBullet);
     void Bake();
     bool IsResting() const;
     bool TorsoWithin(float degrees) const;

@@ -147,9 +147,9 @@ TEST_F(ZombieBodyTest, TheCorpseLimitRemovesTheOldestCorpse) {
     for (ZombieInHome* z : {first.Get(), second.Get(), third.Get()}) z->DamageFromArea(100);
     Step(1);
     EXPECT_FALSE(first) << "destroyed at the end of the frame";
-    ASSERT_EQ(ZombieInHome::ragdolls.size(), 2u);
-    EXPECT_EQ(ZombieInHome::ragdolls[0].Get(), third.Get());
-    EXPECT_EQ(ZombieInHome::ragdolls[1].Get(), second.Get());
+    ASSERT_EQ(ZombieInHome::ragdolls().size(), 2u);
+    EXPECT_EQ(ZombieInHome::ragdolls()[0].Get(), third.Get());
+    EXPECT_EQ(ZombieInHome::ragdolls()[1].Get(), second.Get());
 }
 
 TEST_F(ZombieBodyTest, ACorpseLimitBelowOneKeepsTheNewestCorpse) {
