@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "characters/IZombieListener.h"
-#include "characters/SortingByHeight.h"
+#include "characters/ShotTargetRegistry.h"
 #include "characters/WeaponCartridge.h"
+#include "characters/ZombieBodies.h"
 #include "characters/ZombieCharacteristic.h"
 #include "gore/splicing/DestroyBodyJoints.h"
 #include "gore/splicing/DestroyJoint.h"
@@ -29,30 +30,18 @@
 
 namespace dh {
 
-CorpseRing<ZombieInHome> ZombieInHome::corpses(6);
-std::vector<Ref<ZombieInHome>> ZombieInHome::entities;
-std::string ZombieInHome::lastPlaySound;
+ZombieBodies& ZombieInHome::Bodies() { return WorldState<ZombieBodies>(); }
 
-namespace {
+const std::vector<Ref<ZombieInHome>>& ZombieInHome::entities() { return Bodies().entities; }
 
-SortingByHeight sorting;
+const std::vector<Ref<ZombieInHome>>& ZombieInHome::ragdolls() { return Bodies().ragdolls.Slots(); }
 
-}  // namespace
+int ZombieInHome::maxRagdolls() { return Bodies().ragdolls.Size(); }
 
-int ZombieInHome::maxRagdolls() { return corpses.Size(); }
-
-void ZombieInHome::SetMaxRagdolls(int value) { corpses.Resize(value); }
-
-const std::vector<Ref<ZombieInHome>>& ZombieInHome::ragdolls() { return corpses.Slots(); }
-
-void ZombieInHome::ResetStatics() {
-    corpses.Resize(6);
-    entities.clear();
-    lastPlaySound.clear();
-}
+void ZombieInHome::SetMaxRagdolls(int value) { Bodies().ragdolls.Resize(value); }
 
 void ZombieInHome::UpdateSortingOrder() {
-    if (World::Exists()) sorting.Apply();
+    if (World::Exists()) Bodies().sorting.Apply();
 }
 
 void ZombieInHome::Reflect(TypeBuilder<ZombieInHome>& t) {
@@ -64,10 +53,7 @@ void ZombieInHome::Reflect(TypeBuilder<ZombieInHome>& t) {
         .Field("colorLegs", &ZombieInHome::colorLegs)
         .Field("spritesOfBody", &ZombieInHome::spritesOfBody)
         .Field("spritesOfLegs", &ZombieInHome::spritesOfLegs)
-        .Field("materialHolesSkin", &ZombieInHome::materialHolesSkin)
         .Field("floor", &ZombieInHome::floor)
-        .Field("rigidbodies", &ZombieInHome::rigidbodies)
-        .Field("spritesRigidbodies", &ZombieInHome::spritesRigidbodies)
         .Field("muscleJoints", &ZombieInHome::muscleJoints)
         .Field("body", &ZombieInHome::body)
         .Field("timerBullet", &ZombieInHome::timerBullet)
@@ -148,7 +134,7 @@ void ZombieInHome::Start() {
         if (reacts) area->AddListener(AreaDamage::Listener::Of(*this, &ZombieInHome::OnStateAreaActivation));
     }
     UpdateSortingOrder();
-    WeaponCartridge::AddEntityTriggers(*this);
+    ShotTargetRegistry::AddEntityTriggers(*this);
 }
 
 void ZombieInHome::Update() {
@@ -178,18 +164,19 @@ void ZombieInHome::LateUpdate() {
 }
 
 void ZombieInHome::OnDestroy() {
-    WeaponCartridge::RemoveEntityTriggers(*this);
-    lastPlaySound.clear();
+    ShotTargetRegistry::RemoveEntityTriggers(*this);
+    Bodies().lastPlaySound.clear();
     entityBehaviour.reset();
     ReadEntities(this);
     if (IZombieListener* listener = eventListener.Get()) listener->OnZombieDestroy(*this);
 }
 
 void ZombieInHome::ReadEntities(const ZombieInHome* leaving) {
-    entities.clear();
     if (!World::Exists()) return;
+    std::vector<Ref<ZombieInHome>>& all = Bodies().entities;
+    all.clear();
     for (ZombieInHome* z : FindObjectsOfType<ZombieInHome>(true))
-        if (z != leaving && !z->IsDestroying()) entities.emplace_back(z);
+        if (z != leaving && !z->IsDestroying()) all.emplace_back(z);
 }
 
 void ZombieInHome::OnSpawned(IZombieListener& listener, float scaleSpeed, DataAsset* kind) {

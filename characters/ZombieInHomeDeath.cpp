@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "characters/IZombieListener.h"
+#include "characters/ZombieBodies.h"
 #include "characters/ZombieInHome.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -68,7 +69,7 @@ void ZombieInHome::Death() {
     }
 
     triggetHealth.clear();
-    corpses.Push(*this);
+    Bodies().ragdolls.Push(*this);
 
     if (entityBehaviour) entityBehaviour->OnDeath();
     if (Animator* machine = animator.Get()) {
@@ -81,7 +82,7 @@ void ZombieInHome::Death() {
 bool ZombieInHome::EnableRagdollEffects() {
     if (Random::Value() > 0.8f) return false;
     int alive = 0;
-    for (const Ref<ZombieInHome>& z : entities)
+    for (const Ref<ZombieInHome>& z : entities())
         if (z && !z->isDead) ++alive;
     return alive <= ragdollEffects;
 }

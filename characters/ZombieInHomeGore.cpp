@@ -1,3 +1,4 @@
+#include "characters/ShotTargetRegistry.h"
 #include "characters/WeaponCartridge.h"
 #include "characters/ZombieInHome.h"
 #include "gore/areas/AreaDamage.h"
@@ -46,7 +47,7 @@ void ZombieInHome::OnSpliceBody(SpliceBody& splice) {
         ragdollRender.emplace_back(*lower, *lowerRender, GetTransform(), floor);
     }
     collidersBody.clear();
-    WeaponCartridge::UpdateEntityTriggers(*this);
+    ShotTargetRegistry::UpdateEntityTriggers(*this);
 }
 
 void ZombieInHome::OnDamageSprite(DamageOfSprite& damage) {

@@ -12,7 +12,7 @@ namespace dh {
 
 bool ZombieInHome::PlayerStrike(const Transform& player, int numHits, const PlayerStrikeListener& onHit) {
     for (const char* tag : {"attack", ""}) {
-        for (const Ref<ZombieInHome>& entry : entities) {
+        for (const Ref<ZombieInHome>& entry : entities()) {
             if (numHits <= 0) break;
             ZombieInHome* z = entry.Get();
             if (!z || !z->entityBehaviour || !z->entityBehaviour->OnPlayerStrike(tag)) continue;

@@ -1,3 +1,4 @@
+#include "characters/ZombieBodies.h"
 #include "characters/ZombieInHome.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
@@ -32,17 +33,19 @@ void ZombieInHome::PlaySound(AudioClip* clip) {
 }
 
 void ZombieInHome::PlaySoundOnce(AudioClip* clip) {
-    if (AudioListener::pause || !clip || lastPlaySound == clip->Name()) return;
+    std::string& last = Bodies().lastPlaySound;
+    if (AudioListener::pause || !clip || last == clip->Name()) return;
     AudioSource* source = sound.Get();
     if (!source || !source->IsEnabled()) return;
     source->PlayOneShot(clip);
-    lastPlaySound = clip->Name();
+    last = clip->Name();
 }
 
 void ZombieInHome::PlaySoundOneClip(AudioClip* clip) {
-    if (AudioListener::pause || !clip || lastPlaySound == clip->Name()) return;
+    std::string& last = Bodies().lastPlaySound;
+    if (AudioListener::pause || !clip || last == clip->Name()) return;
     if (AudioSource* source = sound.Get()) source->PlayOneShot(clip);
-    lastPlaySound = clip->Name();
+    last = clip->Name();
 }
 
 }  // namespace dh

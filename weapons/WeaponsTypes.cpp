@@ -42,7 +42,6 @@ void RegisterWeaponsTypes() {
     registry.Register<WeaponShotEffect, Behaviour>("WeaponShotEffect");
     registry.Register<WeaponRack, Behaviour>("WeaponRack");
     registry.AddStaticReset("weapons", [] {
-        WeaponCartridge::effectsHitIsEnabled = true;
         WeaponHands::shells = true;
         CameraShake::ResetStatics();
         ExplosionStage::ResetStatics();

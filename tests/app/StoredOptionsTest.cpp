@@ -66,7 +66,7 @@ TEST_P(StoredOptionsTest, AreInForceInTheFirstRoomWithoutTheOptionsScreenOpened)
     AudioListener::pause = c.on;
     WeaponHands::shells = !c.on;
     DamageSetting::Set(!c.on);
-    WeaponCartridge::effectsHitIsEnabled = !c.on;
+    WeaponCartridge::SetEffectsHitIsEnabled(!c.on);
     RenderDetail::tagDisabled = c.on ? RenderDetail::ALL : "";
 
     PlayToTheFirstRoom();
@@ -74,7 +74,7 @@ TEST_P(StoredOptionsTest, AreInForceInTheFirstRoomWithoutTheOptionsScreenOpened)
     EXPECT_EQ(AudioListener::pause, !c.on);
     EXPECT_EQ(WeaponHands::shells, c.on);
     EXPECT_EQ(DamageSetting::IsOn(), c.on);
-    EXPECT_EQ(WeaponCartridge::effectsHitIsEnabled, c.on);
+    EXPECT_EQ(WeaponCartridge::effectsHitIsEnabled(), c.on);
     EXPECT_EQ(RenderDetail::tagDisabled, c.on ? "" : RenderDetail::ALL);
     EXPECT_EQ(ZombieInHome::maxRagdolls(), c.ragdolls);
     EXPECT_EQ(TestDummy::maxRagdolls(), c.ragdolls);
