@@ -23,6 +23,9 @@ class Entity : public Behaviour, public IWeaponCartridgeEntity {
 public:
     static void Reflect(TypeBuilder<Entity>& t);
 
+    // No kind looks farther around a contact for the parts it hits.
+    static constexpr float maxNearbyRadius = 0.3f;
+
     std::vector<Ref<AreaDamage>> areasCache;
     float health = 10.0f;
     std::vector<Ref<Collider2D>> collidersBody;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "characters/Entity.h"
 #include "characters/IWeaponCartridgeEntity.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider2D.h"
@@ -22,6 +23,8 @@ struct ShotTargets {
     std::vector<std::unique_ptr<EntityTriggers>> entities;
     std::vector<std::unique_ptr<EntityTriggers>> tempList;
     int idTriggers = 0;
+    // Numbers the holds of the triggers, so that entities measure themselves once a shot.
+    unsigned shot = 0;
     // Sorted by instance and made again after the registry changed: shots ask for the
     // owner of every contact.
     std::vector<Owner> owners;
@@ -117,6 +120,25 @@ void ShotTargetRegistry::ActivateTriggers(int idShot) {
     if (s.idTriggers != 0) return;
     s.idTriggers = idShot;
     s.SetActiveAll(true);
+}
+
+void ShotTargetRegistry::ReserveTriggers(int idShot) {
+    ShotTargets& s = State();
+    if (s.idTriggers != 0) return;
+    s.idTriggers = idShot;
+    if (++s.shot == 0) s.shot = 1;
+}
+
+void ShotTargetRegistry::ActivateTriggersAlong(Vector2 origin, Vector2 direction, float distance) {
+    ShotTargets& s = State();
+    if (s.idTriggers == 0) return;
+    // A hit looks this far around its contact; Box2D's skin and rounding get the rest.
+    constexpr float reach = Entity::maxNearbyRadius + 0.05f;
+    for (std::size_t i = 0; i < s.entities.size() && s.entities[i]; ++i) {
+        EntityTriggers& entry = *s.entities[i];
+        if (!entry.IsActive() && entry.MeetsRay(origin, direction, distance, reach, s.shot))
+            entry.SetActiveTriggers(true);
+    }
 }
 
 void ShotTargetRegistry::DeactivateTriggers(int idShot) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "characters/EntityTriggers.h"
+#include "platform/core/Vector.h"
 
 namespace dh {
 
@@ -29,6 +30,16 @@ public:
     // The first owner keeps the triggers: other tokens change nothing.
     static void ActivateTriggers(int idShot);
     static void DeactivateTriggers(int idShot);
+
+    // A shot that knows its rays: it takes the triggers like ActivateTriggers but wakes
+    // none yet; each ray then wakes the entities it passes near (ActivateTriggersAlong),
+    // so bodies out of every ray's way are neither switched on nor posed.
+    static void ReserveTriggers(int idShot);
+    // While the triggers are held: switches on every entity with a collider within a hit's
+    // reach of the ray from `origin` along the unit `direction` over `distance` (0: the
+    // point). Their contacts, and the parts a hit looks for around its contact, are then
+    // all there as if every entity were on.
+    static void ActivateTriggersAlong(Vector2 origin, Vector2 direction, float distance);
 };
 
 }  // namespace dh

@@ -90,11 +90,12 @@ void WeaponCartridge::ShotBullet(WeaponSourceBullets bullet, ICartridgeWeapon& w
     // The weapon is a component; its instance id is the token of the shot's triggers.
     const auto* weaponObject = dynamic_cast<const Object*>(&weapon);
     const int token = weaponObject ? weaponObject->InstanceId() : -1;
-    ShotTargetRegistry::ActivateTriggers(token);
+    ShotTargetRegistry::ReserveTriggers(token);
     bullet.bullets = std::max(1, bullet.bullets);
     bullet.angleScatter *= weapon.ScaleAngleScatter();
     distLastAim = distToAim;
     bullet.hitsBullet.numsMax = std::max(1, bullet.hitsBullet.numsMax);
+    ShotTargetRegistry::ActivateTriggersAlong(rayPosition, {1.0f, 0.0f}, 0.0f);
     collidersOverlap = Physics2D::OverlapPointAll(rayPosition, bullet.layerBodies);
 
     const HitsBullet::ModeHit mode = bullet.hitsBullet.modeHit;
@@ -102,6 +103,7 @@ void WeaponCartridge::ShotBullet(WeaponSourceBullets bullet, ICartridgeWeapon& w
     for (int k = 0; k < bullet.bullets; ++k) {
         pelletRay = dh::ShotBullet(bullet.hitsBullet.GetRandomNumHits(), rayPosition,
                                    GetAngle(globalAngle, bullet.angleScatter, bullet.evenlySpread, k, bullet.bullets));
+        ShotTargetRegistry::ActivateTriggersAlong(rayPosition, pelletRay.rayDirection, bullet.distance);
         Physics2D::RaycastAll(rayPosition, pelletRay.rayDirection, bullet.distance, bullet.layerBodies, rayHits);
         OrderContacts(distToAim);
         FilterContacts(bullet.hitsBullet);

@@ -181,7 +181,7 @@ protected:
     // A bullet contact: score, areas and health, then holes and meat, the push of a
     // corpse, pain and flinch.
     bool TakeHit(const HitBullet& hitBullet, const Collider2D& contact) override;
-    float NearbyRadius() const override { return 0.3f; }
+    float NearbyRadius() const override { return maxNearbyRadius; }
     bool MarksPart(const GameObject& contact, const GameObject& near) const override;
     void OnHolePunched(SpriteRenderer& sprite) override;
     void PushParts(const HitBullet& hitBullet, Vector2 point, int found) override;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -102,6 +103,24 @@ TEST_F(CartridgeShotTest, TheBodyTriggersAreOnOnlyWhileTheShotIsResolved) {
     EXPECT_FALSE(vestCollider->IsEnabled());
     EXPECT_TRUE(cartridge.collidersOverlap.empty());
     EXPECT_EQ(cartridge.entity, nullptr);
+}
+
+TEST_F(CartridgeShotTest, AShotSwitchesOnOnlyTheBodiesItsRaysPassNear) {
+    // Both beside the ray's line at x 6: one a hand's breadth above it, one far above.
+    TestEntity* beside = MakeEntity("Beside", 6.0f, 1.0f, flesh);
+    beside->GetTransform().SetPosition({0.0f, 1.25f});
+    TestEntity* far = MakeEntity("Far", 6.0f, 1.0f, flesh);
+    far->GetTransform().SetPosition({0.0f, 10.0f});
+    const auto switchedOn = [](const TestEntity& e) {
+        return std::count(e.journal.begin(), e.journal.end(), "triggers on");
+    };
+    cartridge.Shot(*weapon, 20.0f);
+    EXPECT_EQ(switchedOn(*entity), 1) << "the body in the ray's way";
+    EXPECT_EQ(switchedOn(*beside), 1) << "within a hit's reach of the ray, where a hit looks for parts";
+    EXPECT_EQ(switchedOn(*far), 0);
+    EXPECT_EQ(far->journal.back(), "triggers off");
+    EXPECT_EQ(ShotTargetRegistry::idTriggers(), 0);
+    EXPECT_FALSE(beside->GetGameObject().GetComponentInChildren<BoxCollider2D>(true)->IsEnabled());
 }
 
 TEST_F(CartridgeShotTest, AShotLeavesTheTriggersOnWhenAnotherOwnerHoldsThem) {
