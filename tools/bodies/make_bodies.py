@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes the body templates and data of the zombie kinds, the person to be saved, the
-scenery corpses and the test dummy into assets/ (templates/zombies, data/zombies).
+scenery corpses and the test dummy into assets/ (templates/zombies, data/zombies), and each
+kind's damage lists (data/damages_<kind>_<part>), from the kinds' definitions in
+assets/data/kinds.
 
 The art's layout (picture sizes, pivots and joints in pixels, 100 to the unit) is the one
 tools/artgen draws; bodies face left in the game, so every x is mirrored and the sprites
 flipped. Run it from the repository root after changing a kind; the JSON it writes is
-kept in the repository like any hand-kept asset.
+kept in the repository.
 """
 
 import json
@@ -13,35 +15,33 @@ import math
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "scenegen"))
+import kinds as kind_definitions  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FLOOR = -20.0          # the physics floor every corpse falls onto
 PPU = 100.0
 
 # --- the art ---------------------------------------------------------------------------
 
-# name: picture size (w, h), pivot (x, y) and lower joint (x, y), pixels from the top left.
-# Torso: pivot at the waist, joint at the neck, plus the shoulder.
-LAYOUTS = {
-    "walker": {"head": ((48, 44), (21, 41)), "torso": ((53, 70), (24, 64), (29.5, 9), (27, 17.9)),
-               "pelvis": ((42, 36), (21, 6), (21, 19.4)), "upperarm": ((21, 55), (10.5, 10.5), (10.5, 42.5)),
-               "forearm": ((25, 61), (11.5, 9.5), (12, 44.7)), "thigh": ((25, 69), (12.5, 12.5), (12.5, 54.5)),
-               "shin": ((47, 70), (12.2, 11.2), (12.2, 55.2))},
-    "runner": {"head": ((45, 41), (19.5, 38)), "torso": ((47, 72), (20, 66), (27.3, 9), (24.2, 16.3)),
-               "pelvis": ((35, 34), (17.5, 6), (17.5, 18.2)), "upperarm": ((18, 56), (9, 8.8), (9, 44.8)),
-               "forearm": ((24, 62), (11, 8.1), (11.5, 46.9)), "thigh": ((21, 71), (10.5, 10.5), (10.5, 58.5)),
-               "shin": ((44, 74), (10.5, 9.5), (10.5, 59.5))},
-    "brute": {"head": ((50, 46), (22, 43)), "torso": ((78, 78), (34, 72), (44, 9), (40, 21.5)),
-              "pelvis": ((56, 38), (28, 6), (28, 20.6)), "upperarm": ((29, 67), (14.5, 14.5), (14.5, 50.5)),
-              "forearm": ((32, 77), (15, 12.9), (15.5, 54.9)), "thigh": ((32, 76), (16, 16), (16, 58)),
-              "shin": ((61, 71), (15.2, 14.2), (15.2, 56.2))},
-    "crawler": {"head": ((46, 42), (20, 39)), "torso": ((50, 66), (23, 60), (27.6, 9), (25.4, 17.4)),
-                "pelvis": ((38, 48), (19, 6), (19, 15.8)), "upperarm": ((20, 56), (10, 10), (10, 44)),
-                "forearm": ((26, 64), (12, 9.1), (12.5, 46.7)), "thigh": ((24, 54), (12, 12), (12, 32))},
-    "person": {"head": ((47, 43), (20.5, 40)), "torso": ((46, 70), (23, 64), (24, 9), (23, 17.4)),
-               "pelvis": ((40, 36), (20, 6), (20, 19.4)), "upperarm": ((20, 54), (10, 10), (10, 42)),
-               "forearm": ((24, 59), (11, 9.1), (11.5, 43.9)), "thigh": ((24, 70), (12, 12), (12, 56)),
-               "shin": ((46, 71), (11.8, 10.8), (11.8, 56.8))},
-}
+# Each kind is defined in assets/data/kinds/<kind>.json (read by tools/scenegen/kinds.py):
+# its art's layout, weight, gait, sounds, wound spots and character. A layout gives per part
+# the picture size (w, h), the pivot (x, y) and the lower joint (x, y), pixels from the top
+# left; the torso gives the neck and the shoulder instead.
+
+def layout_of(kind):
+    def joints(part, e):
+        if part == "head":
+            return (tuple(e["size"]), tuple(e["pivot"]))
+        if part == "torso":
+            return (tuple(e["size"]), tuple(e["pivot"]), tuple(e["neck"]), tuple(e["shoulder"]))
+        return (tuple(e["size"]), tuple(e["pivot"]), tuple(e["joint"]))
+    return {part: joints(part, e) for part, e in kind["layout"].items()}
+
+
+KINDS = kind_definitions.definitions()
+LAYOUTS = {name: layout_of(kind) for name, kind in KINDS.items()}
+# The scenery corpses: the first wears the person's clothes.
 LAYOUTS["corpse1"] = LAYOUTS["person"]
 LAYOUTS["corpse2"] = {"head": ((46, 42), (20, 39)), "torso": ((42, 68), (21, 62), (22, 9), (21, 16.7)),
                       "pelvis": ((51, 34), (25.5, 6), (25.5, 18.2)), "upperarm": ((19, 52), (9.5, 9.2), (9.5, 40.2)),
@@ -61,7 +61,8 @@ def sprite_names(kind, skin):
     if ART == "placeholder":
         base = "zombie%d" % (1 + (skin % 2))
         return {p: "@sprites/%s_%s" % (base, p) for p in PLACEHOLDER}, {}
-    prefix = kind + (str(skin + 1) if kind in ("walker", "runner", "brute", "crawler") else "")
+    numbered = kind in KINDS and KINDS[kind]["skins"] > 1
+    prefix = kind + (str(skin + 1) if numbered else "")
     names = {p: "@sprites/%s_%s" % (prefix, p) for p in LAYOUTS[kind]}
     meat = {p: ["@sprites/%s_%s_meat1" % (kind, p), "@sprites/%s_%s_meat2" % (kind, p)] for p in LAYOUTS[kind]}
     return names, meat
@@ -108,7 +109,7 @@ class Part:
         return [round(w / PPU * 0.8, 3), round(h / PPU * 0.9, 3)], [round(-cx, 3), round(cy, 3)]
 
 
-def build_parts(kind, skin, person=False):
+def build_parts(kind, skin):
     lay = layout(kind)
     sprites, meat = sprite_names(kind, skin)
     back = [0.62, 0.6, 0.6, 1.0]
@@ -134,7 +135,7 @@ def build_parts(kind, skin, person=False):
         leg += (ssize[1] - spivot[1]) / PPU
     waist = round(leg, 4)
 
-    heavy = {"walker": 1.0, "runner": 0.8, "brute": 1.6, "crawler": 0.9}.get(kind, 1.0)
+    heavy = KINDS[kind]["mass"] if kind in KINDS else 1.0
     parts.append(Part("torso", "Тело", sprites["torso"], None, (0.0, waist), torso_size, torso_pivot, 12, front,
                       9.0 * heavy, None))
     hsize, hpivot = lay["head"][0], lay["head"][1]
@@ -372,15 +373,9 @@ def back_to(state_name, target, duration=0.1):
 
 def controller(kind, rig):
     """The living kind's state machine."""
-    if kind == "crawler":
+    if KINDS[kind].get("crawls"):
         return crawler_controller(rig)
-    tune = {
-        "walker": dict(walk=1.3, speed=-0.85, fast=-1.5, run=-3.0, swing=22, step=28, arms=78, head=-6, bob=0.03),
-        "runner": dict(walk=0.9, speed=-1.3, fast=-2.2, run=-4.2, swing=32, step=40, arms=60, head=-10, bob=0.05),
-        "brute": dict(walk=1.6, speed=-0.6, fast=-1.0, run=-2.2, swing=16, step=20, arms=70, head=-2, bob=0.04),
-        "person": dict(walk=1.0, speed=-1.6, fast=-2.2, run=-3.4, swing=26, step=30, arms=-10, head=0, bob=0.03),
-    }[kind]
-    t = tune
+    t = KINDS[kind]["gait"]
     states = [
         idle(rig, 2.0),
         walk_cycle(rig, "Идти", t["walk"], t["step"], t["swing"], t["arms"], 8, t["head"], t["bob"], t["speed"]),
@@ -390,7 +385,7 @@ def controller(kind, rig):
                    t["run"], extra=[rig.still("torso", -14, 0.62)]),
         walk_cycle(rig, "Хромать", t["walk"] * 1.3, 6, t["swing"] * 0.6, t["arms"], 4, t["head"] + 6, t["bob"] + 0.05,
                    t["speed"] * 0.55, extra=[rig.still("shinBack", -60, t["walk"] * 1.3)]),
-        strike(rig, "Удар", 1.0 if kind != "brute" else 1.3, 18, 0.55),
+        strike(rig, "Удар", t["strikeLength"], 18, 0.55),
         strike(rig, "УдарРазбег", 0.8, 28, 0.45, speed_before=t["run"] * 0.5),
         eat(rig, 1.2),
         reaction(rig, "ПолучитьУдар", 0.7, 24, 0.0, 1.6),
@@ -526,7 +521,7 @@ def gore(root, parts, by_key, kind, index):
     torso = p["torso"].path
 
     def damaged(key, path, number):
-        if ART == "placeholder" or kind == "person":
+        if ART == "placeholder" or KINDS[kind].get("living"):
             return []
         part = key.replace("Back", "").replace("Front", "")
         return [R + child(index, path, "Damage", [{"type": "DamageOfSprite", "idDamage": "%s_%d" % (part, number),
@@ -563,7 +558,7 @@ def gore(root, parts, by_key, kind, index):
     if "thighFront" in p:
         for side in ("Front", "Back"):
             thigh = p["thigh" + side].path
-            events = ["Ползти"] if kind not in ("crawler", "person") else []
+            events = [] if lies_down(kind) else ["Ползти"]
             add_area(thigh, area("leg" + side, 0.2, 6.0,
                                  damaged("thigh" + side, thigh, 1) +
                                  wound(thigh, "KneeWound", (0.0, -0.3), 270) +
@@ -584,11 +579,15 @@ def gore(root, parts, by_key, kind, index):
                          [splice], position=[0.0, line]))
 
 
-def zombie_template(kind, skin_kind=None, person=False):
-    parts, by_key, waist = build_parts(kind, 0, person)
+def lies_down(kind):
+    """A kind that already crawls, or a person, does not drop to crawl on a broken leg."""
+    return bool(KINDS[kind].get("crawls") or KINDS[kind].get("living"))
+
+
+def zombie_template(kind):
+    parts, by_key, waist = build_parts(kind, 0)
     rig = Rig(by_key, waist)
-    name = {"walker": "Walker", "runner": "Runner", "brute": "Brute", "crawler": "Crawler",
-            "person": "Person"}[kind]
+    name = KINDS[kind]["name"]
     roots = nest(parts, by_key)
     index = index_objects(roots)
     gore(name, parts, by_key, kind, index)
@@ -607,7 +606,7 @@ def zombie_template(kind, skin_kind=None, person=False):
         if k in by_key:
             triggers.append({"partBody": R + by_key[k].path, "health": 8.0})
     zombie = {
-        "type": "AlivePerson" if False else "ZombieInHome",
+        "type": "ZombieInHome",
         "character": "@data/zombies/" + kind,
         "materialBody": "@physics/flesh",
         "materialHolesSkin": "@materials/holes_skin",
@@ -624,7 +623,7 @@ def zombie_template(kind, skin_kind=None, person=False):
         "soundsSliceJoints": snd["sever"],
         "triggetHealth": triggers,
         "triggersBreakLegs": [R + by_key[k].path for k in ("thighFront", "thighBack", "shinFront", "shinBack") if k in by_key],
-        "playAnimationArea": [] if kind in ("crawler", "person") else [{"state": "Ползти", "method": 3}],
+        "playAnimationArea": [] if lies_down(kind) else [{"state": "Ползти", "method": 3}],
         "maxScores": 40,
     }
     template = {
@@ -640,48 +639,56 @@ def sounds(kind):
     if ART == "placeholder":
         groan = ["@sounds/sfx_zombie_groan_1", "@sounds/sfx_zombie_groan_2"]
         return {"rage": groan, "pain": groan, "die": groan, "sever": ["@sounds/sfx_flesh_impact"]}
-    if kind == "person":
-        return {"rage": [], "pain": ["@sounds/sfx_person_pain_1", "@sounds/sfx_person_pain_2"],
-                "die": ["@sounds/sfx_person_death"], "sever": ["@sounds/sfx_sever_1", "@sounds/sfx_sever_2"]}
-    rage = {"brute": ["@sounds/sfx_zombie_rage_3"]}.get(kind, ["@sounds/sfx_zombie_rage_1", "@sounds/sfx_zombie_rage_2"])
-    return {"rage": rage,
-            "pain": ["@sounds/sfx_zombie_pain_1", "@sounds/sfx_zombie_pain_2", "@sounds/sfx_zombie_pain_3"],
-            "die": ["@sounds/sfx_zombie_death_1", "@sounds/sfx_zombie_death_2", "@sounds/sfx_zombie_death_3"],
-            "sever": ["@sounds/sfx_sever_1", "@sounds/sfx_sever_2", "@sounds/sfx_sever_3"]}
-
-
-KINDS = {
-    "walker": dict(health=10, strike=1.0, start=["Идти"], slide=[0.3, 0.15],
-                   body=[[0.86, 0.92, 0.84, 1], [0.95, 0.9, 0.88, 1], [0.8, 0.86, 0.9, 1]],
-                   legs=[[1, 1, 1, 1], [0.85, 0.85, 0.9, 1]]),
-    "runner": dict(health=7, strike=1.0, start=["Бег"], slide=[0.4, 0.2],
-                   body=[[0.9, 0.9, 0.85, 1], [1, 0.92, 0.92, 1]], legs=[[1, 1, 1, 1]]),
-    "brute": dict(health=24, strike=2.0, start=["Идти"], slide=[0.2, 0.1],
-                  body=[[0.82, 0.85, 0.8, 1], [0.9, 0.85, 0.8, 1]], legs=[[0.9, 0.9, 0.9, 1], [1, 1, 1, 1]]),
-    "crawler": dict(health=8, strike=1.0, start=["Ползти"], slide=[0.3, 0.1],
-                    body=[[0.85, 0.9, 0.82, 1], [0.92, 0.88, 0.86, 1]], legs=[[1, 1, 1, 1]]),
-    "person": dict(health=6, strike=0.0, start=["Идти"], slide=[0, 0.1],
-                   body=[[1, 1, 1, 1]], legs=[[1, 1, 1, 1]]),
-}
+    return KINDS[kind]["sounds"]
 
 
 def characteristic(kind):
-    k = KINDS[kind]
-    skins = 1 if (ART == "placeholder" or kind == "person") else 3
+    k = KINDS[kind]["character"]
+    living = KINDS[kind].get("living", False)
+    skins = 1 if ART == "placeholder" else KINDS[kind]["skins"]
     random_sprites = []
     if skins > 1:
         for part in layout(kind):
             random_sprites.append({"replace": "@sprites/%s1_%s" % (kind, part),
                                    "sprites": ["@sprites/%s%d_%s" % (kind, s + 1, part) for s in range(skins)]})
-    elif ART == "placeholder" and kind != "person":
+    elif ART == "placeholder" and not living:
         for part in PLACEHOLDER:
             random_sprites.append({"replace": "@sprites/zombie1_%s" % part,
                                    "sprites": ["@sprites/zombie1_%s" % part, "@sprites/zombie2_%s" % part]})
-    return {"type": "AlivePersonCharacter" if kind == "person" else "ZombieCharacteristic",
-            "slide": k["slide"], "damageStrike": k["strike"], "health": k["health"],
-            "animatorController": "@data/zombies/controller_" + kind, "animationStart": k["start"],
-            "colorsBody": k["body"], "colorsLegs": k["legs"], "randomSprites": random_sprites,
-            "damageSkin": kind != "person"}
+    return {"type": "AlivePersonCharacter" if living else "ZombieCharacteristic",
+            "slide": k["slide"], "damageStrike": k["damageStrike"], "health": k["health"],
+            "animatorController": "@data/zombies/controller_" + kind, "animationStart": k["animationStart"],
+            "colorsBody": k["colorsBody"], "colorsLegs": k["colorsLegs"], "randomSprites": random_sprites,
+            "damageSkin": not living}
+
+
+# The decals of each body part's damage list, in order: (blood, hole or None). A kind's
+# definition gives the spot of each on its picture.
+WOUNDS = {
+    "head": [("damage_blood_2", "damage_hole_1"), ("damage_blood_3", None)],
+    "torso": [("damage_blood_4", "damage_hole_2"), ("damage_blood_3", None), ("damage_blood_2", None)],
+    "pelvis": [("damage_blood_3", None)],
+    "upperarm": [("damage_blood_1", None)],
+    "forearm": [("damage_blood_1", None)],
+    "thigh": [("damage_blood_2", None)],
+    "shin": [("damage_blood_1", None)],
+}
+
+
+def damage_list(kind, part):
+    """The damaged copies of one part's picture, shared by every zombie of the kind."""
+    spots = KINDS[kind]["wounds"][part]
+    if len(spots) != len(WOUNDS[part]):
+        sys.exit("kind %s: the %s takes %d wound spots, not %d" % (kind, part, len(WOUNDS[part]), len(spots)))
+    damages = []
+    for number, ((blood, hole), spot) in enumerate(zip(WOUNDS[part], spots), 1):
+        damage = {"idDamage": "%s_%d" % (part, number), "blood": "@sprites/" + blood, "positionPixels": spot}
+        if hole:
+            damage["hole"] = "@sprites/" + hole
+        damages.append(damage)
+    skins = KINDS[kind]["skins"]
+    return {"type": "ListDamagesSprites", "spriteSource": "@sprites/%s1_%s" % (kind, part), "group": part,
+            "skins": ["@sprites/%s%d_%s" % (kind, s, part) for s in range(2, skins + 1)], "damages": damages}
 
 
 # A wound's drop: it tumbles or stretches through four frames in flight and leaves the
@@ -779,15 +786,16 @@ def main():
                                                                          "_BloodTex": "textures/gore_hole_blood"}})
     write("templates/zombies/blood_drop.json", BLOOD_DROP)
     walker_rig = None
-    for kind in ("walker", "runner", "brute", "crawler", "person"):
-        if ART == "placeholder" and kind not in ("walker", "runner", "brute", "crawler", "person"):
-            continue
+    for kind in KINDS:
         template, machine, rig = zombie_template(kind)
         if kind == "walker":
             walker_rig = rig
         write("templates/zombies/%s.json" % kind, template)
         write("data/zombies/controller_%s.json" % kind, machine)
         write("data/zombies/%s.json" % kind, characteristic(kind))
+        if ART != "placeholder" and not KINDS[kind].get("living"):
+            for part in LAYOUTS[kind]:
+                write("data/damages_%s_%s.json" % (kind, part), damage_list(kind, part))
     write("data/zombies/controller_breaklegs.json", crawler_controller(walker_rig, -0.4))
     if ART != "placeholder":
         write("templates/zombies/corpse1.json", corpse_template("corpse1", "Corpse1", {

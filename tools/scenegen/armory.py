@@ -6,8 +6,8 @@ group labelled. Run it again after changing it here."""
 import json
 import pathlib
 
+import weapons
 from ui import BONE, obj, panel, text
-from weapon_names import WEAPON_NAMES
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 ASSETS = ROOT / "assets"
@@ -16,19 +16,6 @@ ASSETS = ROOT / "assets"
 PIXELS_PER_METRE = 100
 FLOOR = -2.95
 
-# The picture each weapon's rig is drawn around (tools/artgen/WeaponArt.cpp): its size in
-# pixels and its pivot as a share of that size from the lower left, so a weapon can be
-# centred on its place on the rack, and the scale it hangs at.
-WEAPON_ART = {
-    "pistol": ((64, 36), (0.234, 0.444), 2.0),
-    "deagle": ((84, 42), (0.202, 0.429), 1.8),
-    "ak12": ((176, 48), (0.284, 0.458), 1.3),
-    "shotgun": ((164, 38), (0.305, 0.474), 1.3),
-    "crossbow": ((124, 70), (0.355, 0.371), 1.3),
-    "rpg": ((196, 46), (0.286, 0.304), 1.15),
-    "flamer": ((156, 52), (0.269, 0.5), 1.3),
-    "axe": ((112, 48), (0.107, 0.375), 1.4),
-}
 # Each rack holds two rows of two weapons; its picture is 5.8 x 4.4 metres.
 RACKS = [(-3.1, 0.8), (3.1, 0.8)]
 PLACE_OFFSETS = [(-1.45, 1.1), (1.45, 1.1), (-1.45, -1.1), (1.45, -1.1)]
@@ -71,23 +58,29 @@ def weapon_places():
 
 
 def hung_weapon(weapon, place):
-    (w, h), (px, py), scale = WEAPON_ART[weapon]
+    """The weapon's picture (drawn by tools/artgen/WeaponArt.cpp) has the size in pixels and
+    the pivot, as a share of that size from the lower left, that its definition's armory entry
+    gives, so it can be centred on its place on the rack at the scale it hangs at."""
+    art = weapon["armory"]
+    (w, h), (px, py), scale = art["pictureSize"], art["pivot"], art["scale"]
     # The picture's centre on the place, a little above the plaque.
     at = (place[0] - (0.5 - px) * w / PIXELS_PER_METRE * scale,
           place[1] + 0.25 - (0.5 - py) * h / PIXELS_PER_METRE * scale)
-    return {"name": weapon, "position": [round(at[0], 3), round(at[1], 3), 0], "scale": [scale, scale],
-            "children": [{"template": "weapon_" + weapon, "name": weapon}]}
+    name = weapon["id"]
+    return {"name": name, "position": [round(at[0], 3), round(at[1], 3), 0], "scale": [scale, scale],
+            "children": [{"template": "weapon_" + name, "name": name}]}
 
 
 def armory_scene():
     places = weapon_places()
+    hung = weapons.definitions()  # the racks hold the first eight
     room = [{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
              "components": [{"type": "Camera", "orthographicSize": 3.6, "backgroundColor": [0.04, 0.035, 0.035, 1]}]},
             sprite_object("Room", "room_background", (0, 0), 1, -100)]
     room[1]["position"][2] = 20
     racks = [sprite_object("Rack %d" % (i + 1), "armory_rack", at, 1, -60) for i, at in enumerate(RACKS)]
-    weapons = {"name": "Weapons", "components": [{"type": "WeaponRack"}],
-               "children": [hung_weapon(weapon, place) for (weapon, _, _), place in zip(WEAPON_NAMES, places)]}
+    hanging = {"name": "Weapons", "components": [{"type": "WeaponRack"}],
+               "children": [hung_weapon(weapon, place) for weapon, place in zip(hung, places)]}
     bench = sprite_object("Bench", "armory_bench", (0, BENCH_Y), 1, -50)
     shown = []
     labels = []
@@ -98,12 +91,14 @@ def armory_scene():
                  "children": [sprite_object(sprite, sprite, offset, scale, 10) for sprite, offset, scale in things]}
         shown.append(group)
         labels.append(plaque("Label " + english, russian, english, (x, BENCH_Y - 0.05), 160))
-    for (weapon, russian, english), place in zip(WEAPON_NAMES, places):
-        labels.append(plaque("Label " + weapon, russian, english, (place[0], place[1] - 0.72), 230))
+    for weapon, place in zip(hung, places):
+        names = weapon["names"]
+        labels.append(plaque("Label " + weapon["id"], names["russian"], names["english"], (place[0], place[1] - 0.72),
+                             230))
     board = obj("Labels", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 5},
                            {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1.0}],
                 labels)
-    return {"objects": room + racks + [weapons, bench] + shown + [board]}
+    return {"objects": room + racks + [hanging, bench] + shown + [board]}
 
 
 def main():

@@ -9,6 +9,7 @@ import json
 import os
 
 import lives_store
+import modes
 from ui import back_key
 
 SCENES = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'scenes')
@@ -74,8 +75,9 @@ def start_screen():
     # One life: a run is one level, so the hearts say nothing here.
     screen['children'] = [c for c in screen['children'] if c['name'] not in ('Lives Label', 'Lives', 'Life 1', 'Life 2', 'Life 3')]
     title = child(screen, 'Title')
-    component(title, 'Text')['text'] = 'Barricade'
-    component(title, 'SimpleLocalisation').update({'russian': 'Баррикада', 'eng': 'Barricade'})
+    russian, english = modes.names(MODE)
+    component(title, 'Text')['text'] = english
+    component(title, 'SimpleLocalisation').update({'russian': russian, 'eng': english})
     # The loader opens the furthest level the player has reached, not a run's corridor.
     screen['children'].remove(child(screen, 'Level Label'))
     screen['children'].remove(child(screen, 'Level'))

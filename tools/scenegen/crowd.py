@@ -4,6 +4,7 @@ three levels, built on the room mode's scenes: python3 tools/scenegen/crowd.py
 """
 import barricade as base
 import lives_store
+import modes
 
 WALKER = {'priority': 3, 'zombie': '@templates/zombies/walker', 'characters': '@data/zombies/walker'}
 RUNNER = {'priority': 1, 'zombie': '@templates/zombies/runner', 'characters': '@data/zombies/runner'}
@@ -18,7 +19,8 @@ LEVELS = [
 ]
 
 
-def start_screen(mode, russian, english):
+def start_screen(mode):
+    russian, english = modes.names(mode)
     scene = lives_store.drop_lives_store(base.load('room_start'))
     screen = base.child(scene['objects'][0], 'Start Screen')
     settings = base.component(screen, 'SettingsStartGame')
@@ -86,8 +88,8 @@ RESCUE_LEVELS = [
 
 
 if __name__ == '__main__':
-    for mode, russian, english, levels in (('crowd', 'Толпа', 'Crowd', LEVELS), ('rescue', 'Спасение', 'Rescue', RESCUE_LEVELS)):
-        start_screen(mode, russian, english)
+    for mode, levels in (('crowd', LEVELS), ('rescue', RESCUE_LEVELS)):
+        start_screen(mode)
         level_loader(mode)
         for i, (room, spawners, time_crowd) in enumerate(levels):
             level(mode, i, room, spawners, time_crowd)

@@ -9,6 +9,7 @@ import json
 import pathlib
 
 import restyle
+import weapons
 from ui import BONE, LEFT, button, call, image, value_text
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -44,8 +45,9 @@ def add_slider_values(scene):
 
 
 def store_popup_and_legend(scene):
-    """The training's weapon store sells and explains itself as the start screens' stores do."""
-    store = named(named(scene["objects"], "Canvas")["children"], "Weapon Store")
+    """The training's weapon store sells the weapons and explains itself as the start screens'
+    stores do."""
+    store = weapons.fill_store(named(named(scene["objects"], "Canvas")["children"], "Weapon Store"))
     restyle.price_and_buy(store)
     restyle.colour_legend(store)
     return scene

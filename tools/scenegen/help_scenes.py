@@ -6,6 +6,7 @@ assets/templates/player.json, so run player_scenes.py first when those change.""
 import json
 import pathlib
 
+import modes
 from ui import (BLOOD, BONE, CENTER, LEFT, MUTED, back_key, button, call, full_rect, image, music, obj, panel, rect, text,
                 value_text)
 
@@ -131,26 +132,10 @@ def device_text(name, wordings, pos, size, font, color):
     return t
 
 
-MODE_LIST = [
-    ("room_start", "Комнаты", "Rooms", "room_background",
-     "Комната за комнатой. Мертвецы идут волнами, каждая следующая комната опаснее.",
-     "Room after room. The dead come in waves, and each room is worse than the last.", True),
-    ("barricade_start", "Баррикада", "Barricade", "barricade_0",
-     "Держите баррикаду: волны всё сильнее, а за деньги её можно починить.",
-     "Hold the barricade: the waves grow stronger, and money repairs it.", False),
-    ("crowd_start", "Толпа", "Crowd", "room_background_rust",
-     "Пробейтесь сквозь толпу, пока время не вышло: чем дальше, тем быстрее мертвецы.",
-     "Break through the crowd before time runs out: the further, the faster the dead.", False),
-    ("rescue_start", "Спасение", "Rescue", "room_background_ward",
-     "Проведите людей мимо себя: если мертвецы убьют кого-то, уровень проигран.",
-     "Let the people past you: if the dead kill one of them, the level is lost.", False),
-    ("training_start", "Тренировка", "Training", "dummy_torso",
-     "Свои правила: число и темп мертвецов, бессмертие. Магазин открыт, в тире есть манекены.",
-     "Your own rules: how many dead, how fast, immortality. The store is open; the range has dummies.", False),
-    ("clearing_start", "Зачистка", "Clearing", "room_door",
-     "Очищайте комнаты коридора: двери выхода откроются, когда никого не останется.",
-     "Clear the corridor's rooms: the exits open once nobody is left.", False),
-]
+def mode_list():
+    """(start scene, names, picture, about, shown first) of each mode, in the menu's order."""
+    return [(m["startScene"], m["names"]["russian"], m["names"]["english"], m["help"]["picture"], m["help"]["russian"],
+             m["help"]["english"], m["help"].get("shownFirst", False)) for m in modes.definitions()]
 
 
 def tutorial_screen():
@@ -174,11 +159,12 @@ def tutorial_screen():
 
 def modes_screen():
     frame = MODES + "/Frame"
+    listed = mode_list()
     children = [text("Title", "Режимы", "Game modes", (0, 205), (460, 44), 32),
-                image("Picture", MODE_LIST[0][3], (90, 60), (320, 180)),
+                image("Picture", listed[0][3], (90, 60), (320, 180)),
                 button("Play", "Играть", "Play", (90, -200), (220, 50), 22)]
     helps = []
-    for i, (scene, ru, en, picture, about_ru, about_en, default) in enumerate(MODE_LIST):
+    for i, (scene, ru, en, picture, about_ru, about_en, default) in enumerate(listed):
         children.append(button(scene, ru, en, (-200, 130 - i * 58), (180, 48), 20, enabled=not default))
         children[-1]["components"][-1].pop("interactable", None)
         if default:
@@ -189,7 +175,7 @@ def modes_screen():
                       "image": frame + "/Picture", "title": frame + "/" + ru, "text": frame + "/" + ru + " text",
                       "screenshot": "@sprites/" + picture, "sceneName": scene})
     for c in children:
-        if c["name"] in [m[0] for m in MODE_LIST]:
+        if c["name"] in [m[0] for m in listed]:
             c["components"][1]["color"] = [1, 1, 1, 1]
             c["children"][0]["components"][1]["color"] = BONE
     return obj("Режимы", [full_rect(), {"type": "ScreenMenu", "group": "help"}],

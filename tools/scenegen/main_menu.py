@@ -3,6 +3,7 @@ just ended with its highscore submission."""
 
 import json
 
+import modes
 from ui import (BLOOD, BONE, CENTER, LEFT, MONEY, MUTED, RIGHT, back_key, backdrop, button, call, canvas, full_rect, image,
                 music, obj, panel, rect, text, value_text)
 
@@ -21,16 +22,13 @@ def back_button(screen, pos=(0, -250)):
 
 
 def main_screen():
-    # Each mode's entry and the start screen it opens.
-    modes = [("Rooms", "Комнаты", "Rooms", "room_start"), ("Barricade", "Баррикада", "Barricade", "barricade_start"),
-             ("Crowd", "Толпа", "Crowd", "crowd_start"), ("Rescue", "Спасение", "Rescue", "rescue_start"),
-             ("Training", "Тренировка", "Training", "training_start"),
-             ("Clearing", "Зачистка", "Clearing", "clearing_start")]
     children = [image("Logo", "logo", (0, 215), (430, 120), aspect=True),
                 text("Modes Title", "Режимы", "Game modes", (-170, 128), (300, 30), 20, MUTED)]
-    for i, (name, russian, english, start) in enumerate(modes):
-        children.append(button(name, russian, english, (-170, 80 - i * 64), (290, 56), 24, True,
-                               [call(MENU, "GameMenu.LoadScene", start)]))
+    # Each mode's entry opens its start screen.
+    for i, mode in enumerate(modes.definitions()):
+        names = mode["names"]
+        children.append(button(names["english"], names["russian"], names["english"], (-170, 80 - i * 64), (290, 56),
+                               24, True, [call(MENU, "GameMenu.LoadScene", mode["startScene"])]))
     children += [
         button("Weapons", "Оружие", "Weapons", (170, 80), (250, 56), 22),
         button("Records", "Рекорды", "Highscores", (170, 16), (250, 56), 22,
@@ -161,11 +159,6 @@ def options_settings():
             "bloodEffectsHits": "@data/effects_hits_bullet"}
 
 
-# Each mode whose run ends in a result: its form id (the start screen's) and its game id at the service.
-HIGHSCORE_MODES = [("room", "deadhall-room"), ("barricade", "deadhall-barricade"), ("crowd", "deadhall-crowd"),
-                   ("rescue", "deadhall-rescue"), ("clearing", "deadhall-clearing")]
-
-
 def best_name(name, mode):
     """The room keeps the plain name, so that its list keeps the path it has always had."""
     return name if mode == "room" else name + " " + mode.capitalize()
@@ -241,7 +234,7 @@ def mode_forms(frame, panels):
     """One submission per mode on the same panels: only the one whose id the finished run names
     answers the send button, and it opens its own mode's best list."""
     forms = []
-    for mode, game in HIGHSCORE_MODES:
+    for mode, game in modes.with_highscores():
         best = frame + "/" + best_name("Best", mode)
         forms.append({"type": "SendHighscores", "id": mode, "URL": SERVICE + "highscores", "game": game, **panels,
                       "highscores": best, "showHighscores": mode, "screenHighscores": best,
@@ -252,7 +245,7 @@ def mode_forms(frame, panels):
 def mode_lists(frame, y):
     """The modes' best lists in one place, each hidden until its form has sent."""
     lists = []
-    for mode, game in HIGHSCORE_MODES:
+    for mode, game in modes.with_highscores():
         name = best_name("Best", mode)
         best = highscore_list(frame + "/" + name, name, y, 5, mode, game)
         best["active"] = False
@@ -399,15 +392,12 @@ def publisher_links():
     return obj("Publisher", [rect((0, -275), (940, 32)), {"type": "KorvelGame.BtnCommonKorvel"}], children)
 
 
-# The modes whose result names the level reached under the mode's own name; the room and
-# the barricade have lines of their own on the result screen.
-LEVEL_MODES = ["crowd", "rescue", "clearing"]
-
-
 def level_lines():
-    """One line per mode for the level its run reached, shown only after a run of that mode."""
+    """One line per mode whose result names the level its run reached under the mode's own
+    name, shown only after a run of that mode; the room and the barricade have lines of their
+    own on the result screen."""
     lines = []
-    for mode in LEVEL_MODES:
+    for mode in modes.naming_level():
         path = RESULT + "/Frame/Level " + mode + "/Text"
         label = text("Text", "Уровень: ", "Level: ", (0, 0), (420, 32), 22, BONE)
         label["active"] = False

@@ -10,6 +10,7 @@ import lives_store
 import main_menu
 import restyle
 import rooms
+import weapons
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCENES = ROOT / "assets" / "scenes"
@@ -21,11 +22,11 @@ def write(name, data):
 
 
 def main():
-    start = lives_store.add_lives_store(restyle.drop_barricade(
-        restyle.restyle_start_screen(json.loads((SCENES / "room_start.json").read_text(encoding="utf-8")))))
+    room = weapons.fill_scene_store(json.loads((SCENES / "room_start.json").read_text(encoding="utf-8")))
+    start = lives_store.add_lives_store(restyle.drop_barricade(restyle.restyle_start_screen(room)))
     write("room_start", start)
     # The clearing mode's start screen is kept by hand; it takes the same finish.
-    clearing = json.loads((SCENES / "clearing_start.json").read_text(encoding="utf-8"))
+    clearing = weapons.fill_scene_store(json.loads((SCENES / "clearing_start.json").read_text(encoding="utf-8")))
     write("clearing_start", lives_store.add_life_button(restyle.drop_barricade(restyle.restyle_start_screen(clearing))))
     write("main_menu", main_menu.add_placements(main_menu.scene(start)))
     write("room_level", rooms.loading_scene(damage_preparation.damage_lists()))

@@ -16,16 +16,9 @@ place):
 import json
 import pathlib
 
-SCENES = pathlib.Path(__file__).resolve().parents[2] / 'assets' / 'scenes'
+import modes
 
-# The levels of each mode, under the mode's name as its start screen gives it.
-LEVELS = {
-    'room': ['room_%d' % n for n in range(1, 7)],
-    'barricade': ['barricade_%d' % n for n in range(1, 4)],
-    'crowd': ['crowd_%d' % n for n in range(1, 4)],
-    'rescue': ['rescue_%d' % n for n in range(1, 4)],
-    'clearing': ['clearing_%d' % n for n in range(1, 6)],
-}
+SCENES = pathlib.Path(__file__).resolve().parents[2] / 'assets' / 'scenes'
 
 # The store screen's mine ids, cheapest first.
 KINDS = ['pmn', 'ozm', 'tm62']
@@ -113,7 +106,7 @@ def patch_editor():
 
 
 def main():
-    for mode, levels in LEVELS.items():
+    for mode, levels in modes.levels().items():
         for name in levels:
             patch(name, mode)
     patch_editor()

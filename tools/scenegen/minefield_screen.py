@@ -8,10 +8,10 @@ last, after make_scenes.py, barricade.py and crowd.py: python3 tools/scenegen/mi
 import json
 import pathlib
 
+import modes
 from ui import BONE, CENTER, LEFT, MONEY, MUTED, RIGHT, back_key, button, call, full_rect, image, obj, panel, rect, text
 
 SCENES = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes"
-MODES = ["room", "barricade", "crowd", "rescue", "clearing"]
 PANEL = "Minefield"
 ROOT = "Canvas/" + PANEL
 
@@ -100,5 +100,5 @@ def patch(mode):
 
 
 if __name__ == "__main__":
-    for m in MODES:
+    for m in modes.levels():
         patch(m)

@@ -7,15 +7,15 @@ import json
 import pathlib
 
 import damage_preparation
+import kinds
 import ui
 import weapon_choice
+import weapons
 from ui import back_key, button, call, canvas, full_rect, localised, obj, rect
-from weapon_names import WEAPON_NAMES
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 ASSETS = ROOT / "assets"
 
-WEAPONS = [weapon for weapon, _, _ in WEAPON_NAMES]
 LOOKS = 3
 # The rig in metres: the hip above the soles, the neck and shoulder above the hip, the hand
 # at the end of the level arm (the artgen pictures put their pivots at these joints).
@@ -157,7 +157,8 @@ def player():
              "displayHealth": "Player/Controls/Health/Bar", "buttonAimShot": "Player/Controls/Aim Area",
              "buttonMainWeapon": "Player/Controls/Main Weapon", "buttonAddonWeapon": "Player/Controls/Backup Weapon",
              "buttonReload": "Player/Controls/Reload", "buttonUse": "Player/Controls/Use", "canvas": "Player/Controls",
-             "rotateBodyShot": [{"idWeapon": "axe", "angleBody": 12}]},
+             "rotateBodyShot": [{"idWeapon": w["id"], "angleBody": w["angleBodyOnShot"]}
+                                for w in weapons.definitions() if "angleBodyOnShot" in w]},
             {"type": "PlayerMove", "leftWall": -10, "rightWall": 10, "speedAimMode": 2.2, "speedFreeMode": 3.2,
              "timeStrike": 0.35, "buttonMoveRight": "Player/Controls/Move Right",
              "buttonMoveLeft": "Player/Controls/Move Left", "buttonStrikeLeg": "Player/Controls/Kick",
@@ -174,7 +175,7 @@ def player():
                 {"name": "Shoulder", "position": [SHOULDER[0], SHOULDER[1], 0], "children": [
                     {"name": "Arm", "components": [sprite("player1_arm", 67)],
                      "children": [{"template": "weapon_" + w, "name": w, "position": [HAND[0], HAND[1], 0]}
-                                  for w in WEAPONS]}]},
+                                  for w in weapons.ids()]}]},
                 wound("Neck Wound", (NECK[0], NECK[1] - 0.04), 90),
                 wound("Chest Wound", (0.06, 0.34), 60)]},
             {"name": "Leg Front", "position": [0.03, HIP, 0], "components": [sprite("player1_leg_front", 54)]},
@@ -195,7 +196,8 @@ def range_legend():
     """The range's weapons by their keys, on a panel in the game's style; the row of the
     weapon in hand is marked by WeaponRange."""
     rows = []
-    for i, (_, russian, english) in enumerate(WEAPON_NAMES):
+    for i, weapon in enumerate(weapons.definitions()):
+        russian, english = weapon["names"]["russian"], weapon["names"]["english"]
         rows.append(obj("Row %d" % (i + 1), [rect((0, -58 - 30 * i), (268, 28), (0.5, 1), (0.5, 1)), image()], [
             ui.text("Key", str(i + 1), None, (-116, 0), (28, 28), 20, ui.MUTED, ui.CENTER),
             ui.text("Name", russian, english, (16, 0), (220, 28), 19, ui.BONE, ui.LEFT)]))
@@ -225,7 +227,6 @@ def range_death_screen():
 
 def range_scene():
     floor = -2.9
-    zombies = [("walker", 5), ("runner", 2), ("brute", 1), ("crawler", 1)]
     return {"objects": [
         damage_preparation.preparation(),
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [
@@ -244,14 +245,13 @@ def range_scene():
         {"name": "Zombies", "position": [4.5, floor, 0], "components": [
             {"type": "ManagerZombies", "timeStart": 1.0, "quantity": 1, "periodAdd": 3.0, "limitOnStage": 3,
              "total": 1000, "positions": [[0, 0], [1.5, 0.08], [3, -0.06]],
-             "zombies": [{"priority": p, "zombie": "@templates/zombies/" + z, "characters": "@data/zombies/" + z}
-                         for z, p in zombies]}]},
+             "zombies": kinds.range_rows()}]},
         {"name": "Range Board", "components": [
             # Above the player's controls, so the way out is not taken for an aimed shot.
             {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 20},
             {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1.0},
             {"type": "WeaponRange", "deathScreen": "Range Death/Death",
-             "rows": ["Range Board/Legend/Row %d" % (i + 1) for i in range(len(WEAPON_NAMES))]}],
+             "rows": ["Range Board/Legend/Row %d" % (i + 1) for i in range(len(weapons.ids()))]}],
          "children": [range_legend(), *leave_range()]},
         range_weapons(),
         range_death_screen(),

@@ -18,6 +18,7 @@ import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 ORDER = [
+    "tools/scenegen/weapons.py",
     "tools/bodies/make_bodies.py",
     "tools/scenegen/make_scenes.py",
     "tools/scenegen/barricade.py",
@@ -56,11 +57,16 @@ def differences(left, right, relative=pathlib.Path()):
     return found
 
 
+def copy_trees(destination):
+    """The generators and what they read and write, copied where they can run apart from the tree."""
+    for tree in GENERATOR_TREES + GENERATED_TREES:
+        shutil.copytree(ROOT / tree, destination / tree, ignore=shutil.ignore_patterns("__pycache__"))
+
+
 def check():
     with tempfile.TemporaryDirectory(prefix="deadhall-regenerate-") as scratch:
         copy = pathlib.Path(scratch)
-        for tree in GENERATOR_TREES + GENERATED_TREES:
-            shutil.copytree(ROOT / tree, copy / tree, ignore=shutil.ignore_patterns("__pycache__"))
+        copy_trees(copy)
         run_all(copy)
         stale = [path for tree in GENERATED_TREES for path in differences(ROOT, copy, pathlib.Path(tree))]
     if stale:
