@@ -64,6 +64,7 @@ void GameObject::SetActive(bool value) {
 void GameObject::LinkParent(GameObject* newParent) {
     parent = newParent;
     transform->parentTransform = newParent ? newParent->transform : nullptr;
+    transform->Moved();
 }
 
 void GameObject::RefreshActiveInHierarchy() {

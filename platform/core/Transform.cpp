@@ -9,9 +9,16 @@
 
 namespace dh {
 
+namespace {
+
+// Changes are told by the bits: -0 and 0 compare equal, yet turn with sines of opposite sign.
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+}  // namespace
+
 Affine2D Transform::LocalMatrix() const {
     // Bits, not values: -0 and 0 turn the same but give sines of opposite sign.
-    if (std::bit_cast<std::uint32_t>(localRotation) != std::bit_cast<std::uint32_t>(turnDegrees)) {
+    if (!SameBits(localRotation, turnDegrees)) {
         const float rad = localRotation * Mathf::Deg2Rad;
         turnCos = std::cos(rad);
         turnSin = std::sin(rad);
@@ -22,7 +29,43 @@ Affine2D Transform::LocalMatrix() const {
             cs * localScale.y, localPosition.x,   localPosition.y};
 }
 
+void Transform::SetLocalPosition(Vector3 p) {
+    if (SameBits(p.x, localPosition.x) && SameBits(p.y, localPosition.y) && SameBits(p.z, localPosition.z)) return;
+    localPosition = p;
+    Moved();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    if (SameBits(degrees, localRotation)) return;
+    localRotation = degrees;
+    Moved();
+}
+
+void Transform::SetLocalScale(Vector2 s) {
+    if (SameBits(s.x, localScale.x) && SameBits(s.y, localScale.y)) return;
+    localScale = s;
+    Moved();
+}
+
+void Transform::PlaceInWorld() const {
+    const Affine2D local = LocalMatrix();
+    if (const Transform* parent = Parent()) {
+        const WorldPlacement& above = parent->Placement();
+        placement = {above.matrix.Then(local), above.z + localPosition.z, above.rotation + localRotation,
+                     Vector2{above.scale.x * localScale.x, above.scale.y * localScale.y}, above.depth + 1};
+    } else {
+        placement = {local, localPosition.z, localRotation, localScale, 0};
+    }
+    placementStale = false;
+}
+
+void Transform::MarkStale() {
+    placementStale = true;
+    for (const auto& child : GetGameObject().Children()) child->GetTransform().Moved();
+}
+
 Affine2D Transform::MatrixRelativeTo(const Transform* ancestor) const {
+    if (!ancestor) return LocalToWorldMatrix();
     if (this == ancestor) return {};
     Affine2D m = LocalMatrix();
     for (const Transform* p = Parent(); p && p != ancestor; p = p->Parent()) m = p->LocalMatrix().Then(m);
@@ -30,44 +73,29 @@ Affine2D Transform::MatrixRelativeTo(const Transform* ancestor) const {
 }
 
 Vector3 Transform::Position() const {
-    // The translation of LocalToWorldMatrix(), without composing the turns and scales.
-    Vector2 at = localPosition.XY();
-    float z = localPosition.z;
-    for (const Transform* p = Parent(); p; p = p->Parent()) {
-        at = p->LocalMatrix().Apply(at);
-        z += p->localPosition.z;
-    }
-    return {at.x, at.y, z};
+    const WorldPlacement& w = Placement();
+    return {w.matrix.tx, w.matrix.ty, w.z};
 }
 
 void Transform::SetPosition(Vector3 p) {
     const Transform* parent = Parent();
     if (!parent) {
-        localPosition = p;
+        SetLocalPosition(p);
         return;
     }
     const Vector2 local = parent->InverseTransformPoint(p.XY());
     const float parentZ = parent->Position().z;
-    localPosition = {local.x, local.y, p.z - parentZ};
+    SetLocalPosition({local.x, local.y, p.z - parentZ});
 }
 
-float Transform::Rotation() const {
-    // Rotations add up through the parents; scale, mirrored or not, does not take part.
-    float r = localRotation;
-    for (const Transform* p = Parent(); p; p = p->Parent()) r += p->localRotation;
-    return r;
-}
+float Transform::Rotation() const { return Placement().rotation; }
 
 void Transform::SetRotation(float degrees) {
     const Transform* parent = Parent();
-    localRotation = parent ? degrees - parent->Rotation() : degrees;
+    SetLocalRotation(parent ? degrees - parent->Rotation() : degrees);
 }
 
-Vector2 Transform::LossyScale() const {
-    Vector2 s = localScale;
-    for (const Transform* p = Parent(); p; p = p->Parent()) s = {s.x * p->localScale.x, s.y * p->localScale.y};
-    return s;
-}
+Vector2 Transform::LossyScale() const { return Placement().scale; }
 
 Vector2 Transform::TransformPoint(Vector2 local) const { return LocalToWorldMatrix().Apply(local); }
 Vector2 Transform::InverseTransformPoint(Vector2 world) const { return LocalToWorldMatrix().Inverse().Apply(world); }
@@ -94,8 +122,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(position);
     SetRotation(rotation);
     const Vector2 parentScale = parent ? parent->LossyScale() : Vector2{1, 1};
-    localScale = {parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
-                  parentScale.y != 0 ? scale.y / parentScale.y : scale.y};
+    SetLocalScale({parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+                   parentScale.y != 0 ? scale.y / parentScale.y : scale.y});
 }
 
 int Transform::ChildCount() const { return static_cast<int>(GetGameObject().Children().size()); }

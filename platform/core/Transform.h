@@ -13,11 +13,12 @@ namespace dh {
 class Transform final : public Component {
 public:
     Vector3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vector3 p) { localPosition = p; }
+    // Setting what a transform already has, to the bit, leaves what lies below untouched.
+    void SetLocalPosition(Vector3 p);
     float LocalRotation() const { return localRotation; }
-    void SetLocalRotation(float degrees) { localRotation = degrees; }
+    void SetLocalRotation(float degrees);
     Vector2 LocalScale() const { return localScale; }
-    void SetLocalScale(Vector2 s) { localScale = s; }
+    void SetLocalScale(Vector2 s);
 
     Vector3 Position() const;
     void SetPosition(Vector3 p);
@@ -36,9 +37,11 @@ public:
     Vector2 Up() const { return TransformDirection({0, 1}); }
 
     void Translate(Vector2 delta) { SetPosition(Position() + Vector3(delta)); }
-    void Rotate(float degrees) { localRotation += degrees; }
+    void Rotate(float degrees) { SetLocalRotation(localRotation + degrees); }
 
     Transform* Parent() const { return parentTransform; }
+    // Parents above this one: 0 for a root.
+    int Depth() const { return Placement().depth; }
     // Keeps the world position, rotation and scale unless worldPositionStays is false.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int ChildCount() const;
@@ -52,7 +55,7 @@ public:
     // Local -> parent space, local -> world, and local -> the space of `ancestor` (the
     // world when it is null or not an ancestor).
     Affine2D LocalMatrix() const;
-    Affine2D LocalToWorldMatrix() const { return MatrixRelativeTo(nullptr); }
+    Affine2D LocalToWorldMatrix() const { return Placement().matrix; }
     Affine2D MatrixRelativeTo(const Transform* ancestor) const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -60,6 +63,28 @@ public:
 
 private:
     friend class GameObject;
+
+    // Where the transform lies in the world, composed from the root down: the parent's
+    // placement, then the local one.
+    struct WorldPlacement {
+        Affine2D matrix;
+        float z = 0.0f;
+        float rotation = 0.0f;
+        Vector2 scale{1, 1};
+        int depth = 0;
+    };
+
+    const WorldPlacement& Placement() const {
+        if (placementStale) PlaceInWorld();
+        return placement;
+    }
+    void PlaceInWorld() const;
+    // A change here moves everything below too. A stale transform has only stale
+    // children, so the walk stops at one that is stale already.
+    void Moved() {
+        if (!placementStale) MarkStale();
+    }
+    void MarkStale();
 
     // The parent object's transform, set with the object's parent.
     Transform* parentTransform = nullptr;
@@ -71,6 +96,8 @@ private:
     mutable float turnDegrees = 0.0f;
     mutable float turnCos = 1.0f;
     mutable float turnSin = 0.0f;
+    mutable WorldPlacement placement;
+    mutable bool placementStale = true;
 };
 
 }  // namespace dh

@@ -500,17 +500,19 @@ void World::RunHooks(FramePhase phase) {
 
 void World::RunStarts() {
     // Start may enable further behaviours; they join the queue and start in this pass.
-    // A queued behaviour that is not live stays queued until it is.
+    // One that is no longer live leaves the queue and joins it again when it is: a fight
+    // holds hundreds of such (parts switched off before their first frame).
     for (std::size_t i = 0; i < startQueue.size(); ++i) {
         Behaviour* b = startQueue[i].Get();
-        if (!b || !b->live || b->started) continue;
+        if (!b || b->started) continue;
         b->startQueued = false;
+        if (!b->live) continue;
         b->started = true;
         b->Start();
     }
     std::erase_if(startQueue, [](const Ref<Behaviour>& r) {
         const Behaviour* b = r.Get();
-        return !b || b->started;
+        return !b || !b->startQueued;
     });
 }
 

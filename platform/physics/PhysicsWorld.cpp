@@ -140,12 +140,13 @@ private:
 };
 
 Affine2D PlaceTransform(Transform& t, Vector2 position, float radians) {
-    t.SetPosition({position.x, position.y, t.Position().z});
     // Turn the drawn axis onto the body's; under a mirrored parent that is the opposite
-    // turn of the local rotation.
+    // turn of the local rotation. The axes do not depend on where the object stands, so
+    // the turn is read before the move and the world map is made once, after both.
     const float turn = std::remainder(radians - t.LocalToWorldMatrix().Angle(), 2.0f * Mathf::Pi);
     const Transform* parent = t.Parent();
     const float sign = parent && parent->LocalToWorldMatrix().Det() < 0 ? -1.0f : 1.0f;
+    t.SetPosition({position.x, position.y, t.Position().z});
     t.SetLocalRotation(t.LocalRotation() + sign * turn * Mathf::Rad2Deg);
     return t.LocalToWorldMatrix();
 }
@@ -512,23 +513,24 @@ void PhysicsWorld::ScanTransforms() {
     // A body that is not simulated cannot move nor be met (disabled ragdoll parts, most
     // of a fight's bodies); it is read again when it is switched back on.
     for (Rigidbody2D* b : bodies)
-        if (b->body && b->body->IsEnabled()) ScanBody(*b);
-    // Sleeping colliders are looked at when they wake.
+        if (b->simulated && b->body) ScanBody(*b);
+    // Sleeping colliders are looked at when they wake, and those of a body that is not
+    // simulated when it is switched on.
     for (Collider2D* c : colliders)
-        if (!c->dormant) TrackTransform(*c);
+        if (!c->dormant && (!c->attached || c->attached->simulated)) TrackTransform(*c);
     Build();
 }
 
+void PhysicsWorld::SwitchedOn(Rigidbody2D& b) {
+    ScanBody(b);
+    for (Collider2D* c : b.colliders)
+        if (!c->dormant) TrackTransform(*c);
+}
+
 void PhysicsWorld::ScanBody(Rigidbody2D& b) {
-    // One walk up the parents gives the depth and the local -> world map.
     const Transform& t = b.GetTransform();
-    int depth = 0;
-    Affine2D w = t.LocalMatrix();
-    for (const Transform* p = t.Parent(); p; p = p->Parent()) {
-        w = p->LocalMatrix().Then(w);
-        ++depth;
-    }
-    if (depth != b.depth) {
+    const Affine2D w = t.LocalToWorldMatrix();
+    if (const int depth = t.Depth(); depth != b.depth) {
         b.depth = depth;
         depthsDirty = true;
     }
@@ -594,7 +596,9 @@ void PhysicsWorld::WriteBack() {
     }
     for (Rigidbody2D* b : bodies) {
         b2Body* body = b->body;
-        if (!body) continue;
+        // Most bodies of a fight are ragdoll parts that are not simulated: pass them by
+        // without reading their Box2D side.
+        if (!body || (!b->simulated && !b->hasMoveTarget && !b->hasRotationTarget)) continue;
         // A move lasts one step.
         if (b->hasMoveTarget) body->SetLinearVelocity({0, 0});
         if (b->hasRotationTarget) body->SetAngularVelocity(0);
@@ -614,9 +618,12 @@ void PhysicsWorld::WriteBack() {
 
 void PhysicsWorld::CheckBreaks(float dt) {
     if (dt <= 0.0f) return;
-    jointsChecked.assign(joints.begin(), joints.end());
+    // Breaking destroys components: the joints that can break are listed first.
+    jointsChecked.clear();
+    for (Joint2D* j : joints)
+        if (j->joint && !(std::isinf(j->breakForce) && std::isinf(j->breakTorque))) jointsChecked.push_back(j);
     for (Joint2D* j : jointsChecked) {
-        if (!j->joint || (std::isinf(j->breakForce) && std::isinf(j->breakTorque))) continue;
+        if (!j->joint) continue;
         const float force = j->joint->GetReactionForce(1.0f / dt).Length();
         const float torque = std::fabs(j->joint->GetReactionTorque(1.0f / dt));
         if (force <= j->breakForce && torque <= j->breakTorque) continue;

@@ -67,8 +67,8 @@ public:
     // Then the joints that are due.
     void BuildJoints();
     void ScanTransforms();
-    // Reads one body's transform into Box2D, as the scan does.
-    void ScanBody(Rigidbody2D& body);
+    // Reads a body that was just switched on, and its colliders, into Box2D as the scan does.
+    void SwitchedOn(Rigidbody2D& body);
     void Step(float dt);
 
     unsigned NextQueryStamp() { return ++queryStamp; }
@@ -91,6 +91,7 @@ private:
     void ApplyMass(Rigidbody2D& b);
     void TryCreateJoint(Joint2D& j);
     void DestroyJoint(Joint2D& j);
+    void ScanBody(Rigidbody2D& body);
     void ApplyMoves(float dt);
     void WriteBack();
     void CheckBreaks(float dt);

@@ -78,7 +78,7 @@ void Rigidbody2D::SetSimulated(bool value) {
     if (!b || b->IsEnabled() == value) return;
     b->SetEnabled(value);
     // Scans pass a body that is switched off by, so it takes its object's pose now.
-    if (value) PhysicsWorld::Get().ScanBody(*this);
+    if (value) PhysicsWorld::Get().SwitchedOn(*this);
 }
 
 void Rigidbody2D::SetMass(float value) {

@@ -1,6 +1,9 @@
 #include <cmath>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +170,92 @@ TEST_F(TransformTest, ParentLinkFollowsTheObjectsParent) {
     expectLinked(*root);
     expectLinked(*copy);
     EXPECT_EQ(&root->GetComponent<Transform>()->GetTransform(), &root->GetTransform());
+}
+
+// The world placement is kept between reads. Whatever changes above a transform, by any
+// of the ways a game moves, turns, scales or reparents things, the next read must give
+// the same numbers as composing the local placements from the root down afresh.
+TEST_F(TransformTest, WorldPlacementFollowsEveryChangeAbove) {
+    std::vector<Transform*> chain;
+    for (int i = 0; i < 4; ++i) {
+        Transform& t =
+            GameObject::Create("level " + std::to_string(i), chain.empty() ? nullptr : chain.back())->GetTransform();
+        t.SetLocalPosition({0.7f * static_cast<float>(i) + 0.3f, -0.4f, 0.1f});
+        t.SetLocalRotation(23.0f * static_cast<float>(i) + 7.0f);
+        t.SetLocalScale({i == 2 ? -1.3f : 0.9f, 1.2f});
+        chain.push_back(&t);
+    }
+    Transform& other = GameObject::Create("other")->GetTransform();
+    other.SetLocalPosition({-3, 2, 0.5f});
+    other.SetLocalRotation(-61);
+    other.SetLocalScale({2, 0.5f});
+
+    const auto expectFresh = [&](const std::string& after) {
+        for (const Transform* t : chain) {
+            std::vector<const Transform*> up;
+            for (const Transform* p = t; p; p = p->Parent()) up.push_back(p);
+            Affine2D m = up.back()->LocalMatrix();
+            float z = up.back()->LocalPosition().z, rotation = up.back()->LocalRotation();
+            Vector2 scale = up.back()->LocalScale();
+            for (auto it = up.rbegin() + 1; it != up.rend(); ++it) {
+                m = m.Then((*it)->LocalMatrix());
+                z += (*it)->LocalPosition().z;
+                rotation += (*it)->LocalRotation();
+                scale = {scale.x * (*it)->LocalScale().x, scale.y * (*it)->LocalScale().y};
+            }
+            const std::string where = after + ", " + t->GetGameObject().Path();
+            const Affine2D w = t->LocalToWorldMatrix();
+            EXPECT_TRUE(w.a == m.a && w.b == m.b && w.c == m.c && w.d == m.d && w.tx == m.tx && w.ty == m.ty) << where;
+            EXPECT_EQ(t->Position(), Vector3(m.tx, m.ty, z)) << where;
+            EXPECT_EQ(t->Rotation(), rotation) << where;
+            EXPECT_EQ(t->LossyScale(), scale) << where;
+            EXPECT_EQ(t->Depth(), static_cast<int>(up.size()) - 1) << where;
+        }
+    };
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"root moved",
+         [&] {
+             chain[0]->SetLocalPosition({4, 1, 0});
+         }},
+        {"root turned", [&] { chain[0]->Rotate(12); }},
+        {"middle scaled",
+         [&] {
+             chain[1]->SetLocalScale({1.5f, -0.75f});
+         }},
+        {"middle placed in the world",
+         [&] {
+             chain[1]->SetPosition({-2, 5, 1});
+         }},
+        {"middle turned in the world", [&] { chain[2]->SetRotation(100); }},
+        {"middle moved along",
+         [&] {
+             chain[2]->Translate({0.25f, -1});
+         }},
+        {"middle put under another, keeping its place", [&] { chain[1]->SetParent(&other); }},
+        {"other moved",
+         [&] {
+             other.SetLocalPosition({1, 1, 0});
+         }},
+        {"middle put under another as it is", [&] { chain[2]->SetParent(&other, false); }},
+        {"other turned", [&] { other.SetLocalRotation(33); }},
+        {"middle made a root", [&] { chain[1]->SetParent(nullptr); }},
+        {"leaf turned", [&] { chain[3]->SetLocalRotation(-5); }},
+    };
+    expectFresh("made");
+    for (const auto& [name, change] : changes) {
+        change();
+        expectFresh(name);
+    }
+    // An object copied with its children is placed where its copy is put.
+    ASSERT_EQ(chain[3]->Parent(), chain[2]);
+    ASSERT_EQ(chain[2]->Parent(), &other);
+    Transform& copy = Instantiate(other.GetGameObject(), Vector3{7, -1, 0}, 45.0f)->GetTransform();
+    ASSERT_EQ(copy.ChildCount(), 1);
+    ASSERT_EQ(copy.GetChild(0)->ChildCount(), 1);
+    chain = {&copy, copy.GetChild(0), copy.GetChild(0)->GetChild(0)};
+    expectFresh("copied");
+    copy.SetLocalScale({3, 3});
+    expectFresh("copy scaled");
 }
 
 }  // namespace

@@ -67,6 +67,25 @@ TEST_F(BodyTest, ASwitchedOffBodyTakesItsObjectsPoseWhenSwitchedOn) {
     EXPECT_FLOAT_EQ(body->GetTransform().Position().y, 5.0f);
 }
 
+// A collider below a switched-off body may be moved on it meanwhile; it is met where it
+// now is as soon as the body is back on, before any step.
+TEST_F(BodyTest, AColliderMovedOnASwitchedOffBodyIsMetWhereItIsOnceSwitchedOn) {
+    GameObject* part = Object("Part", {0, 5});
+    auto* body = part->AddComponent<Rigidbody2D>();
+    body->SetGravityScale(0.0f);
+    GameObject* hand = Object("Hand", {2, 5}, &part->GetTransform());
+    hand->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+    Run(0.02f);
+    ASSERT_EQ(Physics2D::OverlapPointAll({2, 5}, ~0u).size(), 1u);
+    body->SetSimulated(false);
+    Run(0.1f);
+    Physics2D::OverlapPointAll({0, 0}, ~0u);  // the first query after the step reads the transforms
+    hand->GetTransform().SetLocalPosition({-3, 0, 0});
+    body->SetSimulated(true);
+    EXPECT_EQ(Physics2D::OverlapPointAll({-3, 5}, ~0u).size(), 1u);
+    EXPECT_TRUE(Physics2D::OverlapPointAll({2, 5}, ~0u).empty());
+}
+
 TEST_F(BodyTest, MassIsTheBodysOwnAndCollidersPlaceTheCentreOfMass) {
     Rigidbody2D* body = DynamicBox("Lopsided", {2, 0}, {2, 2});
     body->GetComponent<BoxCollider2D>()->SetOffset({1, 0});
