@@ -91,13 +91,13 @@ struct Game {
     // The room with its own spawners silenced, the player unhurt, and the room never
     // counted as cleared (its own count of the living stays at zero here).
     bool LoadQuietRoom() {
-        SettingsStartGame::gameMode = SettingsStartGame::NONE;
+        SettingsStartGame::GameMode() = SettingsStartGame::NONE;
         if (!world.LoadScene(roomScene)) return false;
         for (ManagerZombies* spawner : FindObjectsOfType<ManagerZombies>(true)) spawner->SetEnabled(false);
         Frames(1);  // the room starts its checks
         for (ZombiesInRoom* room : FindObjectsOfType<ZombiesInRoom>(true)) rooms.emplace_back(room);
         KeepRoom();
-        Player::godMode = true;
+        Player::GodMode() = true;
         for (int i = 0; i < 119; ++i) {  // the title and the fade are over
             KeepRoom();
             world.Frame(frameTime);
@@ -199,7 +199,7 @@ void BM_LoadRoomPrepared(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         TypeRegistry::Instance().ResetStatics();  // an empty damage cache, as at a fresh start
-        SettingsStartGame::gameMode = SettingsStartGame::NONE;
+        SettingsStartGame::GameMode() = SettingsStartGame::NONE;
         state.ResumeTiming();
         game.world.LoadScene("room_level");
         frames = 0;

@@ -24,7 +24,7 @@ void ZombieInHome::PlaySoundRage() {
 void ZombieInHome::PlaySoundPain() { PlaySound(RandomClip(soundsPain)); }
 
 void ZombieInHome::PlaySound(AudioClip* clip) {
-    if (AudioListener::pause || !clip || isDead) return;
+    if (AudioListener::Pause() || !clip || isDead) return;
     AudioSource* source = sound.Get();
     if (!source || !source->IsEnabled() || source->IsPlaying()) return;
     source->Stop();
@@ -34,7 +34,7 @@ void ZombieInHome::PlaySound(AudioClip* clip) {
 
 void ZombieInHome::PlaySoundOnce(AudioClip* clip) {
     std::string& last = Bodies().lastPlaySound;
-    if (AudioListener::pause || !clip || last == clip->Name()) return;
+    if (AudioListener::Pause() || !clip || last == clip->Name()) return;
     AudioSource* source = sound.Get();
     if (!source || !source->IsEnabled()) return;
     source->PlayOneShot(clip);
@@ -43,7 +43,7 @@ void ZombieInHome::PlaySoundOnce(AudioClip* clip) {
 
 void ZombieInHome::PlaySoundOneClip(AudioClip* clip) {
     std::string& last = Bodies().lastPlaySound;
-    if (AudioListener::pause || !clip || last == clip->Name()) return;
+    if (AudioListener::Pause() || !clip || last == clip->Name()) return;
     if (AudioSource* source = sound.Get()) source->PlayOneShot(clip);
     last = clip->Name();
 }

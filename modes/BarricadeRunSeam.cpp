@@ -6,6 +6,6 @@ namespace dh {
 
 float BarricadeRunSeam::CurrentHealth() const { return ZombieBarricade::CarriedHealth(); }
 
-void BarricadeRunSeam::SetCurrentHealth(float health) { ZombieBarricade::currentHealth = health; }
+void BarricadeRunSeam::SetCurrentHealth(float health) { ZombieBarricade::CurrentHealth() = health; }
 
 }  // namespace dh

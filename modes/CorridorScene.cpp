@@ -29,7 +29,7 @@ std::string CorridorScene::SceneFor(int corridor) const {
 }
 
 int CorridorScene::Level() const {
-    return levelByStatistic.empty() ? SettingsStartGame::currentCorridor
+    return levelByStatistic.empty() ? SettingsStartGame::CurrentCorridor()
                                     : StatisticsGame::GetMaxLevel(levelByStatistic);
 }
 

@@ -16,10 +16,22 @@
 
 namespace dh {
 
-std::string Door::listBlocked;
-std::string Door::lastDoor;
-std::string Door::lastScene;
-std::string Door::targetPosition;
+namespace {
+
+// The doors blocked this run and the door last walked through.
+struct DoorPassage {
+    std::string listBlocked;
+    std::string lastDoor;
+    std::string lastScene;
+    std::string targetPosition;
+};
+
+}  // namespace
+
+std::string& Door::ListBlocked() { return WorldState<DoorPassage>().listBlocked; }
+std::string& Door::LastDoor() { return WorldState<DoorPassage>().lastDoor; }
+std::string& Door::LastScene() { return WorldState<DoorPassage>().lastScene; }
+std::string& Door::TargetPosition() { return WorldState<DoorPassage>().targetPosition; }
 
 namespace {
 
@@ -59,51 +71,44 @@ void Door::Reflect(TypeBuilder<Door>& t) {
         .Method("OnScreenExit", &Door::OnScreenExit);
 }
 
-void Door::ResetStatics() {
-    listBlocked.clear();
-    lastDoor.clear();
-    lastScene.clear();
-    targetPosition.clear();
-}
-
 void Door::ResetListBlocked() {
     PlayerPrefsFile::DeleteKey(keyBlocked);
     PlayerPrefsFile::DeleteKey(keyLastDoor);
     PlayerPrefsFile::DeleteKey(keyLastScene);
-    ResetStatics();
+    WorldState<DoorPassage>() = {};
 }
 
 void Door::Lock(const std::string& door) {
     const std::string entry = door + separator;
-    for (size_t at = listBlocked.find(entry); at != std::string::npos; at = listBlocked.find(entry))
-        listBlocked.erase(at, entry.size());
-    listBlocked += entry;
-    PlayerPrefsFile::SetString(keyBlocked, listBlocked);
+    for (size_t at = ListBlocked().find(entry); at != std::string::npos; at = ListBlocked().find(entry))
+        ListBlocked().erase(at, entry.size());
+    ListBlocked() += entry;
+    PlayerPrefsFile::SetString(keyBlocked, ListBlocked());
 }
 
 bool Door::IsLocked(const std::string& door) {
-    if (listBlocked.empty()) {
-        listBlocked = PlayerPrefsFile::GetString(keyBlocked, "");
-        lastDoor = PlayerPrefsFile::GetString(keyLastDoor, "");
-        lastScene = PlayerPrefsFile::GetString(keyLastScene, "");
+    if (ListBlocked().empty()) {
+        ListBlocked() = PlayerPrefsFile::GetString(keyBlocked, "");
+        LastDoor() = PlayerPrefsFile::GetString(keyLastDoor, "");
+        LastScene() = PlayerPrefsFile::GetString(keyLastScene, "");
     }
-    return listBlocked.find(door + separator) != std::string::npos;
+    return ListBlocked().find(door + separator) != std::string::npos;
 }
 
 void Door::Start() {
     area = GetGameObject().GetComponent<InteractionArea>();
     const std::string& name = GetGameObject().Name();
     IsLocked(name);  // the lock list and the last door come from the save on first use
-    if (positionName.empty()) positionName = lastDoor;
-    if (positionPlayerIsDoor && name == lastDoor) targetPosition = name;
-    if (name == targetPosition) {
-        if (Player* player = Player::onStage.Get()) {
+    if (positionName.empty()) positionName = LastDoor();
+    if (positionPlayerIsDoor && name == LastDoor()) TargetPosition() = name;
+    if (name == TargetPosition()) {
+        if (Player* player = Player::OnStage().Get()) {
             Transform& body = player->GetTransform();
             const Vector3 at = GetTransform().Position();
             body.SetPosition({at.x, body.Position().y, body.Position().z});
             player->PlaySound(soundCurrentDoor.Get());
         }
-        targetPosition.clear();
+        TargetPosition().clear();
     }
     Block();
 }
@@ -139,7 +144,7 @@ void Door::Block() {
 void Door::OnActivationArea() {
     const std::string& name = GetGameObject().Name();
     if (IsLocked(name)) return;
-    if (ScreenApperance* screen = ScreenApperance::main.Get()) screen->PlayExit(name);
+    if (ScreenApperance* screen = ScreenApperance::Main().Get()) screen->PlayExit(name);
     else OnScreenExit(name);  // no fade in this scene: leave at once
 }
 
@@ -153,20 +158,20 @@ void Door::OnScreenExit(const std::string& nameObject) {
                    "; the player stays here");
         // The exit fade has gone black and stopped the player: undo both, or he sits
         // frozen behind it.
-        if (ScreenApperance* screen = ScreenApperance::main.Get()) screen->PlayEnter(name);
-        if (Player* player = Player::onStage.Get()) player->CancelScreenExit();
+        if (ScreenApperance* screen = ScreenApperance::Main().Get()) screen->PlayEnter(name);
+        if (Player* player = Player::OnStage().Get()) player->CancelScreenExit();
         return;
     }
     if (!target.arrivalFound)
         Log::Info("Door " + name + ": the room scene '" + sceneName + "' has no door '" + positionName +
                   "'; the player comes in at its start");
-    targetPosition = positionName;
+    TargetPosition() = positionName;
     if (blockDoor) Lock(name);
     if (positionPlayerIsDoor) {
-        lastDoor = name;
-        lastScene = from;
-        PlayerPrefsFile::SetString(keyLastDoor, lastDoor);
-        PlayerPrefsFile::SetString(keyLastScene, lastScene);
+        LastDoor() = name;
+        LastScene() = from;
+        PlayerPrefsFile::SetString(keyLastDoor, LastDoor());
+        PlayerPrefsFile::SetString(keyLastScene, LastScene());
     }
     // A locked door must stay locked if the game is closed in the next room.
     PlayerPrefsFile::Save();

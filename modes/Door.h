@@ -24,10 +24,10 @@ public:
     static constexpr const char* keyLastScene = "lastSceenDoor";
     static constexpr char separator = ';';
 
-    static std::string listBlocked;
-    static std::string lastDoor;
-    static std::string lastScene;
-    static std::string targetPosition;
+    static std::string& ListBlocked();
+    static std::string& LastDoor();
+    static std::string& LastScene();
+    static std::string& TargetPosition();
 
     std::string sceneName;
     std::string positionName;
@@ -38,7 +38,6 @@ public:
     Ref<InteractionArea> area;
 
     static void Reflect(TypeBuilder<Door>& t);
-    static void ResetStatics();
 
     static void ResetListBlocked();
     static void Lock(const std::string& door);

@@ -20,7 +20,16 @@
 
 namespace dh {
 
-GameSavingPeople* GameSavingPeople::scene = nullptr;
+namespace {
+
+// The rescue level running now.
+struct RescueLevel {
+    GameSavingPeople* scene = nullptr;
+};
+
+}  // namespace
+
+GameSavingPeople*& GameSavingPeople::Scene() { return WorldState<RescueLevel>().scene; }
 
 void GameSavingPeople::Reflect(TypeBuilder<GameSavingPeople>& t) {
     t.Field("playerContainer", &GameSavingPeople::playerContainer)
@@ -37,7 +46,7 @@ void GameSavingPeople::Reflect(TypeBuilder<GameSavingPeople>& t) {
 }
 
 void GameSavingPeople::Start() {
-    scene = this;
+    Scene() = this;
     ZombieTargets::rescue = this;
     if (GameObject* container = playerContainer.Get()) GetTransform().SetParent(&container->GetTransform());
     pressure.timeCrowd = timeCrowd;
@@ -45,9 +54,9 @@ void GameSavingPeople::Start() {
     pressure.Take(GetGameObject().GetComponents<ManagerZombies>(), GetTransform().Position().x);
     gameCamera = FindObjectOfType<CameraGame>();
     InvokeRepeating("CheckAlive", firstCheck, checkPeriod);
-    if (Player::onStage) {
+    if (Player::OnStage()) {
         const Ref<GameSavingPeople> self(this);
-        Player::listenersDeath = [self] {
+        Player::ListenersDeath() = [self] {
             if (self) self->OnGameOver();
         };
     }
@@ -56,7 +65,7 @@ void GameSavingPeople::Start() {
 }
 
 void GameSavingPeople::OnDestroy() {
-    if (scene == this) scene = nullptr;
+    if (Scene() == this) Scene() = nullptr;
 }
 
 void GameSavingPeople::Update() {
@@ -88,7 +97,7 @@ void GameSavingPeople::CloseUp() {
 }
 
 void GameSavingPeople::CheckAlive() {
-    if (ManagerZombies::aliveSceneTotal != 0) return;
+    if (ManagerZombies::AliveSceneTotal() != 0) return;
     CancelInvoke("CheckAlive");
     won = true;
     const Ref<GameSavingPeople> self(this);
@@ -134,12 +143,12 @@ void GameSavingPeople::LoadScene() {
     if (leaving) return;
     leaving = true;
     if (startTimeScale != 0.0f) Time::timeScale = startTimeScale;
-    const Player* stage = Player::onStage.Get();
+    const Player* stage = Player::OnStage().Get();
     if (won && !deadPerson && stage && !stage->IsDead()) SettingsStartGame::WinLevel(level);
     const int money = stage ? static_cast<int>(std::ceil(stage->moneyHits())) : 0;
-    SettingsStartGame::ResultGame(ManagerZombies::kills, static_cast<float>(numAliveScores), money);
+    SettingsStartGame::ResultGame(ManagerZombies::Kills(), static_cast<float>(numAliveScores), money);
     SettingsStartGame::GameOver(false);
-    scene = nullptr;
+    Scene() = nullptr;
     World::Current().RequestSceneLoad(sceneComplete);
 }
 

@@ -26,7 +26,7 @@ public:
     static constexpr float endingTime = 3.0f;
     static constexpr float firstCheck = 10.0f;
     static constexpr float checkPeriod = 4.0f;
-    static GameSavingPeople* scene;
+    static GameSavingPeople*& Scene();
 
     Ref<GameObject> playerContainer;
     float timeCrowd = 120.0f;
@@ -52,7 +52,6 @@ public:
     int numAliveScores = 0;
 
     static void Reflect(TypeBuilder<GameSavingPeople>& t);
-    static void ResetStatics() { scene = nullptr; }
 
     void CheckAlive();
     void OnSavedPerson() override;

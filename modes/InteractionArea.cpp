@@ -18,8 +18,18 @@
 
 namespace dh {
 
-Ref<InteractionArea> InteractionArea::activeArea;
-Ref<Player> InteractionArea::player;
+namespace {
+
+// The area the player stands in and the player it watches.
+struct InteractionFocus {
+    Ref<InteractionArea> activeArea;
+    Ref<Player> player;
+};
+
+}  // namespace
+
+Ref<InteractionArea>& InteractionArea::ActiveArea() { return WorldState<InteractionFocus>().activeArea; }
+Ref<Player>& InteractionArea::WatchedPlayer() { return WorldState<InteractionFocus>().player; }
 
 void InteractionArea::Reflect(TypeBuilder<InteractionArea>& t) {
     t.Field("onceActivate", &InteractionArea::onceActivate)
@@ -31,13 +41,8 @@ void InteractionArea::Reflect(TypeBuilder<InteractionArea>& t) {
         .Method("Activation", &InteractionArea::Activation);
 }
 
-void InteractionArea::ResetStatics() {
-    activeArea = nullptr;
-    player = nullptr;
-}
-
 Button* InteractionArea::UseButton() {
-    Player* owner = player.Get();
+    Player* owner = WatchedPlayer().Get();
     return owner ? owner->buttonUse.Get() : nullptr;
 }
 
@@ -51,10 +56,10 @@ void InteractionArea::TellHandlers(Call call) {
 }
 
 void InteractionArea::Awake() {
-    if (!player) {
+    if (!WatchedPlayer()) {
         World::Current().ForEachObject(
             [](GameObject& o) {
-                if (!player) player = o.GetComponent<Player>();
+                if (!WatchedPlayer()) WatchedPlayer() = o.GetComponent<Player>();
             },
             true);
         HideUseButton();
@@ -70,17 +75,17 @@ void InteractionArea::OnEnable() {
 void InteractionArea::OnDisable() {
     TellHandlers([](IInteractionArea& h) { h.OnAreaEnable(false); });
     // Switched off while holding the button: let the next area have it.
-    if (activeArea.Get() == this) Release();
+    if (ActiveArea().Get() == this) Release();
     HideUseButton();
 }
 
 void InteractionArea::OnDestroy() {
-    if (activeArea.Get() == this) activeArea = nullptr;
+    if (ActiveArea().Get() == this) ActiveArea() = nullptr;
     HideUseButton();
 }
 
 void InteractionArea::Update() {
-    Player* owner = player.Get();
+    Player* owner = WatchedPlayer().Get();
     timer += Time::deltaTime;
     if (timer > refreshPeriod && owner) {
         timer = 0.0f;
@@ -88,26 +93,26 @@ void InteractionArea::Update() {
         distPlayer = {Mathf::FloorTo(offset.x, 2), Mathf::FloorTo(offset.y, 2)};
     }
     const bool alive = owner && !owner->isDead;
-    const bool free = !activeArea || activeArea.Get() == this;
+    const bool free = !ActiveArea() || ActiveArea().Get() == this;
     const bool inside = activation && radius != 0.0f && distPlayer.Length() <= radius && alive && free;
     if (inside) {
         if (Button* button = UseButton()) ResizeButton(*button);
-        if (!activeArea) {
+        if (!ActiveArea()) {
             TellHandlers([](IInteractionArea& h) { h.OnActiveArea(); });
             owner->OnActiveArea(this);
-            activeArea = this;
+            ActiveArea() = this;
         }
         return;
     }
-    if (activeArea.Get() == this) Release();
+    if (ActiveArea().Get() == this) Release();
     else if (owner && owner->isDead) GetGameObject().SetActive(false);
 }
 
 void InteractionArea::Release() {
     HideUseButton();
     TellHandlers([](IInteractionArea& h) { h.OnInactiveArea(); });
-    if (Player* owner = player.Get()) owner->OnInactiveArea(this);
-    activeArea = nullptr;
+    if (Player* owner = WatchedPlayer().Get()) owner->OnInactiveArea(this);
+    ActiveArea() = nullptr;
 }
 
 void InteractionArea::ResizeButton(Button& buttonUse) {

@@ -26,8 +26,8 @@ public:
     static constexpr int listenerSlots = 5;
     static constexpr float refreshPeriod = 0.25f;
 
-    static Ref<InteractionArea> activeArea;
-    static Ref<Player> player;
+    static Ref<InteractionArea>& ActiveArea();
+    static Ref<Player>& WatchedPlayer();
 
     bool onceActivate = true;
     bool activation = true;
@@ -42,7 +42,6 @@ public:
     std::vector<Listener> listeners;
 
     static void Reflect(TypeBuilder<InteractionArea>& t);
-    static void ResetStatics();
 
     void AddListener(Listener method);
     void Activation();

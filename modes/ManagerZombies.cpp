@@ -12,8 +12,18 @@
 
 namespace dh {
 
-int ManagerZombies::kills = 0;
-int ManagerZombies::aliveSceneTotal = 0;
+namespace {
+
+// The scene's zombie tallies, shared by all its spawners.
+struct SceneZombieCounts {
+    int kills = 0;
+    int aliveSceneTotal = 0;
+};
+
+}  // namespace
+
+int& ManagerZombies::Kills() { return WorldState<SceneZombieCounts>().kills; }
+int& ManagerZombies::AliveSceneTotal() { return WorldState<SceneZombieCounts>().aliveSceneTotal; }
 
 void ManagerZombies::Reflect(TypeBuilder<ManagerZombies>& t) {
     const Within<float> pace{0.0f, ZombieInHome::maxScaleSpeedMove};
@@ -31,19 +41,14 @@ void ManagerZombies::Reflect(TypeBuilder<ManagerZombies>& t) {
         .Field("periodScale", &ManagerZombies::periodScale);
 }
 
-void ManagerZombies::ResetStatics() {
-    kills = 0;
-    aliveSceneTotal = 0;
-}
-
 void ManagerZombies::Awake() {
     // Every spawner of the scene clears the counters before any of them starts.
-    ResetStatics();
+    WorldState<SceneZombieCounts>() = {};
     ZombieWithCharacter::SetLowerPriority(zombies, total);
 }
 
 void ManagerZombies::Start() {
-    aliveSceneTotal = Mathf::AddClamped(aliveSceneTotal, total);
+    AliveSceneTotal() = Mathf::AddClamped(AliveSceneTotal(), total);
     managers.clear();
     for (ManagerZombies* manager : GetGameObject().GetComponents<ManagerZombies>()) managers.emplace_back(manager);
     timerAdd = periodAdd;
@@ -116,7 +121,7 @@ void ManagerZombies::HandOverStage() {
 }
 
 void ManagerZombies::OnZombieDeath(ZombieInHome& zombie) {
-    ++kills;
+    ++Kills();
     dead.push_back(Identity(zombie));
     RemoveZombie(zombie);
 }
@@ -138,7 +143,7 @@ void ManagerZombies::OnSwitchStandBreakLeg(ZombieInHome& zombie) {
 }
 
 void ManagerZombies::RemoveZombie(ZombieInHome& zombie) {
-    aliveSceneTotal = std::max(0, aliveSceneTotal - 1);
+    AliveSceneTotal() = std::max(0, AliveSceneTotal() - 1);
     numAttack = std::max(0, numAttack - 1);
     if (numAttack == 0) timerAdd = std::min(timerAdd, 0.4f * periodAdd);
     const auto slot = std::find(zombieBreakLeg.begin(), zombieBreakLeg.end(), Identity(zombie));

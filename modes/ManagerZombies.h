@@ -21,8 +21,8 @@ public:
     static constexpr int breakLegRing = 20;
 
     // Scene-wide: zombies of this scene that died, and those still to be dealt with.
-    static int kills;
-    static int aliveSceneTotal;
+    static int& Kills();
+    static int& AliveSceneTotal();
 
     float timeStart = 0.0f;
     int quantity = 1;
@@ -47,7 +47,6 @@ public:
     Ref<GameObject> newZombie;
 
     static void Reflect(TypeBuilder<ManagerZombies>& t);
-    static void ResetStatics();
 
     int totalAlive() const { return numAttack + total; }
 

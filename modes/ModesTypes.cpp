@@ -22,7 +22,6 @@
 #include "modes/decoration/BackgroundRepeat.h"
 #include "modes/decoration/SpriteCorridor.h"
 #include "modes/decoration/SpriteRoom.h"
-#include "modes/decoration/SpriteRoomInfo.h"
 #include "modes/minefield/Mine.h"
 #include "modes/minefield/MineLayer.h"
 #include "modes/minefield/MinefiledScreen.h"
@@ -63,21 +62,6 @@ void RegisterModesTypes() {
     registry.Register<BackgroundMoveSky, Behaviour>("BackgroundMoveSky");
     registry.Register<Mine, Behaviour>("Mine");
     registry.Register<MineLayer, Behaviour>("MineLayer");
-    registry.AddStaticReset("modes", [] {
-        ManagerZombies::ResetStatics();
-        ZombiesInRoom::ResetStatics();
-        TrainingManager::ResetStatics();
-        InteractionArea::ResetStatics();
-        Door::ResetStatics();
-        ZombieBarricade::ResetStatics();
-        GameSavingPeople::ResetStatics();
-        SpriteRoom::ResetStatics();
-        SpriteRoomInfo::Reset();
-        SpriteCorridor::ResetStatics();
-        BackgroundRandom::ResetStatics();
-        BackgroundMoveSky::ResetStatics();
-        MineLayer::ResetStatics();
-    });
 }
 
 }  // namespace dh

@@ -69,9 +69,9 @@ void ResultClearingRoom::Start() {
     area = GetGameObject().GetComponent<InteractionArea>();
     if (area) startRadius = area->radius;
     // The player is on stage only once every object of the scene is awake.
-    if (Player::onStage) {
+    if (Player::OnStage()) {
         const Ref<ResultClearingRoom> self(this);
-        Player::listenersDeath = [self] {
+        Player::ListenersDeath() = [self] {
             if (self) self->OnDeathPlayer();
         };
     }
@@ -81,7 +81,7 @@ void ResultClearingRoom::Update() {
     MoneyHits();
     InteractionArea* own = area.Get();
     if (!own) return;
-    if (ManagerZombies::aliveSceneTotal == 0) {
+    if (ManagerZombies::AliveSceneTotal() == 0) {
         if (!own->IsEnabled()) {
             own->SetEnabled(true);
             SetActiveAreas(true);
@@ -109,7 +109,7 @@ void ResultClearingRoom::SetActiveAreas(bool value) {
 }
 
 int ResultClearingRoom::MoneyHits() {
-    if (const Player* level = Player::onStage.Get()) moneyHits = static_cast<int>(std::ceil(level->moneyHits()));
+    if (const Player* level = Player::OnStage().Get()) moneyHits = static_cast<int>(std::ceil(level->moneyHits()));
     return moneyHits;
 }
 
@@ -117,7 +117,7 @@ void ResultClearingRoom::OnDeathPlayer() {
     Invoke("LoadSceneGameOver", deathDelay);
     PlayerPrefsFile::DeleteKey(keySelectedManager);
     Door::ResetListBlocked();
-    SettingsStartGame::ResultGame(ManagerZombies::kills, 0.0f, MoneyHits());
+    SettingsStartGame::ResultGame(ManagerZombies::Kills(), 0.0f, MoneyHits());
     SettingsStartGame::GameOver(false);
     PlayerPrefsFile::Save();
     roomIsClear = false;
@@ -129,7 +129,7 @@ void ResultClearingRoom::OnDestroy() {
     SpriteRoomInfo::ResetCurrentScene();
     if (!roomIsClear) return;
     PlayerPrefsFile::SetString(keySelectedManager, std::to_string(idCurrent + 1));
-    SettingsStartGame::ResultGame(ManagerZombies::kills, 1.0f, MoneyHits());
+    SettingsStartGame::ResultGame(ManagerZombies::Kills(), 1.0f, MoneyHits());
     SetEnabled(false);
     roomIsClear = false;
 }

@@ -52,14 +52,14 @@ void SetText(const Ref<Text>& text, const std::string& value) {
 void CollectResultDetails(int seconds, int deaths) {
     using S = SendHighscores;
     S::AddonInfo("versions", PlayerPrefsFile::GetString(RunState::ModeKey("_version"), Application::Version()));
-    S::AddonInfo("mode", RunState::gameMode);
+    S::AddonInfo("mode", RunState::GameMode());
     S::AddonInfo("time", DurationText::FullTime(seconds, false));
-    S::AddonInfo("kills", std::to_string(RunState::kills));
-    S::AddonInfo("money", std::to_string(RunState::allMoney));
-    const std::string corridor = std::to_string(RunState::startLoadedCorridor) + "/" +
-                                 std::to_string(RunState::currentCorridor);
+    S::AddonInfo("kills", std::to_string(RunState::Kills()));
+    S::AddonInfo("money", std::to_string(RunState::AllMoney()));
+    const std::string corridor = std::to_string(RunState::StartLoadedCorridor()) + "/" +
+                                 std::to_string(RunState::CurrentCorridor());
     if (corridor != "0/0") S::AddonInfo("corridor", corridor);
-    S::AddonInfo("weapons", StoreWeapons::mainWeapon + "/" + StoreWeapons::backupWeapon);
+    S::AddonInfo("weapons", StoreWeapons::MainWeapon() + "/" + StoreWeapons::BackupWeapon());
     if (deaths != 0) S::AddonInfo("deaths", std::to_string(deaths));
     const int countStart = PlayerPrefsFile::GetInt(RunState::ModeKey("_countStart"), 1);
     if (countStart != 0) S::AddonInfo("countStart", std::to_string(countStart));
@@ -100,19 +100,19 @@ void SettingsStartGame::Reflect(TypeBuilder<SettingsStartGame>& t) {
 
 void SettingsStartGame::ResultGame(int killsLevel, float scoresLevel, int money) {
     StoreWeapons::Money(Mathf::AddClamped(StoreWeapons::Money(), money));
-    allMoney = Mathf::AddClamped(allMoney, money);
-    kills = Mathf::AddClamped(kills, killsLevel);
-    scores = Mathf::AddClamped(scores, Mathf::ClampToInt(std::floor(scoresLevel)));
-    scoresBest = std::max(scoresBest, scores);
-    StatisticsGame::UpdateData(scores, StoreWeapons::Money(), kills);
+    AllMoney() = Mathf::AddClamped(AllMoney(), money);
+    Kills() = Mathf::AddClamped(Kills(), killsLevel);
+    Scores() = Mathf::AddClamped(Scores(), Mathf::ClampToInt(std::floor(scoresLevel)));
+    ScoresBest() = std::max(ScoresBest(), Scores());
+    StatisticsGame::UpdateData(Scores(), StoreWeapons::Money(), Kills());
 }
 
 int SettingsStartGame::NextCorridor() {
     SpriteRoomInfo::Reset();
-    currentCorridor = Mathf::AddClamped(currentCorridor, 1);
-    BackgroundRandom::corridor = Mathf::AddClamped(BackgroundRandom::corridor, 1);
-    StatisticsGame::UpdateMaxLevel(gameMode, currentCorridor);
-    return currentCorridor;
+    CurrentCorridor() = Mathf::AddClamped(CurrentCorridor(), 1);
+    BackgroundRandom::Corridor() = Mathf::AddClamped(BackgroundRandom::Corridor(), 1);
+    StatisticsGame::UpdateMaxLevel(GameMode(), CurrentCorridor());
+    return CurrentCorridor();
 }
 
 void SettingsStartGame::GameOver(bool resetWeapon) { GameOver(resetWeapon, false); }
@@ -120,36 +120,36 @@ void SettingsStartGame::GameOver(bool resetWeapon) { GameOver(resetWeapon, false
 void SettingsStartGame::GameOver(bool resetWeapon, bool playerDeath) {
     int deaths = PlayerPrefsFile::GetInt(RunState::ModeKey("_deaths"), 0);
     if (playerDeath) {
-        numLives = Mathf::AddClamped(numLives, -1);
+        NumLives() = Mathf::AddClamped(NumLives(), -1);
         deaths = Mathf::AddClamped(deaths, 1);
         PlayerPrefsFile::SetInt(RunState::ModeKey("_deaths"), deaths);
         PlayerSkinSwitcher::SwitchSkin();
     }
-    if (gameMode == NONE) return;
-    if (playerDeath && numLives > 0) return;
+    if (GameMode() == NONE) return;
+    if (playerDeath && NumLives() > 0) return;
 
-    PlayerPrefsFile::SetInt(RunState::ModeKey("_scoresBest"), scoresBest);
+    PlayerPrefsFile::SetInt(RunState::ModeKey("_scoresBest"), ScoresBest());
     const int seconds = RunState::TimeLives(RunState::ModeKey("_timeLives"));
     CollectResultDetails(seconds, deaths);
-    SendHighscores::GameOver(scores, seconds, idFormHigscores);
-    GameResult::SetParametr("scores", std::to_string(scores));
+    SendHighscores::GameOver(Scores(), seconds, IdFormHigscores());
+    GameResult::SetParametr("scores", std::to_string(Scores()));
     GameResult::SetParametr("timeLives", DurationText::FullTime(seconds, SimpleLocalisation::isRussia()));
-    GameResult::SetParametr("kills", std::to_string(kills));
-    GameResult::SetParametr(gameMode, std::to_string(currentCorridor));
+    GameResult::SetParametr("kills", std::to_string(Kills()));
+    GameResult::SetParametr(GameMode(), std::to_string(CurrentCorridor()));
     if (resetWeapon) StoreWeapons::Reset();
     for (const char* suffix : runKeys) PlayerPrefsFile::DeleteKey(RunState::ModeKey(suffix));
     PlayerPrefsFile::DeleteKey("version");
     PlayerPrefsFile::Save();
 
-    currentCorridor = 0;
-    scores = 0;
+    CurrentCorridor() = 0;
+    Scores() = 0;
     BackgroundRandom::ResetSkin();
     SpriteRoomInfo::Reset();
-    gameMode = NONE;
+    GameMode() = NONE;
 }
 
 void SettingsStartGame::WinLevel(int level) {
-    StatisticsGame::UpdateMaxLevel(gameMode, level + 1);
+    StatisticsGame::UpdateMaxLevel(GameMode(), level + 1);
     GameResult::SetParametr(resultWon, SimpleLocalisation::isRussia() ? "Уровень пройден" : "Level complete");
 }
 
@@ -173,7 +173,7 @@ void SettingsStartGame::Awake() {
 
     const std::string history = PlayerPrefsFile::GetString("version", PlayerPrefsFile::GetString(Key("_version"), ""));
     Log::Info("version:" + history);
-    if (gameMode != nameGameMode) LoadRun(history);
+    if (GameMode() != nameGameMode) LoadRun(history);
     else WriteRun(history);
 
     const Ref<SettingsStartGame> self(this);
@@ -197,46 +197,46 @@ void SettingsStartGame::FindStore() {
 }
 
 void SettingsStartGame::LoadRun(const std::string& history) {
-    numLives = std::min(PlayerPrefsFile::GetInt(Key("_numOfLives"), startNumLives), startNumLives);
+    NumLives() = std::min(PlayerPrefsFile::GetInt(Key("_numOfLives"), startNumLives), startNumLives);
     // A negative health from a damaged save means full health, as 0 does.
-    Player::currentHealth = std::max(0, PlayerPrefsFile::GetInt(Key("_currentHealth"), 0));
-    gameMode = nameGameMode;
-    idFormHigscores = formHigscores;
-    currentCorridor = PlayerPrefsFile::GetInt(Key("_idGameLevel"), currentGameLevel);
-    startLoadedCorridor = currentCorridor;
-    scores = PlayerPrefsFile::GetInt(Key("_scores"), 0);
-    kills = PlayerPrefsFile::GetInt(Key("_kills"), 0);
-    allMoney = PlayerPrefsFile::GetInt(Key("_allMoney"), 0);
-    scoresBest = PlayerPrefsFile::GetInt(Key("_scoresBest"), 0);
+    Player::CurrentHealth() = std::max(0, PlayerPrefsFile::GetInt(Key("_currentHealth"), 0));
+    GameMode() = nameGameMode;
+    IdFormHigscores() = formHigscores;
+    CurrentCorridor() = PlayerPrefsFile::GetInt(Key("_idGameLevel"), currentGameLevel);
+    StartLoadedCorridor() = CurrentCorridor();
+    Scores() = PlayerPrefsFile::GetInt(Key("_scores"), 0);
+    Kills() = PlayerPrefsFile::GetInt(Key("_kills"), 0);
+    AllMoney() = PlayerPrefsFile::GetInt(Key("_allMoney"), 0);
+    ScoresBest() = PlayerPrefsFile::GetInt(Key("_scoresBest"), 0);
     // A damaged health line must not leave the barricade broken: it reads as whole.
-    ZombieBarricade::currentHealth =
+    ZombieBarricade::CurrentHealth() =
         NumberText::ParseFloat(PlayerPrefsFile::GetString(Key("_barricadeHealth"), "")).value_or(fullBarricade);
     ZombiesInRoom::setCurrentNum(PlayerPrefsFile::GetString(Key("_numZombies"), ""));
-    BackgroundRandom::corridor = std::max(1, currentCorridor);
+    BackgroundRandom::Corridor() = std::max(1, CurrentCorridor());
     const int randomSkin = Random::Range(0, 4);
-    PlayerSkinSwitcher::current = PlayerPrefsFile::GetInt(Key("_playerSkin"), randomSkin);
+    PlayerSkinSwitcher::Current() = PlayerPrefsFile::GetInt(Key("_playerSkin"), randomSkin);
     SpriteRoomInfo::Reset();
     if (VersionIsOld(history)) {
         if (IWeaponStore* store = storeWeapon.Get()) {
             store->Load();
             store->SetMoney(std::min(oldVersionMoneyCap, StoreWeapons::Money()));
         }
-        scores = 0;
+        Scores() = 0;
     }
 }
 
 void SettingsStartGame::WriteRun(const std::string& history) {
-    PlayerPrefsFile::SetInt(Key("_idGameLevel"), currentCorridor);
-    PlayerPrefsFile::SetInt(Key("_numOfLives"), numLives);
-    PlayerPrefsFile::SetInt(Key("_currentHealth"), Player::currentHealth);
+    PlayerPrefsFile::SetInt(Key("_idGameLevel"), CurrentCorridor());
+    PlayerPrefsFile::SetInt(Key("_numOfLives"), NumLives());
+    PlayerPrefsFile::SetInt(Key("_currentHealth"), Player::CurrentHealth());
     PlayerPrefsFile::SetFloat(Key("_barricadeHealth"), ZombieBarricade::CarriedHealth());
     PlayerPrefsFile::SetString(Key("_numZombies"), ZombiesInRoom::currentNum());
-    PlayerPrefsFile::SetInt(Key("_kills"), kills);
+    PlayerPrefsFile::SetInt(Key("_kills"), Kills());
     PlayerPrefsFile::SetInt(Key("_timeLives"), RunState::TimeLives(Key("_timeLives")));
-    PlayerPrefsFile::SetInt(Key("_scores"), scores);
-    PlayerPrefsFile::SetInt(Key("_scoresBest"), scoresBest);
-    PlayerPrefsFile::SetInt(Key("_allMoney"), allMoney);
-    PlayerPrefsFile::SetInt(Key("_playerSkin"), PlayerSkinSwitcher::current);
+    PlayerPrefsFile::SetInt(Key("_scores"), Scores());
+    PlayerPrefsFile::SetInt(Key("_scoresBest"), ScoresBest());
+    PlayerPrefsFile::SetInt(Key("_allMoney"), AllMoney());
+    PlayerPrefsFile::SetInt(Key("_playerSkin"), PlayerSkinSwitcher::Current());
     // The history may come from the old key without a prefix, so it is written in every case.
     const std::string& version = Application::Version();
     if (history.empty()) PlayerPrefsFile::SetString(Key("_version"), version);
@@ -266,17 +266,17 @@ void SettingsStartGame::Display() {
     for (size_t i = 0; i < showImageNumLives.size(); ++i) {
         Image* icon = showImageNumLives[i].Get();
         if (!icon) continue;
-        icon->GetGameObject().SetActive(numLives >= static_cast<int>(i) + 1);
-        if (i == 0 && numLives == 1) icon->color = {0.8f, 0.0f, 0.0f, icon->color.a};
+        icon->GetGameObject().SetActive(NumLives() >= static_cast<int>(i) + 1);
+        if (i == 0 && NumLives() == 1) icon->color = {0.8f, 0.0f, 0.0f, icon->color.a};
     }
     IWeaponStore* store = storeWeapon.Get();
-    SetText(numLivesText, std::to_string(numLives));
+    SetText(numLivesText, std::to_string(NumLives()));
     if (store) SetText(moneyDisplay, store->GetMoney());
-    currentGameLevel = currentCorridor;
-    SetText(gameLevelDisplay, std::to_string(currentCorridor));
-    SetText(scoresDisplay, std::to_string(scores));
-    SetText(scoresBestText, std::to_string(scoresBest));
-    if (Player::currentHealth != 0) SetText(healthPlayer, std::to_string(Player::currentHealth));
+    currentGameLevel = CurrentCorridor();
+    SetText(gameLevelDisplay, std::to_string(CurrentCorridor()));
+    SetText(scoresDisplay, std::to_string(Scores()));
+    SetText(scoresBestText, std::to_string(ScoresBest()));
+    if (Player::CurrentHealth() != 0) SetText(healthPlayer, std::to_string(Player::CurrentHealth()));
     SetText(healthBarricade, std::to_string(static_cast<int>(std::floor(ZombieBarricade::CarriedHealth()))));
     SetText(numZombies, ZombiesInRoom::currentNum());
     if (store) DisplayWeapons(*store);
@@ -296,15 +296,15 @@ void SettingsStartGame::DisplayWeapons(IWeaponStore& store) {
 }
 
 void SettingsStartGame::LoadScene() {
-    markStartTime = static_cast<int>(Time::unscaledTime);
+    MarkStartTime() = static_cast<int>(Time::unscaledTime);
     PlayerPrefsFile::SetInt(Key("_countStart"), Mathf::AddClamped(PlayerPrefsFile::GetInt(Key("_countStart"), 0), 1));
     PlayerPrefsFile::Save();
     World::Current().RequestSceneLoad(sceneGameLevel);
 }
 
 void SettingsStartGame::ExitMainMenu() {
-    Player::currentHealth = 0;
-    gameMode = NONE;
+    Player::CurrentHealth() = 0;
+    GameMode() = NONE;
     World::Current().RequestSceneLoad(sceneMainMenu);
 }
 
@@ -313,7 +313,7 @@ void SettingsStartGame::ExitMainMenu(Object* screenMenuObject) {
         const auto* component = dynamic_cast<const Component*>(screenMenuObject);
         const auto* object = component ? &component->GetGameObject()
                                        : dynamic_cast<const GameObject*>(screenMenuObject);
-        if (object) ScreenMenu::screenNameDefault = object->Name();
+        if (object) ScreenMenu::ScreenNameDefault() = object->Name();
     }
     ExitMainMenu();
 }

@@ -25,8 +25,18 @@
 
 namespace dh {
 
-TrainingManagerSettings TrainingManager::settings;
-int TrainingManager::startTimeGame = 0;
+namespace {
+
+// The training's chosen settings and when it started.
+struct TrainingRun {
+    TrainingManagerSettings settings;
+    int startTimeGame = 0;
+};
+
+}  // namespace
+
+TrainingManagerSettings& TrainingManager::Settings() { return WorldState<TrainingRun>().settings; }
+int& TrainingManager::StartTimeGame() { return WorldState<TrainingRun>().startTimeGame; }
 
 namespace {
 
@@ -67,11 +77,6 @@ void TrainingManager::Reflect(TypeBuilder<TrainingManager>& t) {
         .Method("LoadSceneGameOver", &TrainingManager::LoadSceneGameOver);
 }
 
-void TrainingManager::ResetStatics() {
-    settings = {};
-    startTimeGame = 0;
-}
-
 void TrainingManager::Awake() {
     if (zombieIcon) BuildIcons();
 }
@@ -106,16 +111,16 @@ void TrainingManager::Start() {
 }
 
 void TrainingManager::StartSetup() {
-    Player::godMode = false;
+    Player::GodMode() = false;
     if (PlayerPrefsFile::HasKey(keyLimitOnStage)) {
         // A value that does not read as its type keeps the setting it would have replaced.
-        settings.periodAdd = PlayerPrefsFile::GetFloat(keyPeriodAdd, settings.periodAdd);
-        settings.limitOnStage = PlayerPrefsFile::GetInt(keyLimitOnStage, settings.limitOnStage);
-        settings.godMode = PlayerPrefsFile::GetBool(keyGodMode, false);
+        Settings().periodAdd = PlayerPrefsFile::GetFloat(keyPeriodAdd, Settings().periodAdd);
+        Settings().limitOnStage = PlayerPrefsFile::GetInt(keyLimitOnStage, Settings().limitOnStage);
+        Settings().godMode = PlayerPrefsFile::GetBool(keyGodMode, false);
     }
     const Ref<TrainingManager> self(this);
     if (limitOnStage && periodAdd) {
-        UpdateValueSlider(settings);
+        UpdateValueSlider(Settings());
         limitOnStage->onValueChanged.AddListener([self](float v) {
             if (self) self->ChangeLimitStage(v);
         });
@@ -123,7 +128,7 @@ void TrainingManager::StartSetup() {
             if (self) self->ChangedPeriodAdd(v);
         });
     }
-    if (godMode) godMode->SetIsOnWithoutNotify(settings.godMode);
+    if (godMode) godMode->SetIsOnWithoutNotify(Settings().godMode);
     if (startButton)
         startButton->onClick.AddListener([self] {
             if (self) self->LoadSceneStart();
@@ -135,14 +140,14 @@ void TrainingManager::StartSetup() {
 }
 
 void TrainingManager::StartLevel() {
-    Player::godMode = false;
-    if (Player::onStage) {
+    Player::GodMode() = false;
+    if (Player::OnStage()) {
         const Ref<TrainingManager> self(this);
-        Player::listenersDeath = [self] {
+        Player::ListenersDeath() = [self] {
             if (self) self->OnDeathPlayer();
         };
     }
-    Player::godMode = settings.godMode;
+    Player::GodMode() = Settings().godMode;
     FindStore();
     if (IWeaponStore* store = storeWeapon.Get()) {
         const Ref<TrainingManager> self(this);
@@ -157,8 +162,8 @@ void TrainingManager::StartLevel() {
         store->BuyAll();
     }
     if (ManagerZombies* spawner = manager.Get()) {
-        spawner->periodAdd = settings.periodAdd;
-        spawner->limitOnStage = settings.limitOnStage;
+        spawner->periodAdd = Settings().periodAdd;
+        spawner->limitOnStage = Settings().limitOnStage;
     }
 }
 
@@ -172,7 +177,7 @@ void TrainingManager::FindStore() {
 }
 
 void TrainingManager::Update() {
-    if (const Player* player = Player::onStage.Get()) lastScores = player->scores();
+    if (const Player* player = Player::OnStage().Get()) lastScores = player->scores();
 }
 
 void TrainingManager::UpdateValueSlider(const TrainingManagerSettings& values) {
@@ -205,21 +210,21 @@ void TrainingManager::LoadSceneMenu() { World::Current().RequestSceneLoad(sceneM
 
 void TrainingManager::OnShowWeaponMenu() {
     lastTimeScale = Time::timeScale;
-    lastStateListener = AudioListener::pause;
+    lastStateListener = AudioListener::Pause();
     if (Time::timeScale != 0.0f) {
         Time::timeScale = 0.0f;
-        AudioListener::pause = true;
+        AudioListener::Pause() = true;
     }
 }
 
 void TrainingManager::OnCloseWeaponMenu() {
     if (lastTimeScale != 0.0f) {
         Time::timeScale = lastTimeScale;
-        AudioListener::pause = lastStateListener;
+        AudioListener::Pause() = lastStateListener;
         lastTimeScale = 0.0f;
     }
     IWeaponStore* store = storeWeapon.Get();
-    Player* player = Player::onStage.Get();
+    Player* player = Player::OnStage().Get();
     if (store && player) player->SelectWeapon(store->SelectedMain(), store->SelectedBackup());
 }
 
@@ -230,18 +235,18 @@ void TrainingManager::LoadSceneGameOver() { World::Current().RequestSceneLoad(sc
 void TrainingManager::OnDestroy() {
     if (IsLevel()) {
         GameResult::SetParametr("scoresTraining", static_cast<int>(std::floor(lastScores)));
-        GameResult::SetParametr("timeTraining",
-                                DurationText::FullTime(GameSeconds() - startTimeGame, SimpleLocalisation::isRussia()));
-        GameResult::SetParametr("kills", ManagerZombies::kills);
+        GameResult::SetParametr(
+            "timeTraining", DurationText::FullTime(GameSeconds() - StartTimeGame(), SimpleLocalisation::isRussia()));
+        GameResult::SetParametr("kills", ManagerZombies::Kills());
         return;
     }
     if (limitOnStage && periodAdd)
-        settings = {periodAdd->Value(), static_cast<int>(std::floor(limitOnStage->Value())),
-                    godMode && godMode->IsOn()};
-    startTimeGame = GameSeconds();
-    PlayerPrefsFile::SetFloat(keyPeriodAdd, settings.periodAdd);
-    PlayerPrefsFile::SetInt(keyLimitOnStage, settings.limitOnStage);
-    PlayerPrefsFile::SetBool(keyGodMode, settings.godMode);
+        Settings() = {periodAdd->Value(), static_cast<int>(std::floor(limitOnStage->Value())),
+                      godMode && godMode->IsOn()};
+    StartTimeGame() = GameSeconds();
+    PlayerPrefsFile::SetFloat(keyPeriodAdd, Settings().periodAdd);
+    PlayerPrefsFile::SetInt(keyLimitOnStage, Settings().limitOnStage);
+    PlayerPrefsFile::SetBool(keyGodMode, Settings().godMode);
     PlayerPrefsFile::Save();
     PlayerSkinSwitcher::SwitchSkin();
 }

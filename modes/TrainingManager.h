@@ -28,9 +28,9 @@ public:
     static constexpr const char* keyLimitOnStage = "training.limitOnStage";
     static constexpr const char* keyGodMode = "training.godMode";
 
-    static TrainingManagerSettings settings;
+    static TrainingManagerSettings& Settings();
     // Whole seconds of game time when the training level was started.
-    static int startTimeGame;
+    static int& StartTimeGame();
 
     Ref<ManagerZombies> manager;
     std::string sceneGameOver;
@@ -51,7 +51,6 @@ public:
     bool lastStateListener = true;
 
     static void Reflect(TypeBuilder<TrainingManager>& t);
-    static void ResetStatics();
 
     void UpdateValueSlider(const TrainingManagerSettings& values);
     void ChangeLimitStage(float valueSlider);

@@ -19,8 +19,18 @@
 
 namespace dh {
 
-float ZombieBarricade::currentHealth = -1.0f;
-ZombieBarricade* ZombieBarricade::onStage = nullptr;
+namespace {
+
+// The barricade of the scene and the health it carries through the run.
+struct BarricadeOnStage {
+    float currentHealth = -1.0f;
+    ZombieBarricade* onStage = nullptr;
+};
+
+}  // namespace
+
+float& ZombieBarricade::CurrentHealth() { return WorldState<BarricadeOnStage>().currentHealth; }
+ZombieBarricade*& ZombieBarricade::OnStage() { return WorldState<BarricadeOnStage>().onStage; }
 
 namespace {
 
@@ -46,11 +56,6 @@ void ZombieBarricade::Reflect(TypeBuilder<ZombieBarricade>& t) {
         .Field("buttonsControlls", &ZombieBarricade::buttonsControlls);
 }
 
-void ZombieBarricade::ResetStatics() {
-    currentHealth = -1.0f;
-    onStage = nullptr;
-}
-
 float ZombieBarricade::Fraction(float value) { return Mathf::Clamp01(Mathf::FloorTo(value / maxHealth, 2)); }
 
 Transform& ZombieBarricade::BarricadeTransform() const { return GetTransform(); }
@@ -61,11 +66,11 @@ Transform& ZombieBarricade::Wall() const {
 }
 
 void ZombieBarricade::Awake() {
-    onStage = this;
+    OnStage() = this;
     ZombieTargets::barricade = this;
-    if (currentHealth < 0.0f) currentHealth = health;
-    currentHealth = std::clamp(currentHealth, 0.0f, maxHealth);
-    health = currentHealth;
+    if (CurrentHealth() < 0.0f) CurrentHealth() = health;
+    CurrentHealth() = std::clamp(CurrentHealth(), 0.0f, maxHealth);
+    health = CurrentHealth();
     UpdateInidicatorHealth(health);
     if (health != 0.0f) {
         // The player holds behind the wall; he walks again once it is down.
@@ -116,7 +121,7 @@ float ZombieBarricade::UpdateInidicatorHealth(float value) {
 
 void ZombieBarricade::OnStrikeZombie(float damage) {
     health = std::max(health - damage, 0.0f);
-    currentHealth = static_cast<float>(std::nearbyint(health));
+    CurrentHealth() = static_cast<float>(std::nearbyint(health));
     if (health != 0.0f) {
         if (damage <= 0.0f) return;
         const float fraction = UpdateInidicatorHealth(health);
@@ -150,7 +155,7 @@ void ZombieBarricade::Fall() {
         Transform* whole = bar->GetTransform().Parent();
         (whole ? whole->GetGameObject() : bar->GetGameObject()).SetActive(false);
     }
-    if (onStage == this) onStage = nullptr;
+    if (OnStage() == this) OnStage() = nullptr;
     if (ZombieTargets::barricade == this) ZombieTargets::barricade = nullptr;
     if (AnimatorSprite* wall = animatorWall.Get(); wall && wall->CurrentFrame() < wall->TotalFrames()) {
         wall->loop = false;
@@ -194,7 +199,7 @@ void ZombieBarricade::Update() {
 }
 
 void ZombieBarricade::OnDestroy() {
-    if (onStage == this) onStage = nullptr;
+    if (OnStage() == this) OnStage() = nullptr;
     if (ZombieTargets::barricade == this) ZombieTargets::barricade = nullptr;
 }
 

@@ -24,10 +24,10 @@ class ZombieBarricade final : public Behaviour, public IZombieBarricade {
 public:
     static constexpr float maxHealth = 100.0f;
     // Health carried through the run; below 0 while no level has set it.
-    static float currentHealth;
-    static ZombieBarricade* onStage;
+    static float& CurrentHealth();
+    static ZombieBarricade*& OnStage();
     // The carried health, whole while no level has set it.
-    static float CarriedHealth() { return currentHealth < 0.0f ? maxHealth : currentHealth; }
+    static float CarriedHealth() { return CurrentHealth() < 0.0f ? maxHealth : CurrentHealth(); }
 
     float health = maxHealth;
     Ref<SpriteRenderer> indicatorHealth;
@@ -44,7 +44,6 @@ public:
     float rotationWallEnd = 0.0f;
 
     static void Reflect(TypeBuilder<ZombieBarricade>& t);
-    static void ResetStatics();
     // Health as a fraction of full, floored to hundredths.
     static float Fraction(float value);
 

@@ -57,9 +57,9 @@ void ZombiesAreaWave::Awake() {
 
 void ZombiesAreaWave::Start() {
     if (ScreenTitleLevel* title = titleLevel.Get()) title->ShowStart(level + 1);
-    if (Player::onStage) {
+    if (Player::OnStage()) {
         const Ref<ZombiesAreaWave> self(this);
-        Player::listenersDeath = [self] {
+        Player::ListenersDeath() = [self] {
             if (self) self->OnDeathPlayer();
         };
     }
@@ -121,7 +121,7 @@ void ZombiesAreaWave::Update() {
             text->GetGameObject().SetActive(static_cast<int>(timerCounter * 4.0f) % 2 == 0);
     }
 
-    if ((static_cast<size_t>(currentWall) >= wallCount && ManagerZombies::aliveSceneTotal == 0 && x > finishWall) ||
+    if ((static_cast<size_t>(currentWall) >= wallCount && ManagerZombies::AliveSceneTotal() == 0 && x > finishWall) ||
         HeldBarricade()) {
         finished = true;
         const Ref<ZombiesAreaWave> self(this);
@@ -136,7 +136,7 @@ void ZombiesAreaWave::Update() {
 // A standing barricade keeps the player from walking on: when its wave is spent and the
 // stage is clear, he has held it and the level is won.
 bool ZombiesAreaWave::HeldBarricade() const {
-    if (currentWall == 0 || !ZombieBarricade::onStage) return false;
+    if (currentWall == 0 || !ZombieBarricade::OnStage()) return false;
     int left = 0;
     for (const Ref<ManagerZombies>& manager : managerZombies)
         if (manager) left += manager->totalAlive();
@@ -150,11 +150,11 @@ void ZombiesAreaWave::LoadScene() {
     if (leaving) return;
     leaving = true;
     GameResult::SetParametr("lastWave", std::to_string(currentWall));
-    const Player* stage = Player::onStage.Get();
+    const Player* stage = Player::OnStage().Get();
     const bool alive = stage && !stage->IsDead();
     if (finished && alive) SettingsStartGame::WinLevel(level);
     const int money = stage ? static_cast<int>(std::ceil(stage->moneyHits())) : 0;
-    SettingsStartGame::ResultGame(ManagerZombies::kills, stage ? stage->scores() : 0.0f, money);
+    SettingsStartGame::ResultGame(ManagerZombies::Kills(), stage ? stage->scores() : 0.0f, money);
     SettingsStartGame::GameOver(false);
     World::Current().RequestSceneLoad(sceneComplete);
 }

@@ -36,9 +36,9 @@ void ZombiesCrowd::Start() {
     pressure.Take(GetGameObject().GetComponents<ManagerZombies>(), GetTransform().Position().x);
     InvokeRepeating("CheckAlive", firstCheck, checkPeriod);
     if (ScreenTitleLevel* title = titleLevel.Get()) title->ShowStart(level + 1);
-    if (Player::onStage) {
+    if (Player::OnStage()) {
         const Ref<ZombiesCrowd> self(this);
-        Player::listenersDeath = [self] {
+        Player::ListenersDeath() = [self] {
             if (self) self->OnDeathPlayer();
         };
     }
@@ -51,7 +51,7 @@ void ZombiesCrowd::Update() {
 
 void ZombiesCrowd::CheckAlive() {
     zombiesLeft.Show(numZombies.Get());
-    if (ManagerZombies::aliveSceneTotal != 0) return;
+    if (ManagerZombies::AliveSceneTotal() != 0) return;
     CancelInvoke("CheckAlive");
     won = true;
     const Ref<ZombiesCrowd> self(this);
@@ -71,10 +71,10 @@ void ZombiesCrowd::LoadScene() {
     // The complete title calls back on every frame until the next scene is in.
     if (leaving) return;
     leaving = true;
-    const Player* stage = Player::onStage.Get();
+    const Player* stage = Player::OnStage().Get();
     if (won && stage && !stage->IsDead()) SettingsStartGame::WinLevel(level);
     const int money = stage ? static_cast<int>(std::ceil(stage->moneyHits())) : 0;
-    SettingsStartGame::ResultGame(ManagerZombies::kills, stage ? stage->scores() : 0.0f, money);
+    SettingsStartGame::ResultGame(ManagerZombies::Kills(), stage ? stage->scores() : 0.0f, money);
     SettingsStartGame::GameOver(false);
     World::Current().RequestSceneLoad(sceneComplete);
 }

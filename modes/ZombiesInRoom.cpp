@@ -16,7 +16,16 @@
 
 namespace dh {
 
-std::vector<int> ZombiesInRoom::leftTotal;
+namespace {
+
+// Zombies left per spawner from an earlier death in this room.
+struct RoomZombiesLeft {
+    std::vector<int> leftTotal;
+};
+
+}  // namespace
+
+std::vector<int>& ZombiesInRoom::LeftTotal() { return WorldState<RoomZombiesLeft>().leftTotal; }
 
 namespace {
 
@@ -48,19 +57,17 @@ void ZombiesInRoom::Reflect(TypeBuilder<ZombiesInRoom>& t) {
         .Method("OnApplicationPause", &ZombiesInRoom::OnApplicationPause);
 }
 
-void ZombiesInRoom::ResetStatics() { leftTotal.clear(); }
-
 std::string ZombiesInRoom::currentNum() {
     std::string text;
-    for (size_t i = 0; i < leftTotal.size(); ++i) {
+    for (size_t i = 0; i < LeftTotal().size(); ++i) {
         if (i != 0) text += separator;
-        text += std::to_string(leftTotal[i]);
+        text += std::to_string(LeftTotal()[i]);
     }
     return text;
 }
 
 void ZombiesInRoom::setCurrentNum(const std::string& text) {
-    leftTotal.clear();
+    LeftTotal().clear();
     if (text.empty()) return;
     size_t begin = 0;
     while (begin <= text.size()) {
@@ -70,13 +77,13 @@ void ZombiesInRoom::setCurrentNum(const std::string& text) {
         // A damaged save may hold anything here; such a part counts as no zombies.
         const auto parsed = std::from_chars(text.data() + begin, text.data() + end, value);
         if (parsed.ec != std::errc() || parsed.ptr != text.data() + end) value = 0;
-        leftTotal.push_back(value);
+        LeftTotal().push_back(value);
         begin = end + 1;
     }
 }
 
 void ZombiesInRoom::Awake() {
-    if (SettingsStartGame::gameMode != SettingsStartGame::NONE) room = SettingsStartGame::currentCorridor;
+    if (SettingsStartGame::GameMode() != SettingsStartGame::NONE) room = SettingsStartGame::CurrentCorridor();
     managerZombies.clear();
     for (ManagerZombies* manager : GetGameObject().GetComponents<ManagerZombies>())
         managerZombies.emplace_back(manager);
@@ -99,7 +106,7 @@ void ZombiesInRoom::ScaleSpawners() {
     const float b = roomMax != 0
                         ? std::max(0.0f, Mathf::FloorTo(static_cast<float>(room) / static_cast<float>(roomMax), 3))
                         : 1.0f;
-    const bool restoreLeft = saveZombiesNum && leftTotal.size() == count;
+    const bool restoreLeft = saveZombiesNum && LeftTotal().size() == count;
     for (size_t i = 0; i < count; ++i) {
         ManagerZombies& manager = *managerZombies[i];
         manager.periodAdd = Mathf::FloorTo(Mathf::Lerp(manager.periodAdd, 0.0f, b), 2);
@@ -110,8 +117,8 @@ void ZombiesInRoom::ScaleSpawners() {
                 manager.total, Mathf::ClampToInt(std::nearbyint(
                                    b * (static_cast<double>(manager.total) / sum * static_cast<double>(zombiesMax)))));
         if (restoreLeft)
-            manager.total = Mathf::ClampToInt(
-                std::ceil(Mathf::Lerp(static_cast<float>(leftTotal[i]), static_cast<float>(manager.total), 0.8f * b)));
+            manager.total = Mathf::ClampToInt(std::ceil(
+                Mathf::Lerp(static_cast<float>(LeftTotal()[i]), static_cast<float>(manager.total), 0.8f * b)));
     }
 }
 
@@ -120,9 +127,9 @@ void ZombiesInRoom::Start() {
     startPosition = GetTransform().Position();
     InvokeRepeating("CheckAlive", firstCheck, checkPeriod);
     if (ScreenTitleLevel* title = titleLevel.Get()) title->ShowStart(Mathf::AddClamped(room, 1));
-    if (Player::onStage) {
+    if (Player::OnStage()) {
         const Ref<ZombiesInRoom> self(this);
-        Player::listenersDeath = [self] {
+        Player::ListenersDeath() = [self] {
             if (self) self->OnDeathPlayer();
         };
     }
@@ -144,7 +151,7 @@ void ZombiesInRoom::FixedUpdate() {
 
 void ZombiesInRoom::CheckAlive() {
     zombiesLeft.Show(numZombies.Get());
-    if (ManagerZombies::aliveSceneTotal != 0) return;
+    if (ManagerZombies::AliveSceneTotal() != 0) return;
     CancelInvoke("CheckAlive");
     setCurrentNum("");
     const Ref<ZombiesInRoom> self(this);
@@ -164,21 +171,21 @@ void ZombiesInRoom::LoadScene() {
     // The complete title calls back on every frame until the next scene is in.
     if (leaving) return;
     leaving = true;
-    const Player* player = Player::onStage.Get();
+    const Player* player = Player::OnStage().Get();
     const int money = player ? Mathf::ClampToInt(std::ceil(player->moneyHits())) : 0;
     if (player && player->IsDead()) {
         if (saveZombiesNum) {
-            leftTotal.clear();
+            LeftTotal().clear();
             for (const Ref<ManagerZombies>& manager : managerZombies)
-                leftTotal.push_back(manager ? manager->totalAlive() : 0);
+                LeftTotal().push_back(manager ? manager->totalAlive() : 0);
         }
-        SettingsStartGame::ResultGame(ManagerZombies::kills, 0.0f, money);
+        SettingsStartGame::ResultGame(ManagerZombies::Kills(), 0.0f, money);
         SettingsStartGame::GameOver(true, true);
     } else {
         SettingsStartGame::NextCorridor();
-        SettingsStartGame::ResultGame(ManagerZombies::kills, player ? player->scores() : 0.0f, money);
+        SettingsStartGame::ResultGame(ManagerZombies::Kills(), player ? player->scores() : 0.0f, money);
     }
-    World::Current().RequestSceneLoad(SettingsStartGame::numLives <= 0 ? sceneGameOver : sceneReplay);
+    World::Current().RequestSceneLoad(SettingsStartGame::NumLives() <= 0 ? sceneGameOver : sceneReplay);
 }
 
 void ZombiesInRoom::OnApplicationFocus(bool hasFocus) { SettingsStartGame::ApplicationFocus(hasFocus); }

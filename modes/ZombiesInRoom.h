@@ -23,7 +23,7 @@ class ZombiesInRoom final : public Behaviour {
 public:
     static constexpr char separator = ',';
     // Zombies left per spawner from an earlier death in this room.
-    static std::vector<int> leftTotal;
+    static std::vector<int>& LeftTotal();
     // leftTotal as text, "3,5"; a part that is not a number reads as 0.
     static std::string currentNum();
     static void setCurrentNum(const std::string& text);
@@ -45,7 +45,6 @@ public:
     float currentTimerCrowd = 0.0f;
 
     static void Reflect(TypeBuilder<ZombiesInRoom>& t);
-    static void ResetStatics();
 
     void CheckAlive();
     void OnDeathPlayer();

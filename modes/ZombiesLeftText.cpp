@@ -8,8 +8,8 @@
 namespace dh {
 
 void ZombiesLeftText::Show(Text* text) {
-    if (!text || shown == ManagerZombies::aliveSceneTotal) return;
-    shown = ManagerZombies::aliveSceneTotal;
+    if (!text || shown == ManagerZombies::AliveSceneTotal()) return;
+    shown = ManagerZombies::AliveSceneTotal();
     text->text = std::to_string(shown);
 }
 

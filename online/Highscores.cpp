@@ -19,14 +19,30 @@
 #include "run/SimpleLocalisation.h"
 
 namespace dh {
+
 namespace {
 
 // The score sits in memory XOR-ed with a mask drawn once per process, so that a memory
 // scanner looking for the shown number does not find it.
 const int scoreMask = static_cast<int>(std::random_device{}() | 1u);
-int maskedScores = scoreMask;
 
-const char* Pick(const char* inRussian, const char* english) { return Highscores::russian ? inRussian : english; }
+// The score, player, mode and language a highscore is sent under.
+struct HighscoreEntry {
+    int maskedScores = scoreMask;
+    std::string currentPlayerName;
+    std::string currentGameMode;
+    bool russian = true;
+};
+
+}  // namespace
+
+std::string& Highscores::CurrentPlayerName() { return WorldState<HighscoreEntry>().currentPlayerName; }
+std::string& Highscores::CurrentGameMode() { return WorldState<HighscoreEntry>().currentGameMode; }
+bool& Highscores::Russian() { return WorldState<HighscoreEntry>().russian; }
+
+namespace {
+
+const char* Pick(const char* inRussian, const char* english) { return Highscores::Russian() ? inRussian : english; }
 
 std::string WithoutFirst(std::string text, const std::string& part) {
     if (const auto at = text.find(part); at != std::string::npos) text.erase(at, part.size());
@@ -59,20 +75,9 @@ void SetInteractable(Button* button, bool value) {
 
 }  // namespace
 
-std::string Highscores::currentPlayerName;
-std::string Highscores::currentGameMode;
-bool Highscores::russian = true;
+int Highscores::Scores() { return WorldState<HighscoreEntry>().maskedScores ^ scoreMask; }
 
-int Highscores::Scores() { return maskedScores ^ scoreMask; }
-
-void Highscores::SetScores(int value) { maskedScores = value ^ scoreMask; }
-
-void Highscores::ResetStatics() {
-    SetScores(0);
-    currentPlayerName.clear();
-    currentGameMode.clear();
-    russian = true;
-}
+void Highscores::SetScores(int value) { WorldState<HighscoreEntry>().maskedScores = value ^ scoreMask; }
 
 void Highscores::Reflect(TypeBuilder<Highscores>& t) {
     t.Field("ID", &Highscores::ID)
@@ -101,7 +106,7 @@ void Highscores::Reflect(TypeBuilder<Highscores>& t) {
 }
 
 void Highscores::Awake() {
-    russian = russian && SimpleLocalisation::IsSystemLanguageRussian();
+    Russian() = Russian() && SimpleLocalisation::IsSystemLanguageRussian();
     amount = std::max(1, amount);
     if (status) status->text.clear();
     const Ref<Highscores> self(this);
@@ -144,12 +149,12 @@ void Highscores::LoadHighscores(const std::string& id) {
 }
 
 void Highscores::ShowHighscores(const std::string& id, const std::string& playerName) {
-    currentPlayerName = playerName;
+    CurrentPlayerName() = playerName;
     for (Highscores* list : OnSameObject())
         if (list->ID == id) list->Show();
 }
 
-void Highscores::ShowHighscores() { ShowHighscores(ID, currentPlayerName); }
+void Highscores::ShowHighscores() { ShowHighscores(ID, CurrentPlayerName()); }
 
 std::vector<ElementHighscores*> Highscores::Rows() const {
     std::vector<ElementHighscores*> rows;
@@ -193,7 +198,7 @@ void Highscores::LoadList() {
                                    {"days", std::to_string(days)},
                                    {"version_comp", std::to_string(VERSION)},
                                    {"amount", std::to_string(amount)},
-                                   {"russian", russian ? "True" : "False"}};
+                                   {"russian", Russian() ? "True" : "False"}};
     Log::Info(ID + ".GetText()");
     // A list answer replaces the list's state whatever request it answers.
     const Ref<Highscores> self(this);
@@ -258,15 +263,15 @@ void Highscores::Show() {
         AddRows();
         ElementHighscores* own = elementCurrentPlayer.Get();
         const int scores = Scores();
-        if (own && currentGameMode == game && !currentPlayerName.empty() && scores > 0) {
-            own->SetFields("", currentPlayerName, std::to_string(scores), true);
+        if (own && CurrentGameMode() == game && !CurrentPlayerName().empty() && scores > 0) {
+            own->SetFields("", CurrentPlayerName(), std::to_string(scores), true);
             own->GetGameObject().SetActive(true);
         }
         const std::vector<ElementHighscores*> rows = Rows();
         const std::size_t shown = std::min(rows.size(), showPlayers.size());
         for (std::size_t k = 0; k < shown; ++k) {
             const PlayerElement& player = showPlayers[k];
-            const bool isPlayer = !currentPlayerName.empty() && player.name == currentPlayerName &&
+            const bool isPlayer = !CurrentPlayerName().empty() && player.name == CurrentPlayerName() &&
                                   player.scores == scores;
             rows[k]->SetFields(player.position, player.name, player.scores, isPlayer);
             rows[k]->GetGameObject().SetActive(true);

@@ -26,10 +26,10 @@ public:
     // The final score of the last finished run; kept masked in memory.
     static int Scores();
     static void SetScores(int value);
-    static std::string currentPlayerName;
-    static std::string currentGameMode;
+    static std::string& CurrentPlayerName();
+    static std::string& CurrentGameMode();
     // Russian texts, and the language flag sent to the service.
-    static bool russian;
+    static bool& Russian();
 
     std::string ID;
     std::string URL;
@@ -52,7 +52,6 @@ public:
     std::string showTextServer;
 
     static void Reflect(TypeBuilder<Highscores>& t);
-    static void ResetStatics();
 
     void LoadHighscores();
     void LoadHighscores(const std::string& id);

@@ -9,13 +9,18 @@
 
 namespace dh {
 
-bool ListLastBestPlayers::restart = false;
-int ListLastBestPlayers::currentGame = 0;
+namespace {
 
-void ListLastBestPlayers::ResetStatics() {
-    restart = false;
-    currentGame = 0;
-}
+// The best list shown and whether it asks again.
+struct BestListChoice {
+    bool restart = false;
+    int currentGame = 0;
+};
+
+}  // namespace
+
+bool& ListLastBestPlayers::Restart() { return WorldState<BestListChoice>().restart; }
+int& ListLastBestPlayers::CurrentGame() { return WorldState<BestListChoice>().currentGame; }
 
 void HighscoresIconGameMode::Reflect(RecordFields<HighscoresIconGameMode>& r) {
     r.Field("game", &HighscoresIconGameMode::game).Field("icon", &HighscoresIconGameMode::icon);
@@ -27,8 +32,8 @@ void ListLastBestPlayers::Reflect(TypeBuilder<ListLastBestPlayers>& t) {
 
 void ListLastBestPlayers::Start() {
     started = true;
-    if (!restart) {
-        restart = true;
+    if (!Restart()) {
+        Restart() = true;
         Destroy(&GetGameObject());
         return;
     }
@@ -48,12 +53,12 @@ void ListLastBestPlayers::Start() {
     list->onLoadError.AddListener([self] {
         if (self) Destroy(&self->GetGameObject());
     });
-    currentGame %= static_cast<int>(games.size());
-    const HighscoresIconGameMode& mode = games[static_cast<std::size_t>(currentGame)];
+    CurrentGame() %= static_cast<int>(games.size());
+    const HighscoresIconGameMode& mode = games[static_cast<std::size_t>(CurrentGame())];
     list->game = mode.game;
     list->LoadList();
     if (Image* picture = icon.Get()) picture->sprite = mode.icon;
-    currentGame = (currentGame + 1) % static_cast<int>(games.size());
+    CurrentGame() = (CurrentGame() + 1) % static_cast<int>(games.size());
 }
 
 void ListLastBestPlayers::OnEnable() {

@@ -24,14 +24,13 @@ struct HighscoresIconGameMode {
 // stays away on the first visit after the app starts.
 class ListLastBestPlayers : public Behaviour {
 public:
-    static bool restart;
-    static int currentGame;
+    static bool& Restart();
+    static int& CurrentGame();
 
     std::vector<HighscoresIconGameMode> games;
     Ref<Image> icon;
 
     static void Reflect(TypeBuilder<ListLastBestPlayers>& t);
-    static void ResetStatics();
 
 protected:
     void Start() override;

@@ -32,15 +32,13 @@ void RegisterOnlineTypes() {
     registry.Register<ScreenNewVersion, Behaviour>("ScreenNewVersion");
     registry.Register<SendResultLater, Behaviour>("SendResultLater");
     registry.Register<ListLastBestPlayers, Behaviour>("ListLastBestPlayers");
+    // The network client, the settings file and the opener belong to the process; a test
+    // starts them afresh.
     registry.AddStaticReset("online", [] {
         OnlineRequests::Reset();
         PlayerPrefs::Reset();
         HighscoreCheck::Reset();
         UrlOpener::Reset();
-        Highscores::ResetStatics();
-        SendHighscores::ResetStatics();
-        ScreenNewVersion::isShow = false;
-        ListLastBestPlayers::ResetStatics();
     });
 }
 

@@ -17,7 +17,16 @@
 
 namespace dh {
 
-bool ScreenNewVersion::isShow = false;
+namespace {
+
+// Whether the new version notice was shown.
+struct NewVersionNotice {
+    bool isShow = false;
+};
+
+}  // namespace
+
+bool& ScreenNewVersion::IsShow() { return WorldState<NewVersionNotice>().isShow; }
 
 void ScreenNewVersion::Reflect(TypeBuilder<ScreenNewVersion>& t) {
     t.Field("URL", &ScreenNewVersion::URL)
@@ -36,7 +45,7 @@ void ScreenNewVersion::Reflect(TypeBuilder<ScreenNewVersion>& t) {
 void ScreenNewVersion::Start() {
     Log::Info(Application::Version());
     startTimeScale = Time::timeScale;
-    if (isShow) {
+    if (IsShow()) {
         Close();
         return;
     }
@@ -82,19 +91,19 @@ void ScreenNewVersion::OnAnswer(const HttpResult& result) {
         return;
     }
     Time::timeScale = 0.0f;
-    AudioListener::pause = true;
+    AudioListener::Pause() = true;
     if (text) text->text = text->Fit(apkVersion);
     if (GameObject* notice = screenNotice.Get()) {
         OnlineScreens::Show(notice);
         notice->GetTransform().SetAsLastSibling();
     }
-    isShow = true;
+    IsShow() = true;
 }
 
 void ScreenNewVersion::Close() {
-    if (AudioListener::pause && Time::timeScale == 0.0f) {
+    if (AudioListener::Pause() && Time::timeScale == 0.0f) {
         OnlineScreens::Close(screenNotice.Get());
-        AudioListener::pause = false;
+        AudioListener::Pause() = false;
         Time::timeScale = startTimeScale;
     }
     if (GameObject* notice = screenNotice.Get()) Destroy(notice);

@@ -19,7 +19,7 @@ class ScreenNewVersion : public Behaviour {
 public:
     static constexpr const char* BEGIN = "version:";
     static constexpr const char* SPR = ";";
-    static bool isShow;
+    static bool& IsShow();
 
     std::string URL;
     std::string game = "game";

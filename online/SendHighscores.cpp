@@ -15,12 +15,21 @@
 #include "platform/core/Time.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/Utf16Text.h"
+#include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "run/SimpleLocalisation.h"
 
 namespace dh {
+
+int& SendHighscores::StartTime() { return WorldState<PendingHighscore>().startTime; }
+int& SendHighscores::TimeGame() { return WorldState<PendingHighscore>().timeGame; }
+std::string& SendHighscores::IdForm() { return WorldState<PendingHighscore>().idForm; }
+std::string& SendHighscores::AddonInfo() { return WorldState<PendingHighscore>().addonInfo; }
+std::string& SendHighscores::AddonInfoTemp() { return WorldState<PendingHighscore>().addonInfoTemp; }
+std::string& SendHighscores::EnteredName() { return WorldState<PendingHighscore>().enteredName; }
+
 namespace {
 
 std::string Trim(const std::string& text) {
@@ -38,22 +47,6 @@ std::string Removed(std::string text, const std::string& part) {
 int WholeUnscaledSeconds() { return static_cast<int>(std::floor(Time::unscaledTime)); }
 
 }  // namespace
-
-int SendHighscores::startTime = 0;
-int SendHighscores::timeGame = 0;
-std::string SendHighscores::idForm;
-std::string SendHighscores::addonInfo;
-std::string SendHighscores::addonInfoTemp;
-std::string SendHighscores::enteredName;
-
-void SendHighscores::ResetStatics() {
-    startTime = 0;
-    timeGame = 0;
-    idForm.clear();
-    addonInfo.clear();
-    addonInfoTemp.clear();
-    enteredName.clear();
-}
 
 void SendHighscores::Reflect(TypeBuilder<SendHighscores>& t) {
     t.Field("id", &SendHighscores::id)
@@ -83,7 +76,7 @@ void SendHighscores::AddonInfo(const std::string& name, const std::string& value
     // The details are a comma-separated list.
     std::replace(key.begin(), key.end(), ',', '.');
     std::replace(text.begin(), text.end(), ',', '.');
-    addonInfoTemp += key + ": " + text + ",";
+    AddonInfoTemp() += key + ": " + text + ",";
 }
 
 void SendHighscores::AddonInfo(const std::string& name, const std::string& value, const std::string& remove) {
@@ -102,27 +95,27 @@ void SendHighscores::AddonInfo(const std::string& name, float value) {
     AddonInfo(name, text);
 }
 
-void SendHighscores::AddonInfo(const std::string& value) { addonInfoTemp += value; }
+void SendHighscores::AddonInfo(const std::string& value) { AddonInfoTemp() += value; }
 
 void SendHighscores::GameOver(int scores, int totalTime, const std::string& form) {
-    idForm = form;
+    IdForm() = form;
     Highscores::SetScores(scores);
-    addonInfo = addonInfoTemp;
-    addonInfoTemp.clear();
+    AddonInfo() = AddonInfoTemp();
+    AddonInfoTemp().clear();
     // A counter that has grown huge must not wrap into a negative time.
     const int total = Mathf::AddClamped(PlayerPrefs::GetInt("highscoresTotalTime"), totalTime);
     PlayerPrefs::SetInt("highscoresTotalTime", total);
-    timeGame = total;
+    TimeGame() = total;
 }
 
 void SendHighscores::GameOver(int scores, const std::string& form) {
-    GameOver(scores, WholeUnscaledSeconds() - startTime, form);
-    startTime = WholeUnscaledSeconds();
+    GameOver(scores, WholeUnscaledSeconds() - StartTime(), form);
+    StartTime() = WholeUnscaledSeconds();
 }
 
 void SendHighscores::Awake() {
     // The form may open before any list: its texts and flag follow the same language rule.
-    Highscores::russian = Highscores::russian && SimpleLocalisation::IsSystemLanguageRussian();
+    Highscores::Russian() = Highscores::Russian() && SimpleLocalisation::IsSystemLanguageRussian();
 }
 
 void SendHighscores::Start() {
@@ -167,7 +160,7 @@ void SendHighscores::ShowForm() {
 
 void SendHighscores::OfferEnteredName() {
     InputField* field = playerName.Get();
-    if (field && !field->readOnly && !enteredName.empty()) field->SetTextWithoutNotify(enteredName);
+    if (field && !field->readOnly && !EnteredName().empty()) field->SetTextWithoutNotify(EnteredName());
 }
 
 void SendHighscores::OnDestroy() {
@@ -196,25 +189,25 @@ void SendHighscores::SendResult() {
     if (!IsCurrentForm()) return;
     Log::Info("SendResult:" + id);
     ShowPanel(screenSending.Get());
-    Highscores::currentGameMode = game;
+    Highscores::CurrentGameMode() = game;
     const int scores = Highscores::Scores();
     const int firstId = Mathf::AddClamped(static_cast<int>(std::floor(Time::unscaledTime * 100.0f)), scores);
     playerID = PlayerPrefs::GetInt("highscoresPlayerID", firstId);
     PlayerPrefs::SetInt("highscoresPlayerID", playerID);
 
     const std::string name = playerName ? playerName->GetText() : std::string();
-    enteredName = name;
+    EnteredName() = name;
     const std::string& version = Application::Version();
     const HttpFormFields fields = {{"game", game},
                                    {"version", version},
                                    {"player", std::to_string(playerID)},
                                    {"name", name},
                                    {"scores", std::to_string(scores)},
-                                   {"time_game", std::to_string(timeGame)},
-                                   {"hash", HighscoreCheck::ScoreHash(game, version, timeGame, scores)},
-                                   {"russian", Highscores::russian ? "True" : "False"},
-                                   {"data", addonInfo},
-                                   {"hash_data", HighscoreCheck::DataHash(game, version, addonInfo)}};
+                                   {"time_game", std::to_string(TimeGame())},
+                                   {"hash", HighscoreCheck::ScoreHash(game, version, TimeGame(), scores)},
+                                   {"russian", Highscores::Russian() ? "True" : "False"},
+                                   {"data", AddonInfo()},
+                                   {"hash_data", HighscoreCheck::DataHash(game, version, AddonInfo())}};
     const Ref<SendHighscores> self(this);
     connect = OnlineRequests::PostForm(URL, fields, [self, name](const HttpResult& result) {
         if (self) self->OnAnswer(result, name);
@@ -226,8 +219,8 @@ void SendHighscores::OnAnswer(const HttpResult& result, const std::string& name)
     const auto marker = result.body.find("players:");
     if (!result.success || marker == std::string::npos) {
         Log::Warning("SendResult.error:" + result.error);
-        ShowError(Highscores::russian ? "Ошибка. Сервер не доступен\nПроверьте подключение к интернету"
-                                      : "Error. Server is not available.\nCheck Internet connection");
+        ShowError(Highscores::Russian() ? "Ошибка. Сервер не доступен\nПроверьте подключение к интернету"
+                                        : "Error. Server is not available.\nCheck Internet connection");
         return;
     }
     std::string rest = result.body;

@@ -20,14 +20,14 @@ class Text;
 // posts the score under the entered name and shows the best list or the refusal.
 class SendHighscores : public Behaviour {
 public:
-    static int startTime;
-    static int timeGame;
-    static std::string idForm;
-    static std::string addonInfo;
-    static std::string addonInfoTemp;
+    static int& StartTime();
+    static int& TimeGame();
+    static std::string& IdForm();
+    static std::string& AddonInfo();
+    static std::string& AddonInfoTemp();
     // The name of the last submission tried in this app run (or of a kept result being
     // sent again): the forms offer it, so a name typed once is not typed again.
-    static std::string enteredName;
+    static std::string& EnteredName();
 
     std::string id;
     std::string URL;
@@ -48,7 +48,6 @@ public:
     Callback sent;
 
     static void Reflect(TypeBuilder<SendHighscores>& t);
-    static void ResetStatics();
 
     // Details of the run being finished, "name: value," each.
     static void AddonInfo(const std::string& name, const std::string& value);
@@ -72,13 +71,23 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool IsCurrentForm() const { return id == idForm; }
+    bool IsCurrentForm() const { return id == IdForm(); }
     void ShowPanel(GameObject* panel);
     void ShowError(const std::string& message);
     void OfferEnteredName();
 
     bool started = false;
     HttpRequestId connect = 0;
+};
+
+// The result waiting to be sent and the name entered for it.
+struct PendingHighscore {
+    int startTime = 0;
+    int timeGame = 0;
+    std::string idForm;
+    std::string addonInfo;
+    std::string addonInfoTemp;
+    std::string enteredName;
 };
 
 }  // namespace dh

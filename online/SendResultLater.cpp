@@ -49,10 +49,10 @@ void SendResultLater::ShowKept(bool kept) {
 void SendResultLater::SaveResult() {
     ShowSendButton(true);
     ShowKept(true);
-    PlayerPrefsFile::SetString(IdFormKey, SendHighscores::idForm);
-    PlayerPrefsFile::SetString(AddonInfoKey, SendHighscores::addonInfo);
+    PlayerPrefsFile::SetString(IdFormKey, SendHighscores::IdForm());
+    PlayerPrefsFile::SetString(AddonInfoKey, SendHighscores::AddonInfo());
     PlayerPrefsFile::SetInt(ScoresKey, Highscores::Scores());
-    PlayerPrefsFile::SetString(NameKey, SendHighscores::enteredName);
+    PlayerPrefsFile::SetString(NameKey, SendHighscores::EnteredName());
     PlayerPrefsFile::Save();
 }
 
@@ -66,8 +66,8 @@ void SendResultLater::DeleteResult() {
 
 void SendResultLater::ForgetSent() {
     if (!PlayerPrefsFile::HasKey(IdFormKey)) return;
-    const bool same = PlayerPrefsFile::GetString(IdFormKey) == SendHighscores::idForm &&
-                      PlayerPrefsFile::GetString(AddonInfoKey) == SendHighscores::addonInfo &&
+    const bool same = PlayerPrefsFile::GetString(IdFormKey) == SendHighscores::IdForm() &&
+                      PlayerPrefsFile::GetString(AddonInfoKey) == SendHighscores::AddonInfo() &&
                       PlayerPrefsFile::GetInt(ScoresKey) == Highscores::Scores();
     if (!same) return;
     DeleteResult();
@@ -77,7 +77,7 @@ void SendResultLater::ForgetSent() {
 
 void SendResultLater::ShowResult() {
     const std::string name = PlayerPrefsFile::GetString(NameKey);
-    if (!name.empty()) SendHighscores::enteredName = name;
+    if (!name.empty()) SendHighscores::EnteredName() = name;
     SendHighscores::AddonInfo(PlayerPrefsFile::GetString(AddonInfoKey));
     SendHighscores::GameOver(PlayerPrefsFile::GetInt(ScoresKey), PlayerPrefsFile::GetString(IdFormKey));
     OnlineScreens::Show(screenSend.Get());

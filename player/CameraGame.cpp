@@ -27,7 +27,7 @@ void CameraGame::Start() {
         // Rounded to hundredths, half to even.
         camera->orthographicSize = std::nearbyint(width / camera->Aspect() * 100.0f) / 100.0f;
     }
-    if (!player && Player::onStage) player = &Player::onStage->GetTransform();
+    if (!player && Player::OnStage()) player = &Player::OnStage()->GetTransform();
     leftPositionWall = leftWall + width;
     rightPositionWall = rightWall - width;
     moveWallDist = rightPositionWall - leftPositionWall;
@@ -60,7 +60,7 @@ void CameraGame::LateUpdate() {
                            : (leftPositionWall + rightPositionWall) * 0.5f;
     // A rocket's shake moves the camera on both axes; the follow owns x, so it carries the
     // shake's x, while the shake's y is already in the position read above.
-    t.SetPosition(positionCamera + Vector3{CameraShake::offset.x, 0.0f, 0.0f});
+    t.SetPosition(positionCamera + Vector3{CameraShake::Offset().x, 0.0f, 0.0f});
     normalDist = moveWallDist > 0.0f ? (positionCamera.x - leftPositionWall) / moveWallDist : 0.0f;
 }
 

@@ -1,12 +1,22 @@
 #include "player/DefaultButtonPositions.h"
 
+#include "platform/core/World.h"
+
 namespace dh {
 
-std::array<DefaultButtonPositions::AnchoredPositionButton, DefaultButtonPositions::capacity>
-    DefaultButtonPositions::startDefaultPosition;
+namespace {
+
+// The places recorded so far in this world.
+struct DesignedButtonPlaces {
+    std::array<DefaultButtonPositions::AnchoredPositionButton, DefaultButtonPositions::capacity> places;
+};
+
+auto& StartDefaultPosition() { return WorldState<DesignedButtonPlaces>().places; }
+
+}  // namespace
 
 void DefaultButtonPositions::Record(const std::string& name, Vector2 anchoredPosition) {
-    for (AnchoredPositionButton& entry : startDefaultPosition) {
+    for (AnchoredPositionButton& entry : StartDefaultPosition()) {
         if (entry.name == name || entry.name.empty()) {
             entry = {name, anchoredPosition};
             return;
@@ -15,11 +25,9 @@ void DefaultButtonPositions::Record(const std::string& name, Vector2 anchoredPos
 }
 
 const DefaultButtonPositions::AnchoredPositionButton* DefaultButtonPositions::Find(const std::string& name) {
-    for (const AnchoredPositionButton& entry : startDefaultPosition)
+    for (const AnchoredPositionButton& entry : StartDefaultPosition())
         if (!entry.name.empty() && entry.name == name) return &entry;
     return nullptr;
 }
-
-void DefaultButtonPositions::Reset() { startDefaultPosition.fill({}); }
 
 }  // namespace dh

@@ -21,10 +21,6 @@ public:
     static void Record(const std::string& name, Vector2 anchoredPosition);
     // Null when `name` was never recorded.
     static const AnchoredPositionButton* Find(const std::string& name);
-    static void Reset();
-
-private:
-    static std::array<AnchoredPositionButton, capacity> startDefaultPosition;
 };
 
 }  // namespace dh

@@ -44,7 +44,7 @@ void DesktopControls::Reflect(TypeBuilder<DesktopControls>& t) {
 
 void DesktopControls::Start() {
     if (!player) player = GetComponent<Player>();
-    if (!player) player = Player::onStage.Get();
+    if (!player) player = Player::OnStage().Get();
     if (!mover && player) mover = player->mover.Get() ? player->mover.Get() : player->GetComponent<PlayerMove>();
 }
 

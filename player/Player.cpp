@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -28,15 +29,15 @@
 
 namespace dh {
 
-Player::ListenerDeath Player::listenersDeath;
-bool Player::godMode = false;
-std::string Player::idLastWeapon;
-std::string Player::idLastWeaponMain;
-std::string Player::idLastWeaponBackup;
-int Player::magazinMain = NONE;
-int Player::magazinBackup = NONE;
-int Player::currentHealth = 0;
-Ref<Player> Player::onStage;
+Player::ListenerDeath& Player::ListenersDeath() { return WorldState<PlayerCarry>().listenersDeath; }
+bool& Player::GodMode() { return WorldState<PlayerCarry>().godMode; }
+std::string& Player::IdLastWeapon() { return WorldState<PlayerCarry>().idLastWeapon; }
+std::string& Player::IdLastWeaponMain() { return WorldState<PlayerCarry>().idLastWeaponMain; }
+std::string& Player::IdLastWeaponBackup() { return WorldState<PlayerCarry>().idLastWeaponBackup; }
+int& Player::MagazinMain() { return WorldState<PlayerCarry>().magazinMain; }
+int& Player::MagazinBackup() { return WorldState<PlayerCarry>().magazinBackup; }
+int& Player::CurrentHealth() { return WorldState<PlayerCarry>().currentHealth; }
+Ref<Player>& Player::OnStage() { return WorldState<PlayerCarry>().onStage; }
 
 namespace {
 
@@ -100,26 +101,20 @@ void Player::Reflect(TypeBuilder<Player>& t) {
         .Method("Death", &Player::Death);
 }
 
-void Player::ResetStatics() {
-    listenersDeath = nullptr;
-    godMode = false;
-    ResetWeapon();
-    currentHealth = 0;
-    onStage = nullptr;
-}
+WeaponHands* Player::CurrentWeapon() const { return currentWeapon.Get(); }
 
 void Player::ResetWeapon() {
-    idLastWeapon.clear();
-    idLastWeaponMain.clear();
-    idLastWeaponBackup.clear();
-    magazinMain = NONE;
-    magazinBackup = NONE;
+    IdLastWeapon().clear();
+    IdLastWeaponMain().clear();
+    IdLastWeaponBackup().clear();
+    MagazinMain() = NONE;
+    MagazinBackup() = NONE;
 }
 
 // Creation ---------------------------------------------------------------------------
 
 void Player::Awake() {
-    onStage = this;
+    OnStage() = this;
     ZombieTargets::player = this;
     GameObject& self = GetGameObject();
     if (!canvas) canvas = self.GetComponentInChildren<Canvas>(true);
@@ -128,8 +123,8 @@ void Player::Awake() {
     areaEathDeath = self.GetComponentInChildren<AreaDamage>(true);
     FindWeapons();
     ChooseStoreWeapons();
-    RestoreMagazine(mainWeapon.Get(), idLastWeaponMain, magazinMain);
-    RestoreMagazine(backupWeapon.Get(), idLastWeaponBackup, magazinBackup);
+    RestoreMagazine(mainWeapon.Get(), IdLastWeaponMain(), MagazinMain());
+    RestoreMagazine(backupWeapon.Get(), IdLastWeaponBackup(), MagazinBackup());
     if (clearOtherWeapon) {
         for (const Ref<WeaponHands>& weapon : weapons)
             if (weapon && weapon != mainWeapon.Get() && weapon != backupWeapon.Get()) weapon->DestroyWeapon();
@@ -179,14 +174,14 @@ void Player::RestoreMagazine(WeaponHands* weapon, const std::string& idLast, int
 // First activation -------------------------------------------------------------------
 
 void Player::Start() {
-    if (backupWeapon && idLastWeapon == backupWeapon->ID) {
+    if (backupWeapon && IdLastWeapon() == backupWeapon->ID) {
         TakeAdditWeapon();
     } else if (mainWeapon) {
         SelectWeapon(*mainWeapon);
     }
     if (head) startAngleHead = head->LocalRotation();
     startHealth = health;
-    if (currentHealth > 0) health = Mathf::Clamp(currentHealth, 0, health);
+    if (CurrentHealth() > 0) health = Mathf::Clamp(CurrentHealth(), 0, health);
     UpdateIndicatorHealth();
     Log::Info("SpriteWithDamage.sprites.Length:" + std::to_string(SpriteWithDamage::sprites.size()));
     BindControls();
@@ -467,7 +462,7 @@ void Player::StrikeZombie() {
     UpdateIndicatorHealth();
     speedHealth = static_cast<float>(health);
     PlaySound(soundDamage.Get());
-    if (health == 0 && !godMode) Death();
+    if (health == 0 && !GodMode()) Death();
 }
 
 void Player::UpdateIndicatorHealth() {
@@ -497,7 +492,7 @@ void Player::PlaySound(AudioClip* clip) {
 void Player::Death() {
     if (isDead) return;
     isDead = true;
-    currentHealth = 0;
+    CurrentHealth() = 0;
     ResetWeapon();
     if (PlayerMove* move = mover.Get()) move->SetEnabled(false);
     TriggerShot(false);
@@ -515,8 +510,8 @@ void Player::Death() {
     SetHeadAngle(startAngleHead);
     if (animator) animator->Play("Death");
     StopAllRoutines();
-    if (listenersDeath) {
-        const ListenerDeath listener = listenersDeath;
+    if (ListenersDeath()) {
+        const ListenerDeath listener = ListenersDeath();
         listener();
     }
 }
@@ -598,20 +593,20 @@ void Player::CancelScreenExit() {
 // End of scene -----------------------------------------------------------------------
 
 void Player::OnDestroy() {
-    listenersDeath = nullptr;
-    godMode = false;
-    if (onStage == this) onStage = nullptr;
+    ListenersDeath() = nullptr;
+    GodMode() = false;
+    if (OnStage() == this) OnStage() = nullptr;
     if (isDead) return;
-    if (currentWeapon) idLastWeapon = currentWeapon->ID;
+    if (currentWeapon) IdLastWeapon() = currentWeapon->ID;
     if (mainWeapon) {
-        idLastWeaponMain = mainWeapon->ID;
-        magazinMain = mainWeapon->Magazine();
+        IdLastWeaponMain() = mainWeapon->ID;
+        MagazinMain() = mainWeapon->Magazine();
     }
     if (backupWeapon) {
-        idLastWeaponBackup = backupWeapon->ID;
-        magazinBackup = backupWeapon->Magazine();
+        IdLastWeaponBackup() = backupWeapon->ID;
+        MagazinBackup() = backupWeapon->Magazine();
     }
-    currentHealth = std::max(health, recoveryHealth);
+    CurrentHealth() = std::max(health, recoveryHealth);
 }
 
 }  // namespace dh

@@ -40,29 +40,26 @@ public:
 
     static constexpr int NONE = -1;
     // Set by the game mode; one listener, replaced rather than added to.
-    static ListenerDeath listenersDeath;
-    static bool godMode;
-    static std::string idLastWeapon;
-    static std::string idLastWeaponMain;
-    static std::string idLastWeaponBackup;
-    static int magazinMain;
-    static int magazinBackup;
+    static ListenerDeath& ListenersDeath();
+    static bool& GodMode();
+    static std::string& IdLastWeapon();
+    static std::string& IdLastWeaponMain();
+    static std::string& IdLastWeaponBackup();
+    static int& MagazinMain();
+    static int& MagazinBackup();
     // Health for the next scene; 0 starts it with full health.
-    static int currentHealth;
-    static Ref<Player> onStage;
+    static int& CurrentHealth();
+    static Ref<Player>& OnStage();
 
     std::vector<Ref<WeaponHands>> weapons;
     std::vector<WeaponAxe> rotateBodyShot;
-    Ref<WeaponHands> currentWeapon;
     Ref<WeaponHands> mainWeapon;
     Ref<WeaponHands> backupWeapon;
     bool clearOtherWeapon = true;
     Ref<Transform> head;
-    float startAngleHead = 0.0f;
     Ref<Transform> body;
     int health = 6;
     int recoveryHealth = 0;
-    int startHealth = 0;
     float speedHealth = 0.0f;
     float timeRecoveryHealth = 2.0f;
     Ref<PlayerMove> mover;
@@ -85,25 +82,11 @@ public:
     float angleMouse = 8.0f;
     Vector3 targetPoint{0.98f, 0.17f, 0.0f};
     float distToAim = 0.0f;
-    float angleStrikeAxe = 0.0f;
-    float angleDistStrike = 0.0f;
-    float timerSwitchWeapon = 1.0f;
-    float timeScaleSwitch = 0.0f;
-    float startAngleSwitch = 0.0f;
-    float targetAngleSwitch = 0.0f;
     Ref<Canvas> canvas;
     Ref<AreaDamage> areaEathDeath;
-    int oldHealth = -123;
-    bool triggerShotWeapon = false;
-    float recoil = 0.0f;
-    float precnet = 0.0f;
     float angle = 0.0f;
-    float addedScore = 0.0f;
-    int weaponSwitch = 0;
-    float lastScale = 1.0f;
 
     static void Reflect(TypeBuilder<Player>& t);
-    static void ResetStatics();
 
     // Money earned by hits in this scene, and the score; the game mode reads both at the end.
     float moneyHits() const { return money.Get(); }
@@ -154,6 +137,9 @@ public:
     static void ResetWeapon();
 
     bool IsSwitchingWeapon() const { return timerSwitchWeapon < 1.0f; }
+    WeaponHands* CurrentWeapon() const;
+    // Health at the start of the scene, what the health bar measures against.
+    int StartHealth() const { return startHealth; }
     // The aiming area is up: not hidden by a weapon raise or a kick.
     bool AimAreaShown() const;
 
@@ -179,10 +165,40 @@ private:
     void SetArmAngle(float degrees);
     void ShowTexts();
 
+    // Working state of the aim, the weapon switch, the recoil and the health display.
+    Ref<WeaponHands> currentWeapon;
+    float startAngleHead = 0.0f;
+    int startHealth = 0;
+    float angleStrikeAxe = 0.0f;
+    float angleDistStrike = 0.0f;
+    float timerSwitchWeapon = 1.0f;
+    float timeScaleSwitch = 0.0f;
+    float startAngleSwitch = 0.0f;
+    float targetAngleSwitch = 0.0f;
+    int oldHealth = -123;
+    bool triggerShotWeapon = false;
+    float recoil = 0.0f;
+    float precnet = 0.0f;
+    float addedScore = 0.0f;
+    int weaponSwitch = 0;
+    float lastScale = 1.0f;
     DisguisedFloat money;
     DisguisedFloat score;
     bool aimShown = true;
     std::vector<Ref<Behaviour>> stoppedForExit;
+};
+
+// What the player carries into the next scene, and the player on stage.
+struct PlayerCarry {
+    Player::ListenerDeath listenersDeath;
+    bool godMode = false;
+    std::string idLastWeapon;
+    std::string idLastWeaponMain;
+    std::string idLastWeaponBackup;
+    int magazinMain = Player::NONE;
+    int magazinBackup = Player::NONE;
+    int currentHealth = 0;
+    Ref<Player> onStage;
 };
 
 }  // namespace dh

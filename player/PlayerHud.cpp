@@ -39,8 +39,8 @@ void PlayerHud::Start() {
 void PlayerHud::StartNotice(const Player& onStage) {
     Text* notice = carriedHealth.Get();
     // A fresh player starts at full health; less on his first frame came with him.
-    if (!notice || onStage.health >= onStage.startHealth || noticeSeconds <= 0.0f) return;
-    notice->text = CarriedLine(onStage.health, onStage.startHealth);
+    if (!notice || onStage.health >= onStage.StartHealth() || noticeSeconds <= 0.0f) return;
+    notice->text = CarriedLine(onStage.health, onStage.StartHealth());
     notice->GetGameObject().SetActive(true);
     noticeLeft = noticeSeconds;
 }
@@ -57,7 +57,7 @@ void PlayerHud::LateUpdate() {
             if (Text* notice = carriedHealth.Get()) notice->GetGameObject().SetActive(false);
     }
     if (Text* line = ammo.Get()) {
-        const WeaponHands* weapon = onStage->currentWeapon.Get();
+        const WeaponHands* weapon = onStage->CurrentWeapon();
         std::string shown = weapon ? AmmoLine(*weapon) : "";
         if (line->text != shown) line->text = std::move(shown);
     }

@@ -4,11 +4,21 @@
 
 #include "animation/AnimatorCurve.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace dh {
 
-int PlayerSkinSwitcher::current = 0;
+namespace {
+
+// The look of the player in this run.
+struct PlayerLook {
+    int current = 0;
+};
+
+}  // namespace
+
+int& PlayerSkinSwitcher::Current() { return WorldState<PlayerLook>().current; }
 
 void PlayerSkinSwitcher::Reflect(TypeBuilder<PlayerSkinSwitcher>& t) {
     t.Field("skin", &PlayerSkinSwitcher::skin)
@@ -40,13 +50,13 @@ void PlayerSkinSwitcher::Start() {
         // The clip data is shared, so the new look holds in later scenes too.
         if (!animator->clip) continue;
         for (LibrarySprites& entry : animator->clip->library)
-            for (Ref<Sprite>& sprite : entry.sprites) sprite = SwitchSprite(sprite.Get(), current);
+            for (Ref<Sprite>& sprite : entry.sprites) sprite = SwitchSprite(sprite.Get(), Current());
     }
     std::vector<SpriteRenderer*> renderers = character.GetComponentsInChildren<SpriteRenderer>(true);
     for (const Ref<SpriteRenderer>& render : renders)
         if (render && std::find(renderers.begin(), renderers.end(), render.Get()) == renderers.end())
             renderers.push_back(render.Get());
-    for (SpriteRenderer* renderer : renderers) renderer->sprite = SwitchSprite(renderer->sprite.Get(), current);
+    for (SpriteRenderer* renderer : renderers) renderer->sprite = SwitchSprite(renderer->sprite.Get(), Current());
 }
 
 }  // namespace dh

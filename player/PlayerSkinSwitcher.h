@@ -18,7 +18,7 @@ class SpriteRenderer;
 // entry's variant. The look changes after each lost life.
 class PlayerSkinSwitcher final : public Behaviour {
 public:
-    static int current;
+    static int& Current();
 
     std::vector<PlayerRenderSkins> skin;
     std::vector<Ref<SpriteRenderer>> renders;
@@ -26,7 +26,7 @@ public:
 
     static void Reflect(TypeBuilder<PlayerSkinSwitcher>& t);
 
-    static void SwitchSkin() { ++current; }
+    static void SwitchSkin() { ++Current(); }
     // The variant of `sprite` for look `index`, or `sprite` when no entry lists it.
     Sprite* SwitchSprite(Sprite* sprite, int index) const;
 

@@ -39,11 +39,6 @@ void RegisterPlayerTypes() {
     registry.Register<TouchButtonPointer, Behaviour>("TouchButtonPointer");
     registry.Register<TouchButtonDrag, Behaviour>("TouchButtonDrag");
     registry.Register<WeaponRange, Behaviour>("WeaponRange");
-    registry.AddStaticReset("player", [] {
-        Player::ResetStatics();
-        PlayerSkinSwitcher::current = 0;
-        DefaultButtonPositions::Reset();
-    });
 }
 
 }  // namespace dh

@@ -26,7 +26,7 @@ void WeaponRange::Reflect(TypeBuilder<WeaponRange>& t) {
 }
 
 void WeaponRange::Update() {
-    Player* player = Player::onStage.Get();
+    Player* player = Player::OnStage().Get();
     if (!player) return;
     if (player->isDead) {
         deadFor += Time::deltaTime;
@@ -45,7 +45,8 @@ void WeaponRange::MarkHeld(const Player& player) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         Image* row = rows[i].Get();
         if (!row) continue;
-        const bool held = i < player.weapons.size() && player.weapons[i] && player.weapons[i] == player.currentWeapon;
+        const bool held = i < player.weapons.size() && player.weapons[i] &&
+                          player.weapons[i].Get() == player.CurrentWeapon();
         row->color = held ? rowHeld : rowIdle;
     }
 }

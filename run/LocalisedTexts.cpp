@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/core/World.h"
 #include "platform/ui/Text.h"
 #include "run/GameLanguage.h"
 
@@ -16,10 +17,10 @@ struct Kept {
     std::string english;
 };
 
-std::vector<Kept>& KeptTexts() {
-    static std::vector<Kept> kept;
-    return kept;
-}
+// The texts on screen that turn when the language changes.
+struct KeptTexts {
+    std::vector<Kept> texts;
+};
 
 bool Replace(std::string& text, const std::string& from, const std::string& to) {
     if (from.empty()) return false;
@@ -39,18 +40,16 @@ void LocalisedTexts::Show(Text& text, const std::string& russian, const std::str
 
 void LocalisedTexts::Add(Text& text, const std::string& russian, const std::string& english) {
     Show(text, russian, english, GameLanguage::IsEnglish());
-    std::vector<Kept>& kept = KeptTexts();
+    std::vector<Kept>& kept = WorldState<KeptTexts>().texts;
     std::erase_if(kept, [&text](const Kept& k) { return !k.text || k.text.Get() == &text; });
     kept.push_back({Ref<Text>(&text), russian, english});
 }
 
 void LocalisedTexts::ShowAll() {
-    std::vector<Kept>& kept = KeptTexts();
+    std::vector<Kept>& kept = WorldState<KeptTexts>().texts;
     std::erase_if(kept, [](const Kept& k) { return !k.text; });
     const bool inEnglish = GameLanguage::IsEnglish();
     for (Kept& k : kept) Show(*k.text, k.russian, k.english, inEnglish);
 }
-
-void LocalisedTexts::Reset() { KeptTexts().clear(); }
 
 }  // namespace dh

@@ -14,7 +14,6 @@ public:
     static void Add(Text& text, const std::string& russian, const std::string& english);
     // Shows the chosen variant on every kept text that still exists.
     static void ShowAll();
-    static void Reset();
 
     // The variant in `text` is swapped for the chosen one, so a figure a screen added
     // after a label stays; a text holding neither variant becomes the chosen one. An empty

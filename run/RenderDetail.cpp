@@ -6,16 +6,25 @@
 
 namespace dh {
 
+namespace {
+
+// Which tag of details is switched off.
+struct DetailSwitch {
+    std::string tagDisabled;
+};
+
+}  // namespace
+
+std::string& RenderDetail::TagDisabled() { return WorldState<DetailSwitch>().tagDisabled; }
+
 void RenderDetail::Reflect(TypeBuilder<RenderDetail>& t) { t.Field("tagRender", &RenderDetail::tagRender); }
 
-std::string RenderDetail::tagDisabled;
-
-void RenderDetail::Disable(const std::string& tagRender) { tagDisabled = tagRender; }
-void RenderDetail::DisableAll() { tagDisabled = ALL; }
-void RenderDetail::EnableAll() { tagDisabled.clear(); }
+void RenderDetail::Disable(const std::string& tagRender) { TagDisabled() = tagRender; }
+void RenderDetail::DisableAll() { TagDisabled() = ALL; }
+void RenderDetail::EnableAll() { TagDisabled().clear(); }
 
 void RenderDetail::Awake() {
-    const bool disabled = tagDisabled == ALL || (!tagDisabled.empty() && tagDisabled == tagRender);
+    const bool disabled = TagDisabled() == ALL || (!TagDisabled().empty() && TagDisabled() == tagRender);
     if (disabled) Destroy(&GetGameObject());
     else Destroy(this);
 }

@@ -13,7 +13,7 @@ namespace dh {
 class RenderDetail : public Behaviour {
 public:
     static constexpr const char* ALL = "allDisabled";
-    static std::string tagDisabled;
+    static std::string& TagDisabled();
 
     std::string tagRender;
 

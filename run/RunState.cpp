@@ -2,61 +2,48 @@
 
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "run/PlayerPrefsFile.h"
 
 namespace dh {
 
-std::string RunState::gameMode = RunState::NONE;
-int RunState::numLives = 0;
-std::string RunState::idFormHigscores;
-int RunState::currentCorridor = 0;
-int RunState::startLoadedCorridor = 0;
-int RunState::scores = 0;
-int RunState::markStartTime = 0;
-int RunState::kills = 0;
-int RunState::allMoney = 0;
-int RunState::scoresBest = 0;
-bool RunState::pauseGame = false;
+std::string& RunState::GameMode() { return WorldState<RunProgress>().gameMode; }
+int& RunState::NumLives() { return WorldState<RunProgress>().numLives; }
+std::string& RunState::IdFormHigscores() { return WorldState<RunProgress>().idFormHigscores; }
+int& RunState::CurrentCorridor() { return WorldState<RunProgress>().currentCorridor; }
+int& RunState::StartLoadedCorridor() { return WorldState<RunProgress>().startLoadedCorridor; }
+int& RunState::Scores() { return WorldState<RunProgress>().scores; }
+int& RunState::MarkStartTime() { return WorldState<RunProgress>().markStartTime; }
+int& RunState::Kills() { return WorldState<RunProgress>().kills; }
+int& RunState::AllMoney() { return WorldState<RunProgress>().allMoney; }
+int& RunState::ScoresBest() { return WorldState<RunProgress>().scoresBest; }
+bool& RunState::PauseGame() { return WorldState<RunProgress>().pauseGame; }
 
 void RunState::AddLive() {
-    numLives = Mathf::AddClamped(numLives, 1);
-    PlayerPrefsFile::SetInt(ModeKey("_numOfLives"), numLives);
+    NumLives() = Mathf::AddClamped(NumLives(), 1);
+    PlayerPrefsFile::SetInt(ModeKey("_numOfLives"), NumLives());
 }
 
 void RunState::ApplicationFocus(bool hasFocus) {
-    if (gameMode == NONE) return;
-    if (!hasFocus && !pauseGame) {
-        numLives = Mathf::AddClamped(numLives, -1);
-        PlayerPrefsFile::SetInt(ModeKey("_numOfLives"), numLives);
-        pauseGame = true;
+    if (GameMode() == NONE) return;
+    if (!hasFocus && !PauseGame()) {
+        NumLives() = Mathf::AddClamped(NumLives(), -1);
+        PlayerPrefsFile::SetInt(ModeKey("_numOfLives"), NumLives());
+        PauseGame() = true;
         PlayerPrefsFile::Save();
-    } else if (hasFocus && pauseGame) {
-        numLives = Mathf::AddClamped(numLives, 1);
-        PlayerPrefsFile::SetInt(ModeKey("_numOfLives"), numLives);
+    } else if (hasFocus && PauseGame()) {
+        NumLives() = Mathf::AddClamped(NumLives(), 1);
+        PlayerPrefsFile::SetInt(ModeKey("_numOfLives"), NumLives());
         PlayerPrefsFile::Save();
-        pauseGame = false;
+        PauseGame() = false;
     }
 }
 
 int RunState::CurrentLevel(const std::string& nameLevel) { return PlayerPrefsFile::GetInt(nameLevel, -1); }
 
-void RunState::ResetStatics() {
-    gameMode = NONE;
-    numLives = 0;
-    idFormHigscores.clear();
-    currentCorridor = 0;
-    startLoadedCorridor = 0;
-    scores = 0;
-    markStartTime = 0;
-    kills = 0;
-    allMoney = 0;
-    scoresBest = 0;
-    pauseGame = false;
-}
-
 int RunState::TimeLives(const std::string& key) {
     const double sum = static_cast<double>(PlayerPrefsFile::GetInt(key, 0)) + static_cast<int>(Time::unscaledTime) -
-                       markStartTime;
+                       MarkStartTime();
     return Mathf::ClampToInt(sum);
 }
 

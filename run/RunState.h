@@ -10,26 +10,40 @@ namespace dh {
 struct RunState {
     static constexpr const char* NONE = "none";
 
-    static std::string gameMode;
-    static int numLives;
-    static std::string idFormHigscores;
-    static int currentCorridor;
-    static int startLoadedCorridor;
-    static int scores;
-    static int markStartTime;
-    static int kills;
-    static int allMoney;
-    static int scoresBest;
-    static bool pauseGame;
+    static std::string& GameMode();
+    static int& NumLives();
+    static std::string& IdFormHigscores();
+    static int& CurrentCorridor();
+    static int& StartLoadedCorridor();
+    static int& Scores();
+    static int& MarkStartTime();
+    static int& Kills();
+    static int& AllMoney();
+    static int& ScoresBest();
+    static bool& PauseGame();
 
     static void AddLive();
     static void ApplicationFocus(bool hasFocus);
     static int CurrentLevel(const std::string& nameLevel);
-    static void ResetStatics();
     // The save key of the running mode.
-    static std::string ModeKey(const char* suffix) { return gameMode + suffix; }
+    static std::string ModeKey(const char* suffix) { return GameMode() + suffix; }
     // The stored playing time under `key` plus the time since the last level started.
     static int TimeLives(const std::string& key);
+};
+
+// The run of the mode being played, as every scene reads it.
+struct RunProgress {
+    std::string gameMode = RunState::NONE;
+    int numLives = 0;
+    std::string idFormHigscores;
+    int currentCorridor = 0;
+    int startLoadedCorridor = 0;
+    int scores = 0;
+    int markStartTime = 0;
+    int kills = 0;
+    int allMoney = 0;
+    int scoresBest = 0;
+    bool pauseGame = false;
 };
 
 }  // namespace dh

@@ -4,13 +4,10 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UiTypes.h"
 #include "run/EventSimpleLocalisation.h"
-#include "run/LocalisedTexts.h"
 #include "run/PlayerPrefsFile.h"
 #include "run/RenderDetail.h"
-#include "run/RunState.h"
 #include "run/SimpleLocalisation.h"
 #include "run/SliderValueText.h"
-#include "run/StatisticsGame.h"
 
 namespace dh {
 
@@ -22,13 +19,8 @@ void RegisterRunTypes() {
     registry.Register<EventSimpleLocalisation, Behaviour>("EventSimpleLocalisation");
     registry.Register<RenderDetail, Behaviour>("RenderDetail");
     registry.Register<SliderValueText, Behaviour>("SliderValueText");
-    registry.AddStaticReset("run", [] {
-        PlayerPrefsFile::Reset();
-        RunState::ResetStatics();
-        StatisticsGame::lastTime = 0;
-        RenderDetail::EnableAll();
-        LocalisedTexts::Reset();
-    });
+    // The save store is one per process; a test starts from its file again.
+    registry.AddStaticReset("run", [] { PlayerPrefsFile::Reset(); });
 }
 
 }  // namespace dh

@@ -4,9 +4,21 @@
 
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "run/PlayerPrefsFile.h"
 
 namespace dh {
+
+namespace {
+
+// The stored total playing time the next update adds to.
+struct PlayingTimeBase {
+    int lastTime = 0;
+};
+
+}  // namespace
+
+int& StatisticsGame::LastTime() { return WorldState<PlayingTimeBase>().lastTime; }
 
 namespace {
 constexpr const char* maxScoresKey = "statisticMaxScores";
@@ -25,14 +37,12 @@ int SecondsPlayed() {
 }
 }  // namespace
 
-int StatisticsGame::lastTime = 0;
-
 void StatisticsGame::UpdateData(int scores, int money, int kills) {
     PlayerPrefsFile::SetInt(maxScoresKey, std::max(PlayerPrefsFile::GetInt(maxScoresKey), scores));
     PlayerPrefsFile::SetInt(totalMoneyKey, Mathf::AddClamped(PlayerPrefsFile::GetInt(totalMoneyKey), money));
     PlayerPrefsFile::SetInt(totalKillsKey, Mathf::AddClamped(PlayerPrefsFile::GetInt(totalKillsKey), kills));
-    if (lastTime == 0) lastTime = PlayerPrefsFile::GetInt(totalTimeKey);
-    PlayerPrefsFile::SetInt(totalTimeKey, Mathf::AddClamped(lastTime, SecondsPlayed()));
+    if (LastTime() == 0) LastTime() = PlayerPrefsFile::GetInt(totalTimeKey);
+    PlayerPrefsFile::SetInt(totalTimeKey, Mathf::AddClamped(LastTime(), SecondsPlayed()));
 }
 
 void StatisticsGame::UpdateMaxLevel(const std::string& nameLevel, int currentValue) {

@@ -9,7 +9,7 @@ namespace dh {
 class StatisticsGame final {
 public:
     // Base of the total playing time, read from the store while it is 0.
-    static int lastTime;
+    static int& LastTime();
 
     static void UpdateData(int scores, int money, int kills);
     static void UpdateMaxLevel(const std::string& nameLevel, int currentValue);

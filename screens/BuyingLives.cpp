@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
@@ -10,7 +11,16 @@
 
 namespace dh {
 
-int BuyingLives::numButtons = 0;
+namespace {
+
+// How many buy-a-life buttons are on screen.
+struct LifeButtons {
+    int numButtons = 0;
+};
+
+}  // namespace
+
+int& BuyingLives::NumButtons() { return WorldState<LifeButtons>().numButtons; }
 
 void BuyingLives::Reflect(TypeBuilder<BuyingLives>& t) {
     t.Field("storeWeapons", &BuyingLives::storeWeapons)
@@ -28,14 +38,14 @@ void BuyingLives::Start() {
         own->onClick.AddListener([self] {
             if (self) self->Buy();
         });
-        if (numButtons > RunState::numLives) own->interactable = false;
+        if (NumButtons() > RunState::NumLives()) own->interactable = false;
     }
-    ++numButtons;
+    ++NumButtons();
     counted = true;
 }
 
 void BuyingLives::OnDestroy() {
-    if (counted && numButtons > 0) --numButtons;
+    if (counted && NumButtons() > 0) --NumButtons();
     counted = false;
 }
 

@@ -16,7 +16,7 @@ class Text;
 // count when it goes, so each visit of a start screen numbers its buttons from 0 again.
 class BuyingLives final : public Behaviour {
 public:
-    static int numButtons;
+    static int& NumButtons();
 
     Ref<StoreWeapons> storeWeapons;
     int cost = 0;

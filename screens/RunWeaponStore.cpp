@@ -4,7 +4,7 @@
 
 namespace dh {
 
-std::string RunWeaponStore::MainWeapon() const { return StoreWeapons::mainWeapon; }
-std::string RunWeaponStore::BackupWeapon() const { return StoreWeapons::backupWeapon; }
+std::string RunWeaponStore::MainWeapon() const { return StoreWeapons::MainWeapon(); }
+std::string RunWeaponStore::BackupWeapon() const { return StoreWeapons::BackupWeapon(); }
 
 }  // namespace dh

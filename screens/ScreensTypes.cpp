@@ -78,17 +78,6 @@ void RegisterScreensTypes() {
     registry.Register<GameModeHelp, Behaviour>("GameModeHelp");
     registry.Register<ShareImage, Behaviour>("ShareImage");
     registry.Register<Showfall, Behaviour>("Showfall");
-    registry.AddStaticReset("screens", [] {
-        StoreWeapons::ResetStatics();
-        BuyingLives::numButtons = 0;
-        ScreenMenu::ResetStatics();
-        GameResult::ResetStatics();
-        GameMenu::restartMainMenu = false;
-        ScreenApperance::ResetStatics();
-        SwitchUI::ResetStatics();
-        GameModeHelp::selectedMode.clear();
-        Showfall::enable = true;
-    });
 }
 
 }  // namespace dh

@@ -69,20 +69,20 @@ void SelectWeapons::Show() {
     GetTransform().SetAsLastSibling();
     CloseScreenSelect();
     lastTimeScale = Time::timeScale;
-    lastStateListener = AudioListener::pause;
+    lastStateListener = AudioListener::Pause();
     if (Time::timeScale != 0.0f) {
         Time::timeScale = 0.0f;
-        AudioListener::pause = true;
+        AudioListener::Pause() = true;
     }
 }
 
 void SelectWeapons::Close() {
     if (lastTimeScale != 0.0f) {
         Time::timeScale = lastTimeScale;
-        AudioListener::pause = lastStateListener;
+        AudioListener::Pause() = lastStateListener;
         lastTimeScale = 0.0f;
     }
-    if (Player* player = Player::onStage.Get()) player->SelectWeapon(mainWeapon, backupWeapon);
+    if (Player* player = Player::OnStage().Get()) player->SelectWeapon(mainWeapon, backupWeapon);
     GetGameObject().SetActive(false);
 }
 

@@ -47,7 +47,7 @@ void StoreLives::Start() {
     for (size_t k = 0; k < buttons.size(); ++k) {
         Button* button = buttons[k].Get();
         if (!button) continue;
-        button->interactable = RunState::numLives < static_cast<int>(k) + 2;
+        button->interactable = RunState::NumLives() < static_cast<int>(k) + 2;
         const Ref<Button> pressed(button);
         button->onClick.AddListener([self, pressed] {
             if (self && pressed) self->Buy(*pressed);

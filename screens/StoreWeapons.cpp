@@ -24,12 +24,15 @@
 
 namespace dh {
 
+std::string& StoreWeapons::Id() { return WorldState<StoreSelection>().id; }
+bool& StoreWeapons::NoStoreLoaded() { return WorldState<StoreSelection>().noStoreLoaded; }
+std::string& StoreWeapons::MainWeapon() { return WorldState<StoreSelection>().mainWeapon; }
+std::string& StoreWeapons::BackupWeapon() { return WorldState<StoreSelection>().backupWeapon; }
+std::vector<std::string>& StoreWeapons::KeysWeapons() { return WorldState<StoreSelection>().keysWeapons; }
+
 namespace {
 
-DisguisedInt& Balance() {
-    static DisguisedInt balance;
-    return balance;
-}
+DisguisedInt& Balance() { return WorldState<StoreSelection>().balance; }
 
 void ShowLowBalance(const Component& near) {
     if (KorvelGame::AdComponent* ads = KorvelGame::PublisherComponent<KorvelGame::AdComponent>(&near))
@@ -38,12 +41,6 @@ void ShowLowBalance(const Component& near) {
 }
 
 }  // namespace
-
-std::string StoreWeapons::id;
-bool StoreWeapons::noStoreLoaded = true;
-std::string StoreWeapons::mainWeapon;
-std::string StoreWeapons::backupWeapon;
-std::vector<std::string> StoreWeapons::keysWeapons;
 
 std::string StoreWeapons::MoneyText(int value) {
     std::string text("$");
@@ -55,20 +52,11 @@ void StoreWeapons::Money(int value) { Balance().Set(value); }
 void StoreWeapons::AddMoney(int value) { Money(Money() + value); }
 
 void StoreWeapons::Reset() {
-    mainWeapon.clear();
-    backupWeapon.clear();
-    for (const std::string& key : keysWeapons) PlayerPrefsFile::DeleteKey(key);
+    MainWeapon().clear();
+    BackupWeapon().clear();
+    for (const std::string& key : KeysWeapons()) PlayerPrefsFile::DeleteKey(key);
     Money(0);
-    PlayerPrefsFile::DeleteKey(id + "money");
-}
-
-void StoreWeapons::ResetStatics() {
-    id.clear();
-    noStoreLoaded = true;
-    mainWeapon.clear();
-    backupWeapon.clear();
-    keysWeapons.clear();
-    Money(0);
+    PlayerPrefsFile::DeleteKey(Id() + "money");
 }
 
 void StoreWeapons::Reflect(TypeBuilder<StoreWeapons>& t) {
@@ -135,15 +123,15 @@ void StoreWeapons::Start() {
 void StoreWeapons::Load() {
     if (isLoaded) return;
     isLoaded = true;
-    if (noStoreLoaded || id != idStore) {
-        mainWeapon.clear();
-        backupWeapon.clear();
+    if (NoStoreLoaded() || Id() != idStore) {
+        MainWeapon().clear();
+        BackupWeapon().clear();
         Money(PlayerPrefsFile::GetInt(Key("money"), 0));
-        id = idStore;
-        noStoreLoaded = false;
+        Id() = idStore;
+        NoStoreLoaded() = false;
     } else {
-        if (!mainWeapon.empty()) mainDefault = mainWeapon;
-        if (!backupWeapon.empty()) backupDefault = backupWeapon;
+        if (!MainWeapon().empty()) mainDefault = MainWeapon();
+        if (!BackupWeapon().empty()) backupDefault = BackupWeapon();
     }
 
     std::vector<const WeaponOfStore*> removed;
@@ -161,12 +149,12 @@ void StoreWeapons::Load() {
     std::erase_if(weapons, [&removed](const Ref<WeaponOfStore>& w) {
         return std::find(removed.begin(), removed.end(), w.Get()) != removed.end();
     });
-    keysWeapons.assign(weapons.size(), "");
+    KeysWeapons().assign(weapons.size(), "");
     const Ref<StoreWeapons> self(this);
     for (size_t i = 0; i < weapons.size(); ++i) {
         WeaponOfStore& cell = *weapons[i];
-        keysWeapons[i] = Key(cell.id);
-        cell.SwitchAsBuyed(PlayerPrefsFile::GetInt(keysWeapons[i], 0) != 0);
+        KeysWeapons()[i] = Key(cell.id);
+        cell.SwitchAsBuyed(PlayerPrefsFile::GetInt(KeysWeapons()[i], 0) != 0);
         cell.onClick = [self](WeaponOfStore& clicked) {
             if (self) self->OnClickWeapon(clicked);
         };
@@ -257,9 +245,9 @@ bool StoreWeapons::UpdateMoney(int cost) {
 
 void StoreWeapons::ResetBuyed() {
     CollectWeapons();
-    keysWeapons.clear();
+    KeysWeapons().clear();
     for (const Ref<WeaponOfStore>& weapon : weapons) {
-        keysWeapons.push_back(Key(weapon->id));
+        KeysWeapons().push_back(Key(weapon->id));
         weapon->SwitchAsBuyed(false);
     }
     Reset();
@@ -370,9 +358,9 @@ void StoreWeapons::CloseScreenSelect() {
     if (!panel || !panel->ActiveSelf()) return;
     for (const Ref<WeaponOfStore>& cell : weapons)
         if (cell) cell->SetSelected(cell->id == mainDefault || cell->id == backupDefault);
-    mainWeapon = mainDefault;
-    backupWeapon = backupDefault;
-    id = idStore;
+    MainWeapon() = mainDefault;
+    BackupWeapon() = backupDefault;
+    Id() = idStore;
     panel->SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/TypeBuilderFwd.h"
 #include "run/IWeaponStore.h"
+#include "screens/DisguisedInt.h"
 #include "screens/WeaponCategory.h"
 
 namespace dh {
@@ -29,12 +30,12 @@ public:
     static constexpr int blinkTicks = 6;
 
     // --- shared by every store ---------------------------------------------------------
-    static std::string id;  // idStore of the store last loaded
+    static std::string& Id();  // idStore of the store last loaded
     // No store has loaded yet; told apart from `id` because "" is a valid store id.
-    static bool noStoreLoaded;
-    static std::string mainWeapon;
-    static std::string backupWeapon;
-    static std::vector<std::string> keysWeapons;
+    static bool& NoStoreLoaded();
+    static std::string& MainWeapon();
+    static std::string& BackupWeapon();
+    static std::vector<std::string>& KeysWeapons();
 
     // "$" and `value`, as every balance text shows it.
     static std::string MoneyText(int value);
@@ -44,7 +45,6 @@ public:
     static void AddMoney(int value);
     // Forgets the chosen and bought weapons of the last loaded store and the balance.
     static void Reset();
-    static void ResetStatics();
 
     // --- scene data --------------------------------------------------------------------
     std::string idStore;
@@ -125,6 +125,16 @@ private:
     void CollectWeapons();
     WeaponOfStore* FindWeapon(const std::string& weaponId) const;
     void ShowPrice(const WeaponOfStore& weapon);
+};
+
+// The store last loaded, its balance and the weapons chosen in it.
+struct StoreSelection {
+    DisguisedInt balance;
+    std::string id;
+    bool noStoreLoaded = true;
+    std::string mainWeapon;
+    std::string backupWeapon;
+    std::vector<std::string> keysWeapons;
 };
 
 }  // namespace dh

@@ -6,11 +6,21 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/render/Camera.h"
 
 namespace dh {
 
-Vector2 CameraShake::offset{};
+namespace {
+
+// How far the camera is shaken from its rest now.
+struct ShakeOffset {
+    Vector2 offset{};
+};
+
+}  // namespace
+
+Vector2& CameraShake::Offset() { return WorldState<ShakeOffset>().offset; }
 
 namespace {
 
@@ -36,8 +46,8 @@ void CameraShake::Begin(float distance_, float period, float time) {
 void CameraShake::Step() {
     if (remaining <= 0.0f) return;
     Transform* camera = ShakenCamera();
-    offset = {PingPong(remaining, distance), PingPong(remaining, 1.3f * distance)};
-    if (camera) camera->SetLocalPosition(startCamera + Vector3{offset.x, offset.y, 0.0f});
+    Offset() = {PingPong(remaining, distance), PingPong(remaining, 1.3f * distance)};
+    if (camera) camera->SetLocalPosition(startCamera + Vector3{Offset().x, Offset().y, 0.0f});
     remaining -= speed * Time::fixedDeltaTime;
     if (remaining < 0.0f) Finish();
 }
@@ -48,7 +58,7 @@ void CameraShake::Stop() {
 
 void CameraShake::Finish() {
     remaining = 0.0f;
-    offset = {};
+    Offset() = {};
     if (Transform* camera = ShakenCamera()) camera->SetLocalPosition(startCamera);
 }
 

@@ -11,15 +11,13 @@ class CameraShake {
 public:
     // The offset the running shake puts on the camera, for a camera that places itself
     // each frame (a following camera adds it to where it follows).
-    static Vector2 offset;
+    static Vector2& Offset();
 
     // `period` swings of `distance` over `time` seconds (one step when `time` is 0).
     void Begin(float distance, float period, float time);
     void Step();
     void Stop();
     bool IsRunning() const { return remaining > 0.0f; }
-
-    static void ResetStatics() { offset = {}; }
 
 private:
     void Finish();

@@ -1,18 +1,36 @@
 #include "weapons/ExplosionStage.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "animation/AnimatorSprite.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 
 namespace dh {
 
-std::vector<ExplosionStage::Stage> ExplosionStage::stages;
+namespace {
+
+struct Stage {
+    int original = 0;  // the template's instance id
+    Ref<AnimatorSprite> main;
+    std::vector<Ref<AnimatorSprite>> parts;
+    Vector2 scale{1.0f, 1.0f};
+};
+
+// The copies made in this world.
+struct ExplosionCopies {
+    std::vector<Stage> stages;
+};
+
+}  // namespace
 
 void ExplosionStage::Play(const GameObject& original, Vector2 at, float scale) {
     const int id = original.InstanceId();
+    std::vector<Stage>& stages = WorldState<ExplosionCopies>().stages;
     // A copy that went with its scene is made again.
     std::erase_if(stages, [](const Stage& s) { return !s.main; });
     auto stage = std::find_if(stages.begin(), stages.end(), [id](const Stage& s) { return s.original == id; });

@@ -16,7 +16,16 @@
 
 namespace dh {
 
-std::vector<Ref<WeaponFireRocket>> WeaponFireRocket::onStage;
+namespace {
+
+// The fire projectiles in flight.
+struct FlamesInFlight {
+    std::vector<Ref<WeaponFireRocket>> onStage;
+};
+
+}  // namespace
+
+std::vector<Ref<WeaponFireRocket>>& WeaponFireRocket::OnStage() { return WorldState<FlamesInFlight>().onStage; }
 
 namespace {
 // Damage that always breaks the areas the flame's event reaches.
@@ -40,12 +49,12 @@ void WeaponFireRocket::Reflect(TypeBuilder<WeaponFireRocket>& t) {
 }
 
 void WeaponFireRocket::Awake() {
-    std::erase_if(onStage, [](const Ref<WeaponFireRocket>& f) { return !f; });
-    onStage.emplace_back(this);
+    std::erase_if(OnStage(), [](const Ref<WeaponFireRocket>& f) { return !f; });
+    OnStage().emplace_back(this);
 }
 
 void WeaponFireRocket::OnDestroy() {
-    std::erase_if(onStage, [this](const Ref<WeaponFireRocket>& f) { return !f || f.Get() == this; });
+    std::erase_if(OnStage(), [this](const Ref<WeaponFireRocket>& f) { return !f || f.Get() == this; });
 }
 
 void WeaponFireRocket::OnShot(WeaponHands& w, WeaponCartridgeArrows& cartridge) {
@@ -174,7 +183,7 @@ void WeaponFireRocket::OnHitBullet(const HitBullet& hit) {
 void WeaponFireRocket::MergeFlames() {
     const Transform* parent = GetTransform().Parent();
     const Vector3 here = GetTransform().LocalPosition();
-    for (const Ref<WeaponFireRocket>& other : std::vector(onStage)) {
+    for (const Ref<WeaponFireRocket>& other : std::vector(OnStage())) {
         WeaponFireRocket* flame = other.Get();
         if (!flame || flame == this || !flame->attached || flame->GetGameObject().IsDestroying()) continue;
         if (flame->GetTransform().Parent() != parent) continue;

@@ -18,7 +18,7 @@ namespace dh {
 class WeaponFireRocket : public WeaponBaseArrow {
 public:
     // Every fire projectile alive, for merging flames that land on one spot.
-    static std::vector<Ref<WeaponFireRocket>> onStage;
+    static std::vector<Ref<WeaponFireRocket>>& OnStage();
 
     Vector2 slideExplode{};
     Ref<Material> renderMaterialHit;

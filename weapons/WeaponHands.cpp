@@ -15,7 +15,16 @@
 
 namespace dh {
 
-bool WeaponHands::shells = true;
+namespace {
+
+// Whether shells and magazines drop from the weapons.
+struct ShellsSwitch {
+    bool shells = true;
+};
+
+}  // namespace
+
+bool& WeaponHands::Shells() { return WorldState<ShellsSwitch>().shells; }
 
 void WeaponHands::Reflect(TypeBuilder<WeaponHands>& t) {
     t.Field("ID", &WeaponHands::ID)
@@ -104,8 +113,8 @@ void WeaponHands::Shot(float distToAim) {
     pauseShot = -timePauseShot;
     recoil = std::min(recoil + recoilSpeed, recoilMax + randomShotAngle);
     randomShotAngle = -shotDirection + std::ceil(Random::Value() * shotDirection * 200.0f) / 100.0f;
-    runShell = shells && shell.frame != 0;
-    if (shells && shell.frame == 0) shell.Reset(GetTransform());
+    runShell = Shells() && shell.frame != 0;
+    if (Shells() && shell.frame == 0) shell.Reset(GetTransform());
     if (magazineMax <= 0) {
         currentTriggerShot = automat;
         PlayShotAnimation();
@@ -166,7 +175,7 @@ bool WeaponHands::StartReload() {
     SetActiveLaser(false);
     stateReload = true;
     emptyMagazine = Magazine() == 0;
-    runMagazin = shells && magazineAnimation.frame != 0;
+    runMagazin = Shells() && magazineAnimation.frame != 0;
     if (keyframe.anotherBullet.empty()) numShots = 0;
     return true;
 }

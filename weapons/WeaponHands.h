@@ -34,7 +34,7 @@ public:
     // Largest frame time used for recoil decay.
     static constexpr float maxDeltaTime = 0.04f;
     // The "shells" option: false hides ejected shells and dropped magazines.
-    static bool shells;
+    static bool& Shells();
 
     std::string ID = "ak12";
     float recoil = 0.0f;

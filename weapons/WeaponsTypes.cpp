@@ -8,8 +8,6 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
-#include "weapons/CameraShake.h"
-#include "weapons/ExplosionStage.h"
 #include "weapons/WeaponArrow.h"
 #include "weapons/WeaponBaseArrow.h"
 #include "weapons/WeaponBulletLine.h"
@@ -41,12 +39,6 @@ void RegisterWeaponsTypes() {
     registry.Register<WeaponShell, Behaviour>("WeaponShell");
     registry.Register<WeaponShotEffect, Behaviour>("WeaponShotEffect");
     registry.Register<WeaponRack, Behaviour>("WeaponRack");
-    registry.AddStaticReset("weapons", [] {
-        WeaponHands::shells = true;
-        CameraShake::ResetStatics();
-        ExplosionStage::ResetStatics();
-        WeaponFireRocket::onStage.clear();
-    });
 }
 
 }  // namespace dh

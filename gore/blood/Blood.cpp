@@ -10,18 +10,24 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/core/World.h"
 
 namespace dh {
 
-std::int32_t Blood::max = 16;
-Blood::Pool Blood::listDrops;
-std::vector<Ref<Blood>> Blood::dropsScene;
+namespace {
 
-void Blood::Reset() {
-    max = 16;
-    listDrops.clear();
-    dropsScene.clear();
-}
+// The scene's ring of blood drops and its size.
+struct BloodDrops {
+    std::int32_t max = 16;
+    Blood::Pool listDrops;
+    std::vector<Ref<Blood>> dropsScene;
+};
+
+}  // namespace
+
+std::int32_t& Blood::Max() { return WorldState<BloodDrops>().max; }
+Blood::Pool& Blood::ListDrops() { return WorldState<BloodDrops>().listDrops; }
+std::vector<Ref<Blood>>& Blood::DropsScene() { return WorldState<BloodDrops>().dropsScene; }
 
 void Blood::Reflect(TypeBuilder<Blood>& t) {
     t.Field("angleHit", &Blood::angleHit)
@@ -38,8 +44,10 @@ void Blood::Reflect(TypeBuilder<Blood>& t) {
 
 Blood::~Blood() {
     // The scene that held the pool is going; the next one starts its own.
-    listDrops.clear();
-    dropsScene.clear();
+    if (BloodDrops* drops = WorldStateIfMade<BloodDrops>()) {
+        drops->listDrops.clear();
+        drops->dropsScene.clear();
+    }
 }
 
 void Blood::Awake() {
@@ -51,15 +59,15 @@ void Blood::Awake() {
 void Blood::Start() {
     GetTransform().SetLocalRotation(static_cast<float>(Random::Range(0, 360)));
     HideSplat();
-    if (dropsScene.empty()) {
+    if (DropsScene().empty()) {
         if (Transform* parent = GetTransform().Parent()) {
             for (Blood* drop : parent->GetGameObject().GetComponentsInChildren<Blood>(true))
-                dropsScene.emplace_back(drop);
+                DropsScene().emplace_back(drop);
         }
     }
 }
 
-BloodBase::Pool& Blood::GetListObjects() { return PoolSlots(listDrops, max); }
+BloodBase::Pool& Blood::GetListObjects() { return PoolSlots(ListDrops(), Max()); }
 
 void Blood::OnGetDrops() {
     BloodBase::OnGetDrops();
@@ -81,7 +89,7 @@ void Blood::OnEffectHitBullet(const HitBullet& hitBullet) {
     BloodBase::OnEffectHitBullet(hitBullet);
     const Vector2 at = hitBullet.raycastHit.point;
     scaleSpeed = 0;
-    for (const Ref<Blood>& other : dropsScene) {
+    for (const Ref<Blood>& other : DropsScene()) {
         const Blood* drop = other.Get();
         if (!drop || drop == this || !drop->IsActiveAndEnabled()) continue;
         if (Vector2::Distance(drop->GetTransform().Position().XY(), at) < maxDistSpeed)
@@ -145,7 +153,7 @@ void Blood::Land() {
     }
     const Vector2 here = GetTransform().Position().XY();
     int near = 0;
-    for (const Ref<Blood>& other : dropsScene) {
+    for (const Ref<Blood>& other : DropsScene()) {
         const Blood* drop = other.Get();
         if (!drop || drop == this || !drop->ShowsSplat()) continue;
         if (Vector2::Distance(drop->GetTransform().Position().XY(), here) < maxDistSpeed) ++near;

@@ -18,11 +18,10 @@ class Transform;
 // crowd out beyond two within `maxDistSpeed`.
 class Blood : public BloodBase {
 public:
-    static std::int32_t max;
-    static Pool listDrops;
+    static std::int32_t& Max();
+    static Pool& ListDrops();
     // Every drop under the first drop's parent, inactive ones too.
-    static std::vector<Ref<Blood>> dropsScene;
-    static void Reset();
+    static std::vector<Ref<Blood>>& DropsScene();
 
     static void Reflect(TypeBuilder<Blood>& t);
 

@@ -6,8 +6,8 @@
 namespace dh {
 
 void BloodLimits::Apply(bool effectsHitBullet, std::int32_t maxRagdolls) {
-    Blood::max = effectsHitBullet ? 4 * maxRagdolls : 0;
-    Meat::max = effectsHitBullet ? 3 * maxRagdolls : 0;
+    Blood::Max() = effectsHitBullet ? 4 * maxRagdolls : 0;
+    Meat::Max() = effectsHitBullet ? 3 * maxRagdolls : 0;
 }
 
 }  // namespace dh

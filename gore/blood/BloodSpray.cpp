@@ -10,16 +10,22 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 
 namespace dh {
 
-std::int32_t BloodSpray::max = 16;
-BloodSpray::Pool BloodSpray::listDrops;
+namespace {
 
-void BloodSpray::Reset() {
-    max = 16;
-    listDrops.clear();
-}
+// The scene's ring of spray drops and its size.
+struct SprayDrops {
+    std::int32_t max = 16;
+    BloodSpray::Pool listDrops;
+};
+
+}  // namespace
+
+std::int32_t& BloodSpray::Max() { return WorldState<SprayDrops>().max; }
+BloodSpray::Pool& BloodSpray::ListDrops() { return WorldState<SprayDrops>().listDrops; }
 
 void BloodSpray::Reflect(TypeBuilder<BloodSpray>& t) {
     t.Field("angleScatter", &BloodSpray::angleScatter)
@@ -32,7 +38,7 @@ void BloodSpray::Reflect(TypeBuilder<BloodSpray>& t) {
 
 BloodSpray::~BloodSpray() {
     // The scene that held the pool is going; the next one starts its own.
-    listDrops.clear();
+    if (SprayDrops* drops = WorldStateIfMade<SprayDrops>()) drops->listDrops.clear();
 }
 
 void BloodSpray::Awake() {
@@ -41,7 +47,7 @@ void BloodSpray::Awake() {
     if (animator) startSpeedAnimation = animator->speed;
 }
 
-BloodBase::Pool& BloodSpray::GetListObjects() { return PoolSlots(listDrops, max); }
+BloodBase::Pool& BloodSpray::GetListObjects() { return PoolSlots(ListDrops(), Max()); }
 
 void BloodSpray::OnGetDrops() {
     BloodBase::OnGetDrops();

@@ -17,9 +17,8 @@ class Transform;
 // arcs down and leaves the splat of the frame it was showing when it reached the floor.
 class BloodSpray : public BloodBase {
 public:
-    static std::int32_t max;
-    static Pool listDrops;
-    static void Reset();
+    static std::int32_t& Max();
+    static Pool& ListDrops();
 
     static void Reflect(TypeBuilder<BloodSpray>& t);
 

@@ -33,15 +33,6 @@ void RegisterBloodTypes() {
     registry.Register<Decals, Behaviour>("Decals");
     registry.Register<DecalsOnFloor, Behaviour>("DecalsOnFloor");
     registry.Register<SplatterBlood, Behaviour>("SplatterBlood");
-    registry.AddStaticReset("blood", [] {
-        Blood::Reset();
-        Meat::Reset();
-        BloodSpray::Reset();
-        CloudBlood::Reset();
-        CloudSmokeHit::Reset();
-        SourceOfBlood::Reset();
-        SplatterBlood::Reset();
-    });
 }
 
 }  // namespace dh

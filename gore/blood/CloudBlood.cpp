@@ -9,16 +9,22 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 
 namespace dh {
 
-std::int32_t CloudBlood::lastIdShot = 0;
-Vector3 CloudBlood::lastPosition{};
+namespace {
 
-void CloudBlood::Reset() {
-    lastIdShot = 0;
-    lastPosition = {};
-}
+// The shot and place of the last blood cloud.
+struct LastBloodCloud {
+    std::int32_t lastIdShot = 0;
+    Vector3 lastPosition{};
+};
+
+}  // namespace
+
+std::int32_t& CloudBlood::LastIdShot() { return WorldState<LastBloodCloud>().lastIdShot; }
+Vector3& CloudBlood::LastPosition() { return WorldState<LastBloodCloud>().lastPosition; }
 
 void CloudBlood::Reflect(TypeBuilder<CloudBlood>& t) {
     t.Field("randomRotate", &CloudBlood::randomRotate)
@@ -48,14 +54,14 @@ void CloudBlood::OnEffectHitBullet(const HitBullet& hitBullet) {
     currentSpeed = Vector2{std::cos(randomAngle), std::sin(randomAngle)} * (speed + v * maxSpeed);
     BloodBase::OnEffectHitBullet(hitBullet);
     if (AnimatorSprite* a = animator.Get()) PlayRandomAnimation(*a, startSpeedAnimation, 10);
-    if (hitBullet.idShot == lastIdShot) {
+    if (hitBullet.idShot == LastIdShot()) {
         const Vector2 point = hitBullet.raycastHit.point;
-        lastPosition = {point.x, point.y, 0.0f};
+        LastPosition() = {point.x, point.y, 0.0f};
         const float u = Random::Value();
         GetTransform().Translate(
             GetTransform().TransformDirection({0.375f, std::floor(u * 0.75f * 200.0f) / 200.0f - 0.75f}));
     }
-    lastIdShot = hitBullet.idShot;
+    LastIdShot() = hitBullet.idShot;
 }
 
 void CloudBlood::Update() {

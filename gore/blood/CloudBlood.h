@@ -14,9 +14,8 @@ class AnimatorSprite;
 class CloudBlood : public BloodBase {
 public:
     // The shot that made the last cloud, and where: a second cloud of one shot is set apart.
-    static std::int32_t lastIdShot;
-    static Vector3 lastPosition;
-    static void Reset();
+    static std::int32_t& LastIdShot();
+    static Vector3& LastPosition();
 
     static void Reflect(TypeBuilder<CloudBlood>& t);
 

@@ -10,13 +10,21 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace dh {
 
-std::vector<Ref<CloudSmokeHit>> CloudSmokeHit::list;
+namespace {
 
-void CloudSmokeHit::Reset() { list.clear(); }
+// The smoke clouds of the scene.
+struct SmokeClouds {
+    std::vector<Ref<CloudSmokeHit>> list;
+};
+
+}  // namespace
+
+std::vector<Ref<CloudSmokeHit>>& CloudSmokeHit::List() { return WorldState<SmokeClouds>().list; }
 
 void CloudSmokeHit::Reflect(TypeBuilder<CloudSmokeHit>& t) {
     t.Field("randomRotate", &CloudSmokeHit::randomRotate)
@@ -31,7 +39,9 @@ void CloudSmokeHit::Reflect(TypeBuilder<CloudSmokeHit>& t) {
         .Field("minRadius", &CloudSmokeHit::minRadius);
 }
 
-CloudSmokeHit::~CloudSmokeHit() { list.clear(); }
+CloudSmokeHit::~CloudSmokeHit() {
+    if (SmokeClouds* clouds = WorldStateIfMade<SmokeClouds>()) clouds->list.clear();
+}
 
 void CloudSmokeHit::Awake() {
     animator = GetComponent<AnimatorSprite>();
@@ -60,14 +70,14 @@ void CloudSmokeHit::OnEffectHitBullet(const HitBullet& hitBullet) {
         r->SetEnabled(false);
         r->color = colorStart;
     }
-    if (list.empty() || !list.front()) {
-        list.clear();
+    if (List().empty() || !List().front()) {
+        List().clear();
         if (const Transform* parent = GetTransform().Parent())
             for (CloudSmokeHit* smoke : parent->GetGameObject().GetComponentsInChildren<CloudSmokeHit>(true))
-                list.emplace_back(smoke);
+                List().emplace_back(smoke);
     }
     // One wound smokes once: a new hit next to an old one on the same body takes its place.
-    for (const Ref<CloudSmokeHit>& entry : list) {
+    for (const Ref<CloudSmokeHit>& entry : List()) {
         CloudSmokeHit* other = entry.Get();
         if (!other || other == this || !body || other->body.Get() != body.Get()) continue;
         if (Vector2::Distance(other->localPositionHit.XY(), localPositionHit.XY()) < minRadius)

@@ -18,8 +18,7 @@ class Transform;
 class CloudSmokeHit : public BloodBase {
 public:
     // Every smoke beside the first one hit, inactive ones too.
-    static std::vector<Ref<CloudSmokeHit>> list;
-    static void Reset();
+    static std::vector<Ref<CloudSmokeHit>>& List();
 
     static void Reflect(TypeBuilder<CloudSmokeHit>& t);
 

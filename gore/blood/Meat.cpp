@@ -8,18 +8,24 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/core/World.h"
 
 namespace dh {
 
-std::int32_t Meat::max = 10;
-Meat::Pool Meat::listDrops;
-std::int32_t Meat::currentSprite = 0;
+namespace {
 
-void Meat::Reset() {
-    max = 10;
-    listDrops.clear();
-    currentSprite = 0;
-}
+// The scene's ring of meat pieces, its size and the next picture.
+struct MeatPieces {
+    std::int32_t max = 10;
+    Meat::Pool listDrops;
+    std::int32_t currentSprite = 0;
+};
+
+}  // namespace
+
+std::int32_t& Meat::Max() { return WorldState<MeatPieces>().max; }
+Meat::Pool& Meat::ListDrops() { return WorldState<MeatPieces>().listDrops; }
+std::int32_t& Meat::CurrentSprite() { return WorldState<MeatPieces>().currentSprite; }
 
 void Meat::Reflect(TypeBuilder<Meat>& t) {
     t.Field("skin", &Meat::skin)
@@ -33,9 +39,11 @@ void Meat::Reflect(TypeBuilder<Meat>& t) {
         .Field("renderOnFloor", &Meat::renderOnFloor);
 }
 
-Meat::~Meat() { listDrops.clear(); }
+Meat::~Meat() {
+    if (MeatPieces* pieces = WorldStateIfMade<MeatPieces>()) pieces->listDrops.clear();
+}
 
-BloodBase::Pool& Meat::GetListObjects() { return PoolSlots(listDrops, max); }
+BloodBase::Pool& Meat::GetListObjects() { return PoolSlots(ListDrops(), Max()); }
 
 void Meat::OnGetDrops() {
     BloodBase::OnGetDrops();
@@ -46,7 +54,7 @@ void Meat::OnGetDrops() {
             startOrder = render->sortingOrder;
         }
     }
-    const int k = currentSprite;
+    const int k = CurrentSprite();
     const int count = static_cast<int>(skin.size());
     GetTransform().Rotate(static_cast<float>(Random::Range(0, 360)));
     if (render) {
@@ -67,7 +75,7 @@ void Meat::OnGetDrops() {
     onFloor = false;
     const float a = static_cast<float>(angle);
     SetMove(startSpeed, Random::Range(a - angleScatter, a + angleScatter));
-    ++currentSprite;
+    ++CurrentSprite();
 }
 
 void Meat::OnEffectHitBullet(const HitBullet& hitBullet) {

@@ -15,10 +15,9 @@ namespace dh {
 class Meat : public BloodBase {
 public:
     static constexpr float TIME_SLIDE = 0.5f;
-    static std::int32_t max;
-    static Pool listDrops;
-    static std::int32_t currentSprite;
-    static void Reset();
+    static std::int32_t& Max();
+    static Pool& ListDrops();
+    static std::int32_t& CurrentSprite();
 
     static void Reflect(TypeBuilder<Meat>& t);
 

@@ -12,13 +12,18 @@
 
 namespace dh {
 
-std::int32_t SourceOfBlood::current = 0;
-BloodBase::Pool* SourceOfBlood::listDrops = nullptr;
+namespace {
 
-void SourceOfBlood::Reset() {
-    current = 0;
-    listDrops = nullptr;
-}
+// The pool the sources draw from and where they are in it.
+struct BloodSourceDraw {
+    std::int32_t current = 0;
+    BloodBase::Pool* listDrops = nullptr;
+};
+
+}  // namespace
+
+std::int32_t& SourceOfBlood::Current() { return WorldState<BloodSourceDraw>().current; }
+BloodBase::Pool*& SourceOfBlood::ListDrops() { return WorldState<BloodSourceDraw>().listDrops; }
 
 void SourceOfBlood::Reflect(TypeBuilder<SourceOfBlood>& t) {
     t.Field("nameSource", &SourceOfBlood::nameSource)
@@ -42,25 +47,25 @@ void SourceOfBlood::Reflect(TypeBuilder<SourceOfBlood>& t) {
 
 BloodBase* SourceOfBlood::GetDropsList(BloodBase& dropsSource) {
     BloodBase::Pool& pool = dropsSource.GetListObjects();
-    listDrops = &pool;
+    ListDrops() = &pool;
     if (pool.empty()) return nullptr;
     const int size = static_cast<int>(pool.size());
-    current = ((current + 1) % size + size) % size;
-    Ref<BloodBase>& slot = pool[static_cast<std::size_t>(current)];
+    Current() = ((Current() + 1) % size + size) % size;
+    Ref<BloodBase>& slot = pool[static_cast<std::size_t>(Current())];
     if (!slot) {
         GameObject* copy = dh::Instantiate(dropsSource.GetGameObject());
-        copy->SetName(dropsSource.GetGameObject().Name() + "." + std::to_string(current));
+        copy->SetName(dropsSource.GetGameObject().Name() + "." + std::to_string(Current()));
         slot = copy->GetComponent<BloodBase>();
     } else if (slot->GetGameObject().ActiveInHierarchy()) {
         for (int i = 0; i < size; ++i) {
             const BloodBase* candidate = pool[static_cast<std::size_t>(i)].Get();
             if (candidate && !candidate->GetGameObject().ActiveInHierarchy()) {
-                current = i;
+                Current() = i;
                 break;
             }
         }
     }
-    BloodBase* particle = pool[static_cast<std::size_t>(current)].Get();
+    BloodBase* particle = pool[static_cast<std::size_t>(Current())].Get();
     if (!particle) return nullptr;
     particle->OnGetDrops();
     return particle;

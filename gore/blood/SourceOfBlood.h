@@ -17,9 +17,8 @@ class Transform;
 class SourceOfBlood : public EventComponentArea<SourceOfBlood> {
 public:
     // Ring index shared by every pool.
-    static std::int32_t current;
-    static BloodBase::Pool* listDrops;
-    static void Reset();
+    static std::int32_t& Current();
+    static BloodBase::Pool*& ListDrops();
 
     // The next particle of the pool of `dropsSource`'s kind, or null when that pool is empty.
     static BloodBase* GetDropsList(BloodBase& dropsSource);

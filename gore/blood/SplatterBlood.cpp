@@ -5,16 +5,26 @@
 #include "gore/blood/RingPlacement.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/core/World.h"
 
 namespace dh {
 
-Ref<SplatterBlood> SplatterBlood::main;
+namespace {
+
+// The splatter of the scene.
+struct SplatterOnStage {
+    Ref<SplatterBlood> main;
+};
+
+}  // namespace
+
+Ref<SplatterBlood>& SplatterBlood::Main() { return WorldState<SplatterOnStage>().main; }
 
 void SplatterBlood::Reflect(TypeBuilder<SplatterBlood>& t) {
     t.Field("max", &SplatterBlood::max).Field("drops", &SplatterBlood::drops);
 }
 
-void SplatterBlood::Awake() { main = this; }
+void SplatterBlood::Awake() { Main() = this; }
 
 void SplatterBlood::Start() {
     listDrops.assign(static_cast<std::size_t>(std::max(max, 0)), Ref<GameObject>());

@@ -13,8 +13,7 @@ namespace dh {
 // Launches copies of one drop in a ring of `max`; the last one made is `main`.
 class SplatterBlood : public Behaviour {
 public:
-    static Ref<SplatterBlood> main;
-    static void Reset() { main = nullptr; }
+    static Ref<SplatterBlood>& Main();
 
     static void Reflect(TypeBuilder<SplatterBlood>& t);
 

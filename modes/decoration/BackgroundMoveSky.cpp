@@ -9,7 +9,16 @@
 
 namespace dh {
 
-int BackgroundMoveSky::currentSkin = 0;
+namespace {
+
+// The sky picture of the run.
+struct SkySkin {
+    int currentSkin = 0;
+};
+
+}  // namespace
+
+int& BackgroundMoveSky::CurrentSkin() { return WorldState<SkySkin>().currentSkin; }
 
 void BackgroundMoveSky::Reflect(TypeBuilder<BackgroundMoveSky>& t) {
     t.Field("skin", &BackgroundMoveSky::skin)
@@ -23,12 +32,12 @@ void BackgroundMoveSky::Start() {
     const int count = static_cast<int>(skin.size());
     SpriteRenderer* renderer = render.Get();
     if (count == 0 || !renderer) return;
-    if (currentSkin == 0) currentSkin = Random::Range(0, 3 * count);
-    ++currentSkin;
-    Sprite* picture = skin[static_cast<size_t>(currentSkin % count)].Get();
+    if (CurrentSkin() == 0) CurrentSkin() = Random::Range(0, 3 * count);
+    ++CurrentSkin();
+    Sprite* picture = skin[static_cast<size_t>(CurrentSkin() % count)].Get();
     renderer->sprite.Reset(picture);
     const float width = picture ? picture->RectSize().x / picture->PixelsPerUnit() : 0.0f;
-    renderer->flipX = (currentSkin / count) % 2 == 0;
+    renderer->flipX = (CurrentSkin() / count) % 2 == 0;
     if (renderer->flipX) GetTransform().Translate({Mathf::FloorTo(width, 2), 0.0f});
     distMove = width - 2.0f * (gameCamera ? gameCamera->width : 0.0f);
     startPosition = GetTransform().LocalPosition();

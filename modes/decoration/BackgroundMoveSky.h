@@ -18,7 +18,7 @@ class SpriteRenderer;
 class BackgroundMoveSky final : public Behaviour {
 public:
     // The sky last shown; 0 until the first sky of the run draws where to begin.
-    static int currentSkin;
+    static int& CurrentSkin();
 
     std::vector<Ref<Sprite>> skin;
     Ref<SpriteRenderer> render;
@@ -28,7 +28,6 @@ public:
     float distMove = 0.0f;
 
     static void Reflect(TypeBuilder<BackgroundMoveSky>& t);
-    static void ResetStatics() { currentSkin = 0; }
 
 protected:
     void Start() override;

@@ -9,9 +9,20 @@
 
 namespace dh {
 
-int BackgroundRandom::selectedSkin = -1;
-int BackgroundRandom::corridor = 1;
-std::string BackgroundRandom::lastID;
+namespace {
+
+// The background set chosen and the corridor the decorations follow.
+struct BackgroundChoice {
+    int selectedSkin = -1;
+    int corridor = 1;
+    std::string lastID;
+};
+
+}  // namespace
+
+int& BackgroundRandom::SelectedSkin() { return WorldState<BackgroundChoice>().selectedSkin; }
+int& BackgroundRandom::Corridor() { return WorldState<BackgroundChoice>().corridor; }
+std::string& BackgroundRandom::LastID() { return WorldState<BackgroundChoice>().lastID; }
 
 namespace {
 
@@ -31,26 +42,20 @@ void BackgroundRandom::Reflect(TypeBuilder<BackgroundRandom>& t) {
         .Field("skins", &BackgroundRandom::skins);
 }
 
-void BackgroundRandom::ResetStatics() {
-    selectedSkin = -1;
-    corridor = 1;
-    lastID.clear();
-}
-
 void BackgroundRandom::ResetSkin() {
-    selectedSkin = -1;
-    corridor = 1;
-    PlayerPrefsFile::DeleteKey(SkinKey(lastID));
+    SelectedSkin() = -1;
+    Corridor() = 1;
+    PlayerPrefsFile::DeleteKey(SkinKey(LastID()));
 }
 
 void BackgroundRandom::Start() {
-    lastID = ID;
+    LastID() = ID;
     const int count = static_cast<int>(skins.size());
-    selectedSkin = PlayerPrefsFile::GetInt(SkinKey(ID), Random::Range(0, count + 1));
+    SelectedSkin() = PlayerPrefsFile::GetInt(SkinKey(ID), Random::Range(0, count + 1));
     // A stored choice beyond the skins (after a content change) keeps the scene's look.
-    if (selectedSkin < 0 || selectedSkin > count) selectedSkin = count;
-    if (selectedSkin != count) ApplySkin(skins[static_cast<size_t>(selectedSkin)]);
-    PlayerPrefsFile::SetInt(SkinKey(ID), selectedSkin);
+    if (SelectedSkin() < 0 || SelectedSkin() > count) SelectedSkin() = count;
+    if (SelectedSkin() != count) ApplySkin(skins[static_cast<size_t>(SelectedSkin())]);
+    PlayerPrefsFile::SetInt(SkinKey(ID), SelectedSkin());
     Destroy(this);
 }
 

@@ -27,10 +27,10 @@ struct SkinBackgroundRandom {
 // the choice in the save file under its ID and dresses the renderers below it with it.
 class BackgroundRandom final : public Behaviour {
 public:
-    static int selectedSkin;
+    static int& SelectedSkin();
     // The corridor number the decorations use.
-    static int corridor;
-    static std::string lastID;
+    static int& Corridor();
+    static std::string& LastID();
 
     std::string ID;
     std::vector<Ref<Sprite>> currentSprite;
@@ -38,7 +38,6 @@ public:
     std::vector<Ref<SpriteRenderer>> renders;
 
     static void Reflect(TypeBuilder<BackgroundRandom>& t);
-    static void ResetStatics();
     // Game over: the next run draws a new skin.
     static void ResetSkin();
 

@@ -8,13 +8,22 @@
 
 namespace dh {
 
-int SpriteCorridor::selectedSkin = -1;
+namespace {
+
+// The corridor picture chosen for the run.
+struct CorridorSkin {
+    int selectedSkin = -1;
+};
+
+}  // namespace
+
+int& SpriteCorridor::SelectedSkin() { return WorldState<CorridorSkin>().selectedSkin; }
 
 void SpriteCorridor::Reflect(TypeBuilder<SpriteCorridor>& t) { t.Field("skins", &SpriteCorridor::skins); }
 
 void SpriteCorridor::Start() {
-    if (selectedSkin == -1) selectedSkin = Random::Range(0, 100);
-    const int index = BackgroundRandom::selectedSkin + selectedSkin;
+    if (SelectedSkin() == -1) SelectedSkin() = Random::Range(0, 100);
+    const int index = BackgroundRandom::SelectedSkin() + SelectedSkin();
     auto* renderer = GetComponent<SpriteRenderer>();
     if (renderer && index >= 0 && !skins.empty()) renderer->sprite = skins[static_cast<size_t>(index) % skins.size()];
     Destroy(this);

@@ -13,12 +13,11 @@ namespace dh {
 class SpriteCorridor final : public Behaviour {
 public:
     // Drawn once per application run.
-    static int selectedSkin;
+    static int& SelectedSkin();
 
     std::vector<Ref<Sprite>> skins;
 
     static void Reflect(TypeBuilder<SpriteCorridor>& t);
-    static void ResetStatics() { selectedSkin = -1; }
 
 protected:
     void Start() override;

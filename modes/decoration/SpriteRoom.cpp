@@ -15,11 +15,24 @@
 
 namespace dh {
 
-std::array<int, SpriteRoom::showedSlots> SpriteRoom::showed{};
-int SpriteRoom::corridorRandom = -1;
-int SpriteRoom::idSpriteScene = -1;
-int SpriteRoom::addStepScene = 0;
-int SpriteRoom::randomScene = 0;
+namespace {
+
+// Which room pictures were shown lately and the draw of this scene.
+struct RoomDecorationDraw {
+    std::array<int, SpriteRoom::showedSlots> showed{};
+    int corridorRandom = -1;
+    int idSpriteScene = -1;
+    int addStepScene = 0;
+    int randomScene = 0;
+};
+
+}  // namespace
+
+std::array<int, SpriteRoom::showedSlots>& SpriteRoom::Showed() { return WorldState<RoomDecorationDraw>().showed; }
+int& SpriteRoom::CorridorRandom() { return WorldState<RoomDecorationDraw>().corridorRandom; }
+int& SpriteRoom::IdSpriteScene() { return WorldState<RoomDecorationDraw>().idSpriteScene; }
+int& SpriteRoom::AddStepScene() { return WorldState<RoomDecorationDraw>().addStepScene; }
+int& SpriteRoom::RandomScene() { return WorldState<RoomDecorationDraw>().randomScene; }
 
 void SpriteRoom::Reflect(TypeBuilder<SpriteRoom>& t) {
     t.Field("rotateRandom", &SpriteRoom::rotateRandom)
@@ -37,28 +50,20 @@ void SpriteRoom::Reflect(TypeBuilder<SpriteRoom>& t) {
         .Field("render", &SpriteRoom::render);
 }
 
-void SpriteRoom::ResetStatics() {
-    showed.fill(0);
-    corridorRandom = -1;
-    idSpriteScene = -1;
-    addStepScene = 0;
-    randomScene = 0;
-}
-
 int SpriteRoom::IdentityOf(const Sprite& sprite) {
     const int id = static_cast<int>(std::hash<std::string>{}(sprite.Name()) & 0x7fffffff);
     return id != 0 ? id : 1;
 }
 
 void SpriteRoom::Awake() {
-    if (corridorRandom == -1) corridorRandom = Random::Range(0, 100);
-    if (idSpriteScene == -1) idSpriteScene = Random::Range(0, 100);
-    randomScene = Random::Range(0, 200);
-    idSpriteScene += addStepScene;
-    addStepScene = 0;
+    if (CorridorRandom() == -1) CorridorRandom() = Random::Range(0, 100);
+    if (IdSpriteScene() == -1) IdSpriteScene() = Random::Range(0, 100);
+    RandomScene() = Random::Range(0, 200);
+    IdSpriteScene() += AddStepScene();
+    AddStepScene() = 0;
 }
 
-void SpriteRoom::OnDestroy() { addStepScene = 1; }
+void SpriteRoom::OnDestroy() { AddStepScene() = 1; }
 
 void SpriteRoom::Start() {
     if (!render) render = GetComponent<SpriteRenderer>();
@@ -83,26 +88,26 @@ void SpriteRoom::Start() {
 
 Sprite* SpriteRoom::ChoosePicture() {
     const int n = static_cast<int>(sprites.size());
-    const int a = std::max(1, BackgroundRandom::selectedSkin);
+    const int a = std::max(1, BackgroundRandom::SelectedSkin());
     auto at = [this, n](int index) { return sprites[static_cast<size_t>(((index % n) + n) % n)].Get(); };
     switch (modeSelect) {
-    case ModeSelectSprite::Loop: return at(idSpriteScene);
-    case ModeSelectSprite::Corridor: return at(corridorRandom + a * BackgroundRandom::corridor);
+    case ModeSelectSprite::Loop: return at(IdSpriteScene());
+    case ModeSelectSprite::Corridor: return at(CorridorRandom() + a * BackgroundRandom::Corridor());
     case ModeSelectSprite::Random: {
         rangeRandom = std::max(rangeRandom, n);
         const int c = Random::Range(0, rangeRandom);
         return c < n ? at(c) : nullptr;
     }
-    case ModeSelectSprite::RandomScene: return at(randomScene);
-    case ModeSelectSprite::OnceCorridor: return at(std::max(1, std::min(BackgroundRandom::corridor, n)) - 1);
+    case ModeSelectSprite::RandomScene: return at(RandomScene());
+    case ModeSelectSprite::OnceCorridor: return at(std::max(1, std::min(BackgroundRandom::Corridor(), n)) - 1);
     }
     return nullptr;
 }
 
 Sprite* SpriteRoom::CheckShownOnce(Sprite* picture) const {
     int index = 0;
-    while (picture && index < showedSlots && showed[static_cast<size_t>(index)] != 0) {
-        if (showed[static_cast<size_t>(index)] == IdentityOf(*picture)) {
+    while (picture && index < showedSlots && Showed()[static_cast<size_t>(index)] != 0) {
+        if (Showed()[static_cast<size_t>(index)] == IdentityOf(*picture)) {
             Log::Warning("Delete:" + picture->Name());
             return nullptr;
         }
@@ -110,7 +115,7 @@ Sprite* SpriteRoom::CheckShownOnce(Sprite* picture) const {
     }
     index = std::min(index, showedSlots - 1);
     if (index == showedSlots - 1) {
-        showed.fill(0);
+        Showed().fill(0);
         return picture;
     }
     if (!picture) return nullptr;
@@ -118,7 +123,7 @@ Sprite* SpriteRoom::CheckShownOnce(Sprite* picture) const {
                                                  [picture](const Ref<Sprite>& s) { return s.Get() == picture; });
     if (once) {
         Log::Info("Add:" + picture->Name());
-        showed[static_cast<size_t>(index)] = IdentityOf(*picture);
+        Showed()[static_cast<size_t>(index)] = IdentityOf(*picture);
     }
     return picture;
 }

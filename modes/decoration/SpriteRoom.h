@@ -22,11 +22,11 @@ class SpriteRoom final : public Behaviour {
 public:
     static constexpr int showedSlots = 100;
     // Once-only pictures already shown; 0 is a free slot.
-    static std::array<int, showedSlots> showed;
-    static int corridorRandom;
-    static int idSpriteScene;
-    static int addStepScene;
-    static int randomScene;
+    static std::array<int, showedSlots>& Showed();
+    static int& CorridorRandom();
+    static int& IdSpriteScene();
+    static int& AddStepScene();
+    static int& RandomScene();
 
     int rotateRandom = 0;
     float slideX = 0.0f;
@@ -44,7 +44,6 @@ public:
     Ref<SpriteRenderer> render;
 
     static void Reflect(TypeBuilder<SpriteRoom>& t);
-    static void ResetStatics();
     // The identity a picture is remembered by among the once-only ones.
     static int IdentityOf(const Sprite& sprite);
 

@@ -9,7 +9,16 @@
 
 namespace dh {
 
-std::vector<SpriteRoomInfo> SpriteRoomInfo::objects;
+namespace {
+
+// The decorations placed so far, kept while the game runs.
+struct RoomDecorationRecords {
+    std::vector<SpriteRoomInfo> objects;
+};
+
+}  // namespace
+
+std::vector<SpriteRoomInfo>& SpriteRoomInfo::Objects() { return WorldState<RoomDecorationRecords>().objects; }
 
 namespace {
 
@@ -33,7 +42,7 @@ int SpriteRoomInfo::GetHash(const Transform& transform) {
 
 bool SpriteRoomInfo::Load(SpriteRenderer& render) {
     const int own = GetHash(render.GetTransform());
-    for (const SpriteRoomInfo& info : objects) {
+    for (const SpriteRoomInfo& info : Objects()) {
         if (info.hash != own) continue;
         render.GetTransform().SetPosition(info.position);
         render.GetTransform().SetRotation(info.rotation);
@@ -54,21 +63,21 @@ void SpriteRoomInfo::Add(const SpriteRenderer& render) {
     info.sprite = render.sprite;
     info.flipX = render.flipX;
     info.flipY = render.flipY;
-    objects.push_back(info);
+    Objects().push_back(info);
 }
 
-void SpriteRoomInfo::Reset() { objects.clear(); }
+void SpriteRoomInfo::Reset() { Objects().clear(); }
 
 void SpriteRoomInfo::ResetCurrentScene() {
     const int scene = static_cast<int>(SceneHash());
-    std::erase_if(objects, [scene](const SpriteRoomInfo& info) { return info.sceneHashCode == scene; });
+    std::erase_if(Objects(), [scene](const SpriteRoomInfo& info) { return info.sceneHashCode == scene; });
 }
 
 void SpriteRoomInfo::Remove(const SpriteRoomInfo& info) {
-    for (SpriteRoomInfo& record : objects) {
+    for (SpriteRoomInfo& record : Objects()) {
         if (record.hash != info.hash) continue;
-        record = objects.back();
-        objects.pop_back();
+        record = Objects().back();
+        Objects().pop_back();
         return;
     }
 }

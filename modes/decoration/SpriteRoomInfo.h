@@ -22,7 +22,7 @@ struct SpriteRoomInfo {
     bool flipX = false;
     bool flipY = false;
 
-    static std::vector<SpriteRoomInfo> objects;
+    static std::vector<SpriteRoomInfo>& Objects();
 
     // Puts back the remembered look; false when there is none.
     static bool Load(SpriteRenderer& render);

@@ -19,7 +19,16 @@
 
 namespace dh {
 
-std::string MineLayer::selected;
+namespace {
+
+// The mine chosen to lay.
+struct MineSelection {
+    std::string selected;
+};
+
+}  // namespace
+
+std::string& MineLayer::Selected() { return WorldState<MineSelection>().selected; }
 
 namespace {
 
@@ -52,7 +61,7 @@ void MineLayer::Reflect(TypeBuilder<MineLayer>& t) {
 
 void MineLayer::Start() {
     for (std::size_t k = 0; k < kinds.size(); ++k)
-        if (kinds[k].id == selected) current = k;
+        if (kinds[k].id == Selected()) current = k;
     Ref<MineLayer> self(this);
     if (Button* b = button.Get())
         b->onClick.AddListener([self] {
@@ -137,7 +146,7 @@ void MineLayer::SwitchKind() {
 void MineLayer::Refresh() {
     ChooseOwned();
     const MineKind* kind = Current();
-    if (kind) selected = kind->id;
+    if (kind) Selected() = kind->id;
     int kindsOwned = 0;
     for (const MineKind& k : kinds)
         if (Owned(k) > 0) ++kindsOwned;

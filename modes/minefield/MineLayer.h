@@ -24,7 +24,7 @@ class Text;
 class MineLayer final : public Behaviour {
 public:
     // The kind chosen last, kept for the next level.
-    static std::string selected;
+    static std::string& Selected();
 
     std::string gameMode;
     std::vector<MineKind> kinds;
@@ -47,7 +47,6 @@ public:
     int maxOnStage = 3;
 
     static void Reflect(TypeBuilder<MineLayer>& t);
-    static void ResetStatics() { selected.clear(); }
 
     // False when nothing was placed: no stock, no player, or the level's limit reached.
     bool Place();

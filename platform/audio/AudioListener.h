@@ -9,13 +9,11 @@ namespace dh {
 // sources keep their place and resume later.
 class AudioListener : public Behaviour {
 public:
-    static float volume;  // 0..1
+    static float& Volume();  // 0..1
     // The player's own mix, 0..1: the "Music" group, and every source outside a group.
-    static float musicVolume;
-    static float effectsVolume;
-    static bool pause;
-
-    static void Reset();
+    static float& MusicVolume();
+    static float& EffectsVolume();
+    static bool& Pause();
 };
 
 }  // namespace dh

@@ -54,8 +54,8 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Update() {
-    AudioDevice::SetPaused(AudioListener::pause);
-    const float dt = AudioListener::pause ? 0.0f : Time::unscaledDeltaTime;
+    AudioDevice::SetPaused(AudioListener::Pause());
+    const float dt = AudioListener::Pause() ? 0.0f : Time::unscaledDeltaTime;
     if (main && !Advance(*main, dt)) {
         AudioDevice::Halt(main->channel, main->id);
         main.reset();
@@ -70,7 +70,7 @@ void AudioSource::Update() {
 }
 
 AudioSource::Voice AudioSource::StartVoice(AudioClip& sound, float volumeScale, bool looping) const {
-    AudioDevice::SetPaused(AudioListener::pause);
+    AudioDevice::SetPaused(AudioListener::Pause());
     Voice v;
     v.clip = &sound;
     v.id = AudioDevice::NewVoice();
@@ -83,9 +83,9 @@ AudioSource::Voice AudioSource::StartVoice(AudioClip& sound, float volumeScale, 
 }
 
 float AudioSource::EffectiveVolume(float volumeScale) const {
-    float gain = volume * volumeScale * AudioListener::volume;
-    if (group.empty()) gain *= AudioListener::effectsVolume;
-    else gain *= SoundGroup::Get(group).Gain() * (group == SoundGroup::music ? AudioListener::musicVolume : 1.0f);
+    float gain = volume * volumeScale * AudioListener::Volume();
+    if (group.empty()) gain *= AudioListener::EffectsVolume();
+    else gain *= SoundGroup::Get(group).Gain() * (group == SoundGroup::music ? AudioListener::MusicVolume() : 1.0f);
     return std::clamp(gain, 0.0f, 1.0f);
 }
 

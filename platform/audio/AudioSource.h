@@ -15,7 +15,7 @@ namespace dh {
 // Plays clips at this object. Play() runs `clip` (replacing what Play started before);
 // PlayOneShot() layers further clips on top. The source keeps its own clock in real
 // (unscaled) time, so isPlaying and the play position are the same with or without a
-// sound device, and it stands still under AudioListener::pause.
+// sound device, and it stands still under AudioListener::Pause().
 class AudioSource : public Behaviour {
 public:
     ~AudioSource() override;

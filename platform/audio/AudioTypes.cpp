@@ -4,7 +4,6 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/SoundGroup.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/CoreTypes.h"
 #include "platform/core/TypeRegistry.h"
@@ -18,11 +17,8 @@ void RegisterAudioTypes() {
     registry.Register<AudioSource, Behaviour>("AudioSource");
     registry.Register<AudioListener, Behaviour>("AudioListener");
     AssetStore::RegisterLoader("sounds", AudioClip::Load);
-    registry.AddStaticReset("audio", [] {
-        AudioListener::Reset();
-        SoundGroup::Reset();
-        AudioDevice::SetPaused(false);
-    });
+    // The sound device is the process's; a new world starts it unpaused.
+    registry.AddStaticReset("audio", [] { AudioDevice::SetPaused(false); });
 }
 
 }  // namespace dh

@@ -2,13 +2,17 @@
 
 #include <map>
 
+#include "platform/core/World.h"
+
 namespace dh {
 namespace {
 
-std::map<std::string, SoundGroup, std::less<>>& Groups() {
-    static std::map<std::string, SoundGroup, std::less<>> groups;
-    return groups;
-}
+// The groups mentioned in this world.
+struct SoundGroups {
+    std::map<std::string, SoundGroup, std::less<>> groups;
+};
+
+std::map<std::string, SoundGroup, std::less<>>& Groups() { return WorldState<SoundGroups>().groups; }
 
 }  // namespace
 
@@ -23,7 +27,5 @@ SoundGroup* SoundGroup::Find(std::string_view name) {
     const auto it = groups.find(name);
     return it != groups.end() ? &it->second : nullptr;
 }
-
-void SoundGroup::Reset() { Groups().clear(); }
 
 }  // namespace dh

@@ -16,7 +16,6 @@ public:
     static SoundGroup& Get(std::string_view name);
     // Null when no one has mentioned the group yet.
     static SoundGroup* Find(std::string_view name);
-    static void Reset();
 
     const std::string& Name() const { return name; }
     // What a member's volume is multiplied by.

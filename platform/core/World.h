@@ -157,6 +157,14 @@ T& WorldState() {
     return World::Current().States().Get<T>();
 }
 
+// The current world's state of kind T if a world exists and the state was made. For
+// teardown that may run with no world, such as components of shared assets ending with
+// the process.
+template <class T>
+T* WorldStateIfMade() {
+    return World::Exists() ? World::Current().States().Find<T>() : nullptr;
+}
+
 // The first live component of type T in the loaded and kept scenes.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false);

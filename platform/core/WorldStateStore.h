@@ -18,6 +18,9 @@ public:
 
     template <class T>
     T& Get();
+    // Null until the state of kind T has been made.
+    template <class T>
+    T* Find();
     // Destroys every state, newest first.
     void Clear();
 
@@ -49,6 +52,12 @@ T& WorldStateStore::Get() {
         made.push_back(kind);
     }
     return *static_cast<T*>(slot.state);
+}
+
+template <class T>
+T* WorldStateStore::Find() {
+    const auto kind = static_cast<size_t>(KindOf<T>());
+    return kind < slots.size() ? static_cast<T*>(slots[kind].state) : nullptr;
 }
 
 }  // namespace dh

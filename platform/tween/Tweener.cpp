@@ -11,19 +11,20 @@ namespace dh {
 
 namespace {
 
-std::vector<std::shared_ptr<Tween>>& Running() {
-    static std::vector<std::shared_ptr<Tween>> running;
-    return running;
-}
+// The tweens running in this world, and whether its frame drives them yet.
+struct RunningTweens {
+    std::vector<std::shared_ptr<Tween>> tweens;
+    bool hooked = false;
+};
 
-const World* hookedWorld = nullptr;
-int hookId = 0;
+std::vector<std::shared_ptr<Tween>>& Running() { return WorldState<RunningTweens>().tweens; }
 
 void Hook() {
-    if (!World::Exists() || hookedWorld == &World::Current()) return;
-    hookId = World::Current().AddPhaseHook(FramePhase::Framework,
-                                           [] { Tweener::Update(Time::deltaTime, Time::unscaledDeltaTime); });
-    hookedWorld = &World::Current();
+    RunningTweens& running = WorldState<RunningTweens>();
+    if (running.hooked) return;
+    World::Current().AddPhaseHook(FramePhase::Framework,
+                                  [] { Tweener::Update(Time::deltaTime, Time::unscaledDeltaTime); });
+    running.hooked = true;
 }
 
 }  // namespace
@@ -47,11 +48,6 @@ void Tweener::Update(float deltaTime, float unscaledDeltaTime) {
     std::erase_if(Running(), [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });
 }
 
-void Tweener::KillAll() {
-    Running().clear();
-    if (World::Exists() && hookedWorld == &World::Current()) World::Current().RemovePhaseHook(hookId);
-    hookedWorld = nullptr;
-    hookId = 0;
-}
+void Tweener::KillAll() { Running().clear(); }
 
 }  // namespace dh

@@ -17,7 +17,7 @@ public:
     static int Count();
     // Moves every tween on; the frame hook calls it.
     static void Update(float deltaTime, float unscaledDeltaTime);
-    // Drops every tween without running callbacks and unhooks.
+    // Drops every tween without running callbacks.
     static void KillAll();
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -12,9 +13,20 @@
 
 namespace dh {
 
-float EventSystem::dragThreshold = 10.0f;
-std::map<int, PointerEventData> EventSystem::pointers;
-Ref<GameObject> EventSystem::selected;
+namespace {
+
+// The pointers down, the control selected and how far a press may move before it drags.
+struct UiPointers {
+    float dragThreshold = 10.0f;
+    std::map<int, PointerEventData> pointers;
+    Ref<GameObject> selected;
+};
+
+}  // namespace
+
+float& EventSystem::DragThreshold() { return WorldState<UiPointers>().dragThreshold; }
+std::map<int, PointerEventData>& EventSystem::Pointers() { return WorldState<UiPointers>().pointers; }
+Ref<GameObject>& EventSystem::SelectedRef() { return WorldState<UiPointers>().selected; }
 
 namespace {
 
@@ -115,9 +127,9 @@ GameObject* EventSystem::PressTargetOf(GameObject* hit) {
 }
 
 void EventSystem::SetSelected(GameObject* object) {
-    GameObject* old = selected.Get();
+    GameObject* old = SelectedRef().Get();
     if (old == object) return;
-    selected = object;
+    SelectedRef() = object;
     if (old) SendTo<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
 }
 
@@ -131,7 +143,7 @@ void EventSystem::PointerDown(int pointerId, Vector2 screenPosition) {
     d.position = d.pressPosition = screenPosition;
     d.pointerCurrentRaycast = hit;
     d.rawPointerPress = hit;
-    d.selectedObject = selected;
+    d.selectedObject = SelectedRef();
     d.eligibleForClick = true;
     GameObject* press = SendUp<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
     d.pointerPress = press ? press : HandlerOf<IPointerClickHandler>(hit);
@@ -139,21 +151,21 @@ void EventSystem::PointerDown(int pointerId, Vector2 screenPosition) {
     d.pointerDrag = drag;
     SendTo<IInitializePotentialDragHandler>(
         drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
-    pointers[pointerId] = d;
+    Pointers()[pointerId] = d;
 }
 
 void EventSystem::PointerMove(int pointerId, Vector2 screenPosition) {
-    const auto it = pointers.find(pointerId);
-    if (it == pointers.end()) return;
+    const auto it = Pointers().find(pointerId);
+    if (it == Pointers().end()) return;
     PointerEventData d = it->second;
     d.delta = screenPosition - d.position;
     d.position = screenPosition;
     d.pointerCurrentRaycast = RaycastTop(screenPosition);
-    d.selectedObject = selected;
+    d.selectedObject = SelectedRef();
     GameObject* drag = d.pointerDrag.Get();
     if (drag && !d.dragging) {
         const float moved = (screenPosition - d.pressPosition).Length();
-        if (!d.useDragThreshold || moved >= dragThreshold) {
+        if (!d.useDragThreshold || moved >= DragThreshold()) {
             d.dragging = true;
             SendTo<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
             GameObject* press = d.pointerPress.Get();
@@ -167,23 +179,23 @@ void EventSystem::PointerMove(int pointerId, Vector2 screenPosition) {
     }
     if (drag && d.dragging) SendTo<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(d); });
     // A handler may have released this pointer meanwhile.
-    if (pointers.count(pointerId)) pointers[pointerId] = d;
+    if (Pointers().count(pointerId)) Pointers()[pointerId] = d;
 }
 
 void EventSystem::PointerUp(int pointerId, Vector2 screenPosition) {
-    auto it = pointers.find(pointerId);
-    if (it == pointers.end()) return;
+    auto it = Pointers().find(pointerId);
+    if (it == Pointers().end()) return;
     if (it->second.position != screenPosition) {
         PointerMove(pointerId, screenPosition);
-        it = pointers.find(pointerId);
-        if (it == pointers.end()) return;
+        it = Pointers().find(pointerId);
+        if (it == Pointers().end()) return;
     }
     PointerEventData d = it->second;
-    pointers.erase(it);
+    Pointers().erase(it);
     d.delta = {};
     GameObject* hit = RaycastTop(screenPosition);
     d.pointerCurrentRaycast = hit;
-    d.selectedObject = selected;
+    d.selectedObject = SelectedRef();
     GameObject* press = d.pointerPress.Get();
     SendTo<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     if (press && d.eligibleForClick && HandlerOf<IPointerClickHandler>(hit) == press)
@@ -197,28 +209,22 @@ void EventSystem::Scroll(Vector2 screenPosition, Vector2 delta) {
     d.scrollDelta = delta;
     GameObject* hit = RaycastTop(screenPosition);
     d.pointerCurrentRaycast = hit;
-    d.selectedObject = selected;
+    d.selectedObject = SelectedRef();
     SendUp<IScrollHandler>(hit, [&](IScrollHandler& h) { h.OnScroll(d); });
 }
 
 void EventSystem::TextInput(const std::string& typed) {
-    GameObject* o = selected.Get();
+    GameObject* o = SelectedRef().Get();
     if (auto* field = o ? o->GetComponent<InputField>() : nullptr) field->AppendText(typed);
 }
 
 bool EventSystem::EditKey(TextEditKey key) {
-    GameObject* o = selected.Get();
+    GameObject* o = SelectedRef().Get();
     auto* field = o ? o->GetComponent<InputField>() : nullptr;
     if (!field || !field->IsFocused()) return false;
     if (key == TextEditKey::Backspace) field->Backspace();
     else field->DeactivateInputField();
     return true;
-}
-
-void EventSystem::ResetStatics() {
-    pointers.clear();
-    selected.Reset();
-    dragThreshold = 10.0f;
 }
 
 }  // namespace dh

@@ -36,7 +36,7 @@ public:
     static std::vector<GameObject*> RaycastAll(Vector2 screenPosition);
     static GameObject* RaycastTop(Vector2 screenPosition);
     static bool IsPointerOverUi(Vector2 screenPosition) { return RaycastTop(screenPosition) != nullptr; }
-    static bool IsPointerDown(int pointerId) { return pointers.count(pointerId) != 0; }
+    static bool IsPointerDown(int pointerId) { return Pointers().count(pointerId) != 0; }
     // True when a press at the centre of the object's rectangle would land on it or a child
     // of it: it is on screen and nothing drawn above covers its middle.
     static bool IsReachable(const GameObject& object);
@@ -45,16 +45,14 @@ public:
     static GameObject* PressTargetOf(GameObject* hit);
 
     // The last control pressed (or focused by code); changing it deselects the old one.
-    static GameObject* CurrentSelected() { return selected.Get(); }
+    static GameObject* CurrentSelected() { return SelectedRef().Get(); }
     static void SetSelected(GameObject* object);
 
-    static float dragThreshold;
-
-    static void ResetStatics();
+    static float& DragThreshold();
 
 private:
-    static std::map<int, PointerEventData> pointers;
-    static Ref<GameObject> selected;
+    static std::map<int, PointerEventData>& Pointers();
+    static Ref<GameObject>& SelectedRef();
 };
 
 }  // namespace dh

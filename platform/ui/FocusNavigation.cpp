@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/render/Overlay.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultFocus.h"
@@ -18,9 +19,20 @@
 
 namespace dh {
 
-Ref<GameObject> FocusNavigation::focused;
-bool FocusNavigation::shown = false;
-bool FocusNavigation::gameHoldsKeys = false;
+namespace {
+
+// The control the keys focus, whether its frame shows, and whether the fight holds the keys.
+struct KeyFocus {
+    Ref<GameObject> focused;
+    bool shown = false;
+    bool gameHoldsKeys = false;
+};
+
+}  // namespace
+
+Ref<GameObject>& FocusNavigation::FocusedRef() { return WorldState<KeyFocus>().focused; }
+bool& FocusNavigation::FrameShown() { return WorldState<KeyFocus>().shown; }
+bool& FocusNavigation::HoldsKeys() { return WorldState<KeyFocus>().gameHoldsKeys; }
 
 namespace {
 
@@ -149,12 +161,12 @@ GameObject* FocusNavigation::FirstOnScreen(const std::vector<GameObject*>& contr
 }
 
 void FocusNavigation::Focus(GameObject* object) {
-    focused = object;
-    shown = object != nullptr;
+    FocusedRef() = object;
+    FrameShown() = object != nullptr;
 }
 
 bool FocusNavigation::FocusStillReachable() {
-    const GameObject* o = focused.Get();
+    const GameObject* o = FocusedRef().Get();
     return o && Usable(*o) && EventSystem::IsReachable(*o);
 }
 
@@ -165,11 +177,11 @@ void FocusNavigation::Step(Move move) {
         return;
     }
     // The first move only shows where the focus is.
-    if (!shown) {
-        shown = true;
+    if (!FrameShown()) {
+        FrameShown() = true;
         return;
     }
-    GameObject* current = focused.Get();
+    GameObject* current = FocusedRef().Get();
     if (Slider* slider = current->GetComponent<Slider>(); slider && Nudge(*slider, move)) return;
     if (move == Move::Next || move == Move::Previous) {
         const auto controls = Reachable();
@@ -186,28 +198,28 @@ void FocusNavigation::Step(Move move) {
 }
 
 void FocusNavigation::Submit() {
-    if (!shown || !FocusStillReachable()) {
+    if (!FrameShown() || !FocusStillReachable()) {
         Step(Move::Next);
         return;
     }
-    GameObject* target = focused.Get();
+    GameObject* target = FocusedRef().Get();
     if (target->GetComponent<Slider>()) return;
     const Vector2 centre = CentreOf(*target);
     EventSystem::PointerDown(pointerId, centre);
     EventSystem::PointerUp(pointerId, centre);
 }
 
-void FocusNavigation::HideFocus() { shown = false; }
+void FocusNavigation::HideFocus() { FrameShown() = false; }
 
 void FocusNavigation::Paint() {
-    if (!shown || gameHoldsKeys) return;
+    if (!FrameShown() || HoldsKeys()) return;
     if (!FocusStillReachable()) {
         // The screen changed under the focus: its main or first control takes it.
         const auto controls = Reachable();
         if (controls.empty()) return;
         Focus(FirstOnScreen(controls));
     }
-    const GameObject& o = *focused.Get();
+    const GameObject& o = *FocusedRef().Get();
     const Canvas* canvas = RectTransform::RootCanvasOf(o);
     const int order = canvas ? canvas->sortingOrder : 0;
     const Rect r = ScreenRectOfControl(o);
@@ -226,12 +238,6 @@ void FocusNavigation::Paint() {
         Overlay::DrawQuad({lo.x, lo.y + w}, {lo.x + w, hi.y - w}, nullptr, ring.color, order);
         Overlay::DrawQuad({hi.x - w, lo.y + w}, {hi.x, hi.y - w}, nullptr, ring.color, order);
     }
-}
-
-void FocusNavigation::ResetStatics() {
-    focused.Reset();
-    shown = false;
-    gameHoldsKeys = false;
 }
 
 }  // namespace dh

@@ -23,18 +23,17 @@ public:
     // The pointer was used: the frame is hidden until the next move.
     static void HideFocus();
 
-    static GameObject* Focused() { return focused.Get(); }
-    static bool FocusShown() { return shown; }
+    static GameObject* Focused() { return FocusedRef().Get(); }
+    static bool FocusShown() { return FrameShown(); }
     // The controls a press could reach, in reading order (top to bottom, left to right).
     static std::vector<GameObject*> Reachable();
 
     // While the game plays with the keys (a fight), arrows, Tab and Enter are its own.
-    static void SetGameHoldsKeys(bool holds) { gameHoldsKeys = holds; }
-    static bool GameHoldsKeys() { return gameHoldsKeys; }
+    static void SetGameHoldsKeys(bool holds) { HoldsKeys() = holds; }
+    static bool GameHoldsKeys() { return HoldsKeys(); }
 
     // Keeps the focus on screen (a new screen gets its first control) and queues its frame.
     static void Paint();
-    static void ResetStatics();
 
     // The pointer id the presses of Submit use, apart from the mouse and the touches.
     static constexpr int pointerId = -1;
@@ -45,9 +44,9 @@ private:
     static GameObject* FirstOnScreen(const std::vector<GameObject*>& controls);
     static bool FocusStillReachable();
 
-    static Ref<GameObject> focused;
-    static bool shown;
-    static bool gameHoldsKeys;
+    static Ref<GameObject>& FocusedRef();
+    static bool& FrameShown();
+    static bool& HoldsKeys();
 };
 
 }  // namespace dh

@@ -12,8 +12,6 @@
 #include "platform/ui/DefaultFocus.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/DropdownItem.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/FocusNavigation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectMask2D.h"
@@ -49,11 +47,8 @@ void RegisterUiTypes() {
     r.Register<DropdownItem, Behaviour>("DropdownItem");
     r.Register<InputField, Selectable>("InputField");
     r.Register<ScrollRect, Behaviour>("ScrollRect");
-    r.AddStaticReset("ui", [] {
-        EventSystem::ResetStatics();
-        FocusNavigation::ResetStatics();
-        UiSystem::Reset();
-    });
+    // The frame hooks and the text input watch belong to the display's event queue.
+    r.AddStaticReset("ui", [] { UiSystem::Reset(); });
 }
 
 }  // namespace dh

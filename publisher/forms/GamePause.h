@@ -8,12 +8,11 @@ class GamePause {
 public:
     static void Pause();
     static void Resume();
-    static bool IsPaused() { return depth > 0; }
-    static void Reset();
+    static bool IsPaused() { return Depth() > 0; }
 
 private:
-    static int depth;
-    static float timeScale;
+    static int& Depth();
+    static float& TimeScale();
 };
 
 }  // namespace KorvelGame

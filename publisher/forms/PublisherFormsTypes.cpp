@@ -1,18 +1,15 @@
 #include "publisher/forms/PublisherFormsTypes.h"
 
 #include "platform/core/TypeRegistry.h"
-#include "platform/tween/Tweener.h"
 #include "platform/ui/UiTypes.h"
 #include "publisher/forms/BtnCommonKorvel.h"
 #include "publisher/forms/DialogForm.h"
-#include "publisher/forms/GamePause.h"
 #include "publisher/forms/HealthForm.h"
 #include "publisher/forms/MenuForm.h"
 #include "publisher/forms/NetworkTipsForm.h"
 #include "publisher/forms/PlatformButtonMarkers.h"
 #include "publisher/forms/PrivacyForm.h"
 #include "publisher/forms/SplashForm.h"
-#include "publisher/forms/StartSkip.h"
 #include "publisher/services/PublisherServicesTypes.h"
 
 namespace KorvelGame {
@@ -38,12 +35,6 @@ void RegisterPublisherFormsTypes() {
     registry.Register<BtnHwMiniGameActive, PlatformButtonMarker>("KorvelGame.BtnHwMiniGameActive");
     registry.Register<BtnMoreActive, PlatformButtonMarker>("KorvelGame.BtnMoreActive");
     registry.Register<NativePlatformBtn, PlatformButtonMarker>("KorvelGame.NativePlatformBtn");
-    registry.AddStaticReset("publisher_forms", [] {
-        dh::Tweener::KillAll();
-        GamePause::Reset();
-        UGuiForm::ResetMainFont();
-        StartSkip::ResetStatics();
-    });
 }
 
 }  // namespace KorvelGame

@@ -10,14 +10,10 @@ public:
     static constexpr float minimumShown = 1.0f;
 
     // Set by the start-up chain when it finds the consent of an earlier start.
-    static void Allow(bool allowed) { skippable = allowed; }
-    static bool Allowed() { return skippable; }
+    static void Allow(bool allowed);
+    static bool Allowed();
     // True when this frame's input skips a notice opened at real time `openedAt`.
     static bool Asked(float openedAt);
-    static void ResetStatics() { skippable = false; }
-
-private:
-    static bool skippable;
 };
 
 }  // namespace KorvelGame

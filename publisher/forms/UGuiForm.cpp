@@ -5,6 +5,7 @@
 #include "platform/core/AssetStore.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/framework/DataTableManager.h"
 #include "platform/framework/Framework.h"
 #include "platform/tween/Tweens.h"
@@ -16,14 +17,23 @@
 
 namespace KorvelGame {
 
-std::string UGuiForm::mainFont;
+namespace {
+
+// The font the forms are written in.
+struct FormFont {
+    std::string mainFont;
+};
+
+}  // namespace
+
+const std::string& UGuiForm::MainFont() { return dh::WorldState<FormFont>().mainFont; }
 
 void UGuiForm::SetMainFont(const std::string& family) {
     if (family.empty()) {
         dh::Log::Warning("UGuiForm: 主字体无效");
         return;
     }
-    mainFont = family;
+    dh::WorldState<FormFont>().mainFont = family;
 }
 
 void UGuiForm::OnInit(const dh::UserData&) {
@@ -37,7 +47,7 @@ void UGuiForm::OnInit(const dh::UserData&) {
     rect.anchoredPosition = {0, 0};
     rect.sizeDelta = {0, 0};
     if (!object.GetComponent<dh::CanvasGroup>()) object.AddComponent<dh::CanvasGroup>();
-    if (!mainFont.empty())
+    if (const std::string& mainFont = MainFont(); !mainFont.empty())
         for (dh::Text* text : object.GetComponentsInChildren<dh::Text>(true)) text->font = mainFont;
 }
 

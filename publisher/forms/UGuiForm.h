@@ -16,8 +16,7 @@ public:
 
     // The font family of every form's texts; an empty name is ignored.
     static void SetMainFont(const std::string& family);
-    static const std::string& MainFont() { return mainFont; }
-    static void ResetMainFont() { mainFont.clear(); }
+    static const std::string& MainFont();
 
     // Fades out, then closes; at once when asked.
     void Close(bool immediately = false);
@@ -30,7 +29,6 @@ protected:
     void OnClose(bool isShutdown, const dh::UserData& userData) override;
 
 private:
-    static std::string mainFont;
     dh::TweenPtr fade;
 };
 

@@ -37,10 +37,8 @@ void RegisterPublisherServicesTypes() {
     registry.Register<AdComponent, dh::Behaviour>("KorvelGame.AdComponent");
     registry.Register<VideoIcon, dh::Behaviour>("KorvelGame.VideoIcon");
     registry.Register<SceneModeNativeAd, dh::Behaviour>("KorvelGame.SceneModeNativeAd");
-    registry.AddStaticReset("publisher_services", [] {
-        ThrottleManager::ResetInstance();
-        XORUtil::Reset();
-    });
+    // The cipher of the publisher's requests is set once per process.
+    registry.AddStaticReset("publisher_services", [] { XORUtil::Reset(); });
 }
 
 }  // namespace KorvelGame

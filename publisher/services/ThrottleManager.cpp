@@ -7,35 +7,37 @@
 
 namespace KorvelGame {
 
-dh::Ref<ThrottleManager> ThrottleManager::_instance;
+namespace {
+
+dh::Ref<ThrottleManager>& Owned() { return dh::WorldState<ThrottleOwner>().instance; }
+
+}  // namespace
 
 ThrottleManager& ThrottleManager::Instance() {
-    if (ThrottleManager* live = _instance.Get(); live && !live->IsDestroying()) return *live;
+    if (ThrottleManager* live = Owned().Get(); live && !live->IsDestroying()) return *live;
     if (auto* found = dh::FindObjectOfType<ThrottleManager>(); found && !found->IsDestroying()) {
-        _instance = found;
+        Owned() = found;
         return *found;
     }
     dh::GameObject* holder = dh::GameObject::Create("ThrottleManager");
     dh::DontDestroyOnLoad(*holder);
     auto* created = holder->AddComponent<ThrottleManager>();
-    _instance = created;
+    Owned() = created;
     return *created;
 }
 
-void ThrottleManager::ResetInstance() { _instance.Reset(); }
-
 void ThrottleManager::Awake() {
-    if (ThrottleManager* other = _instance.Get(); other && other != this && !other->IsDestroying()) {
+    if (ThrottleManager* other = Owned().Get(); other && other != this && !other->IsDestroying()) {
         dh::Destroy(&GetGameObject());
         return;
     }
-    _instance = this;
+    Owned() = this;
 }
 
 void ThrottleManager::OnDestroy() {
     isThrottling.clear();
     throttleStamp.clear();
-    if (_instance.Get() == this) _instance.Reset();
+    if (Owned().Get() == this) Owned().Reset();
 }
 
 void ThrottleManager::Throttle(const std::string& id, const std::function<void()>& f, float cd) {

@@ -19,7 +19,6 @@ public:
     // The live manager; else the first one in the scene; else a new object named after
     // the class, kept across scene loads.
     static ThrottleManager& Instance();
-    static void ResetInstance();
 
     void Throttle(const std::string& id, const std::function<void()>& f, float cd);
     // Keyed by the method's name; the action calls that registered method on `target`.
@@ -41,8 +40,11 @@ private:
     // keeps its full new cool-down.
     std::map<std::string, std::uint64_t> throttleStamp;
     std::uint64_t nextStamp = 1;
+};
 
-    static dh::Ref<ThrottleManager> _instance;
+// The throttle of the application.
+struct ThrottleOwner {
+    dh::Ref<ThrottleManager> instance;
 };
 
 }  // namespace KorvelGame

@@ -8,17 +8,26 @@
 
 namespace KorvelGame {
 
-dh::Ref<BuiltinDataComponent> GameEntry::builtinData;
+namespace {
 
-BuiltinDataComponent* GameEntry::BuiltinData() { return builtinData.Get(); }
+// The application's built-in records, found on its root.
+struct EntryData {
+    dh::Ref<BuiltinDataComponent> builtinData;
+};
+
+dh::Ref<BuiltinDataComponent>& Data() { return dh::WorldState<EntryData>().builtinData; }
+
+}  // namespace
+
+BuiltinDataComponent* GameEntry::BuiltinData() { return Data().Get(); }
 
 BuildInfo* GameEntry::Build() {
-    BuiltinDataComponent* data = builtinData.Get();
+    BuiltinDataComponent* data = Data().Get();
     return data ? data->GetBuildInfo() : nullptr;
 }
 
 const MiniGameInfo* GameEntry::MiniGame() {
-    const BuiltinDataComponent* data = builtinData.Get();
+    const BuiltinDataComponent* data = Data().Get();
     return data ? data->GetMiniGameInfo() : nullptr;
 }
 
@@ -31,8 +40,6 @@ dh::SettingsStore& GameEntry::Setting() { return dh::Framework::Setting(); }
 dh::UIFormManager& GameEntry::UI() { return dh::Framework::UI(); }
 dh::WebRequestService& GameEntry::WebRequest() { return dh::Framework::WebRequest(); }
 
-void GameEntry::ResetRegistry() { builtinData.Reset(); }
-
 void GameEntry::Awake() {
     dh::GameObject& root = GetGameObject();
     KorvelGlobal::SetRoot(&root);
@@ -43,7 +50,7 @@ void GameEntry::Awake() {
 void GameEntry::OnEnable() {
     if (registered) return;
     registered = true;
-    builtinData = GetComponent<BuiltinDataComponent>();
+    Data() = GetComponent<BuiltinDataComponent>();
 }
 
 }  // namespace KorvelGame

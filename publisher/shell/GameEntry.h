@@ -39,8 +39,6 @@ public:
     static BuildInfo* Build();
     static const MiniGameInfo* MiniGame();
 
-    static void ResetRegistry();
-
 protected:
     // Keeps the root across scene loads and makes it the global root.
     void Awake() override;
@@ -48,7 +46,6 @@ protected:
     void OnEnable() override;
 
 private:
-    static dh::Ref<BuiltinDataComponent> builtinData;
     bool registered = false;
 };
 

@@ -13,7 +13,6 @@
 #include "publisher/shell/DRUIForm.h"
 #include "publisher/shell/DRUISound.h"
 #include "publisher/shell/GameEntry.h"
-#include "publisher/shell/KorvelGlobal.h"
 #include "publisher/shell/ProcedureBase.h"
 #include "publisher/shell/TextAsset.h"
 
@@ -32,10 +31,6 @@ void RegisterPublisherShellTypes() {
     dh::AssetStore::RegisterLoader(TextAsset::Folder, TextAsset::Load);
     dh::DataTableManager::RegisterRowType<DRUIForm>(AssetUtility::GetDataRowClass("UIForm"));
     dh::DataTableManager::RegisterRowType<DRUISound>(AssetUtility::GetDataRowClass("UISound"));
-    registry.AddStaticReset("publisher_shell", [] {
-        KorvelGlobal::SetRoot(nullptr);
-        GameEntry::ResetRegistry();
-    });
 }
 
 }  // namespace KorvelGame

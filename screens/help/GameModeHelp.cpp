@@ -11,7 +11,16 @@
 
 namespace dh {
 
-std::string GameModeHelp::selectedMode;
+namespace {
+
+// The mode the help shows.
+struct HelpChoice {
+    std::string selectedMode;
+};
+
+}  // namespace
+
+std::string& GameModeHelp::SelectedMode() { return WorldState<HelpChoice>().selectedMode; }
 
 void GameModeHelp::Reflect(TypeBuilder<GameModeHelp>& t) {
     t.Field("buttonShow", &GameModeHelp::buttonShow)
@@ -48,8 +57,8 @@ void GameModeHelp::OnDisable() { SoundMute::Restore(audioVolume); }
 void GameModeHelp::Start() {
     // With nothing chosen yet, the scene marks its default mode by a show button that
     // starts non-interactable.
-    const bool markedDefault = selectedMode.empty() && buttonShow && !buttonShow->interactable;
-    if (selectedMode == sceneName || markedDefault) Show();
+    const bool markedDefault = SelectedMode().empty() && buttonShow && !buttonShow->interactable;
+    if (SelectedMode() == sceneName || markedDefault) Show();
 }
 
 void GameModeHelp::Show() {
@@ -57,7 +66,7 @@ void GameModeHelp::Show() {
         if (help) help->SetActiveComponents(false);
     SetActiveComponents(true);
     if (Image* picture = image.Get()) picture->sprite = screenshot;
-    selectedMode = sceneName;
+    SelectedMode() = sceneName;
 }
 
 void GameModeHelp::Hide() { SetActiveComponents(false); }
@@ -69,7 +78,7 @@ void GameModeHelp::SetActiveComponents(bool value) {
 }
 
 void GameModeHelp::LoadScene() {
-    if (selectedMode != sceneName || sceneName.empty()) return;
+    if (SelectedMode() != sceneName || sceneName.empty()) return;
     World::Current().RequestSceneLoad(sceneName);
 }
 

@@ -19,7 +19,7 @@ class Text;
 // the application run, so the screen reopens on the mode last chosen.
 class GameModeHelp final : public Behaviour {
 public:
-    static std::string selectedMode;
+    static std::string& SelectedMode();
 
     Ref<Button> buttonShow;
     Ref<Button> buttonPlay;

@@ -6,12 +6,22 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/core/World.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace dh {
 
-bool Showfall::enable = true;
+namespace {
+
+// Whether falling decorations are shown.
+struct FallingSwitch {
+    bool enable = true;
+};
+
+}  // namespace
+
+bool& Showfall::Enable() { return WorldState<FallingSwitch>().enable; }
 
 void Showfall::Reflect(TypeBuilder<Showfall>& t) {
     t.Field("quantity", &Showfall::quantity)
@@ -20,7 +30,7 @@ void Showfall::Reflect(TypeBuilder<Showfall>& t) {
         .Field("sprities", &Showfall::sprities);
 }
 
-void Showfall::Awake() { GetGameObject().SetActive(enable); }
+void Showfall::Awake() { GetGameObject().SetActive(Enable()); }
 
 void Showfall::Start() {
     render = GetComponent<SpriteRenderer>();

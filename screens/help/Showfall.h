@@ -18,7 +18,7 @@ class SpriteRenderer;
 // renderer is the flakes' model for colour and sorting.
 class Showfall final : public Behaviour {
 public:
-    static bool enable;
+    static bool& Enable();
 
     int quantity = 50;
     Vector2 gravity{};

@@ -5,13 +5,13 @@
 namespace dh {
 
 void SoundMute::Mute(float& saved) {
-    if (AudioListener::volume == 0.0f) return;
-    saved = AudioListener::volume;
-    AudioListener::volume = 0.0f;
+    if (AudioListener::Volume() == 0.0f) return;
+    saved = AudioListener::Volume();
+    AudioListener::Volume() = 0.0f;
 }
 
 void SoundMute::Restore(float saved) {
-    if (saved != 0.0f && AudioListener::volume != saved) AudioListener::volume = saved;
+    if (saved != 0.0f && AudioListener::Volume() != saved) AudioListener::Volume() = saved;
 }
 
 }  // namespace dh

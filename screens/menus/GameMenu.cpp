@@ -12,7 +12,16 @@
 
 namespace dh {
 
-bool GameMenu::restartMainMenu = false;
+namespace {
+
+// Whether the main menu starts over when shown.
+struct MainMenuReturn {
+    bool restartMainMenu = false;
+};
+
+}  // namespace
+
+bool& GameMenu::RestartMainMenu() { return WorldState<MainMenuReturn>().restartMainMenu; }
 
 void GameMenu::Reflect(TypeBuilder<GameMenu>& t) {
     t.Field("screenMainMenu", &GameMenu::screenMainMenu)
@@ -28,8 +37,8 @@ void GameMenu::Reflect(TypeBuilder<GameMenu>& t) {
 void GameMenu::Start() {
     if (textVersionGame) textVersionGame->text = std::string(productName) + " " + Application::Version();
     if (quitGameButton) quitGameButton->onClick.AddListener([] { Application::Quit(); });
-    if (restartMainMenu) restartScene.Invoke();
-    restartMainMenu = true;
+    if (RestartMainMenu()) restartScene.Invoke();
+    RestartMainMenu() = true;
     if (GameResult* result = gameResult.Get()) {
         if (result->isShowed) {
             OnShowResult();

@@ -20,7 +20,7 @@ class GameMenu final : public Behaviour {
 public:
     static constexpr const char* productName = "Deadhall";
     // Set once the menu has been shown in this application run.
-    static bool restartMainMenu;
+    static bool& RestartMainMenu();
 
     Ref<ScreenMenu> screenMainMenu;
     Ref<GameResult> gameResult;

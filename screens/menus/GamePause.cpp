@@ -44,17 +44,17 @@ void GamePause::Start() {
 }
 
 void GamePause::Update() {
-    if (const Player* player = Player::onStage.Get(); player && player->IsDead()) SetEnabled(false);
+    if (const Player* player = Player::OnStage().Get(); player && player->IsDead()) SetEnabled(false);
 }
 
 void GamePause::SwitchPause() {
     if (Time::time - markTimeStart <= timeFreeze) return;
     if (!IsPaused() && Time::timeScale != 0.0f) {
         KorvelGame::AdMoments::GamePaused();
-        lastStateListener = AudioListener::pause;
+        lastStateListener = AudioListener::Pause();
         lastTimeScale = Time::timeScale;
         Time::timeScale = 0.0f;
-        AudioListener::pause = true;
+        AudioListener::Pause() = true;
         GetTransform().SetAsLastSibling();
         Log::Warning("pause:300.400");
         SetEnabled(false);
@@ -70,7 +70,7 @@ void GamePause::SwitchPause() {
 
 bool GamePause::RestoreTime() {
     if (!IsPaused()) return false;
-    AudioListener::pause = lastStateListener;
+    AudioListener::Pause() = lastStateListener;
     Time::timeScale = lastTimeScale;
     lastTimeScale = 0.0f;
     return true;
@@ -89,8 +89,8 @@ void GamePause::ToggleSwitching() const {
 void GamePause::LoadSceneMenu() {
     // Walking out of a run's fight costs what dying costs: the player falls and the mode
     // ends the level as it does after a death, a life and all.
-    Player* player = Player::onStage.Get();
-    if (player && !player->IsDead() && RunState::gameMode != RunState::NONE) {
+    Player* player = Player::OnStage().Get();
+    if (player && !player->IsDead() && RunState::GameMode() != RunState::NONE) {
         if (IsPaused()) ToggleSwitching();
         Resume();
         player->Death();

@@ -13,7 +13,16 @@
 
 namespace dh {
 
-std::vector<ParameterOfResult> GameResult::parameters(GameResult::defaultLength);
+namespace {
+
+// The lines of the result screen.
+struct ResultLines {
+    std::vector<ParameterOfResult> parameters = std::vector<ParameterOfResult>(GameResult::defaultLength);
+};
+
+}  // namespace
+
+std::vector<ParameterOfResult>& GameResult::Parameters() { return WorldState<ResultLines>().parameters; }
 
 void GameResult::Reflect(TypeBuilder<GameResult>& t) {
     t.Field("container", &GameResult::container)
@@ -30,10 +39,8 @@ void GameResult::Reflect(TypeBuilder<GameResult>& t) {
         .Method("CloseScreenResult", &GameResult::CloseScreenResult);
 }
 
-void GameResult::ResetStatics() { SetLengthParameters(defaultLength); }
-
 void GameResult::SetParametr(const std::string& name, const std::string& value, const std::string& unit) {
-    for (ParameterOfResult& slot : parameters) {
+    for (ParameterOfResult& slot : Parameters()) {
         if (!slot.name.empty() && slot.name != name) continue;
         slot.name = name;
         slot.value = value;
@@ -53,7 +60,7 @@ void GameResult::SetParametr(const std::string& name, float value, const std::st
 }
 
 ParameterOfResult* GameResult::Find(const std::string& name) {
-    for (ParameterOfResult& slot : parameters)
+    for (ParameterOfResult& slot : Parameters())
         if (slot.name == name) return &slot;
     return nullptr;
 }
@@ -62,10 +69,10 @@ void GameResult::ResetParametr(const std::string& name) {
     if (ParameterOfResult* slot = Find(name)) slot->Reset();
 }
 
-void GameResult::ResetAll() { SetLengthParameters(static_cast<int>(parameters.size())); }
+void GameResult::ResetAll() { SetLengthParameters(static_cast<int>(Parameters().size())); }
 
 void GameResult::SetLengthParameters(int length) {
-    parameters.assign(static_cast<size_t>(length > 0 ? length : 0), ParameterOfResult{});
+    Parameters().assign(static_cast<size_t>(length > 0 ? length : 0), ParameterOfResult{});
 }
 
 std::string GameResult::FullTime(int seconds, bool russian) { return DurationText::FullTime(seconds, russian); }
@@ -73,7 +80,7 @@ std::string GameResult::FullTime(int seconds, bool russian) { return DurationTex
 std::string GameResult::FullTime(int seconds) { return FullTime(seconds, SimpleLocalisation::isRussia()); }
 
 void GameResult::Start() {
-    if ((parameters.empty() || parameters.front().name.empty()) && !displayParameters.empty()) {
+    if ((Parameters().empty() || Parameters().front().name.empty()) && !displayParameters.empty()) {
         if (container) Destroy(container.Get());
         return;
     }
@@ -98,7 +105,7 @@ void GameResult::Show() {
             if (self) self->ShowScreenResult();
         });
     for (const ParameterOfResult& entry : displayParameters) {
-        for (const ParameterOfResult& slot : parameters) {
+        for (const ParameterOfResult& slot : Parameters()) {
             if (slot.name != entry.name || !entry.text) continue;
             entry.text->GetGameObject().SetActive(true);
             slot.ShowIn(*entry.text, entry.title);

@@ -21,7 +21,7 @@ class Text;
 class GameResult final : public Behaviour {
 public:
     static constexpr int defaultLength = 10;
-    static std::vector<ParameterOfResult> parameters;
+    static std::vector<ParameterOfResult>& Parameters();
 
     Ref<GameObject> container;
     Ref<Text> textVersionGame;
@@ -35,7 +35,6 @@ public:
     bool isShowed = false;
 
     static void Reflect(TypeBuilder<GameResult>& t);
-    static void ResetStatics();
 
     // The first slot that is free or already holds `name` takes the value; a full table
     // drops it.

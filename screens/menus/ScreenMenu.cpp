@@ -1,6 +1,7 @@
 #include "screens/menus/ScreenMenu.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -8,9 +9,20 @@
 
 namespace dh {
 
-std::string ScreenMenu::screenNameDefault;
-std::vector<Ref<ScreenMenu>> ScreenMenu::screenList;
-Ref<ScreenMenu> ScreenMenu::screenLast;
+namespace {
+
+// The menu screens of the scene and the one shown last.
+struct MenuScreens {
+    std::string screenNameDefault;
+    std::vector<Ref<ScreenMenu>> screenList;
+    Ref<ScreenMenu> screenLast;
+};
+
+}  // namespace
+
+std::string& ScreenMenu::ScreenNameDefault() { return WorldState<MenuScreens>().screenNameDefault; }
+std::vector<Ref<ScreenMenu>>& ScreenMenu::ScreenList() { return WorldState<MenuScreens>().screenList; }
+Ref<ScreenMenu>& ScreenMenu::ScreenLast() { return WorldState<MenuScreens>().screenLast; }
 
 void ScreenMenu::Reflect(TypeBuilder<ScreenMenu>& t) {
     t.Field("group", &ScreenMenu::group)
@@ -25,12 +37,6 @@ void ScreenMenu::Reflect(TypeBuilder<ScreenMenu>& t) {
 ScreenMenu* ScreenMenu::Of(GameObject& screen) {
     if (auto* existing = screen.GetComponent<ScreenMenu>()) return existing;
     return screen.AddComponent<ScreenMenu>();
-}
-
-void ScreenMenu::ResetStatics() {
-    screenNameDefault.clear();
-    screenList.clear();
-    screenLast = nullptr;
 }
 
 void ScreenMenu::Start() { StartOnce(); }
@@ -49,22 +55,22 @@ void ScreenMenu::StartOnce() {
 
 void ScreenMenu::Show() {
     KorvelGame::AdMoments::MenuScreenShown(GetGameObject().Name());
-    if (screenLast && screenLast.Get() != this) screenBack = screenLast;
+    if (ScreenLast() && ScreenLast().Get() != this) screenBack = ScreenLast();
 
-    screenList.clear();
+    ScreenList().clear();
     const GameObject* root = &GetGameObject();
     if (Canvas* canvas = RectTransform::RootCanvasOf(GetGameObject())) root = &canvas->GetGameObject();
-    for (ScreenMenu* screen : root->GetComponentsInChildren<ScreenMenu>(true)) screenList.emplace_back(screen);
+    for (ScreenMenu* screen : root->GetComponentsInChildren<ScreenMenu>(true)) ScreenList().emplace_back(screen);
 
-    for (const Ref<ScreenMenu>& screen : screenList) {
+    for (const Ref<ScreenMenu>& screen : ScreenList()) {
         if (!screen || screen->group != group) continue;
-        const bool active = screenNameDefault.empty() ? screen.Get() == this
-                                                      : screen->GetGameObject().Name() == screenNameDefault;
+        const bool active = ScreenNameDefault().empty() ? screen.Get() == this
+                                                        : screen->GetGameObject().Name() == ScreenNameDefault();
         screen->StartOnce();
         screen->GetGameObject().SetActive(active);
-        if (active) screenLast = screen;
+        if (active) ScreenLast() = screen;
     }
-    screenNameDefault.clear();
+    ScreenNameDefault().clear();
 }
 
 void ScreenMenu::CloseBack() {
@@ -76,6 +82,6 @@ void ScreenMenu::Close() { GetGameObject().SetActive(false); }
 
 bool ScreenMenu::IsActive() const { return GetGameObject().ActiveInHierarchy(); }
 
-void ScreenMenu::OnDestroy() { screenList.clear(); }
+void ScreenMenu::OnDestroy() { ScreenList().clear(); }
 
 }  // namespace dh

@@ -17,9 +17,9 @@ class Button;
 class ScreenMenu final : public Behaviour, public IScreenSwitcher {
 public:
     // The screen the next Show() of a group opens instead of the one asked for.
-    static std::string screenNameDefault;
-    static std::vector<Ref<ScreenMenu>> screenList;
-    static Ref<ScreenMenu> screenLast;
+    static std::string& ScreenNameDefault();
+    static std::vector<Ref<ScreenMenu>>& ScreenList();
+    static Ref<ScreenMenu>& ScreenLast();
 
     std::string group;
     Ref<Button> buttonShow;
@@ -28,7 +28,6 @@ public:
     bool started = false;
 
     static void Reflect(TypeBuilder<ScreenMenu>& t);
-    static void ResetStatics();
     // The screen's ScreenMenu, added when it has none.
     static ScreenMenu* Of(GameObject& screen);
 

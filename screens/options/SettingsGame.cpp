@@ -120,8 +120,8 @@ void SettingsGame::StoreInstantOptions() {
     if (const Dropdown* dropdown = languageDropdown.Get();
         dropdown && dropdown->Value() != (GameLanguage::IsEnglish() ? GameLanguage::english : GameLanguage::russian))
         GameLanguage::Set(dropdown->Value());
-    AudioListener::musicVolume = StoreVolume(musicVolume.Get(), musicVolumeKey);
-    AudioListener::effectsVolume = StoreVolume(effectsVolume.Get(), effectsVolumeKey);
+    AudioListener::MusicVolume() = StoreVolume(musicVolume.Get(), musicVolumeKey);
+    AudioListener::EffectsVolume() = StoreVolume(effectsVolume.Get(), effectsVolumeKey);
 }
 
 int SettingsGame::RagdollCount() const {
@@ -145,13 +145,13 @@ void SettingsGame::Save() {
         effectsHits->effectsHitsMaterials.front().max = ragdolls * bloodRagdoll;
     WeaponCartridge::SetEffectsHitIsEnabled(effects);
 
-    AudioListener::pause = !StoreToggle(playSound.Get(), playSoundKey);
+    AudioListener::Pause() = !StoreToggle(playSound.Get(), playSoundKey);
 
     const bool detail = StoreToggle(renderDetail.Get(), renderDetailKey);
     RenderDetail::EnableAll();
     if (!detail) RenderDetail::DisableAll();
 
-    WeaponHands::shells = StoreToggle(shellWeaponToggle.Get(), shellsKey);
+    WeaponHands::Shells() = StoreToggle(shellWeaponToggle.Get(), shellsKey);
     StoreInstantOptions();
 
     PlayerPrefsFile::Save();

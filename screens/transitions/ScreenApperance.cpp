@@ -8,8 +8,18 @@
 
 namespace dh {
 
-Ref<ScreenApperance> ScreenApperance::main;
-std::string ScreenApperance::nameObject;
+namespace {
+
+// The fade of the scene and the object it brings in.
+struct ScreenFade {
+    Ref<ScreenApperance> main;
+    std::string nameObject;
+};
+
+}  // namespace
+
+Ref<ScreenApperance>& ScreenApperance::Main() { return WorldState<ScreenFade>().main; }
+std::string& ScreenApperance::NameObject() { return WorldState<ScreenFade>().nameObject; }
 
 namespace {
 
@@ -31,19 +41,14 @@ void ScreenApperance::Reflect(TypeBuilder<ScreenApperance>& t) {
         .Method("PlayExit", &ScreenApperance::PlayExit);
 }
 
-void ScreenApperance::ResetStatics() {
-    main = nullptr;
-    nameObject.clear();
-}
-
 void ScreenApperance::Start() {
     image = GetComponent<Image>();
     if (Image* own = image.Get()) {
         own->raycastTarget = true;
         own->SetEnabled(true);
     }
-    main = Ref<ScreenApperance>(this);
-    nameObject.clear();
+    Main() = Ref<ScreenApperance>(this);
+    NameObject().clear();
     if (action == Action::None) {
         SetAlpha(0.0f);
         action = Action::Enter;
@@ -63,15 +68,15 @@ void ScreenApperance::FixedUpdate() {
         SetAlpha(own->color.a - step);
         if (own->color.a > 0.0f) return;
         GetGameObject().SetActive(false);
-        const std::string name = nameObject;
+        const std::string name = NameObject();
         Tell<IScreenApperance>([&](IScreenApperance& l) { l.OnScreenApperance(name); });
-        nameObject.clear();
+        NameObject().clear();
     } else if (action == Action::Exit) {
         SetAlpha(own->color.a + step);
         if (own->color.a < 1.0f) return;
-        const std::string name = nameObject;
+        const std::string name = NameObject();
         Tell<IScreenApperanceExit>([&](IScreenApperanceExit& l) { l.OnScreenExit(name); });
-        nameObject.clear();
+        NameObject().clear();
     }
 }
 
@@ -79,14 +84,14 @@ void ScreenApperance::PlayEnter(std::string name) {
     if (!MayPlay(name)) return;
     GetGameObject().SetActive(true);
     action = Action::Enter;
-    nameObject = std::move(name);
+    NameObject() = std::move(name);
 }
 
 void ScreenApperance::PlayExit(std::string name) {
     if (!MayPlay(name)) return;
     GetGameObject().SetActive(true);
     action = Action::Exit;
-    nameObject = name;
+    NameObject() = name;
     Tell<IScreenApperancePlayExit>([&](IScreenApperancePlayExit& l) { l.OnScreenPlayExit(name); });
 }
 

@@ -16,9 +16,9 @@ class ScreenApperance final : public Behaviour {
 public:
     enum class Action { None = 0, Enter = 1, Exit = 2 };
 
-    static Ref<ScreenApperance> main;
+    static Ref<ScreenApperance>& Main();
     // The object that asked for the running fade; "" when idle.
-    static std::string nameObject;
+    static std::string& NameObject();
 
     Action action = Action::Enter;
     // Seconds for a whole fade.
@@ -26,7 +26,6 @@ public:
     Ref<Image> image;
 
     static void Reflect(TypeBuilder<ScreenApperance>& t);
-    static void ResetStatics();
 
     void PlayEnter(std::string name);
     void PlayExit(std::string name);
@@ -36,7 +35,7 @@ protected:
     void FixedUpdate() override;
 
 private:
-    bool MayPlay(const std::string& name) const { return nameObject.empty() || nameObject == name; }
+    bool MayPlay(const std::string& name) const { return NameObject().empty() || NameObject() == name; }
     void SetAlpha(float alpha);
 };
 

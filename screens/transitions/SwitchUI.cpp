@@ -6,8 +6,18 @@
 
 namespace dh {
 
-std::string SwitchUI::nameDefault;
-std::vector<Ref<SwitchUI>> SwitchUI::sceneList;
+namespace {
+
+// The switchable interfaces of the scene and the default one.
+struct UiSwitches {
+    std::string nameDefault;
+    std::vector<Ref<SwitchUI>> sceneList;
+};
+
+}  // namespace
+
+std::string& SwitchUI::NameDefault() { return WorldState<UiSwitches>().nameDefault; }
+std::vector<Ref<SwitchUI>>& SwitchUI::SceneList() { return WorldState<UiSwitches>().sceneList; }
 
 void SwitchUI::Reflect(TypeBuilder<SwitchUI>& t) {
     t.Field("idDefault", &SwitchUI::idDefault)
@@ -25,11 +35,6 @@ void SwitchUI::Reflect(TypeBuilder<SwitchUI>& t) {
         .Method("SetDefaultScene", &SwitchUI::SetDefaultScene);
 }
 
-void SwitchUI::ResetStatics() {
-    nameDefault.clear();
-    sceneList.clear();
-}
-
 void SwitchUI::Awake() {
     const Ref<SwitchUI> self(this);
     for (size_t i = 0; i < buttons.size() && i < list.size(); ++i) {
@@ -39,14 +44,14 @@ void SwitchUI::Awake() {
             if (self) self->Show(id);
         });
     }
-    if (!nameDefault.empty())
-        if (const int id = LastIndexOf(nameDefault); id >= 0) idDefault = id;
+    if (!NameDefault().empty())
+        if (const int id = LastIndexOf(NameDefault()); id >= 0) idDefault = id;
     if (showDefault == OnCreate && IsEnabled()) Show(idDefault);
 }
 
 void SwitchUI::Start() {
     if (showDefault == OnFirstActive) Show(idDefault);
-    nameDefault.clear();
+    NameDefault().clear();
 }
 
 void SwitchUI::OnEnable() {
@@ -90,7 +95,7 @@ void SwitchUI::SetDefault(const std::string& name) {
     if (const int id = LastIndexOf(name); id >= 0) idDefault = id;
 }
 
-void SwitchUI::SetDefaultScene(std::string name) { nameDefault = std::move(name); }
+void SwitchUI::SetDefaultScene(std::string name) { NameDefault() = std::move(name); }
 
 int SwitchUI::IndexOf(const GameObject& panel) const {
     for (size_t i = 0; i < list.size(); ++i)
@@ -106,12 +111,12 @@ int SwitchUI::LastIndexOf(const std::string& name) const {
 }
 
 void SwitchUI::ShowScene(const GameObject& menu) {
-    if (sceneList.empty())
-        for (SwitchUI* switcher : FindObjectsOfType<SwitchUI>(true)) sceneList.emplace_back(switcher);
-    for (const Ref<SwitchUI>& switcher : sceneList)
+    if (SceneList().empty())
+        for (SwitchUI* switcher : FindObjectsOfType<SwitchUI>(true)) SceneList().emplace_back(switcher);
+    for (const Ref<SwitchUI>& switcher : SceneList())
         if (switcher) switcher->Show(menu);
 }
 
-void SwitchUI::OnDestroy() { sceneList.clear(); }
+void SwitchUI::OnDestroy() { SceneList().clear(); }
 
 }  // namespace dh

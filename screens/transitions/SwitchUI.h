@@ -20,8 +20,8 @@ public:
     enum ShowDefaultMode { OnCreate = 0, OnFirstActive = 1, OnEveryActive = 2, Never = 3 };
 
     // The panel name the next created switcher takes as its default.
-    static std::string nameDefault;
-    static std::vector<Ref<SwitchUI>> sceneList;
+    static std::string& NameDefault();
+    static std::vector<Ref<SwitchUI>>& SceneList();
 
     int idDefault = 0;
     int showDefault = OnCreate;
@@ -32,7 +32,6 @@ public:
     std::vector<Ref<Button>> buttons;
 
     static void Reflect(TypeBuilder<SwitchUI>& t);
-    static void ResetStatics();
 
     // Every switcher of the scene shows `menu` when it is one of its panels.
     static void ShowScene(const GameObject& menu);

@@ -106,7 +106,7 @@ TEST_F(BackKeyTest, LeadsBackFromEveryScreenToTheOneItCameFrom) {
 TEST_F(BackKeyTest, OpensAndClosesThePauseOfEveryFight) {
     for (const char* level : {"room_1", "barricade_1", "crowd_1", "rescue_1", "clearing_1", "training"}) {
         SCOPED_TRACE(level);
-        SettingsStartGame::gameMode = "room";
+        SettingsStartGame::GameMode() = "room";
         ASSERT_TRUE(world->LoadScene(level));
         Step(160);  // past the moment after the start when the pause refuses
         ASSERT_FALSE(Shown("Canvas/Level/Pause/Paused"));

@@ -70,9 +70,9 @@ TEST_F(BarricadeWallTest, AFallenWallFreesTheZombiesAndGivesThePlayerHisControls
     EXPECT_LT(walker->rightWall, wallX) << "the wall stops him";
 
     barricade->OnStrikeZombie(150.0f);
-    EXPECT_EQ(ZombieBarricade::currentHealth, 0.0f);
+    EXPECT_EQ(ZombieBarricade::CurrentHealth(), 0.0f);
     EXPECT_FALSE(ZombieTargets::barricade);
-    EXPECT_EQ(ZombieBarricade::onStage, nullptr);
+    EXPECT_EQ(ZombieBarricade::OnStage(), nullptr);
     EXPECT_GT(walker->rightWall, wallX) << "the way past the wall is open";
     EXPECT_FALSE(Indicator().ActiveSelf()) << "a fallen wall shows no bar";
     for (int frame = 0; frame < 600 && !ControlsShown(); ++frame) Step(1, 1.0f / 60.0f);
@@ -87,9 +87,9 @@ TEST_F(BarricadeWallTest, TheRunsHealthIsRoundedHalvesToEven) {
     ASSERT_FLOAT_EQ(barricade->health, 100.0f);
     barricade->OnStrikeZombie(62.5f);
     EXPECT_FLOAT_EQ(barricade->health, 37.5f);
-    EXPECT_FLOAT_EQ(ZombieBarricade::currentHealth, 38.0f);
+    EXPECT_FLOAT_EQ(ZombieBarricade::CurrentHealth(), 38.0f);
     barricade->OnStrikeZombie(1.0f);
-    EXPECT_FLOAT_EQ(ZombieBarricade::currentHealth, 36.0f);
+    EXPECT_FLOAT_EQ(ZombieBarricade::CurrentHealth(), 36.0f);
 }
 
 TEST_F(BarricadeWallTest, NoDamageChangesNothing) {
@@ -108,15 +108,15 @@ TEST_F(BarricadeWallTest, NoDamageChangesNothing) {
 TEST_F(BarricadeWallTest, HealthCarriedInOutsideTheRangeIsClamped) {
     const struct { float carried, kept; } cases[] = {{140.0f, 100.0f}, {-1.0f, 100.0f}, {55.0f, 55.0f}};
     for (const auto& c : cases) {
-        ZombieBarricade::currentHealth = c.carried;
+        ZombieBarricade::CurrentHealth() = c.carried;
         Load();
         EXPECT_FLOAT_EQ(barricade->health, c.kept) << c.carried;
-        EXPECT_FLOAT_EQ(ZombieBarricade::currentHealth, c.kept) << c.carried;
+        EXPECT_FLOAT_EQ(ZombieBarricade::CurrentHealth(), c.kept) << c.carried;
     }
 }
 
 TEST_F(BarricadeWallTest, AWallDamagedEarlierInTheRunStandsTornWithItsBarShown) {
-    ZombieBarricade::currentHealth = 55.0f;
+    ZombieBarricade::CurrentHealth() = 55.0f;
     Load();
     EXPECT_FLOAT_EQ(barricade->health, 55.0f);
     EXPECT_TRUE(Indicator().ActiveSelf());
@@ -126,7 +126,7 @@ TEST_F(BarricadeWallTest, AWallDamagedEarlierInTheRunStandsTornWithItsBarShown) 
 }
 
 TEST_F(BarricadeWallTest, AWallBrokenEarlierInTheRunLiesFallenAtOnceAndSilently) {
-    ZombieBarricade::currentHealth = 0.0f;
+    ZombieBarricade::CurrentHealth() = 0.0f;
     Load();
     EXPECT_FALSE(ZombieTargets::barricade);
     EXPECT_EQ(Object("Barricade").GetComponent<AudioSource>(), nullptr);

@@ -35,7 +35,7 @@ protected:
     }
     // With the wall down the player can walk the whole level.
     void LoadWithTheWallDown() {
-        ZombieBarricade::currentHealth = 0.0f;
+        ZombieBarricade::CurrentHealth() = 0.0f;
         Load();
     }
     static void PlayerAt(float x) {
@@ -65,7 +65,7 @@ protected:
 TEST_F(BarricadeWavesTest, NothingComesBeforeTheFirstWall) {
     Load(0.5f);
     EXPECT_EQ(waves->currentWall, 0);
-    EXPECT_EQ(ManagerZombies::aliveSceneTotal, 0);
+    EXPECT_EQ(ManagerZombies::AliveSceneTotal(), 0);
     Step(120, tick);
     EXPECT_TRUE(LivingZombies().empty());
     EXPECT_EQ(spawner->limitOnStage, 0);
@@ -120,7 +120,7 @@ TEST_F(BarricadeWavesTest, ItFollowsThePlayerForwardOnly) {
 }
 
 TEST_F(BarricadeWavesTest, ZombiesStillAliveDoNotHoldBackTheFinish) {
-    SettingsStartGame::gameMode = "barricade";
+    SettingsStartGame::GameMode() = "barricade";
     LoadWithTheWallDown();
     for (float x : {3.0f, 7.0f, 9.0f}) {
         PlayerAt(x);
@@ -134,11 +134,11 @@ TEST_F(BarricadeWavesTest, ZombiesStillAliveDoNotHoldBackTheFinish) {
     EXPECT_TRUE(PlayUntil("main_menu", 600));
     EXPECT_EQ(StatisticsGame::GetMaxLevel("barricade"), 1) << "won, not lost";
     // Every level of this mode ends its run.
-    EXPECT_EQ(SettingsStartGame::gameMode, SettingsStartGame::NONE);
+    EXPECT_EQ(SettingsStartGame::GameMode(), SettingsStartGame::NONE);
 }
 
 TEST_F(BarricadeWavesTest, AStandingBarricadeWithItsWaveBeatenWinsTheLevel) {
-    SettingsStartGame::gameMode = "barricade";
+    SettingsStartGame::GameMode() = "barricade";
     Load();
     Step(200, tick);
     ASSERT_FALSE(LivingZombies().empty());
@@ -147,7 +147,7 @@ TEST_F(BarricadeWavesTest, AStandingBarricadeWithItsWaveBeatenWinsTheLevel) {
         PlayUntil("main_menu", 200);
     }
     EXPECT_EQ(world->ActiveScene().Name(), "main_menu");
-    EXPECT_GT(ZombieBarricade::currentHealth, 0.0f) << "the wall held";
+    EXPECT_GT(ZombieBarricade::CurrentHealth(), 0.0f) << "the wall held";
     EXPECT_EQ(StatisticsGame::GetMaxLevel("barricade"), 1) << "won, not lost";
 }
 

@@ -30,10 +30,10 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         ASSERT_TRUE(display.Open(true, 1280, 720));
-        SettingsStartGame::gameMode = SettingsStartGame::NONE;
+        SettingsStartGame::GameMode() = SettingsStartGame::NONE;
         ASSERT_TRUE(world->LoadScene("room_1"));
         for (ManagerZombies* spawner : FindObjectsOfType<ManagerZombies>(true)) spawner->SetEnabled(false);
-        Player::godMode = true;
+        Player::GodMode() = true;
         const char* const kinds[] = {"templates/zombies/walker", "templates/zombies/runner", "templates/zombies/brute"};
         for (int i = 0; i < 6; ++i) {
             const auto* zombie = AssetStore::Load<GameObject>(kinds[i % 3]);

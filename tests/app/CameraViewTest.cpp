@@ -31,7 +31,7 @@ struct Area {
 class CameraViewTest : public GameFixture {
 protected:
     void TearDown() override {
-        Player::godMode = false;
+        Player::GodMode() = false;
         Time::timeScale = 1.0f;
         GameFixture::TearDown();
     }
@@ -95,8 +95,8 @@ TEST_P(EveryRoomWalk, KeepsThePlayerInViewAtBothEnds) {
         Hold(key, true);
         for (int f = 0; f < 400; ++f) {
             world->Frame(1.0f / 60.0f);
-            ASSERT_TRUE(Player::onStage) << scene << " ended while the player walked";
-            const float x = Player::onStage->GetTransform().Position().x;
+            ASSERT_TRUE(Player::OnStage()) << scene << " ended while the player walked";
+            const float x = Player::OnStage()->GetTransform().Position().x;
             const Area view = View();
             farLeft = std::min(farLeft, x);
             farRight = std::max(farRight, x);
@@ -129,7 +129,7 @@ TEST_F(CameraViewTest, TheRescueCloseUpStaysInsideThePaintedRoom) {
         world->Frame(1.0f / 60.0f);
         if (scenes.back() != "rescue_1" || !Camera::Main()) continue;
         if (startSize == 0.0f) startSize = Camera::Main()->orthographicSize;
-        const GameSavingPeople* rescue = GameSavingPeople::scene;
+        const GameSavingPeople* rescue = GameSavingPeople::Scene();
         if (!rescue || !rescue->deadPerson) continue;
         closest = std::min(closest, Camera::Main()->orthographicSize);
         ExpectInside(View(), Painted(), "frame " + std::to_string(f));

@@ -54,8 +54,8 @@ TEST_F(ClearingRoomTest, APassedExitStaysLockedAfterARestartAndIsRememberedAsThe
     Restart();
     EXPECT_TRUE(Door::IsLocked("Exit 1"));
     EXPECT_FALSE(Door::IsLocked("Entry 1")) << "only a blocking door locks";
-    EXPECT_EQ(Door::lastDoor, "Exit 1");
-    EXPECT_EQ(Door::lastScene, "clearing_1");
+    EXPECT_EQ(Door::LastDoor(), "Exit 1");
+    EXPECT_EQ(Door::LastScene(), "clearing_1");
 }
 
 TEST_F(ClearingRoomTest, ThePlayerComesInAtTheDoorNamedByTheDoorHePassed) {
@@ -64,10 +64,10 @@ TEST_F(ClearingRoomTest, ThePlayerComesInAtTheDoorNamedByTheDoorHePassed) {
         float x;
     } cases[] = {{"Entry 1", 1.2f}, {"Exit 1", 9.4f}};
     for (const auto& c : cases) {
-        Door::targetPosition = c.door;
+        Door::TargetPosition() = c.door;
         Load();
-        EXPECT_FLOAT_EQ(Player::onStage->GetTransform().Position().x, c.x) << c.door;
-        EXPECT_EQ(Door::targetPosition, "") << c.door;
+        EXPECT_FLOAT_EQ(Player::OnStage()->GetTransform().Position().x, c.x) << c.door;
+        EXPECT_EQ(Door::TargetPosition(), "") << c.door;
     }
 }
 
@@ -92,7 +92,7 @@ TEST_F(ClearingRoomTest, AnExitToAMissingDoorStillLeadsToItsRoom) {
     ASSERT_TRUE(PlayUntil("clearing_2"));
     EXPECT_FALSE(log->Contains(LogLevel::Error, "Door Exit 1"));
     EXPECT_TRUE(Door::IsLocked("Exit 1"));
-    EXPECT_EQ(Door::targetPosition, "Nowhere");
+    EXPECT_EQ(Door::TargetPosition(), "Nowhere");
 }
 
 TEST_F(ClearingRoomTest, ALockedDoorIgnoresItsUseButton) {
@@ -127,21 +127,21 @@ TEST_F(ClearingRoomTest, TheStoredGroupIndexWrapsRoundTheGroups) {
         Load();
         EXPECT_EQ(Room().testManager, c.kept) << c.stored;
         EXPECT_EQ(Object("Groups").GetTransform().ChildCount(), 1) << c.stored;
-        EXPECT_EQ(ManagerZombies::aliveSceneTotal, c.zombies) << c.stored;  // only the kept group counts
+        EXPECT_EQ(ManagerZombies::AliveSceneTotal(), c.zombies) << c.stored;  // only the kept group counts
     }
 }
 
 TEST_F(ClearingRoomTest, AClearRoomShowsItsExitsFreesThePlayerAndBooksAPointWhenLeft) {
-    SettingsStartGame::gameMode = "clearing";
+    SettingsStartGame::GameMode() = "clearing";
     PlayerPrefsFile::SetString(ResultClearingRoom::keySelectedManager, "0");
     Load();
-    PlayerMove& move = *Player::onStage->GetGameObject().GetComponent<PlayerMove>();
+    PlayerMove& move = *Player::OnStage()->GetGameObject().GetComponent<PlayerMove>();
     EXPECT_EQ(GameObject::Find("Entry 1"), nullptr);  // hidden while zombies live
     EXPECT_EQ(move.modeMove, MoveModePlayer::AIM);
     InteractionArea& exit = *Object("Exit 1").GetComponent<InteractionArea>();
     EXPECT_FALSE(exit.IsEnabled());
 
-    ManagerZombies::aliveSceneTotal = 0;
+    ManagerZombies::AliveSceneTotal() = 0;
     Step(1, tick);
     EXPECT_NE(GameObject::Find("Entry 1"), nullptr);
     EXPECT_EQ(move.modeMove, MoveModePlayer::FREE);
@@ -150,22 +150,22 @@ TEST_F(ClearingRoomTest, AClearRoomShowsItsExitsFreesThePlayerAndBooksAPointWhen
     Step(60 * 7, tick);  // up to two seconds' wait, then four of growth
     EXPECT_FLOAT_EQ(exit.radius, 1.4f);
 
-    const int scores = SettingsStartGame::scores;
+    const int scores = SettingsStartGame::Scores();
     ASSERT_TRUE(world->LoadScene("clearing_2"));
-    EXPECT_EQ(SettingsStartGame::scores, scores + 1);
+    EXPECT_EQ(SettingsStartGame::Scores(), scores + 1);
     EXPECT_EQ(PlayerPrefsFile::GetString(ResultClearingRoom::keySelectedManager), "1");
 }
 
 TEST_F(ClearingRoomTest, ADeathEndsTheRunUnlocksTheDoorsAndBooksNoClearRoom) {
-    SettingsStartGame::gameMode = "clearing";
-    SettingsStartGame::numLives = 3;
+    SettingsStartGame::GameMode() = "clearing";
+    SettingsStartGame::NumLives() = 3;
     Door::Lock("Exit 2");
     Load();
-    ManagerZombies::aliveSceneTotal = 0;
+    ManagerZombies::AliveSceneTotal() = 0;
     Step(1, tick);
     ASSERT_TRUE(Room().roomIsClear);
     Room().OnDeathPlayer();
-    EXPECT_EQ(SettingsStartGame::gameMode, SettingsStartGame::NONE);
+    EXPECT_EQ(SettingsStartGame::GameMode(), SettingsStartGame::NONE);
     EXPECT_FALSE(Door::IsLocked("Exit 2"));
     EXPECT_FALSE(PlayerPrefsFile::HasKey(ResultClearingRoom::keySelectedManager));
     EXPECT_TRUE(PlayUntil("main_menu"));
@@ -174,14 +174,14 @@ TEST_F(ClearingRoomTest, ADeathEndsTheRunUnlocksTheDoorsAndBooksNoClearRoom) {
 
 // The last room's exit ends the corridor.
 TEST_F(ClearingRoomTest, TheCorridorsEndCountsTheCorridorAndOpensTheDoorsOnce) {
-    SettingsStartGame::gameMode = "clearing";
-    SettingsStartGame::currentCorridor = 2;
+    SettingsStartGame::GameMode() = "clearing";
+    SettingsStartGame::CurrentCorridor() = 2;
     Door::Lock("Exit 1");
     Load("clearing_5");
     ResultNextCorridor& corridorEnd = *Object("Exit 5").GetComponent<ResultNextCorridor>();
     corridorEnd.OnActivationArea();
     corridorEnd.OnActivationArea();
-    EXPECT_EQ(SettingsStartGame::currentCorridor, 3);
+    EXPECT_EQ(SettingsStartGame::CurrentCorridor(), 3);
     EXPECT_FALSE(Door::IsLocked("Exit 1"));
 }
 

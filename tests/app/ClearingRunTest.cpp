@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(replay.Load(input));
         replay.Attach();
         world->AddSceneLoadedListener([this](const std::string& name) {
-            moments.push_back({name, SettingsStartGame::scores, SettingsStartGame::kills,
+            moments.push_back({name, SettingsStartGame::Scores(), SettingsStartGame::Kills(),
                                PlayerPrefsFile::GetString("selectedManagerRoom", "-")});
         });
         ASSERT_TRUE(world->LoadScene("main_menu"));
@@ -62,7 +62,7 @@ TEST_F(ClearingRunTest, AClearedRoomLocksItsDoorAndADeathInTheNextEndsTheRun) {
     for (int f = 0; f < 60 * 120 && (scenes.size() < 5 || scenes.back() != "main_menu"); ++f) {
         world->Frame(1.0f / 60.0f);
         if (world->ActiveScene().Name() == "clearing_2" && ++framesInSecondRoom == 5)
-            enteredAt = Player::onStage->GetTransform().Position().x;
+            enteredAt = Player::OnStage()->GetTransform().Position().x;
     }
     for (int f = 0; f < 5; ++f) world->Frame(1.0f / 60.0f);
     const std::vector<std::string> expected = {"main_menu", "clearing_start", "clearing_1", "clearing_2", "main_menu"};
@@ -76,7 +76,7 @@ TEST_F(ClearingRunTest, AClearedRoomLocksItsDoorAndADeathInTheNextEndsTheRun) {
     EXPECT_FLOAT_EQ(enteredAt, 1.2f);  // the entry door of the second room
 
     // The death ended the run whatever the lives: its keys and the door locks are gone.
-    EXPECT_EQ(SettingsStartGame::gameMode, SettingsStartGame::NONE);
+    EXPECT_EQ(SettingsStartGame::GameMode(), SettingsStartGame::NONE);
     PlayerPrefsFile::Reset();
     for (const char* key :
          {"clearing_numOfLives", "clearing_idGameLevel", "blockedDoors", "lastOpenDoor", "selectedManagerRoom"})
@@ -106,21 +106,21 @@ TEST_F(ClearingRunTest, TheWholeCorridorIsPlayedThroughItsLastDoor) {
 
     // The save: the next corridor with every life, the doors open, the run's figures kept.
     PlayerPrefsFile::Reset();
-    EXPECT_EQ(SettingsStartGame::gameMode, "clearing");
+    EXPECT_EQ(SettingsStartGame::GameMode(), "clearing");
     EXPECT_EQ(PlayerPrefsFile::GetInt("clearing_idGameLevel", -1), 1);
     EXPECT_EQ(PlayerPrefsFile::GetInt("clearing_numOfLives", -1), 3);
     EXPECT_EQ(PlayerPrefsFile::GetInt("clearing_scores", -1), 5);
     EXPECT_EQ(PlayerPrefsFile::GetInt("clearing_scoresBest", -1), 5);
-    EXPECT_EQ(PlayerPrefsFile::GetInt("clearing_kills", -1), SettingsStartGame::kills);
+    EXPECT_EQ(PlayerPrefsFile::GetInt("clearing_kills", -1), SettingsStartGame::Kills());
     EXPECT_EQ(PlayerPrefsFile::GetInt("statisticMax.clearing", -1), 1);
     // The hits of every room paid, though the player leaves each scene before its room.
     const int money = PlayerPrefsFile::GetInt("clearing_allMoney", -1);
     EXPECT_GT(money, 0);
-    EXPECT_EQ(SettingsStartGame::allMoney, money);
+    EXPECT_EQ(SettingsStartGame::AllMoney(), money);
     // And the store's balance that the start screen shows is the one in the file.
     const int balance = StoreWeapons::Money();
     EXPECT_GT(balance, 0);
-    EXPECT_EQ(PlayerPrefsFile::GetInt(StoreWeapons::id + "money", -1), balance);
+    EXPECT_EQ(PlayerPrefsFile::GetInt(StoreWeapons::Id() + "money", -1), balance);
     for (const char* key : {"blockedDoors", "lastOpenDoor", "lastSceenDoor"})
         EXPECT_FALSE(PlayerPrefsFile::HasKey(key)) << key;
     // The start screen shows it.
@@ -216,14 +216,14 @@ TEST_F(ClearingRunTest, ARefusedDoorLeavesTheRoomPlayable) {
     Door& door = *Object("Exit 5").GetComponent<Door>();
     door.sceneName = "no_such_room";
     door.OnActivationArea();
-    ASSERT_NE(ScreenApperance::main.Get(), nullptr);
-    GameObject& fade = ScreenApperance::main->GetGameObject();
+    ASSERT_NE(ScreenApperance::Main().Get(), nullptr);
+    GameObject& fade = ScreenApperance::Main()->GetGameObject();
     for (int f = 0; f < 240; ++f) world->Frame(1.0f / 60.0f);
     EXPECT_EQ(world->ActiveScene().Name(), "clearing_5");
     EXPECT_TRUE(log->Contains(LogLevel::Error, "Door Exit 5: no room scene 'no_such_room'"));
     EXPECT_FALSE(fade.ActiveInHierarchy());
     EXPECT_LE(fade.GetComponent<Image>()->color.a, 0.0f);
-    Player& player = *Player::onStage;
+    Player& player = *Player::OnStage();
     EXPECT_TRUE(player.IsEnabled());
     EXPECT_TRUE(player.GetGameObject().GetComponent<PlayerMove>()->IsEnabled());
 }

@@ -44,7 +44,7 @@ TEST_F(CorridorLoadingTest, EachCorridorOpensItsRoomAndLaterOnesTheLast) {
         const char* scene;
     } cases[] = {{0, "room_1"}, {1, "room_2"}, {5, "room_6"}, {9, "room_6"}, {-3, "room_1"}};
     for (const auto& c : cases) {
-        SettingsStartGame::currentCorridor = c.corridor;
+        SettingsStartGame::CurrentCorridor() = c.corridor;
         ASSERT_TRUE(world->LoadScene("room_level"));
         EXPECT_EQ(Opens(), c.scene) << c.corridor;
     }
@@ -53,7 +53,7 @@ TEST_F(CorridorLoadingTest, EachCorridorOpensItsRoomAndLaterOnesTheLast) {
 // The shipped damage lists are prepared several damages a frame, in far fewer frames than
 // one a frame would take, while the bar still fills in steps.
 TEST_F(CorridorLoadingTest, TheRoomsDamagesArePreparedSeveralAFrameUnderAMovingBar) {
-    SettingsStartGame::currentCorridor = 0;
+    SettingsStartGame::CurrentCorridor() = 0;
     ASSERT_TRUE(world->LoadScene("room_level"));
     const LoadingGameObject& loading = *Object("Canvas/Loading").GetComponent<LoadingGameObject>();
     std::size_t damages = 0;
@@ -75,16 +75,16 @@ TEST_F(CorridorLoadingTest, TheRoomsDamagesArePreparedSeveralAFrameUnderAMovingB
 TEST_F(CorridorLoadingTest, ARoomThatCannotBeLoadedIsReportedAndTheStartScreenFollows) {
     const ShippedAssetsCopy assets(dataDir / "assets");
     assets.Change("scenes/room_level.json", [](nlohmann::json& scene) { SetCorridorRooms(scene["objects"]); });
-    SettingsStartGame::gameMode = "room";
-    SettingsStartGame::currentCorridor = 2;
+    SettingsStartGame::GameMode() = "room";
+    SettingsStartGame::CurrentCorridor() = 2;
     ASSERT_TRUE(world->LoadScene("room_level"));
     const std::string reason = "Комната не загружается: no_such_room";
     for (int f = 0; f < 600 && !log->Contains(reason); ++f) world->Frame(tick);
     EXPECT_TRUE(log->Contains(reason));
     EXPECT_EQ(TextOf("Canvas/Loading/Error"), reason);
     EXPECT_TRUE(PlayUntil("room_start", 600));
-    EXPECT_EQ(SettingsStartGame::gameMode, "room");
-    EXPECT_EQ(SettingsStartGame::currentCorridor, 2);
+    EXPECT_EQ(SettingsStartGame::GameMode(), "room");
+    EXPECT_EQ(SettingsStartGame::CurrentCorridor(), 2);
 }
 
 }  // namespace

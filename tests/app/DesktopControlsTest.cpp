@@ -60,10 +60,10 @@ TEST_F(DesktopControlsTest, KeysWalkKickReloadAndSwitch) {
 
     Key("2", true);
     Step(1, frame);
-    EXPECT_EQ(player->currentWeapon.Get(), backup);
+    EXPECT_EQ(player->CurrentWeapon(), backup);
     Input::Enqueue({InputEventKind::Wheel, 0, {0, 1}, ""});
     Step(1, frame);
-    EXPECT_EQ(player->currentWeapon.Get(), main);
+    EXPECT_EQ(player->CurrentWeapon(), main);
     ASSERT_TRUE(RunSwitch());
     main->SetMagazine(2);
     ASSERT_TRUE(main->IsEnabled());
@@ -139,11 +139,11 @@ using FightKeysTest = GameFixture;
 
 TEST_F(FightKeysTest, ArrowsWalkInTheFightAndMoveTheFocusOnceThePauseIsOpen) {
     constexpr float tick = 1.0f / 60.0f;
-    SettingsStartGame::gameMode = "room";
-    SettingsStartGame::numLives = 3;
+    SettingsStartGame::GameMode() = "room";
+    SettingsStartGame::NumLives() = 3;
     ASSERT_TRUE(world->LoadScene("room_1"));
     Step(400, tick);  // the room's title has gone
-    Player* player = Player::onStage.Get();
+    Player* player = Player::OnStage().Get();
     ASSERT_NE(player, nullptr);
     const auto press = [&](const char* key) {
         Input::Enqueue({InputEventKind::Key, 0, {}, key});
@@ -205,8 +205,8 @@ TEST_F(FightKeysTest, ThePauseOpensFromTheFirstFrameOfAFight) {
     for (const auto& way : ways) {
         SCOPED_TRACE(std::string(way.scene) + " " + way.way);
         Time::timeScale = 1.0f;
-        SettingsStartGame::gameMode = way.mode;
-        SettingsStartGame::numLives = 3;
+        SettingsStartGame::GameMode() = way.mode;
+        SettingsStartGame::NumLives() = 3;
         ASSERT_TRUE(world->LoadScene(way.scene));
         Step(1, tick);
         ASSERT_TRUE(Object("Canvas/Level/Fade").ActiveInHierarchy()) << "the fade-in is under way";

@@ -110,9 +110,9 @@ TEST_F(EnglishScreensTest, MenuStartScreenFightAndResultShowOnlyEnglish) {
     EXPECT_EQ(ForeignTextsOnScreen(), "") << "fight";
 
     // The last life is lost: the run ends on the result screen.
-    SettingsStartGame::numLives = 1;
-    ASSERT_TRUE(Player::onStage);
-    Player::onStage->Death();
+    SettingsStartGame::NumLives() = 1;
+    ASSERT_TRUE(Player::OnStage());
+    Player::OnStage()->Death();
     StepUntilScene("main_menu");
     ASSERT_TRUE(Object("Canvas/Menu/Результат").ActiveInHierarchy());
     EXPECT_EQ(ForeignTextsOnScreen(), "") << "result";

@@ -72,12 +72,12 @@ protected:
         SDL_JoystickSetVirtualAxis(pad, axis, static_cast<Sint16>((vertical ? -value : value) * 32767.0f));
     }
     void StartRoom() {
-        SettingsStartGame::gameMode = "room";
-        SettingsStartGame::currentCorridor = 0;
-        SettingsStartGame::numLives = 3;
+        SettingsStartGame::GameMode() = "room";
+        SettingsStartGame::CurrentCorridor() = 0;
+        SettingsStartGame::NumLives() = 3;
         ASSERT_TRUE(world->LoadScene("room_1"));
         Step(2, tick);
-        player = Player::onStage.Get();
+        player = Player::OnStage().Get();
         ASSERT_NE(player, nullptr);
         mover = player->mover.Get();
         ASSERT_NE(mover, nullptr);
@@ -116,7 +116,7 @@ TEST_F(GamepadTest, SticksWalkAndAimTheTriggerFiresAndTheButtonsKickReloadSwitch
     Step(1, tick);
     EXPECT_NEAR(player->angleMouse, 20.56f, 0.5f) << "a stick let go keeps the aim";
 
-    WeaponHands& weapon = *player->currentWeapon;
+    WeaponHands& weapon = *player->CurrentWeapon();
     const int full = weapon.Magazine();
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
     Step(20, tick);
@@ -129,10 +129,10 @@ TEST_F(GamepadTest, SticksWalkAndAimTheTriggerFiresAndTheButtonsKickReloadSwitch
     for (int f = 0; f < 600 && weapon.stateReload; ++f) Step(1, tick);
     EXPECT_EQ(weapon.Magazine(), weapon.magazineMax);
 
-    WeaponHands* before = player->currentWeapon.Get();
+    WeaponHands* before = player->CurrentWeapon();
     Tap(SDL_CONTROLLER_BUTTON_Y);
     ASSERT_TRUE(RunSwitch());
-    EXPECT_NE(player->currentWeapon.Get(), before);
+    EXPECT_NE(player->CurrentWeapon(), before);
 
     Tap(SDL_CONTROLLER_BUTTON_A);
     EXPECT_TRUE(mover->IsKicking());

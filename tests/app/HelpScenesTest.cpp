@@ -86,12 +86,12 @@ TEST_F(HelpScenesTest, HelpFromTheMainMenuTurnsPagesAndPlaysTheChosenMode) {
 
     Press("Canvas/Tabs/Modes");
     EXPECT_FALSE(Shown(tutorial));
-    EXPECT_EQ(GameModeHelp::selectedMode, "room_start") << "the rooms are the scene's default mode";
+    EXPECT_EQ(GameModeHelp::SelectedMode(), "room_start") << "the rooms are the scene's default mode";
     // Every mode of the main menu has its entry, and each entry plays its own mode.
     for (const char* mode : {"barricade_start", "crowd_start", "rescue_start", "clearing_start", "training_start"}) {
         SCOPED_TRACE(mode);
         Press(std::string("Canvas/Help/Режимы/Frame/") + mode);
-        EXPECT_EQ(GameModeHelp::selectedMode, mode);
+        EXPECT_EQ(GameModeHelp::SelectedMode(), mode);
         EXPECT_FALSE(Shown("Canvas/Help/Режимы/Frame/Комнаты"));
     }
     EXPECT_TRUE(Shown("Canvas/Help/Режимы/Frame/Тренировка"));

@@ -109,8 +109,8 @@ protected:
 TEST_F(HitEffectsOptionTest, SwitchingHitEffectsOffEmptiesThePoolsAndStopsTheHitEffects) {
     OpenOptions();
     ASSERT_TRUE(effectsToggle->IsOn());
-    EXPECT_EQ(Blood::max, 16);
-    EXPECT_EQ(Meat::max, 12);
+    EXPECT_EQ(Blood::Max(), 16);
+    EXPECT_EQ(Meat::Max(), 12);
     EXPECT_EQ(effects.effectsHitsMaterials[0].max, 4 * 5);
     EXPECT_NE(SourceOfBlood::GetDropsList(*dropTemplate), nullptr);
     EXPECT_NE(SourceOfBlood::GetDropsList(*meatTemplate), nullptr);
@@ -120,8 +120,8 @@ TEST_F(HitEffectsOptionTest, SwitchingHitEffectsOffEmptiesThePoolsAndStopsTheHit
 
     effectsToggle->SetIsOn(false);
     saveButton->Press();
-    EXPECT_EQ(Blood::max, 0);
-    EXPECT_EQ(Meat::max, 0);
+    EXPECT_EQ(Blood::Max(), 0);
+    EXPECT_EQ(Meat::Max(), 0);
     EXPECT_EQ(effects.effectsHitsMaterials[0].max, 4 * 5);
     EXPECT_EQ(SourceOfBlood::GetDropsList(*dropTemplate), nullptr);
     EXPECT_EQ(SourceOfBlood::GetDropsList(*meatTemplate), nullptr);

@@ -27,7 +27,7 @@ constexpr const char* counterPath = "Canvas/Level/Zombies/Count";
 class LevelsPlayedOutTest : public GameFixture {
 protected:
     void TearDown() override {
-        Player::godMode = false;
+        Player::GodMode() = false;
         GameFixture::TearDown();
     }
 
@@ -55,7 +55,7 @@ protected:
 
     // One frame of the player's hands, as the mouse and keys give them.
     static void Fight(int frame) {
-        const Player* player = Player::onStage.Get();
+        const Player* player = Player::OnStage().Get();
         const Camera* camera = Camera::Main();
         if (!player || !camera) return;
         const float x = player->GetTransform().Position().x;
@@ -76,7 +76,7 @@ protected:
         if (clear && std::fabs(chest.x - x) < 2.2f && frame % 120 == 0)
             Input::Enqueue({InputEventKind::Key, 0, {}, "Space"});
         if (frame % 120 == 1) Input::Enqueue({InputEventKind::KeyUp, 0, {}, "Space"});
-        if (const WeaponHands* weapon = player->currentWeapon.Get(); weapon && weapon->Magazine() == 0) {
+        if (const WeaponHands* weapon = player->CurrentWeapon(); weapon && weapon->Magazine() == 0) {
             Input::Enqueue({InputEventKind::Key, 0, {}, "R"});
             Input::Enqueue({InputEventKind::KeyUp, 0, {}, "R"});
         }
@@ -105,9 +105,9 @@ TEST_P(EveryLevel, IsWonWithEveryZombieDealtWith) {
     constexpr int bound = 6000;
     const LevelCase& c = GetParam();
     ASSERT_TRUE(world->LoadScene(c.scene));
-    Player::godMode = true;
+    Player::GodMode() = true;
     world->Frame(1.0f / 60.0f);
-    const int start = ManagerZombies::aliveSceneTotal;
+    const int start = ManagerZombies::AliveSceneTotal();
     ASSERT_GT(start, 0);
 
     int cleared = -1;
@@ -118,20 +118,20 @@ TEST_P(EveryLevel, IsWonWithEveryZombieDealtWith) {
         world->Frame(1.0f / 60.0f);
         // The count is on screen from the start, long before the first check of the level.
         if (c.counter && frame == 60) {
-            EXPECT_EQ(TextOf(counterPath), std::to_string(ManagerZombies::aliveSceneTotal)) << c.scene;
+            EXPECT_EQ(TextOf(counterPath), std::to_string(ManagerZombies::AliveSceneTotal())) << c.scene;
         }
-        if (GameSavingPeople::scene) saved = GameSavingPeople::scene->numAliveScores;
+        if (GameSavingPeople::Scene()) saved = GameSavingPeople::Scene()->numAliveScores;
         if (cleared >= 0) continue;
-        if (ManagerZombies::aliveSceneTotal == 0) {
+        if (ManagerZombies::AliveSceneTotal() == 0) {
             cleared = frame;
             leftAtClear = SpawnersLeft();
         }
     }
-    ASSERT_GE(cleared, 0) << c.scene << " still had " << ManagerZombies::aliveSceneTotal << " of " << start
+    ASSERT_GE(cleared, 0) << c.scene << " still had " << ManagerZombies::AliveSceneTotal() << " of " << start
                           << " zombies after " << bound << " frames";
     // Clear means clear: nothing left to come, every zombie killed, every person past.
     EXPECT_EQ(leftAtClear, 0) << c.scene;
-    EXPECT_EQ(ManagerZombies::kills + saved, start) << c.scene;
+    EXPECT_EQ(ManagerZombies::Kills() + saved, start) << c.scene;
     EXPECT_NE(scenes.back(), c.scene) << c.scene << " did not end after it was cleared";
 }
 

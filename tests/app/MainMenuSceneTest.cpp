@@ -112,12 +112,12 @@ TEST_F(MainMenuSceneTest, OpensOnTheMainScreenWithTheFinishedModesPlayable) {
 
 TEST_F(MainMenuSceneTest, AFinishedRunShowsItsResultAndItsSubmissionReachesTheBestList) {
     UseLocalService();
-    SettingsStartGame::gameMode = "room";
-    SettingsStartGame::currentCorridor = 4;
-    SettingsStartGame::scores = 870;
-    SettingsStartGame::kills = 23;
-    SettingsStartGame::markStartTime = 0;
-    SettingsStartGame::idFormHigscores = "room";
+    SettingsStartGame::GameMode() = "room";
+    SettingsStartGame::CurrentCorridor() = 4;
+    SettingsStartGame::Scores() = 870;
+    SettingsStartGame::Kills() = 23;
+    SettingsStartGame::MarkStartTime() = 0;
+    SettingsStartGame::IdFormHigscores() = "room";
     SettingsStartGame::GameOver(true);
     LoadMenu();
     UseLocalService();
@@ -162,10 +162,10 @@ namespace dh::test {
 namespace {
 
 TEST_F(MainMenuSceneTest, WithTheServiceDownTheResultIsKeptAndSubmittedLater) {
-    SettingsStartGame::gameMode = "room";
-    SettingsStartGame::scores = 410;
-    SettingsStartGame::kills = 9;
-    SettingsStartGame::idFormHigscores = "room";
+    SettingsStartGame::GameMode() = "room";
+    SettingsStartGame::Scores() = 410;
+    SettingsStartGame::Kills() = 9;
+    SettingsStartGame::IdFormHigscores() = "room";
     SettingsStartGame::GameOver(true);
     LoadMenu();
     World::Current().ForEachObject(

@@ -101,7 +101,7 @@ TEST_F(MenuPlacementsTest, ANewerVersionOfferedByTheServicePausesTheMenuUnderIts
     ASSERT_TRUE(StepUntil([] { return Shown("Canvas/Version Notice"); })) << "the notice never came up";
     EXPECT_EQ(TextOf("Canvas/Version Notice/Frame/Version"), "2.0");
     EXPECT_EQ(Time::timeScale, 0.0f);
-    EXPECT_TRUE(AudioListener::pause);
+    EXPECT_TRUE(AudioListener::Pause());
 
     Press("Canvas/Version Notice/Frame/Download");
     Press("Canvas/Version Notice/Frame/Store Page");
@@ -113,7 +113,7 @@ TEST_F(MenuPlacementsTest, ANewerVersionOfferedByTheServicePausesTheMenuUnderIts
     Step(2);
     EXPECT_EQ(FindByPath("Canvas/Version Notice"), nullptr);
     EXPECT_EQ(Time::timeScale, 1.0f);
-    EXPECT_FALSE(AudioListener::pause);
+    EXPECT_FALSE(AudioListener::Pause());
     EXPECT_TRUE(Shown(menuScreen));
 
     // Back on the menu from a start screen: the notice is not shown again.
@@ -160,7 +160,7 @@ TEST_F(MenuPlacementsTest, TheRoomStartScreenSellsLivesForTheStoreBalance) {
     Load("main_menu");
     Step(2);
     PressAndLoad(std::string(menuScreen) + "/Rooms", "room_start");
-    ASSERT_EQ(SettingsStartGame::numLives, 3);
+    ASSERT_EQ(SettingsStartGame::NumLives(), 3);
     EXPECT_FALSE(Shown("Canvas/Lives Store"));
 
     Press("Canvas/Start Screen/Buy Lives");
@@ -175,14 +175,14 @@ TEST_F(MenuPlacementsTest, TheRoomStartScreenSellsLivesForTheStoreBalance) {
 
     Press(frame + "/Life 4");
     Step();
-    EXPECT_EQ(SettingsStartGame::numLives, 4);
+    EXPECT_EQ(SettingsStartGame::NumLives(), 4);
     EXPECT_EQ(StoreWeapons::Money(), 700);
     EXPECT_EQ(TextOf(frame + "/Money"), "$700");
     EXPECT_FALSE(Shown(frame + "/Life 4/Cost")) << "a sold life hides its price";
 
     Press(frame + "/Life 5");
     Step();
-    EXPECT_EQ(SettingsStartGame::numLives, 5);
+    EXPECT_EQ(SettingsStartGame::NumLives(), 5);
     EXPECT_EQ(StoreWeapons::Money(), 200);
 
     PressBack();  // the back key closes the store as its button does
@@ -202,7 +202,7 @@ TEST_F(MenuPlacementsTest, TooLittleMoneyBuysNoLifeAndShutsTheLifeButtons) {
     Step();
     Press("Canvas/Lives Store/Frame/Life 4");
     Step();
-    EXPECT_EQ(SettingsStartGame::numLives, 3);
+    EXPECT_EQ(SettingsStartGame::NumLives(), 3);
     EXPECT_EQ(StoreWeapons::Money(), 499);
     EXPECT_FALSE(Interactable("Canvas/Lives Store/Frame/Life 4"));
     EXPECT_FALSE(Interactable("Canvas/Lives Store/Frame/Life 5"));
@@ -220,10 +220,10 @@ TEST_F(MenuPlacementsTest, TheClearingStartScreenSellsOneLifeOnEveryVisit) {
         PressAndLoad("Canvas/Start Screen/Main Menu", "main_menu");
     }
     PressAndLoad(std::string(menuScreen) + "/Clearing", "clearing_start");
-    const int lives = SettingsStartGame::numLives;
+    const int lives = SettingsStartGame::NumLives();
     Press(buy);
     Step();
-    EXPECT_EQ(SettingsStartGame::numLives, lives + 1);
+    EXPECT_EQ(SettingsStartGame::NumLives(), lives + 1);
     EXPECT_EQ(StoreWeapons::Money(), 1600);
     EXPECT_FALSE(Shown(buy + "/Cost"));
 }
@@ -251,7 +251,7 @@ TEST_F(MenuPlacementsTest, TheRangeLetsThePlayerPickHisWeaponsWhileTheShootingSt
     Step();
     ASSERT_TRUE(Shown("Canvas/Choice"));
     EXPECT_EQ(Time::timeScale, 0.0f);
-    EXPECT_TRUE(AudioListener::pause);
+    EXPECT_TRUE(AudioListener::Pause());
 
     PointerEventData click;
     Object("Canvas/Choice/Frame/List/Shotgun").GetComponent<WeaponElementList>()->OnPointerClick(click);
@@ -268,8 +268,8 @@ TEST_F(MenuPlacementsTest, TheRangeLetsThePlayerPickHisWeaponsWhileTheShootingSt
     EXPECT_FALSE(Shown("Canvas/Choice"));
     EXPECT_EQ(World::Current().ActiveScene().Name(), "range");
     EXPECT_EQ(Time::timeScale, 1.0f);
-    EXPECT_FALSE(AudioListener::pause);
-    const Player* player = Player::onStage.Get();
+    EXPECT_FALSE(AudioListener::Pause());
+    const Player* player = Player::OnStage().Get();
     ASSERT_NE(player, nullptr);
     ASSERT_TRUE(player->mainWeapon && player->backupWeapon);
     EXPECT_EQ(player->mainWeapon->ID, "ak12");
@@ -303,7 +303,7 @@ TEST_F(MenuPlacementsTest, TheCorridorShowsTheMovingSkyThroughItsWindowAndKeepsI
     Input::Enqueue({InputEventKind::Key, 0, {}, "D"});
     ASSERT_TRUE(StepUntil([&] { return camera.normalDist > 0.1f; }))
         << "the camera never moved: " << camera.normalDist << " player at "
-        << Player::onStage->GetTransform().Position().x;
+        << Player::OnStage()->GetTransform().Position().x;
     Input::Enqueue({InputEventKind::KeyUp, 0, {}, "D"});
     Step(60);  // the camera settles
     const float movedX = Object("Main Camera/Sky").GetTransform().LocalPosition().x;

@@ -86,10 +86,10 @@ TEST_F(OneLevelRunTest, AHeldBarricadeEndsTheRunInTheResultAndOpensTheNextLevel)
     EXPECT_EQ(PlayerPrefsFile::GetInt("statisticMax.barricade", -1), 1);
     const int best = PlayerPrefsFile::GetInt("barricade_scoresBest", -1);
     EXPECT_GT(best, 0);
-    EXPECT_EQ(SettingsStartGame::gameMode, SettingsStartGame::NONE);
+    EXPECT_EQ(SettingsStartGame::GameMode(), SettingsStartGame::NONE);
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Scores"), "Очки: " + std::to_string(best));
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Wave"), "Волна: 2");
-    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Kills"), "Убито: " + std::to_string(SettingsStartGame::kills));
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Kills"), "Убито: " + std::to_string(SettingsStartGame::Kills()));
     EXPECT_EQ(GameObject::Find("Canvas/Menu/Результат/Frame/Room"), nullptr);
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Title"), "Уровень пройден");
 }
@@ -101,8 +101,8 @@ TEST_F(OneLevelRunTest, AFallenBarricadeThenTheFinishReachedWinsTheLevel) {
     bool aliveAtTheEnd = false;
     Play("tests/app/barricade_fall_run.jsonl", "main_menu", "main_menu", 8000, [&] {
         if (scenes.back() != "barricade_1") return;
-        fell = fell || (ZombieBarricade::onStage == nullptr && ZombieBarricade::currentHealth == 0.0f);
-        if (const Player* stage = Player::onStage.Get()) aliveAtTheEnd = !stage->IsDead();
+        fell = fell || (ZombieBarricade::OnStage() == nullptr && ZombieBarricade::CurrentHealth() == 0.0f);
+        if (const Player* stage = Player::OnStage().Get()) aliveAtTheEnd = !stage->IsDead();
     });
     const std::vector<std::string> expected = {"main_menu", "barricade_start", "barricade_level", "barricade_1",
                                                "main_menu"};
@@ -119,7 +119,7 @@ TEST_F(OneLevelRunTest, AFallenBarricadeThenTheFinishReachedWinsTheLevel) {
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Title"), "Уровень пройден");
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Scores"), "Очки: " + std::to_string(best));
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Wave"), "Волна: 4");
-    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Kills"), "Убито: " + std::to_string(SettingsStartGame::kills));
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Kills"), "Убито: " + std::to_string(SettingsStartGame::Kills()));
 }
 
 // Mines bought on the start screen are tossed in the fight, go off among the zombies, and
@@ -171,7 +171,7 @@ TEST_F(OneLevelRunTest, ACrowdBeatenEndsTheRunInTheResultAndOpensTheNextLevel) {
     EXPECT_EQ(PlayerPrefsFile::GetInt("statisticMax.crowd", -1), 1);
     const int best = PlayerPrefsFile::GetInt("crowd_scoresBest", -1);
     EXPECT_GT(best, 0);
-    EXPECT_EQ(SettingsStartGame::kills, 14);
+    EXPECT_EQ(SettingsStartGame::Kills(), 14);
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Scores"), "Очки: " + std::to_string(best));
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Kills"), "Убито: 14");
     EXPECT_EQ(GameObject::Find("Canvas/Menu/Результат/Frame/Wave"), nullptr);
@@ -188,8 +188,8 @@ TEST_F(OneLevelRunTest, ARescueRunScoresThePeopleSavedAndEndsInTheResult) {
     EXPECT_EQ(Time::timeScale, 1.0f);
     PlayerPrefsFile::Reset();
     EXPECT_FALSE(PlayerPrefsFile::HasKey("rescue_numOfLives"));
-    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Scores"), "Очки: " + std::to_string(SettingsStartGame::scoresBest));
-    EXPECT_EQ(SettingsStartGame::scoresBest, PlayerPrefsFile::GetInt("rescue_scoresBest", -1));
+    EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Scores"), "Очки: " + std::to_string(SettingsStartGame::ScoresBest()));
+    EXPECT_EQ(SettingsStartGame::ScoresBest(), PlayerPrefsFile::GetInt("rescue_scoresBest", -1));
     // This run is lost: the result says so and no further level opens.
     EXPECT_EQ(TextOf("Canvas/Menu/Результат/Frame/Title"), "Игра окончена");
     EXPECT_FALSE(PlayerPrefsFile::HasKey("statisticMax.rescue"));
@@ -211,14 +211,14 @@ TEST_F(OneLevelRunTest, RepairsCostMoneyStopAtFullAndAreSaved) {
     repair->sizeRecoveryHelath = 30;
 
     StoreWeapons::Money(100);
-    ZombieBarricade::currentHealth = 85.0f;
+    ZombieBarricade::CurrentHealth() = 85.0f;
     repair->RepairAddHealth();
-    EXPECT_EQ(ZombieBarricade::currentHealth, 85.0f);
+    EXPECT_EQ(ZombieBarricade::CurrentHealth(), 85.0f);
     EXPECT_EQ(StoreWeapons::Money(), 100);
 
     StoreWeapons::Money(400);
     repair->RepairAddHealth();
-    EXPECT_EQ(ZombieBarricade::currentHealth, 100.0f);
+    EXPECT_EQ(ZombieBarricade::CurrentHealth(), 100.0f);
     EXPECT_EQ(StoreWeapons::Money(), 250);
     EXPECT_EQ(PlayerPrefsFile::GetString("barricade_barricadeHealth"), "100");
 

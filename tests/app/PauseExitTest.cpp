@@ -26,16 +26,16 @@ class PauseExitTest : public GameFixture {
 protected:
     // Loads `level` as the third-life fight of a run of `mode`, past the pause's refusal.
     void Enter(const std::string& mode, const std::string& level) {
-        SettingsStartGame::gameMode = mode;
-        SettingsStartGame::numLives = 3;
+        SettingsStartGame::GameMode() = mode;
+        SettingsStartGame::NumLives() = 3;
         PlayerPrefsFile::DeleteKey(mode + "_deaths");
         ASSERT_TRUE(world->LoadScene(level));
         Step(160);
-        ASSERT_NE(Player::onStage.Get(), nullptr);
+        ASSERT_NE(Player::OnStage().Get(), nullptr);
     }
     FightEnd Leave(const std::string& mode, const std::string& level) {
         EXPECT_TRUE(StepUntil([&] { return World::Current().ActiveScene().Name() != level; }, 60.0));
-        return {World::Current().ActiveScene().Name(), SettingsStartGame::numLives,
+        return {World::Current().ActiveScene().Name(), SettingsStartGame::NumLives(),
                 PlayerPrefsFile::GetInt(mode + "_deaths", 0)};
     }
     void PauseAndPressMenu() {
@@ -59,7 +59,7 @@ TEST_F(PauseExitTest, LeavingThroughTheMenuCostsWhatDyingCosts) {
     for (const auto& fight : fights) {
         SCOPED_TRACE(fight.level);
         Enter(fight.mode, fight.level);
-        Player::onStage->Death();
+        Player::OnStage()->Death();
         const FightEnd died = Leave(fight.mode, fight.level);
 
         Enter(fight.mode, fight.level);

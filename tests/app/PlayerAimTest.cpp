@@ -70,13 +70,13 @@ TEST_F(PlayerAimTest, FirstSelectionRaisesNothingLaterSwitchesRaiseTheWeapon) {
     WeaponHands* backup = player->backupWeapon.Get();
     ASSERT_NE(main, nullptr);
     ASSERT_NE(backup, nullptr);
-    EXPECT_EQ(player->currentWeapon.Get(), main);
+    EXPECT_EQ(player->CurrentWeapon(), main);
     EXPECT_FALSE(player->IsSwitchingWeapon()) << "the first selection in a scene does not play the raise";
     EXPECT_TRUE(area.ActiveSelf());
     EXPECT_FALSE(backup->GetGameObject().ActiveSelf());
 
     player->SwitchWeapon();
-    EXPECT_EQ(player->currentWeapon.Get(), backup);
+    EXPECT_EQ(player->CurrentWeapon(), backup);
     EXPECT_FALSE(main->GetGameObject().ActiveSelf());
     EXPECT_TRUE(player->IsSwitchingWeapon());
     EXPECT_FALSE(area.ActiveSelf()) << "no aiming while the weapon comes up";
@@ -86,7 +86,7 @@ TEST_F(PlayerAimTest, FirstSelectionRaisesNothingLaterSwitchesRaiseTheWeapon) {
     EXPECT_TRUE(area.ActiveSelf());
     EXPECT_TRUE(backup->IsEnabled());
     player->SwitchWeapon();
-    EXPECT_EQ(player->currentWeapon.Get(), main) << "switching goes back to the main weapon";
+    EXPECT_EQ(player->CurrentWeapon(), main) << "switching goes back to the main weapon";
 }
 
 // The store's choice as an old save may hold it.
@@ -116,7 +116,7 @@ TEST_F(PlayerAimTest, StoreChoiceIsTakenAndAnUnknownIdFallsBackWithAWarning) {
         ASSERT_TRUE(player->mainWeapon);
         EXPECT_EQ(player->mainWeapon->ID, c.expectMain) << c.main;
         EXPECT_EQ(player->backupWeapon ? player->backupWeapon->ID : "", c.expectBackup) << c.main;
-        EXPECT_EQ(player->currentWeapon.Get(), player->mainWeapon.Get());
+        EXPECT_EQ(player->CurrentWeapon(), player->mainWeapon.Get());
         EXPECT_EQ(log->Contains("flamer2019"), c.warns);
         LeaveAndForget();
     }
@@ -131,9 +131,9 @@ TEST_F(PlayerAimTest, WithoutBackupSwitchingKeepsTheMainWeapon) {
     EXPECT_FALSE(Object("Player/Controls/Backup Weapon").ActiveSelf()) << "no button for a backup not carried";
     player->SwitchWeapon();
     Step(1, frame);
-    ASSERT_NE(player->currentWeapon.Get(), nullptr);
-    EXPECT_EQ(player->currentWeapon->ID, "ak12");
-    EXPECT_TRUE(player->currentWeapon->GetGameObject().ActiveSelf()) << "the main weapon stays in the hands";
+    ASSERT_NE(player->CurrentWeapon(), nullptr);
+    EXPECT_EQ(player->CurrentWeapon()->ID, "ak12");
+    EXPECT_TRUE(player->CurrentWeapon()->GetGameObject().ActiveSelf()) << "the main weapon stays in the hands";
     RunSeams::weaponStore.Fill(nullptr);
 }
 

@@ -66,7 +66,7 @@ TEST_F(PlayerHudTest, NoticeOfCarriedHealthOnlyWhenHealthCameAlongAndOnlyForAWhi
     EXPECT_FALSE(Object(carried).ActiveSelf()) << "a fresh start at full health";
 
     Hurt();
-    const int full = player->startHealth;
+    const int full = player->StartHealth();
     ASSERT_TRUE(world->LoadSceneFromJson("next_room", {{"objects", nlohmann::json::array()}}, "next_room.json"));
     Step(1, frame);
     Load();

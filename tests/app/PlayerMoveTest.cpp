@@ -85,7 +85,7 @@ TEST_F(PlayerMoveTest, HeldDirectionWalksOnAfterTheKick) {
 }
 
 TEST_F(PlayerMoveTest, KickTellsThePlayerToHideAndShowTheWeapon) {
-    WeaponHands* weapon = player->currentWeapon.Get();
+    WeaponHands* weapon = player->CurrentWeapon();
     ASSERT_NE(weapon, nullptr);
     ASSERT_TRUE(weapon->IsEnabled());
     move->PlayStrikeLeg();

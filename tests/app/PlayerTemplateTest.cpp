@@ -24,7 +24,7 @@ TEST_F(PlayerTemplateTest, AsManyStrikesAsHisHealthKillHimAndHisDeathIsHeardOnce
     Load();
     int deaths = 0;
     int sceneDeaths = 0;
-    Player::listenersDeath = [&deaths] { ++deaths; };
+    Player::ListenersDeath() = [&deaths] { ++deaths; };
     player->death.AddListener([&sceneDeaths] { ++sceneDeaths; });
     const int health = player->health;
     ASSERT_GT(health, 1);
@@ -39,8 +39,8 @@ TEST_F(PlayerTemplateTest, AsManyStrikesAsHisHealthKillHimAndHisDeathIsHeardOnce
     Step(3, frame);
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(sceneDeaths, 1);
-    EXPECT_EQ(Player::currentHealth, 0);
-    EXPECT_EQ(Player::idLastWeaponMain, "") << "death forgets the carried weapons";
+    EXPECT_EQ(Player::CurrentHealth(), 0);
+    EXPECT_EQ(Player::IdLastWeaponMain(), "") << "death forgets the carried weapons";
 }
 
 TEST_F(PlayerTemplateTest, TheBarShowsAtFullShrinksWhenHurtAndHealthComesBackUpToRecovery) {
@@ -68,26 +68,26 @@ TEST_F(PlayerTemplateTest, HealthAndTheWeaponsHeldCarryIntoTheNextRoom) {
     Load();
     while (player->health > 1) player->StrikeZombie();
     player->SwitchWeapon();
-    WeaponHands* held = player->currentWeapon.Get();
+    WeaponHands* held = player->CurrentWeapon();
     ASSERT_NE(held, nullptr);
     const std::string heldId = held->ID;
     const int recovery = player->recoveryHealth;
     ASSERT_TRUE(world->LoadSceneFromJson("next_room", {{"objects", nlohmann::json::array()}}, "next_room.json"));
     Step(1, frame);
-    EXPECT_EQ(Player::currentHealth, recovery) << "a hurt player enters the next room with the recovery value";
-    EXPECT_EQ(Player::idLastWeapon, heldId);
+    EXPECT_EQ(Player::CurrentHealth(), recovery) << "a hurt player enters the next room with the recovery value";
+    EXPECT_EQ(Player::IdLastWeapon(), heldId);
 
     Load();
     EXPECT_EQ(player->health, recovery);
-    ASSERT_NE(player->currentWeapon.Get(), nullptr);
-    EXPECT_EQ(player->currentWeapon->ID, heldId) << "the weapon held last is taken again";
+    ASSERT_NE(player->CurrentWeapon(), nullptr);
+    EXPECT_EQ(player->CurrentWeapon()->ID, heldId) << "the weapon held last is taken again";
 }
 
 TEST_F(PlayerTemplateTest, GodModeKeepsHimAliveAtZero) {
     Load();
     int deaths = 0;
-    Player::godMode = true;
-    Player::listenersDeath = [&deaths] { ++deaths; };
+    Player::GodMode() = true;
+    Player::ListenersDeath() = [&deaths] { ++deaths; };
     const int strikes = player->health + 3;
     for (int strike = 0; strike < strikes; ++strike) player->StrikeZombie();
     EXPECT_EQ(player->health, 0);
@@ -124,27 +124,27 @@ TEST_F(PlayerTemplateTest, TheCarriedWeaponsAndTheirMagazinesCarryIntoTheNextRoo
     player->SwitchWeapon();
     ASSERT_TRUE(world->LoadSceneFromJson("next_room", {{"objects", nlohmann::json::array()}}, "next_room.json"));
     Step(1, frame);
-    EXPECT_EQ(Player::idLastWeaponMain, main);
-    EXPECT_EQ(Player::magazinMain, 3);
-    EXPECT_EQ(Player::idLastWeaponBackup, backup);
-    EXPECT_EQ(Player::listenersDeath, nullptr) << "the room's death listener leaves with it";
+    EXPECT_EQ(Player::IdLastWeaponMain(), main);
+    EXPECT_EQ(Player::MagazinMain(), 3);
+    EXPECT_EQ(Player::IdLastWeaponBackup(), backup);
+    EXPECT_EQ(Player::ListenersDeath(), nullptr) << "the room's death listener leaves with it";
 
     Load();
     EXPECT_EQ(player->mainWeapon->Magazine(), 3);
     EXPECT_EQ(player->health, player->recoveryHealth);
-    EXPECT_EQ(player->startHealth, full) << "the bar still measures against the template's health";
+    EXPECT_EQ(player->StartHealth(), full) << "the bar still measures against the template's health";
 }
 
 TEST_F(PlayerTemplateTest, DamagedMagazineCountsAreClamped) {
     for (const int carried : {4000, -7, 2}) {
-        Player::idLastWeaponMain = "pistol";
-        Player::magazinMain = carried;
+        Player::IdLastWeaponMain() = "pistol";
+        Player::MagazinMain() = carried;
         Load();
         WeaponHands& pistol = *player->mainWeapon;
         ASSERT_EQ(pistol.ID, "pistol") << "the template's main weapon";
         const int expected = std::clamp(carried, 0, pistol.magazineMax);
         EXPECT_EQ(pistol.Magazine(), expected) << carried;
-        EXPECT_EQ(Player::magazinMain, expected) << carried;
+        EXPECT_EQ(Player::MagazinMain(), expected) << carried;
         LeaveAndForget();
     }
 }

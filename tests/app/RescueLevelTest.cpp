@@ -58,17 +58,17 @@ protected:
 };
 
 TEST_F(RescueLevelTest, PeopleSavedAreTheLevelsScore) {
-    SettingsStartGame::gameMode = "rescue";
-    const int zombies = ManagerZombies::aliveSceneTotal;
+    SettingsStartGame::GameMode() = "rescue";
+    const int zombies = ManagerZombies::AliveSceneTotal();
     ASSERT_GT(zombies, 0);
-    ManagerZombies::kills = 10;
+    ManagerZombies::Kills() = 10;
     for (int i = 0; i < 3; ++i) ZombieTargets::rescue->OnSavedPerson();
     // The persons' spawner counts them off as they leave; the score does not count them again.
-    EXPECT_EQ(ManagerZombies::aliveSceneTotal, zombies);
+    EXPECT_EQ(ManagerZombies::AliveSceneTotal(), zombies);
     EXPECT_EQ(TextOf("Canvas/Level/Zombies/Count"), "3");
     rescue->LoadScene();
-    EXPECT_EQ(SettingsStartGame::scoresBest, 3);
-    EXPECT_EQ(SettingsStartGame::kills, 10);
+    EXPECT_EQ(SettingsStartGame::ScoresBest(), 3);
+    EXPECT_EQ(SettingsStartGame::Kills(), 10);
     EXPECT_TRUE(PlayUntil("main_menu", 5));
 }
 

@@ -22,9 +22,9 @@ protected:
 
     // A run of the room mode at `corridor` with `lives`, in the first room.
     void StartRun(int corridor, int lives) {
-        SettingsStartGame::gameMode = "room";
-        SettingsStartGame::currentCorridor = corridor;
-        SettingsStartGame::numLives = lives;
+        SettingsStartGame::GameMode() = "room";
+        SettingsStartGame::CurrentCorridor() = corridor;
+        SettingsStartGame::NumLives() = lives;
         ASSERT_TRUE(world->LoadScene("room_1"));
         Step(1, tick);
     }
@@ -41,7 +41,7 @@ protected:
         return LivingZombies();
     }
     static void KillThePlayer() {
-        Player& player = *Player::onStage;
+        Player& player = *Player::OnStage();
         while (!player.isDead) player.StrikeZombie();
     }
     bool PlayUntil(const std::string& scene, int frames) const {
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(RoomLevelTest, TheCounterShowsTheZombiesLeftFromTheStartAndAsTheyDie) {
     StartRun(0, 3);
-    const int total = ManagerZombies::aliveSceneTotal;
+    const int total = ManagerZombies::AliveSceneTotal();
     ASSERT_GT(total, 1);
     Step(4, tick);
     EXPECT_EQ(TextOf("Canvas/Level/Zombies/Count"), std::to_string(total)) << "long before the first check";
@@ -70,14 +70,14 @@ TEST_F(RoomLevelTest, TheCounterShowsTheZombiesLeftFromTheStartAndAsTheyDie) {
 
 TEST_F(RoomLevelTest, AClearedRoomGoesToTheNextCorridorWithItsKills) {
     StartRun(2, 3);
-    const int total = ManagerZombies::aliveSceneTotal;
+    const int total = ManagerZombies::AliveSceneTotal();
     for (int round = 0; round < 40 && world->ActiveScene().Name() == "room_1"; ++round) {
         for (ZombieInHome* zombie : WaitForZombies()) zombie->Death();
         PlayUntil("room_start", 60);
     }
     EXPECT_TRUE(PlayUntil("room_start", 60 * 15)) << "the check, the title's delay and the title";
-    EXPECT_EQ(SettingsStartGame::currentCorridor, 3);
-    EXPECT_EQ(SettingsStartGame::kills, total);
+    EXPECT_EQ(SettingsStartGame::CurrentCorridor(), 3);
+    EXPECT_EQ(SettingsStartGame::Kills(), total);
     EXPECT_EQ(ZombiesInRoom::currentNum(), "") << "a cleared room leaves no zombies to remember";
 }
 
@@ -87,10 +87,10 @@ TEST_F(RoomLevelTest, DeathWithLivesLeftReplaysAndRemembersTheZombies) {
     const int left = Spawners([](const ManagerZombies& s) { return s.totalAlive(); });
     KillThePlayer();
     EXPECT_TRUE(PlayUntil("room_start", 600));
-    EXPECT_EQ(SettingsStartGame::numLives, 1);
-    EXPECT_EQ(SettingsStartGame::gameMode, "room");
-    EXPECT_EQ(SettingsStartGame::currentCorridor, 4);
-    EXPECT_EQ(SettingsStartGame::scores, 0) << "the room's score is lost";
+    EXPECT_EQ(SettingsStartGame::NumLives(), 1);
+    EXPECT_EQ(SettingsStartGame::GameMode(), "room");
+    EXPECT_EQ(SettingsStartGame::CurrentCorridor(), 4);
+    EXPECT_EQ(SettingsStartGame::Scores(), 0) << "the room's score is lost";
     EXPECT_EQ(ZombiesInRoom::currentNum(), std::to_string(left));
 }
 
@@ -99,8 +99,8 @@ TEST_F(RoomLevelTest, DeathWithTheLastLifeEndsTheRun) {
     Step(10, tick);
     KillThePlayer();
     EXPECT_TRUE(PlayUntil("main_menu", 600));
-    EXPECT_EQ(SettingsStartGame::numLives, 0);
-    EXPECT_EQ(SettingsStartGame::gameMode, SettingsStartGame::NONE);
+    EXPECT_EQ(SettingsStartGame::NumLives(), 0);
+    EXPECT_EQ(SettingsStartGame::GameMode(), SettingsStartGame::NONE);
 }
 
 }  // namespace

@@ -104,8 +104,8 @@ TEST_F(RoomRunTest, ClearedRoomThenThreeDeathsEndInTheResultAndTheSubmission) {
     replay.Attach();
     std::vector<Moment> moments;
     world->AddSceneLoadedListener([&](const std::string& name) {
-        moments.push_back({Time::frameCount, name, SettingsStartGame::currentCorridor, SettingsStartGame::numLives,
-                           SettingsStartGame::kills});
+        moments.push_back({Time::frameCount, name, SettingsStartGame::CurrentCorridor(), SettingsStartGame::NumLives(),
+                           SettingsStartGame::Kills()});
     });
     ASSERT_TRUE(world->LoadScene("main_menu"));
 
@@ -141,7 +141,7 @@ TEST_F(RoomRunTest, ClearedRoomThenThreeDeathsEndInTheResultAndTheSubmission) {
     EXPECT_EQ(moments[7].lives, 2) << log;
     EXPECT_EQ(moments[7].corridor, 1) << log;
     EXPECT_EQ(moments[10].lives, 1) << log;
-    EXPECT_EQ(SettingsStartGame::gameMode, SettingsStartGame::NONE);
+    EXPECT_EQ(SettingsStartGame::GameMode(), SettingsStartGame::NONE);
 
     // The run's keys are gone from the save, the weapon store is reset with it; the best
     // score stays.
@@ -166,10 +166,10 @@ TEST_F(RoomRunTest, ClearedRoomThenThreeDeathsEndInTheResultAndTheSubmission) {
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].substr(0, received[0].find("|", received[0].find("|") + 1)), "deadhall-room|Tester");
     EXPECT_NE(received[0].find(Cat({"|", std::to_string(best), "|"})), std::string::npos) << received[0];
-    EXPECT_NE(received[0].find(Cat({"kills: ", std::to_string(SettingsStartGame::kills)})), std::string::npos)
+    EXPECT_NE(received[0].find(Cat({"kills: ", std::to_string(SettingsStartGame::Kills())})), std::string::npos)
         << received[0];
     EXPECT_NE(received[0].find("corridor: 0/1"), std::string::npos) << received[0];
-    EXPECT_NE(received[0].find(Cat({"money: ", std::to_string(SettingsStartGame::allMoney)})), std::string::npos)
+    EXPECT_NE(received[0].find(Cat({"money: ", std::to_string(SettingsStartGame::AllMoney())})), std::string::npos)
         << received[0];
 }
 
@@ -190,7 +190,7 @@ TEST_F(RoomRunTest, EveryModesResultIsSentUnderItsOwnGameAndListed) {
         SCOPED_TRACE(run.mode);
         ASSERT_TRUE(world->LoadScene(run.start));
         for (int f = 0; f < 3; ++f) world->Frame(1.0f / 60.0f);
-        ASSERT_EQ(SettingsStartGame::gameMode, run.mode);
+        ASSERT_EQ(SettingsStartGame::GameMode(), run.mode);
         // The run ends as a level of the mode ends it.
         SettingsStartGame::ResultGame(7, 140.0f, 30);
         SettingsStartGame::GameOver(false);
@@ -258,9 +258,9 @@ TEST_F(RoomRunTest, TheRunSurvivesARestartAtAnyScreen) {
         world = std::make_unique<World>();
         ASSERT_TRUE(world->LoadScene("room_start"));
         world->Frame(1.0f / 60.0f);
-        EXPECT_EQ(SettingsStartGame::gameMode, "room") << stop.frame;
-        EXPECT_EQ(SettingsStartGame::currentCorridor, stop.corridor) << stop.frame;
-        EXPECT_EQ(SettingsStartGame::numLives, stop.lives) << stop.frame;
+        EXPECT_EQ(SettingsStartGame::GameMode(), "room") << stop.frame;
+        EXPECT_EQ(SettingsStartGame::CurrentCorridor(), stop.corridor) << stop.frame;
+        EXPECT_EQ(SettingsStartGame::NumLives(), stop.lives) << stop.frame;
     }
 }
 

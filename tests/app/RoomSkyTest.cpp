@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(RoomSkyTest, EachSceneTakesTheNextSkyMirroredEveryOtherRound) {
-    BackgroundMoveSky::currentSkin = 1;  // as if drawn already
+    BackgroundMoveSky::CurrentSkin() = 1;  // as if drawn already
     const struct {
         const char* name;
         bool flipped;
@@ -43,12 +43,12 @@ TEST_F(RoomSkyTest, EachSceneTakesTheNextSkyMirroredEveryOtherRound) {
         const SpriteRenderer& r = *Sky().GetComponent<SpriteRenderer>();
         ASSERT_NE(r.sprite.Get(), nullptr);
         EXPECT_NE(r.sprite->Name().find(e.name), std::string::npos) << r.sprite->Name();
-        EXPECT_EQ(r.flipX, e.flipped) << BackgroundMoveSky::currentSkin;
+        EXPECT_EQ(r.flipX, e.flipped) << BackgroundMoveSky::CurrentSkin();
     }
 }
 
 TEST_F(RoomSkyTest, TheSkySlidesWithTheCameraBetweenTheWalls) {
-    BackgroundMoveSky::currentSkin = 2;  // the next is 3: the storm, not mirrored
+    BackgroundMoveSky::CurrentSkin() = 2;  // the next is 3: the storm, not mirrored
     Load();
     const BackgroundMoveSky& sky = *Sky().GetComponent<BackgroundMoveSky>();
     const CameraGame& camera = *Object("Main Camera").GetComponent<CameraGame>();

@@ -44,7 +44,7 @@ Vector2 ShippedPlayerFixture::ScreenOf(Vector2 world) {
 void ShippedPlayerFixture::LeaveAndForget() {
     ASSERT_TRUE(world->LoadSceneFromJson("empty_room", {{"objects", nlohmann::json::array()}}, "empty_room.json"));
     Step(1, frame);
-    Player::ResetStatics();
+    WorldState<PlayerCarry>() = {};
     player = nullptr;
 }
 

@@ -20,7 +20,7 @@ protected:
 
     // Frames until the weapon coming up is in hand; false when it never is.
     bool RunSwitch();
-    WeaponHands& Held() const { return *player->currentWeapon; }
+    WeaponHands& Held() const { return *player->CurrentWeapon(); }
     // The arm that holds the weapon in hand.
     Transform& Arm() const { return *Held().GetTransform().Parent(); }
     // The point `distance` away at `degrees` from the held weapon's muzzle line, in the

@@ -31,7 +31,7 @@ protected:
         for (int f = 0; f < 600 && !InLevel(); ++f) Step();
         ASSERT_TRUE(InLevel()) << scenes.back();
         Step(60);
-        aliveInLevel = ManagerZombies::aliveSceneTotal;
+        aliveInLevel = ManagerZombies::AliveSceneTotal();
         SettingsStartGame::NextCorridor();
         SettingsStartGame::ResultGame(kills, 5.5f, money);
         World::Current().RequestSceneLoad("room_start");

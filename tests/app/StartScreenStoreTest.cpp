@@ -46,7 +46,7 @@ TEST_F(StartScreenStoreTest, BuyingABackupWeaponShowsOnTheStartScreenAndIsSaved)
     Object("Canvas/Weapon Store/View/Grid/Shotgun").GetComponent<WeaponOfStore>()->OnPointerClick(click);
     ASSERT_TRUE(Object("Canvas/Weapon Store/Select").ActiveSelf());
     Press("Canvas/Weapon Store/Select/Backup");
-    EXPECT_EQ(StoreWeapons::backupWeapon, "shotgun");
+    EXPECT_EQ(StoreWeapons::BackupWeapon(), "shotgun");
     EXPECT_EQ(StoreWeapons::Money(), 625);
 
     Step(60);
@@ -68,8 +68,8 @@ TEST_F(StartScreenStoreTest, ANewRunShowsItsLivesAndTheStartButtonBeginsIt) {
     Step();
     auto* screen = Object("Canvas/Start Screen").GetComponent<SettingsStartGame>();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(SettingsStartGame::gameMode, screen->nameGameMode);
-    EXPECT_EQ(SettingsStartGame::numLives, screen->startNumLives);
+    EXPECT_EQ(SettingsStartGame::GameMode(), screen->nameGameMode);
+    EXPECT_EQ(SettingsStartGame::NumLives(), screen->startNumLives);
     EXPECT_EQ(TextOf("Canvas/Start Screen/Lives"), std::to_string(screen->startNumLives));
     EXPECT_EQ(TextOf("Canvas/Start Screen/Start/Label"), "В бой");
     ASSERT_EQ(screen->showImageNumLives.size(), static_cast<std::size_t>(screen->startNumLives));

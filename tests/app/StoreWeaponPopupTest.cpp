@@ -60,7 +60,7 @@ TEST_F(StoreWeaponPopupTest, ShowsThePriceAndBuysTheWeaponInPlace) {
     EXPECT_TRUE(Object(popup).ActiveSelf()) << "the popup stays to show the outcome";
     EXPECT_EQ(TextOf(std::string(popup) + "/Price"), "Куплено");
     EXPECT_FALSE(Object(std::string(popup) + "/Buy").ActiveSelf());
-    EXPECT_EQ(StoreWeapons::mainWeapon, "pistol") << "buying does not take it in hand";
+    EXPECT_EQ(StoreWeapons::MainWeapon(), "pistol") << "buying does not take it in hand";
 }
 
 TEST_F(StoreWeaponPopupTest, ABalanceTooSmallBuysNothing) {

@@ -63,23 +63,23 @@ TEST_P(StoredOptionsTest, AreInForceInTheFirstRoomWithoutTheOptionsScreenOpened)
         PlayerPrefsFile::Reset();
     }
     // The code's own defaults differ from the stored options, so nothing passes by chance.
-    AudioListener::pause = c.on;
-    WeaponHands::shells = !c.on;
+    AudioListener::Pause() = c.on;
+    WeaponHands::Shells() = !c.on;
     DamageSetting::Set(!c.on);
     WeaponCartridge::SetEffectsHitIsEnabled(!c.on);
-    RenderDetail::tagDisabled = c.on ? RenderDetail::ALL : "";
+    RenderDetail::TagDisabled() = c.on ? RenderDetail::ALL : "";
 
     PlayToTheFirstRoom();
 
-    EXPECT_EQ(AudioListener::pause, !c.on);
-    EXPECT_EQ(WeaponHands::shells, c.on);
+    EXPECT_EQ(AudioListener::Pause(), !c.on);
+    EXPECT_EQ(WeaponHands::Shells(), c.on);
     EXPECT_EQ(DamageSetting::IsOn(), c.on);
     EXPECT_EQ(WeaponCartridge::effectsHitIsEnabled(), c.on);
-    EXPECT_EQ(RenderDetail::tagDisabled, c.on ? "" : RenderDetail::ALL);
+    EXPECT_EQ(RenderDetail::TagDisabled(), c.on ? "" : RenderDetail::ALL);
     EXPECT_EQ(ZombieInHome::maxRagdolls(), c.ragdolls);
     EXPECT_EQ(TestDummy::maxRagdolls(), c.ragdolls);
-    EXPECT_EQ(Blood::max, c.on ? 4 * c.ragdolls : 0);
-    EXPECT_EQ(Meat::max, c.on ? 3 * c.ragdolls : 0);
+    EXPECT_EQ(Blood::Max(), c.on ? 4 * c.ragdolls : 0);
+    EXPECT_EQ(Meat::Max(), c.on ? 3 * c.ragdolls : 0);
     // The first blood effect of the bullets is held to five per ragdoll, hit effects on or off.
     const auto* bullets = AssetStore::Load<WeaponEffectsHits>("data/effects_hits_bullet");
     ASSERT_NE(bullets, nullptr);

@@ -58,7 +58,7 @@ TEST_F(TrainingRunTest, SetupThenLevelThenDeathShowTheResultAndLeaveTheRunAlone)
         if (limitInLevel < 0) {
             const GameObject* spawner = GameObject::Find("Zombies");
             limitInLevel = spawner->GetComponent<ManagerZombies>()->limitOnStage;
-            godModeInLevel = Player::godMode;
+            godModeInLevel = Player::GodMode();
         }
         if (f == 230) scaleWithStoreOpen = Time::timeScale;
         if (f == 260) scaleAfterStore = Time::timeScale;
@@ -68,22 +68,22 @@ TEST_F(TrainingRunTest, SetupThenLevelThenDeathShowTheResultAndLeaveTheRunAlone)
     for (int f = 0; f < 5; ++f) world->Frame(1.0f / 60.0f);
 
     // The setup carried over: the limit slider stood at a fraction and counts whole zombies.
-    EXPECT_EQ(TrainingManager::settings.limitOnStage, 3);
+    EXPECT_EQ(TrainingManager::Settings().limitOnStage, 3);
     EXPECT_EQ(limitInLevel, 3);
     EXPECT_FALSE(godModeInLevel);
-    EXPECT_GT(TrainingManager::settings.periodAdd, 0.0f);
+    EXPECT_GT(TrainingManager::Settings().periodAdd, 0.0f);
     // The store stopped the game while it was open and gave the time back when closed.
     EXPECT_EQ(scaleWithStoreOpen, 0.0f);
     EXPECT_EQ(scaleAfterStore, 1.0f);
 
     // The result shows the session.
-    EXPECT_GT(ManagerZombies::kills, 0);
-    EXPECT_EQ(TextAt("Canvas/Menu/Result/Frame/Kills"), "Убито: " + std::to_string(ManagerZombies::kills));
+    EXPECT_GT(ManagerZombies::Kills(), 0);
+    EXPECT_EQ(TextAt("Canvas/Menu/Result/Frame/Kills"), "Убито: " + std::to_string(ManagerZombies::Kills()));
     EXPECT_NE(TextAt("Canvas/Menu/Result/Frame/Scores"), "Очки: ");
     EXPECT_NE(TextAt("Canvas/Menu/Result/Frame/Time"), "Время: ");
 
     // The choices are saved for next time; the run is as it was.
-    EXPECT_EQ(SettingsStartGame::gameMode, SettingsStartGame::NONE);
+    EXPECT_EQ(SettingsStartGame::GameMode(), SettingsStartGame::NONE);
     PlayerPrefsFile::Reset();
     EXPECT_EQ(PlayerPrefsFile::GetInt(TrainingManager::keyLimitOnStage, -1), 3);
     EXPECT_FALSE(PlayerPrefsFile::GetBool(TrainingManager::keyGodMode, true));
@@ -129,21 +129,21 @@ TEST_F(TrainingRunTest, TheSetupScreenReadsTheSavedChoicesAndFallsBackOnBadOnes)
             PlayerPrefsFile::SetString(TrainingManager::keyPeriodAdd, c.period);
             PlayerPrefsFile::SetString(TrainingManager::keyGodMode, c.god);
         }
-        TrainingManager::ResetStatics();
+        TrainingManager::Settings() = {};
         ASSERT_TRUE(world->LoadScene("training_start"));
         Step();
         EXPECT_EQ(At<Slider>("Canvas/Setup/Limit").Value(), c.limitShown) << c.limit;
         EXPECT_EQ(At<Slider>("Canvas/Setup/Period").Value(), c.periodShown) << c.period;
         EXPECT_EQ(At<Toggle>("Canvas/Setup/God Mode").IsOn(), c.godShown) << c.god;
         EXPECT_EQ(IconsShown(), static_cast<int>(c.limitShown)) << c.limit;
-        EXPECT_FALSE(Player::godMode);
+        EXPECT_FALSE(Player::GodMode());
 
         // The level starts with what the screen showed.
         ASSERT_TRUE(world->LoadScene("training"));
         Step();
         EXPECT_EQ(At<ManagerZombies>("Zombies").limitOnStage, static_cast<int>(c.limitShown)) << c.limit;
         EXPECT_EQ(At<ManagerZombies>("Zombies").periodAdd, c.periodShown) << c.period;
-        EXPECT_EQ(Player::godMode, c.godShown) << c.god;
+        EXPECT_EQ(Player::GodMode(), c.godShown) << c.god;
     }
 }
 
@@ -155,7 +155,7 @@ TEST_F(TrainingRunTest, AFractionalLimitShowsAndStoresWholeZombies) {
     At<Button>("Canvas/Setup/Start").Press();
     Step();
     ASSERT_EQ(world->ActiveScene().Name(), "training");
-    EXPECT_EQ(TrainingManager::settings.limitOnStage, 3);
+    EXPECT_EQ(TrainingManager::Settings().limitOnStage, 3);
     PlayerPrefsFile::Reset();
     EXPECT_EQ(PlayerPrefsFile::GetInt(TrainingManager::keyLimitOnStage, -1), 3);
 }
@@ -174,20 +174,20 @@ TEST_F(TrainingRunTest, TheStorePausesOnlyARunningGame) {
 
     open.Press();
     EXPECT_EQ(Time::timeScale, 0.0f);
-    EXPECT_TRUE(AudioListener::pause);
+    EXPECT_TRUE(AudioListener::Pause());
     close->Press();
     EXPECT_EQ(Time::timeScale, 1.0f);
-    EXPECT_FALSE(AudioListener::pause);
+    EXPECT_FALSE(AudioListener::Pause());
 
     // Already paused: the store leaves the pause as it found it, both ways.
     Time::timeScale = 0.0f;
-    AudioListener::pause = true;
+    AudioListener::Pause() = true;
     open.Press();
     close->Press();
     EXPECT_EQ(Time::timeScale, 0.0f);
-    EXPECT_TRUE(AudioListener::pause);
+    EXPECT_TRUE(AudioListener::Pause());
     Time::timeScale = 1.0f;
-    AudioListener::pause = false;
+    AudioListener::Pause() = false;
 }
 
 }  // namespace

@@ -50,12 +50,12 @@ TEST_F(VolumeOptionsTest, SlidersTurnMusicAndEffectsDownAtOnceAndTheSaveKeepsThe
 
     // The next start: the stored volumes hold before the options screen is ever opened.
     PlayerPrefsFile::Reset();
-    AudioListener::musicVolume = 1.0f;
-    AudioListener::effectsVolume = 1.0f;
+    AudioListener::MusicVolume() = 1.0f;
+    AudioListener::EffectsVolume() = 1.0f;
     ASSERT_TRUE(world->LoadScene("main_menu"));
     Step(2);
-    EXPECT_FLOAT_EQ(AudioListener::musicVolume, 0.25f);
-    EXPECT_FLOAT_EQ(AudioListener::effectsVolume, 0.5f);
+    EXPECT_FLOAT_EQ(AudioListener::MusicVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(AudioListener::EffectsVolume(), 0.5f);
     EXPECT_FLOAT_EQ(SliderAt("Music").Value(), 0.25f);
 }
 
@@ -69,7 +69,7 @@ TEST_F(VolumeOptionsTest, AStoredVolumeOutOfRangeFallsBackIntoIt) {
         PlayerPrefsFile::SetFloat("musicVolume", c.stored);
         ASSERT_TRUE(world->LoadScene("main_menu"));
         Step(2);
-        EXPECT_FLOAT_EQ(AudioListener::musicVolume, c.applied);
+        EXPECT_FLOAT_EQ(AudioListener::MusicVolume(), c.applied);
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(VolumeOptionsTest, ADragWritesTheSaveOnceWhenThePointerIsUp) {
         SliderAt("Music").SetValue(v);
         Step();
     }
-    EXPECT_FLOAT_EQ(AudioListener::musicVolume, 0.5f) << "heard at once";
+    EXPECT_FLOAT_EQ(AudioListener::MusicVolume(), 0.5f) << "heard at once";
     EXPECT_EQ(bytes(), before) << "not written while the drag goes on";
     Input::Enqueue({InputEventKind::Release, 0, corner, ""});
     Step(2);

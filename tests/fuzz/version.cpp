@@ -35,15 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check->screenNotice = notice;
     check->text = dh::GameObject::Create("Version", &notice->GetTransform())->AddComponent<dh::Text>();
     check->OnAnswer(dh::fuzz::AnswerOf(data, size));
-    if (check->isShow) {
+    if (dh::ScreenNewVersion::IsShow()) {
         check->OpenURL();
         check->Close();
     }
     world->Destroy(menu);
     world->Destroy(holder);
     world->Frame(0.02f);
-    dh::ScreenNewVersion::isShow = false;
+    dh::ScreenNewVersion::IsShow() = false;
     dh::Time::timeScale = 1.0f;
-    dh::AudioListener::pause = false;
+    dh::AudioListener::Pause() = false;
     return 0;
 }

@@ -117,19 +117,19 @@ TEST_F(DecorationTest, ARoomVisitedAgainInTheCorridorLooksTheSameUntilTheCorrido
 TEST_F(DecorationTest, ResettingTheSceneForgetsOnlyItsOwnRecords) {
     Load("room", json::array({Decor("A", {}), Decor("B", {})}));
     Load("hall", json::array({Decor("C", {})}));
-    const int hall = SpriteRoomInfo::objects.back().hash;
+    const int hall = SpriteRoomInfo::Objects().back().hash;
     Load("room", json::array({Decor("E", {})}));
-    ASSERT_EQ(SpriteRoomInfo::objects.size(), 4u);  // the room's first and last, the hall's between
+    ASSERT_EQ(SpriteRoomInfo::Objects().size(), 4u);  // the room's first and last, the hall's between
     SpriteRoomInfo::ResetCurrentScene();
-    ASSERT_EQ(SpriteRoomInfo::objects.size(), 1u);
-    EXPECT_EQ(SpriteRoomInfo::objects[0].hash, hall);
+    ASSERT_EQ(SpriteRoomInfo::Objects().size(), 1u);
+    EXPECT_EQ(SpriteRoomInfo::Objects()[0].hash, hall);
 }
 
 TEST_F(DecorationTest, OnceCorridorShowsThePictureOfTheCorridorUpToTheLast) {
-    BackgroundRandom::corridor = 7;
+    BackgroundRandom::Corridor() = 7;
     Load("room", json::array({Decor("Sign", {{"modeSelect", 4}, {"sprites", Pictures({"a", "b", "c", "d"})}})}));
     EXPECT_EQ(Render("Sign")->sprite->Name(), "d");
-    BackgroundRandom::corridor = 2;
+    BackgroundRandom::Corridor() = 2;
     SpriteRoomInfo::Reset();
     Load("room", json::array({Decor("Sign", {{"modeSelect", 4}, {"sprites", Pictures({"a", "b", "c", "d"})}})}));
     EXPECT_EQ(Render("Sign")->sprite->Name(), "b");
@@ -168,12 +168,12 @@ TEST_F(BackgroundSkinTest, TwoSkinsDrawFromThreeChoicesAndTheThirdKeepsTheScenes
         Random::InitState(seed);
         PlayerPrefsFile::DeleteKey("hall.selectedSkin");
         LoadSet();
-        drawn.insert(BackgroundRandom::selectedSkin);
-        if (BackgroundRandom::selectedSkin == 2) {
+        drawn.insert(BackgroundRandom::SelectedSkin());
+        if (BackgroundRandom::SelectedSkin() == 2) {
             EXPECT_EQ(Wall(), "a");
             EXPECT_EQ(Camera::Main()->backgroundColor.g, 0.0f);
         }
-        if (BackgroundRandom::selectedSkin == 1) {
+        if (BackgroundRandom::SelectedSkin() == 1) {
             EXPECT_EQ(Wall(), "skin_b");
             EXPECT_FLOAT_EQ(Camera::Main()->backgroundColor.g, 0.3f);
         }
@@ -188,11 +188,11 @@ TEST_F(BackgroundSkinTest, TheChoiceIsKeptInTheSaveAndForgottenAtGameOver) {
     EXPECT_EQ(PlayerPrefsFile::GetInt("hall.selectedSkin", -1), 0);
     BackgroundRandom::ResetSkin();
     EXPECT_EQ(PlayerPrefsFile::GetInt("hall.selectedSkin", -1), -1);
-    EXPECT_EQ(BackgroundRandom::selectedSkin, -1);
+    EXPECT_EQ(BackgroundRandom::SelectedSkin(), -1);
 
     PlayerPrefsFile::SetInt("hall.selectedSkin", 9);  // written before a content change
     LoadSet();
-    EXPECT_EQ(BackgroundRandom::selectedSkin, 2);
+    EXPECT_EQ(BackgroundRandom::SelectedSkin(), 2);
     EXPECT_EQ(Wall(), "a");
 }
 

@@ -42,7 +42,7 @@ std::string RoomKey(const std::string& suffix) {
 // "key: value," pairs as the highscore form collects them.
 Details SubmittedDetails() {
     Details details;
-    std::stringstream list(SendHighscores::addonInfo);
+    std::stringstream list(SendHighscores::AddonInfo());
     std::string item;
     while (std::getline(list, item, ',')) {
         const size_t colon = item.find(": ");
@@ -53,7 +53,7 @@ Details SubmittedDetails() {
 
 Details ResultParameters() {
     Details parameters;
-    for (const ParameterOfResult& slot : GameResult::parameters)
+    for (const ParameterOfResult& slot : GameResult::Parameters())
         if (!slot.name.empty()) parameters.emplace_back(slot.name, slot.value);
     return parameters;
 }
@@ -67,28 +67,28 @@ protected:
     // The partners of the run in a known state: a remembered room, a chosen background
     // and the result screen's slots.
     static void ClearPartners() {
-        SpriteRoomInfo::objects.assign(1, SpriteRoomInfo{});
-        BackgroundRandom::selectedSkin = 2;
-        GameResult::parameters.clear();
+        SpriteRoomInfo::Objects().assign(1, SpriteRoomInfo{});
+        BackgroundRandom::SelectedSkin() = 2;
+        GameResult::Parameters().clear();
         GameResult::SetLengthParameters(GameResult::defaultLength);
-        SendHighscores::addonInfo.clear();
-        SendHighscores::idForm.clear();
+        SendHighscores::AddonInfo().clear();
+        SendHighscores::IdForm().clear();
         PlayerPrefs::DeleteKey("highscoresTotalTime");
-        PlayerSkinSwitcher::current = 0;
+        PlayerSkinSwitcher::Current() = 0;
     }
 
     // An active run of mode "room" with every run key in the save store.
     void StartRun(int lives) {
-        Run::gameMode = "room";
-        Run::numLives = lives;
-        Run::idFormHigscores = "form-room";
-        Run::currentCorridor = 7;
-        Run::startLoadedCorridor = 3;
-        Run::scores = 120;
-        Run::scoresBest = 150;
-        Run::kills = 40;
-        Run::allMoney = 900;
-        Run::markStartTime = 10;
+        Run::GameMode() = "room";
+        Run::NumLives() = lives;
+        Run::IdFormHigscores() = "form-room";
+        Run::CurrentCorridor() = 7;
+        Run::StartLoadedCorridor() = 3;
+        Run::Scores() = 120;
+        Run::ScoresBest() = 150;
+        Run::Kills() = 40;
+        Run::AllMoney() = 900;
+        Run::MarkStartTime() = 10;
         for (const std::string& suffix : runSuffixes) PlayerPrefsFile::SetInt(RoomKey(suffix), 1);
         PlayerPrefsFile::SetInt("room_timeLives", 100);
         PlayerPrefsFile::SetInt("room_deaths", 0);
@@ -97,54 +97,54 @@ protected:
         PlayerPrefsFile::SetInt("room_playerSkin", 2);
         PlayerPrefsFile::SetString("version", "old");
         PlayerPrefsFile::SetInt("other_numOfLives", 2);
-        StoreWeapons::mainWeapon = "ak";
-        StoreWeapons::backupWeapon = "pm";
+        StoreWeapons::MainWeapon() = "ak";
+        StoreWeapons::BackupWeapon() = "pm";
     }
 };
 
 TEST_F(GameRunTest, ResultGameAddsWholeScoresMoneyAndKills) {
-    Run::gameMode = "room";
+    Run::GameMode() = "room";
     StoreWeapons::Money(50);
     Run::ResultGame(3, 2.7f, 10);
     Run::ResultGame(2, 2.7f, 5);
-    EXPECT_EQ(Run::scores, 4);
-    EXPECT_EQ(Run::scoresBest, 4);
-    EXPECT_EQ(Run::kills, 5);
-    EXPECT_EQ(Run::allMoney, 15);
+    EXPECT_EQ(Run::Scores(), 4);
+    EXPECT_EQ(Run::ScoresBest(), 4);
+    EXPECT_EQ(Run::Kills(), 5);
+    EXPECT_EQ(Run::AllMoney(), 15);
     EXPECT_EQ(StoreWeapons::Money(), 65);
     // The lifetime statistics saw the run's totals at both level ends.
     EXPECT_EQ(StatisticsGame::GetMaxScores(), 4);
     EXPECT_EQ(StatisticsGame::GetTotalMoney(), 60 + 65);
     EXPECT_EQ(StatisticsGame::GetTotalKills(), 3 + 5);
 
-    Run::scoresBest = 100;
+    Run::ScoresBest() = 100;
     Run::ResultGame(0, -0.5f, 0);  // negative scores round down too
-    EXPECT_EQ(Run::scores, 3);
-    EXPECT_EQ(Run::scoresBest, 100);
+    EXPECT_EQ(Run::Scores(), 3);
+    EXPECT_EQ(Run::ScoresBest(), 100);
 }
 
 TEST_F(GameRunTest, NextCorridorAdvancesBothCountersAndRecordsTheMaximum) {
-    Run::gameMode = "room";
-    Run::currentCorridor = 4;
-    BackgroundRandom::corridor = 4;
+    Run::GameMode() = "room";
+    Run::CurrentCorridor() = 4;
+    BackgroundRandom::Corridor() = 4;
     EXPECT_EQ(Run::NextCorridor(), 5);
-    EXPECT_EQ(Run::currentCorridor, 5);
-    EXPECT_EQ(BackgroundRandom::corridor, 5);
-    EXPECT_TRUE(SpriteRoomInfo::objects.empty());
+    EXPECT_EQ(Run::CurrentCorridor(), 5);
+    EXPECT_EQ(BackgroundRandom::Corridor(), 5);
+    EXPECT_TRUE(SpriteRoomInfo::Objects().empty());
     EXPECT_EQ(PlayerPrefsFile::GetInt("statisticMax.room"), 5);
 }
 
 TEST_F(GameRunTest, DeathWithLivesLeftKeepsTheRun) {
     StartRun(2);
     Run::GameOver(true, true);
-    EXPECT_EQ(Run::numLives, 1);
-    EXPECT_EQ(Run::gameMode, "room");
+    EXPECT_EQ(Run::NumLives(), 1);
+    EXPECT_EQ(Run::GameMode(), "room");
     EXPECT_EQ(PlayerPrefsFile::GetInt("room_deaths"), 1);
-    EXPECT_EQ(PlayerSkinSwitcher::current, 1);
+    EXPECT_EQ(PlayerSkinSwitcher::Current(), 1);
     for (const std::string& suffix : runSuffixes) EXPECT_TRUE(PlayerPrefsFile::HasKey(RoomKey(suffix))) << suffix;
-    EXPECT_TRUE(SendHighscores::idForm.empty());
+    EXPECT_TRUE(SendHighscores::IdForm().empty());
     EXPECT_TRUE(ResultParameters().empty());
-    EXPECT_EQ(StoreWeapons::mainWeapon, "ak");
+    EXPECT_EQ(StoreWeapons::MainWeapon(), "ak");
     EXPECT_FALSE(std::filesystem::exists(SavePath()));  // nothing is saved yet
 }
 
@@ -169,15 +169,15 @@ TEST_F(GameRunTest, RunEndsOnLastDeathOrWithoutADeath) {
         Time::unscaledTime = 70.9f;
         Run::GameOver(c.resetWeapon, c.playerDeath);
 
-        EXPECT_EQ(Run::gameMode, Run::NONE);
-        EXPECT_EQ(Run::numLives, c.livesAfter);
-        EXPECT_EQ(Run::currentCorridor, 0);
-        EXPECT_EQ(Run::scores, 0);
-        EXPECT_EQ(Run::kills, 40);
-        EXPECT_EQ(Run::allMoney, 900);
-        EXPECT_EQ(StoreWeapons::mainWeapon, c.resetWeapon ? "" : "ak");
-        EXPECT_EQ(BackgroundRandom::selectedSkin, -1);
-        EXPECT_TRUE(SpriteRoomInfo::objects.empty());
+        EXPECT_EQ(Run::GameMode(), Run::NONE);
+        EXPECT_EQ(Run::NumLives(), c.livesAfter);
+        EXPECT_EQ(Run::CurrentCorridor(), 0);
+        EXPECT_EQ(Run::Scores(), 0);
+        EXPECT_EQ(Run::Kills(), 40);
+        EXPECT_EQ(Run::AllMoney(), 900);
+        EXPECT_EQ(StoreWeapons::MainWeapon(), c.resetWeapon ? "" : "ak");
+        EXPECT_EQ(BackgroundRandom::SelectedSkin(), -1);
+        EXPECT_TRUE(SpriteRoomInfo::Objects().empty());
 
         // Saved: the file holds the surviving keys and none of the run's.
         Restart();
@@ -189,8 +189,8 @@ TEST_F(GameRunTest, RunEndsOnLastDeathOrWithoutADeath) {
 
         // 100 stored seconds + 70 now - 10 at the level start.
         EXPECT_EQ(Highscores::Scores(), 120);
-        EXPECT_EQ(SendHighscores::timeGame, 160);
-        EXPECT_EQ(SendHighscores::idForm, "form-room");
+        EXPECT_EQ(SendHighscores::TimeGame(), 160);
+        EXPECT_EQ(SendHighscores::IdForm(), "form-room");
         Details expected = {{"versions", "1.0;1.1"}, {"mode", "room"},    {"time", "2 min. 40 sec."}, {"kills", "40"},
                             {"money", "900"},        {"corridor", "3/7"}, {"weapons", "ak/pm"}};
         if (c.playerDeath) expected.emplace_back("deaths", "1");
@@ -225,10 +225,10 @@ TEST_F(GameRunTest, ResultDetailsLeaveOutEmptyEntries) {
         SCOPED_TRACE(c.what);
         Restart();
         ClearPartners();
-        Run::gameMode = "room";
-        Run::numLives = 1;
-        Run::startLoadedCorridor = c.startCorridor;
-        Run::currentCorridor = c.corridor;
+        Run::GameMode() = "room";
+        Run::NumLives() = 1;
+        Run::StartLoadedCorridor() = c.startCorridor;
+        Run::CurrentCorridor() = c.corridor;
         PlayerPrefsFile::SetInt("room_deaths", c.storedDeaths);
         if (c.countStart >= 0) PlayerPrefsFile::SetInt("room_countStart", c.countStart);
         if (c.version) PlayerPrefsFile::SetString("room_version", "0.5");
@@ -245,49 +245,49 @@ TEST_F(GameRunTest, ResultDetailsLeaveOutEmptyEntries) {
 }
 
 TEST_F(GameRunTest, GameOverOutsideARunOnlyCountsTheDeath) {
-    Run::numLives = 2;
-    StoreWeapons::mainWeapon = "ak";
+    Run::NumLives() = 2;
+    StoreWeapons::MainWeapon() = "ak";
     PlayerPrefsFile::SetInt("room_scores", 5);
     Run::GameOver(true, true);
-    EXPECT_EQ(Run::numLives, 1);
-    EXPECT_EQ(PlayerSkinSwitcher::current, 1);
+    EXPECT_EQ(Run::NumLives(), 1);
+    EXPECT_EQ(PlayerSkinSwitcher::Current(), 1);
     EXPECT_TRUE(PlayerPrefsFile::HasKey("room_scores"));
-    EXPECT_TRUE(SendHighscores::idForm.empty());
-    EXPECT_EQ(StoreWeapons::mainWeapon, "ak");
+    EXPECT_TRUE(SendHighscores::IdForm().empty());
+    EXPECT_EQ(StoreWeapons::MainWeapon(), "ak");
     Run::GameOver(true);
-    EXPECT_EQ(Run::numLives, 1);
-    EXPECT_TRUE(SendHighscores::idForm.empty());
+    EXPECT_EQ(Run::NumLives(), 1);
+    EXPECT_TRUE(SendHighscores::IdForm().empty());
 }
 
 TEST_F(GameRunTest, FocusLossCostsOneLifeAndItsReturnGivesItBack) {
     StartRun(3);
     Run::ApplicationFocus(false);  // focus lost
     Run::ApplicationFocus(false);  // and the pause that follows
-    EXPECT_EQ(Run::numLives, 2);
-    EXPECT_TRUE(Run::pauseGame);
+    EXPECT_EQ(Run::NumLives(), 2);
+    EXPECT_TRUE(Run::PauseGame());
     Restart();
     EXPECT_EQ(PlayerPrefsFile::GetInt("room_numOfLives"), 2);  // on disk: closing now costs the life
 
     Run::ApplicationFocus(true);
     Run::ApplicationFocus(true);
-    EXPECT_EQ(Run::numLives, 3);
-    EXPECT_FALSE(Run::pauseGame);
+    EXPECT_EQ(Run::NumLives(), 3);
+    EXPECT_FALSE(Run::PauseGame());
     Restart();
     EXPECT_EQ(PlayerPrefsFile::GetInt("room_numOfLives"), 3);
 }
 
 TEST_F(GameRunTest, FocusChangesOutsideARunDoNothing) {
-    Run::numLives = 3;
+    Run::NumLives() = 3;
     Run::ApplicationFocus(false);
-    EXPECT_EQ(Run::numLives, 3);
-    EXPECT_FALSE(Run::pauseGame);
+    EXPECT_EQ(Run::NumLives(), 3);
+    EXPECT_FALSE(Run::PauseGame());
     EXPECT_FALSE(PlayerPrefsFile::HasKey("none_numOfLives"));
 }
 
 TEST_F(GameRunTest, AddLiveWritesTheKeyWithoutSaving) {
     StartRun(1);
     Run::AddLive();
-    EXPECT_EQ(Run::numLives, 2);
+    EXPECT_EQ(Run::NumLives(), 2);
     EXPECT_EQ(PlayerPrefsFile::GetInt("room_numOfLives"), 2);
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
 }

@@ -83,7 +83,7 @@ TEST_F(InteractionAreaTest, AOnceOnlyAreaShowsTheUseButtonThenLetsGoAfterItsActi
     Load({{1.0f, 1.4f}});
     EXPECT_FALSE(UseShown());
     // The distance is refreshed four times a second, so the area lags the player.
-    EXPECT_EQ(InteractionArea::activeArea.Get(), nullptr);
+    EXPECT_EQ(InteractionArea::ActiveArea().Get(), nullptr);
     Step(15);
     EXPECT_EQ(Calls(0), (Seen{"enable", "active"}));
     EXPECT_TRUE(UseShown());
@@ -106,7 +106,7 @@ TEST_F(InteractionAreaTest, AOnceOnlyAreaShowsTheUseButtonThenLetsGoAfterItsActi
     ThePlayer().buttonUse->Press();  // a stale press does nothing
     Step(50);
     EXPECT_EQ(Calls(0).size(), 4u);
-    EXPECT_EQ(InteractionArea::activeArea.Get(), nullptr);
+    EXPECT_EQ(InteractionArea::ActiveArea().Get(), nullptr);
 }
 
 TEST_F(InteractionAreaTest, OfTwoOverlappingAreasTheFirstKeepsTheButtonUntilThePlayerLeavesIt) {
@@ -134,7 +134,7 @@ TEST_F(InteractionAreaTest, AnAreaOfRadiusZeroNeverTakesTheButton) {
 TEST_F(InteractionAreaTest, TheDeadPlayerFreesTheButtonAndTheOtherAreasHide) {
     Load({{0.5f, 1.4f}, {6.0f, 1.4f}}, false);
     Step(15);
-    ASSERT_EQ(InteractionArea::activeArea.Get(), GameObject::Find("Area 0")->GetComponent<InteractionArea>());
+    ASSERT_EQ(InteractionArea::ActiveArea().Get(), GameObject::Find("Area 0")->GetComponent<InteractionArea>());
     ThePlayer().isDead = true;
     Step();
     EXPECT_EQ(Calls(0), (Seen{"enable", "active", "inactive"}));

@@ -31,7 +31,7 @@ TEST_F(ManagerZombiesTest, WithoutWaitsTheFirstSpawnComesAtActivation) {
     EXPECT_FLOAT_EQ(spawned[1]->GetTransform().Position().y, 2.0f);
     EXPECT_EQ(Spawner(0).total, 8);
     EXPECT_EQ(Spawner(0).numAttack, 2);
-    EXPECT_EQ(ManagerZombies::aliveSceneTotal, 10);
+    EXPECT_EQ(ManagerZombies::AliveSceneTotal(), 10);
 }
 
 TEST_F(ManagerZombiesTest, StageLimitIsCutToTheTotalAndKeepsTheStageFromFillingUp) {
@@ -54,7 +54,7 @@ TEST_F(ManagerZombiesTest, StageLimitIsCutToTheTotalAndKeepsTheStageFromFillingU
     Step(30);
     EXPECT_EQ(Spawned().size(), 3u);  // the dead one stays in the scene, a new one came
     EXPECT_EQ(Spawner(0).numAttack, 2);
-    EXPECT_EQ(ManagerZombies::kills, 1);
+    EXPECT_EQ(ManagerZombies::Kills(), 1);
 }
 
 TEST_F(ManagerZombiesTest, ASpentSpawnerSharesItsStagePlaces) {
@@ -107,11 +107,11 @@ TEST_F(ManagerZombiesTest, AZombieThatDiesAndIsDestroyedIsCountedOnce) {
     ASSERT_EQ(Spawned().size(), 2u);
     Spawned()[0]->Die();
     Spawned()[0]->Vanish();
-    EXPECT_EQ(ManagerZombies::aliveSceneTotal, 1);
-    EXPECT_EQ(ManagerZombies::kills, 1);
+    EXPECT_EQ(ManagerZombies::AliveSceneTotal(), 1);
+    EXPECT_EQ(ManagerZombies::Kills(), 1);
     Spawned()[1]->Vanish();
-    EXPECT_EQ(ManagerZombies::aliveSceneTotal, 0);
-    EXPECT_EQ(ManagerZombies::kills, 1);
+    EXPECT_EQ(ManagerZombies::AliveSceneTotal(), 0);
+    EXPECT_EQ(ManagerZombies::Kills(), 1);
     EXPECT_EQ(Spawner(0).numAttack, 0);
 }
 
@@ -159,7 +159,7 @@ TEST_F(ManagerZombiesTest, MissingTemplatesNeverSpawnAndKeepTheRoomBusy) {
     Load({{{"timeStart", 0}, {"periodAdd", 0}, {"total", 3}}});
     Step(10);
     EXPECT_TRUE(Spawned().empty());
-    EXPECT_EQ(ManagerZombies::aliveSceneTotal, 3);
+    EXPECT_EQ(ManagerZombies::AliveSceneTotal(), 3);
 }
 
 }  // namespace

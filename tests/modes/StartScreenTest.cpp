@@ -73,7 +73,7 @@ class StartScreenTest : public RunModesFixture {
 protected:
     void SetUp() override {
         RunModesFixture::SetUp();
-        SpriteRoomInfo::objects.assign(1, SpriteRoomInfo{});  // a room remembered from before
+        SpriteRoomInfo::Objects().assign(1, SpriteRoomInfo{});  // a room remembered from before
         shippedAssets = Application::AssetsPath();
         // The scenes the screen's buttons load, so the loads can be seen to happen.
         Application::SetAssetsPath(dataDir.string());
@@ -130,18 +130,18 @@ protected:
 TEST_F(StartScreenTest, FirstVisitStartsANewRun) {
     Application::SetVersion("1.2");
     LoadStartScreen();
-    EXPECT_EQ(Run::gameMode, "room");
-    EXPECT_EQ(Run::idFormHigscores, "room");
-    EXPECT_EQ(Run::numLives, 3);
-    EXPECT_EQ(Run::currentCorridor, 0);
-    EXPECT_EQ(Run::startLoadedCorridor, 0);
-    EXPECT_EQ(Run::scores, 0);
-    EXPECT_EQ(ZombieBarricade::currentHealth, 100.0f);
-    EXPECT_EQ(BackgroundRandom::corridor, 1);  // never below 1
-    EXPECT_TRUE(SpriteRoomInfo::objects.empty());
-    EXPECT_EQ(Player::currentHealth, 0);
-    EXPECT_GE(PlayerSkinSwitcher::current, 0);
-    EXPECT_LE(PlayerSkinSwitcher::current, 3);
+    EXPECT_EQ(Run::GameMode(), "room");
+    EXPECT_EQ(Run::IdFormHigscores(), "room");
+    EXPECT_EQ(Run::NumLives(), 3);
+    EXPECT_EQ(Run::CurrentCorridor(), 0);
+    EXPECT_EQ(Run::StartLoadedCorridor(), 0);
+    EXPECT_EQ(Run::Scores(), 0);
+    EXPECT_EQ(ZombieBarricade::CurrentHealth(), 100.0f);
+    EXPECT_EQ(BackgroundRandom::Corridor(), 1);  // never below 1
+    EXPECT_TRUE(SpriteRoomInfo::Objects().empty());
+    EXPECT_EQ(Player::CurrentHealth(), 0);
+    EXPECT_GE(PlayerSkinSwitcher::Current(), 0);
+    EXPECT_LE(PlayerSkinSwitcher::Current(), 3);
     EXPECT_TRUE(log->Contains(LogLevel::Info, "version:"));
 
     EXPECT_EQ(TextOf("Lives"), "3");
@@ -181,18 +181,18 @@ TEST_F(StartScreenTest, SavedRunLoadsWithItsLimits) {
     Restart();
 
     LoadStartScreen();
-    EXPECT_EQ(Run::numLives, 3);
-    EXPECT_EQ(Run::currentCorridor, 5);
-    EXPECT_EQ(Run::startLoadedCorridor, 5);
-    EXPECT_EQ(Run::scores, 77);
-    EXPECT_EQ(Run::kills, 12);
-    EXPECT_EQ(Run::allMoney, 300);
-    EXPECT_EQ(Run::scoresBest, 90);
-    EXPECT_EQ(Player::currentHealth, 40);
-    EXPECT_EQ(PlayerSkinSwitcher::current, 2);
-    EXPECT_EQ(ZombieBarricade::currentHealth, 37.5f);
+    EXPECT_EQ(Run::NumLives(), 3);
+    EXPECT_EQ(Run::CurrentCorridor(), 5);
+    EXPECT_EQ(Run::StartLoadedCorridor(), 5);
+    EXPECT_EQ(Run::Scores(), 77);
+    EXPECT_EQ(Run::Kills(), 12);
+    EXPECT_EQ(Run::AllMoney(), 300);
+    EXPECT_EQ(Run::ScoresBest(), 90);
+    EXPECT_EQ(Player::CurrentHealth(), 40);
+    EXPECT_EQ(PlayerSkinSwitcher::Current(), 2);
+    EXPECT_EQ(ZombieBarricade::CurrentHealth(), 37.5f);
     EXPECT_EQ(ZombiesInRoom::currentNum(), "3,4");
-    EXPECT_EQ(BackgroundRandom::corridor, 5);
+    EXPECT_EQ(BackgroundRandom::Corridor(), 5);
     EXPECT_EQ(StoreWeapons::Money(), 5000);
     EXPECT_EQ(TextOf("Health"), "40");
     EXPECT_EQ(TextOf("Zombies"), "3,4");
@@ -210,7 +210,7 @@ TEST_F(StartScreenTest, SaveOfAnUnlistedVersionCapsTheBalanceAndDropsTheScore) {
     for (const Case c : {Case{"0.9", true}, Case{"1.0;1.1", false}, Case{"1.0;1.2", false}, Case{"", false}}) {
         SCOPED_TRACE(c.history);
         Restart();
-        Run::ResetStatics();
+        WorldState<RunProgress>() = {};
         StoreWeapons::Money(0);
         PlayerPrefsFile::SetString("room_version", c.history);
         PlayerPrefsFile::SetInt("room_scores", 77);
@@ -218,7 +218,7 @@ TEST_F(StartScreenTest, SaveOfAnUnlistedVersionCapsTheBalanceAndDropsTheScore) {
         LoadStartScreen([](nlohmann::json& settings) { settings["versions"] = {"1.1"}; });
         EXPECT_EQ(StoreWeapons::Money(), c.old ? 1200 : 5000);
         EXPECT_EQ(PlayerPrefsFile::GetInt("room.money"), c.old ? 1200 : 5000);
-        EXPECT_EQ(Run::scores, c.old ? 0 : 77);
+        EXPECT_EQ(Run::Scores(), c.old ? 0 : 77);
     }
 }
 
@@ -249,7 +249,7 @@ TEST_F(StartScreenTest, LifeIconsFollowTheLives) {
     for (const Case c : {Case{1, 1, true}, Case{2, 2, false}, Case{0, 0, false}}) {
         SCOPED_TRACE(c.lives);
         Restart();
-        Run::ResetStatics();
+        WorldState<RunProgress>() = {};
         PlayerPrefsFile::SetInt("room_numOfLives", c.lives);
         LoadStartScreen();
         EXPECT_EQ(Shown("Life 1"), c.shown >= 1);
@@ -283,18 +283,18 @@ class ReturningStartScreenTest : public StartScreenTest {
 protected:
     // The run of mode "room" is active: the screen is visited again after a level.
     void ActiveRun() {
-        Run::gameMode = "room";
-        Run::numLives = 2;
-        Run::currentCorridor = 6;
-        Run::scores = 55;
-        Run::scoresBest = 60;
-        Run::kills = 21;
-        Run::allMoney = 400;
-        Run::markStartTime = 30;
+        Run::GameMode() = "room";
+        Run::NumLives() = 2;
+        Run::CurrentCorridor() = 6;
+        Run::Scores() = 55;
+        Run::ScoresBest() = 60;
+        Run::Kills() = 21;
+        Run::AllMoney() = 400;
+        Run::MarkStartTime() = 30;
         Time::unscaledTime = 100.5f;
-        Player::currentHealth = 35;
-        PlayerSkinSwitcher::current = 1;
-        ZombieBarricade::currentHealth = 42.5f;
+        Player::CurrentHealth() = 35;
+        PlayerSkinSwitcher::Current() = 1;
+        ZombieBarricade::CurrentHealth() = 42.5f;
         ZombiesInRoom::setCurrentNum("2,0");
     }
 };
@@ -319,7 +319,7 @@ TEST_F(ReturningStartScreenTest, ReturnWritesTheRunAndShowsTheSavedMark) {
     EXPECT_EQ(PlayerPrefsFile::GetInt("room_allMoney"), 400);
     EXPECT_EQ(PlayerPrefsFile::GetInt("room_playerSkin"), 1);
     EXPECT_EQ(PlayerPrefsFile::GetString("room_version"), "1.0;1.2");
-    EXPECT_EQ(Run::numLives, 2);  // the run was not loaded again
+    EXPECT_EQ(Run::NumLives(), 2);  // the run was not loaded again
 
     Text* status = screen->statusSaved.Get();
     ASSERT_NE(status, nullptr);
@@ -371,25 +371,25 @@ TEST_F(ReturningStartScreenTest, StartButtonStampsCountsSavesAndLoadsTheLevel) {
     LoadStartScreen();
     Time::unscaledTime = 250.7f;
     Child("Start").GetComponent<Button>()->Press();
-    EXPECT_EQ(Run::markStartTime, 250);
+    EXPECT_EQ(Run::MarkStartTime(), 250);
     Restart();
     EXPECT_EQ(PlayerPrefsFile::GetInt("room_countStart"), 1);
     Step();
     EXPECT_EQ(loadedScenes, (std::vector<std::string>{"room_start", "room_level"}));
-    EXPECT_EQ(Run::gameMode, "room");
+    EXPECT_EQ(Run::GameMode(), "room");
 }
 
 TEST_F(ReturningStartScreenTest, MainMenuButtonLeavesTheRunInTheSave) {
     ActiveRun();
-    Player::idLastWeapon = "ak";
+    Player::IdLastWeapon() = "ak";
     LoadStartScreen();
     Child("Main Menu").GetComponent<Button>()->Press();
-    EXPECT_EQ(Run::gameMode, Run::NONE);
-    EXPECT_EQ(Player::currentHealth, 0);
+    EXPECT_EQ(Run::GameMode(), Run::NONE);
+    EXPECT_EQ(Player::CurrentHealth(), 0);
     Step();
     EXPECT_EQ(loadedScenes, (std::vector<std::string>{"room_start", "main_menu"}));
     // The screen went with the old scene and saved on its way out.
-    EXPECT_EQ(Player::idLastWeapon, "");  // the weapons of the last level are forgotten
+    EXPECT_EQ(Player::IdLastWeapon(), "");  // the weapons of the last level are forgotten
     Restart();
     EXPECT_EQ(PlayerPrefsFile::GetInt("room_numOfLives"), 2);
 }
@@ -400,13 +400,13 @@ TEST_F(ReturningStartScreenTest, MainMenuWithAScreenOpensThatScreenNext) {
     GameObject* highscores = GameObject::Create("Highscores");
     const TypeInfo* type = TypeRegistry::Instance().Find("SettingsStartGame");
     ASSERT_TRUE(type->Call(*screen, "ExitMainMenu", MethodArg(static_cast<Object*>(highscores))));
-    EXPECT_EQ(ScreenMenu::screenNameDefault, "Highscores");
-    EXPECT_EQ(Run::gameMode, Run::NONE);
-    ScreenMenu::screenNameDefault.clear();
-    Run::gameMode = "room";
+    EXPECT_EQ(ScreenMenu::ScreenNameDefault(), "Highscores");
+    EXPECT_EQ(Run::GameMode(), Run::NONE);
+    ScreenMenu::ScreenNameDefault().clear();
+    Run::GameMode() = "room";
     ASSERT_TRUE(type->Call(*screen, "ExitMainMenu"));  // without a screen: the plain exit
-    EXPECT_EQ(ScreenMenu::screenNameDefault, "");
-    EXPECT_EQ(Run::gameMode, Run::NONE);
+    EXPECT_EQ(ScreenMenu::ScreenNameDefault(), "");
+    EXPECT_EQ(Run::GameMode(), Run::NONE);
 }
 
 TEST_F(StartScreenTest, StoreButtonsSwapTheStoreAndTheStartScreen) {
@@ -425,8 +425,8 @@ TEST_F(StartScreenTest, MissingStoreIsReportedAndTheRunStillLoads) {
     LoadStartScreen({}, "room_start", false);
     EXPECT_TRUE(
         log->Contains(LogLevel::Warning, "SettingsStartGame: no weapon store in the scene Canvas/Start Screen"));
-    EXPECT_EQ(Run::gameMode, "room");
-    EXPECT_EQ(Run::numLives, 3);
+    EXPECT_EQ(Run::GameMode(), "room");
+    EXPECT_EQ(Run::NumLives(), 3);
 }
 
 TEST_F(StartScreenTest, TheBarricadesStartScreenShowsTheSavedWallWholeNumbered) {
@@ -439,11 +439,11 @@ TEST_F(StartScreenTest, TheBarricadesStartScreenShowsTheSavedWallWholeNumbered) 
     for (const Case c : {Case{"", 100.0f, "100"}, Case{"37.5", 37.5f, "37"}, Case{"3x", 100.0f, "100"}}) {
         SCOPED_TRACE(c.saved);
         Restart();
-        Run::ResetStatics();
+        WorldState<RunProgress>() = {};
         if (*c.saved) PlayerPrefsFile::SetString("barricade_barricadeHealth", c.saved);
         LoadStartScreen({}, "barricade_start");
-        EXPECT_EQ(Run::gameMode, "barricade");
-        EXPECT_EQ(ZombieBarricade::currentHealth, c.health);
+        EXPECT_EQ(Run::GameMode(), "barricade");
+        EXPECT_EQ(ZombieBarricade::CurrentHealth(), c.health);
         EXPECT_EQ(TextOf("Barricade"), c.shown);
     }
 }

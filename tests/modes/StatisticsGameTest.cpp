@@ -12,7 +12,7 @@ namespace {
 using StatisticsGameTest = RunFixture;
 
 TEST_F(StatisticsGameTest, TwoLevelEndsAddTheRunKillsEachTime) {
-    SettingsStartGame::gameMode = "room";
+    SettingsStartGame::GameMode() = "room";
     PlayerPrefsFile::SetInt("statisticTotalKills", 100);
     SettingsStartGame::ResultGame(5, 10.0f, 0);
     SettingsStartGame::ResultGame(7, 10.0f, 0);
@@ -35,7 +35,7 @@ TEST_F(StatisticsGameTest, TotalTimeIsTheFirstStoredValuePlusRealSeconds) {
     Time::time = 30.5f;
     Time::timeScale = 0.5f;
     StatisticsGame::UpdateData(0, 0, 0);
-    EXPECT_EQ(StatisticsGame::lastTime, 1000);
+    EXPECT_EQ(StatisticsGame::LastTime(), 1000);
     EXPECT_EQ(StatisticsGame::GetTotalTime(), 1061);
     // The base is not read again once set, so time is not counted twice.
     Time::time = 40.0f;

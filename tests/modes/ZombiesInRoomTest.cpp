@@ -24,9 +24,9 @@ protected:
     }
     // A run of the room mode at `corridor` with `lives`.
     static void StartRun(int corridor, int lives) {
-        SettingsStartGame::gameMode = "room";
-        SettingsStartGame::currentCorridor = corridor;
-        SettingsStartGame::numLives = lives;
+        SettingsStartGame::GameMode() = "room";
+        SettingsStartGame::CurrentCorridor() = corridor;
+        SettingsStartGame::NumLives() = lives;
     }
     ZombiesInRoom& Room() const { return *GameObject::Find("Room")->GetComponent<ZombiesInRoom>(); }
     static json SpawnerData(int total, float periodAdd = 4.0f) {
@@ -59,15 +59,15 @@ TEST_F(ZombiesInRoomTest, RememberedZombiesAsText) {
     } cases[] = {{"", {}}, {"3,5", {3, 5}}, {"7", {7}}, {"3,,5", {3}}, {"3,", {3}}, {"2,x9,4", {2, 0, 4}}};
     for (const auto& c : cases) {
         ZombiesInRoom::setCurrentNum(c.text);
-        EXPECT_EQ(ZombiesInRoom::leftTotal, c.numbers) << c.text;
+        EXPECT_EQ(ZombiesInRoom::LeftTotal(), c.numbers) << c.text;
     }
-    ZombiesInRoom::leftTotal = {3, 5};
+    ZombiesInRoom::LeftTotal() = {3, 5};
     EXPECT_EQ(ZombiesInRoom::currentNum(), "3,5");
 }
 
 TEST_F(ZombiesInRoomTest, TheFirstRoomOfARunRestoresTheZombiesLeftAtTheLastDeath) {
     StartRun(0, 3);
-    ZombiesInRoom::leftTotal = {3, 5};
+    ZombiesInRoom::LeftTotal() = {3, 5};
     json room = RoomData();
     room["saveZombiesNum"] = true;
     Load({SpawnerData(10), SpawnerData(20)}, room);
@@ -100,10 +100,10 @@ TEST_F(ZombiesInRoomTest, AClearedRoomGoesToTheNextCorridorWithTheRoomsFigures) 
     Spawned()[0]->Die();
     Step(60 * 50);  // the check, five seconds of title delay and three of title
     EXPECT_EQ(loaded, "sandbox");
-    EXPECT_EQ(SettingsStartGame::currentCorridor, 3);
-    EXPECT_EQ(SettingsStartGame::kills, 1);
-    EXPECT_EQ(SettingsStartGame::scores, 120);
-    EXPECT_EQ(SettingsStartGame::allMoney, 34);
+    EXPECT_EQ(SettingsStartGame::CurrentCorridor(), 3);
+    EXPECT_EQ(SettingsStartGame::Kills(), 1);
+    EXPECT_EQ(SettingsStartGame::Scores(), 120);
+    EXPECT_EQ(SettingsStartGame::AllMoney(), 34);
     EXPECT_EQ(ZombiesInRoom::currentNum(), "");
 }
 
@@ -121,11 +121,11 @@ TEST_F(ZombiesInRoomTest, DeathWithLivesLeftReplaysAndRemembersTheZombies) {
     EXPECT_NE(loaded, "sandbox");
     Step(60);
     EXPECT_EQ(loaded, "sandbox");
-    EXPECT_EQ(SettingsStartGame::numLives, 1);
-    EXPECT_EQ(SettingsStartGame::gameMode, "room");
-    EXPECT_EQ(SettingsStartGame::currentCorridor, 4);
-    EXPECT_EQ(SettingsStartGame::scores, 0);  // the room's score is lost
-    EXPECT_EQ(SettingsStartGame::allMoney, 10);
+    EXPECT_EQ(SettingsStartGame::NumLives(), 1);
+    EXPECT_EQ(SettingsStartGame::GameMode(), "room");
+    EXPECT_EQ(SettingsStartGame::CurrentCorridor(), 4);
+    EXPECT_EQ(SettingsStartGame::Scores(), 0);  // the room's score is lost
+    EXPECT_EQ(SettingsStartGame::AllMoney(), 10);
     EXPECT_EQ(ZombiesInRoom::currentNum(), std::to_string(left0) + "," + std::to_string(left1));
 }
 
@@ -153,12 +153,12 @@ TEST_F(ZombiesInRoomTest, LosingFocusOrGoingToTheBackgroundHoldsALifeUntilThePla
     Load({SpawnerData(6)}, RoomData());
     GameObject& room = *GameObject::Find("Room");
     room.SendMessage("OnApplicationFocus", false);
-    EXPECT_EQ(SettingsStartGame::numLives, 2);
+    EXPECT_EQ(SettingsStartGame::NumLives(), 2);
     room.SendMessage("OnApplicationPause", true);
-    EXPECT_EQ(SettingsStartGame::numLives, 2);
+    EXPECT_EQ(SettingsStartGame::NumLives(), 2);
     room.SendMessage("OnApplicationFocus", true);
-    EXPECT_EQ(SettingsStartGame::numLives, 3);
-    EXPECT_FALSE(SettingsStartGame::pauseGame);
+    EXPECT_EQ(SettingsStartGame::NumLives(), 3);
+    EXPECT_FALSE(SettingsStartGame::PauseGame());
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ TEST_F(AddonInfoTest, DetailsAreTrimmedAndCommasBecomePoints) {
         {"deaths", "   ", ""},
     };
     for (const Case& c : cases) {
-        SendHighscores::addonInfoTemp.clear();
+        SendHighscores::AddonInfoTemp().clear();
         SendHighscores::AddonInfo(c.name, c.value);
-        EXPECT_EQ(SendHighscores::addonInfoTemp, c.expected) << "name '" << c.name << "' value '" << c.value << "'";
+        EXPECT_EQ(SendHighscores::AddonInfoTemp(), c.expected) << "name '" << c.name << "' value '" << c.value << "'";
     }
 }
 
@@ -36,7 +36,7 @@ TEST_F(AddonInfoTest, OtherFormsAppendInOrder) {
     SendHighscores::AddonInfo("kills", 7);
     SendHighscores::AddonInfo("speed", 1.5f);
     SendHighscores::AddonInfo("raw,text");
-    EXPECT_EQ(SendHighscores::addonInfoTemp, "time: 2 min. 5,kills: 7,speed: 1.5,raw,text");
+    EXPECT_EQ(SendHighscores::AddonInfoTemp(), "time: 2 min. 5,kills: 7,speed: 1.5,raw,text");
 }
 
 TEST_F(AddonInfoTest, GameOverHandsTheDetailsOnAndSumsThePlayingTime) {
@@ -44,34 +44,34 @@ TEST_F(AddonInfoTest, GameOverHandsTheDetailsOnAndSumsThePlayingTime) {
     SendHighscores::AddonInfo("mode", "rooms");
     SendHighscores::GameOver(450, 30, "afterRooms");
     EXPECT_EQ(Highscores::Scores(), 450);
-    EXPECT_EQ(SendHighscores::idForm, "afterRooms");
-    EXPECT_EQ(SendHighscores::addonInfo, "mode: rooms,");
-    EXPECT_TRUE(SendHighscores::addonInfoTemp.empty());
+    EXPECT_EQ(SendHighscores::IdForm(), "afterRooms");
+    EXPECT_EQ(SendHighscores::AddonInfo(), "mode: rooms,");
+    EXPECT_TRUE(SendHighscores::AddonInfoTemp().empty());
     EXPECT_EQ(PlayerPrefs::GetInt("highscoresTotalTime"), 130);
-    EXPECT_EQ(SendHighscores::timeGame, 130);
+    EXPECT_EQ(SendHighscores::TimeGame(), 130);
 }
 
 TEST_F(AddonInfoTest, ThePlayingTimeStopsAtTheLargestNumberInsteadOfWrapping) {
     PlayerPrefs::SetInt("highscoresTotalTime", std::numeric_limits<int>::max());
     SendHighscores::GameOver(450, 90, "afterRooms");
     EXPECT_EQ(PlayerPrefs::GetInt("highscoresTotalTime"), std::numeric_limits<int>::max());
-    EXPECT_EQ(SendHighscores::timeGame, std::numeric_limits<int>::max());
+    EXPECT_EQ(SendHighscores::TimeGame(), std::numeric_limits<int>::max());
 }
 
 TEST_F(AddonInfoTest, GameOverWithoutATimeMeasuresFromTheLastStart) {
-    SendHighscores::startTime = 3;
+    SendHighscores::StartTime() = 3;
     Step(250, 0.02f);  // 5 seconds
     SendHighscores::GameOver(10, "form");
-    EXPECT_EQ(SendHighscores::timeGame, 2);
-    EXPECT_EQ(SendHighscores::startTime, 5);
+    EXPECT_EQ(SendHighscores::TimeGame(), 2);
+    EXPECT_EQ(SendHighscores::StartTime(), 5);
 }
 
 TEST_F(AddonInfoTest, AFinishedRunsDetailsScoreAndTimeReachTheClient) {
     SendHighscores::AddonInfo("money", "1,5");
     SendHighscores::GameOver(99, 12, "form");
-    EXPECT_EQ(SendHighscores::addonInfo, "money: 1.5,");
+    EXPECT_EQ(SendHighscores::AddonInfo(), "money: 1.5,");
     EXPECT_EQ(Highscores::Scores(), 99);
-    EXPECT_EQ(SendHighscores::timeGame, 12);
+    EXPECT_EQ(SendHighscores::TimeGame(), 12);
 }
 
 TEST_F(AddonInfoTest, PreferencesSurviveASaveAndAReload) {

@@ -70,8 +70,8 @@ TEST_F(HighscoresListTest, TheOwnResultRowShowsOnlyWhenTheListLacksThePlayer) {
     List list = MakeList(*holder, "week", "rooms", 3);
     list.list->showOnLoad = true;
     Step();
-    Highscores::currentGameMode = "rooms";
-    Highscores::currentPlayerName = "Eve";
+    Highscores::CurrentGameMode() = "rooms";
+    Highscores::CurrentPlayerName() = "Eve";
     Highscores::SetScores(50);
     ASSERT_TRUE(Load(list));
     EXPECT_TRUE(list.ownRow.object->ActiveSelf());
@@ -79,7 +79,7 @@ TEST_F(HighscoresListTest, TheOwnResultRowShowsOnlyWhenTheListLacksThePlayer) {
     EXPECT_EQ(list.ownRow.row->scores->text, "50");
     EXPECT_TRUE(list.ownRow.row->mark->IsEnabled());
 
-    Highscores::currentPlayerName = "Ann";
+    Highscores::CurrentPlayerName() = "Ann";
     Highscores::SetScores(300);
     list.list->Show();
     EXPECT_FALSE(list.ownRow.object->ActiveSelf());
@@ -141,7 +141,7 @@ TEST_F(HighscoresListTest, LoadingAndErrorTextsFollowTheSystemLanguage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        Highscores::russian = true;
+        Highscores::Russian() = true;
         Application::SetSystemLanguage(c.language);
         GameObject* lists = GameObject::Create(std::string("Lists ") + c.language);
         List list = MakeList(*lists, "week", "rooms", 3);
@@ -157,11 +157,11 @@ TEST_F(HighscoresListTest, LoadingAndErrorTextsFollowTheSystemLanguage) {
     Application::SetSystemLanguage("German");
     MakeList(*GameObject::Create("German lists"), "day", "rooms", 3);
     Step();
-    EXPECT_FALSE(Highscores::russian);
+    EXPECT_FALSE(Highscores::Russian());
     Application::SetSystemLanguage("Russian");
     MakeList(*GameObject::Create("Russian lists"), "day", "rooms", 3);
     Step();
-    EXPECT_FALSE(Highscores::russian);
+    EXPECT_FALSE(Highscores::Russian());
 }
 
 TEST_F(HighscoresListTest, TabsOnOneObjectShowOneAtATime) {

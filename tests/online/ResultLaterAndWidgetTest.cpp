@@ -43,14 +43,14 @@ TEST_F(SendResultLaterTest, AKeptResultSurvivesARestartAndCanBeSubmittedThen) {
 
     // Another app run: memory is fresh, the save file is read again.
     PlayerPrefsFile::Reset();
-    SendHighscores::ResetStatics();
+    WorldState<PendingHighscore>() = {};
     Highscores::SetScores(0);
     SendResultLater* next = MakeLater();
     EXPECT_TRUE(next->buttonSend->GetGameObject().ActiveSelf());
     next->buttonSend->Press();
     EXPECT_EQ(Highscores::Scores(), 640);
-    EXPECT_EQ(SendHighscores::idForm, "afterCrowd");
-    EXPECT_EQ(SendHighscores::addonInfo, "mode: crowd,");
+    EXPECT_EQ(SendHighscores::IdForm(), "afterCrowd");
+    EXPECT_EQ(SendHighscores::AddonInfo(), "mode: crowd,");
     EXPECT_TRUE(submitScreen->ActiveSelf());
 
     next->buttonRemove->Press();
@@ -90,7 +90,7 @@ TEST_F(ListLastBestPlayersTest, NothingOnTheFirstVisitThenEachModeInTurn) {
     Visit(Url("highscores"));
     Step();
     EXPECT_EQ(GameObject::Find("Best players"), nullptr);
-    EXPECT_TRUE(ListLastBestPlayers::restart);
+    EXPECT_TRUE(ListLastBestPlayers::Restart());
 
     const char* expected[] = {"Ann", "Bob", "Ann"};
     for (const char* name : expected) {

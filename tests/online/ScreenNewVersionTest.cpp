@@ -51,14 +51,14 @@ TEST_F(ScreenNewVersionTest, ANewerVersionPausesTheGameUnderTheNotice) {
     Time::timeScale = 0.75f;
     Open();
     EXPECT_TRUE(log->Contains("1.4"));
-    ASSERT_TRUE(StepUntil([&] { return ScreenNewVersion::isShow; }));
+    ASSERT_TRUE(StepUntil([&] { return ScreenNewVersion::IsShow(); }));
     EXPECT_EQ(check->apkVersion, "1.5");
     EXPECT_EQ(check->apkURL, "https://downloads.example/deadhall-1.5.apk");
     EXPECT_TRUE(notice->ActiveSelf());
     EXPECT_EQ(notice->Parent()->Children().back().get(), notice);
     EXPECT_EQ(check->text->text, "1.5");
     EXPECT_EQ(Time::timeScale, 0.0f);
-    EXPECT_TRUE(AudioListener::pause);
+    EXPECT_TRUE(AudioListener::Pause());
 
     check->buttonOpenURL->Press();
     check->buttonOpenGoogle->Press();
@@ -68,7 +68,7 @@ TEST_F(ScreenNewVersionTest, ANewerVersionPausesTheGameUnderTheNotice) {
     check->buttonClose->Press();
     Step();
     EXPECT_FLOAT_EQ(Time::timeScale, 0.75f);
-    EXPECT_FALSE(AudioListener::pause);
+    EXPECT_FALSE(AudioListener::Pause());
     EXPECT_EQ(GameObject::Find("Version Notice"), nullptr);
     EXPECT_TRUE(Gone());
 }
@@ -79,7 +79,7 @@ TEST_F(ScreenNewVersionTest, TheSameOrAnOlderVersionShowsNothing) {
         Publish(version, "https://downloads.example/old.apk");
         Open();
         ASSERT_TRUE(StepUntil([&] { return Gone(); }));
-        EXPECT_FALSE(ScreenNewVersion::isShow);
+        EXPECT_FALSE(ScreenNewVersion::IsShow());
         EXPECT_EQ(Time::timeScale, 1.0f);
         // The service answers an empty body, which is not worth a log line.
         EXPECT_FALSE(log->Contains("ScreenNewVersion.error:"));
@@ -91,7 +91,7 @@ TEST_F(ScreenNewVersionTest, AnUnexpectedAnswerIsLoggedWithTheError) {
     Open();
     ASSERT_TRUE(StepUntil([&] { return Gone(); }));
     EXPECT_TRUE(log->Contains("ScreenNewVersion.error:HTTP 500\n<html>"));
-    EXPECT_FALSE(ScreenNewVersion::isShow);
+    EXPECT_FALSE(ScreenNewVersion::IsShow());
     EXPECT_EQ(Time::timeScale, 1.0f);
 }
 
@@ -99,14 +99,14 @@ TEST_F(ScreenNewVersionTest, AServerDownShowsNothing) {
     service.Stop();
     Open();
     ASSERT_TRUE(StepUntil([&] { return Gone(); }));
-    EXPECT_FALSE(ScreenNewVersion::isShow);
+    EXPECT_FALSE(ScreenNewVersion::IsShow());
     EXPECT_EQ(Time::timeScale, 1.0f);
 }
 
 TEST_F(ScreenNewVersionTest, AVersionWithoutAnAddressStillShows) {
     Publish("2.0", "");
     Open();
-    ASSERT_TRUE(StepUntil([&] { return ScreenNewVersion::isShow; }));
+    ASSERT_TRUE(StepUntil([&] { return ScreenNewVersion::IsShow(); }));
     EXPECT_EQ(check->apkVersion, "2.0");
     EXPECT_EQ(check->apkURL, "");
     check->OpenURL();
@@ -117,7 +117,7 @@ TEST_F(ScreenNewVersionTest, AVersionWithoutAnAddressStillShows) {
 TEST_F(ScreenNewVersionTest, TheSecondOpeningClosesAtOnceWithoutARequest) {
     Publish("1.5", "https://downloads.example/deadhall-1.5.apk");
     Open();
-    ASSERT_TRUE(StepUntil([&] { return ScreenNewVersion::isShow; }));
+    ASSERT_TRUE(StepUntil([&] { return ScreenNewVersion::IsShow(); }));
     check->Close();
     Step();
     service.Stop();  // a request now would fail and be logged

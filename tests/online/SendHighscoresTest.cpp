@@ -59,7 +59,7 @@ TEST_F(SendHighscoresTest, AnAcceptedResultOpensTheBestListWithThePlayersRowMark
     EXPECT_FALSE(form.send->interactable);
     EXPECT_TRUE(form.name->readOnly);
     EXPECT_TRUE(form.screenHighscores->ActiveSelf());
-    EXPECT_EQ(Highscores::currentGameMode, "rooms");
+    EXPECT_EQ(Highscores::CurrentGameMode(), "rooms");
     EXPECT_EQ(PlayerPrefs::GetString("currentPlayerName"), "Alice");
     const int playerId = PlayerPrefs::GetInt("highscoresPlayerID", -1);
     EXPECT_GE(playerId, 450);
@@ -136,7 +136,7 @@ TEST_F(SendHighscoresTest, AMissingCheckSecretIsLoggedAndTheResultRefused) {
 TEST_F(SendHighscoresTest, ServerDownShowsTheConnectionText) {
     for (const char* language : {"German", "Belarusian"}) {
         SCOPED_TRACE(language);
-        Highscores::russian = true;
+        Highscores::Russian() = true;
         Application::SetSystemLanguage(language);
         StartService();
         Form form = MakeForm("rooms", 450);
@@ -168,7 +168,7 @@ TEST_F(SendHighscoresTest, AnErrorPageIsNoAnswer) {
 TEST_F(SendHighscoresTest, AnotherFormsResultIsNotSent) {
     StartService();
     Form form = MakeForm("rooms", 450);
-    SendHighscores::idForm = "afterBarricade";
+    SendHighscores::IdForm() = "afterBarricade";
     form.name->SetText("Alice");
     form.form->SendResult();
     Step(5);

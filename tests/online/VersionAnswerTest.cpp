@@ -47,7 +47,7 @@ TEST_P(VersionAnswerTest, ShowsOnlyReadableVersionsAndOpensOnlyWellFormedWebAddr
     result.body = a.body;
     check->OnAnswer(result);
 
-    ASSERT_EQ(ScreenNewVersion::isShow, a.shown != nullptr);
+    ASSERT_EQ(ScreenNewVersion::IsShow(), a.shown != nullptr);
     if (!a.shown) {
         EXPECT_TRUE(log->Contains(LogLevel::Warning, "ScreenNewVersion.error:\n"));
         for (const LogMessage& m : log->Messages())

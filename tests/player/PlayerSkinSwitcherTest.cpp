@@ -21,7 +21,7 @@ protected:
 
 TEST_F(PlayerSkinSwitcherTest, EachLostLifeDressesTheNextLook) {
     for (const auto& [look, expected] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{5, 2}, std::pair{-1, 2}}) {
-        PlayerSkinSwitcher::current = look;
+        PlayerSkinSwitcher::Current() = look;
         GameObject* character = GameObject::Create("Player");
         character->SetActive(false);
         auto* head = GameObject::Create("Head", &character->GetTransform())->AddComponent<SpriteRenderer>();
@@ -45,7 +45,7 @@ TEST_F(PlayerSkinSwitcherTest, EachLostLifeDressesTheNextLook) {
         Step(1);
     }
     PlayerSkinSwitcher::SwitchSkin();
-    EXPECT_EQ(PlayerSkinSwitcher::current, 0);
+    EXPECT_EQ(PlayerSkinSwitcher::Current(), 0);
 }
 
 }  // namespace

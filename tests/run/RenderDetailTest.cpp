@@ -48,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(Tags, RenderDetailTest,
 
 TEST_F(RunFixture, EnableAllClearsTheDisabledTag) {
     RenderDetail::DisableAll();
-    EXPECT_EQ(RenderDetail::tagDisabled, "allDisabled");
+    EXPECT_EQ(RenderDetail::TagDisabled(), "allDisabled");
     RenderDetail::EnableAll();
-    EXPECT_EQ(RenderDetail::tagDisabled, "");
+    EXPECT_EQ(RenderDetail::TagDisabled(), "");
 }
 
 }  // namespace

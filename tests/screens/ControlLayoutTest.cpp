@@ -174,11 +174,11 @@ TEST_F(ControlLayoutTest, ResetPutsTheDesignBackAndTheNextLevelKeepsIt) {
 }
 
 TEST_F(ControlLayoutTest, TheEditorIsQuietAndGivesTheVolumeBack) {
-    AudioListener::volume = 0.7f;
+    AudioListener::Volume() = 0.7f;
     Load(true);
-    EXPECT_EQ(AudioListener::volume, 0.0f);
+    EXPECT_EQ(AudioListener::Volume(), 0.0f);
     Find("Canvas/Editor")->SetActive(false);
-    EXPECT_FLOAT_EQ(AudioListener::volume, 0.7f);
+    EXPECT_FLOAT_EQ(AudioListener::Volume(), 0.7f);
 }
 
 }  // namespace

@@ -78,14 +78,14 @@ TEST_F(HelpScreensTest, TutorialTurnsPagesAndWrapsToTheFirst) {
 TEST_F(HelpScreensTest, HelpScreensAreQuietAndNeverRaiseAZeroVolume) {
     const struct { float before; } cases[] = {{0.8f}, {0.0f}};
     for (const auto& c : cases) {
-        AudioListener::volume = c.before;
+        AudioListener::Volume() = c.before;
         GameObject* viewer = GameObject::Create("Tutorial");
         viewer->SetActive(false);
         viewer->AddComponent<HowToPlay>();
         viewer->SetActive(true);
-        EXPECT_EQ(AudioListener::volume, 0.0f);
+        EXPECT_EQ(AudioListener::Volume(), 0.0f);
         viewer->SetActive(false);
-        EXPECT_FLOAT_EQ(AudioListener::volume, c.before);
+        EXPECT_FLOAT_EQ(AudioListener::Volume(), c.before);
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(ModeHelpTest, TheDefaultModeIsShownFirstAndTheLastChoiceIsRemembered) {
     screen->SetActive(true);
     Step();
     auto modes = Modes(*screen);
-    EXPECT_EQ(GameModeHelp::selectedMode, "range");
+    EXPECT_EQ(GameModeHelp::SelectedMode(), "range");
     EXPECT_TRUE(modes[1]->title->GetGameObject().ActiveSelf());
     EXPECT_FALSE(modes[0]->title->GetGameObject().ActiveSelf());
     EXPECT_EQ(modes[1]->image->sprite.Get(), modes[1]->screenshot.Get());
@@ -131,7 +131,7 @@ TEST_F(ModeHelpTest, TheDefaultModeIsShownFirstAndTheLastChoiceIsRemembered) {
     GameObject* again = MakeScreen();
     again->SetActive(true);
     Step();
-    EXPECT_EQ(GameModeHelp::selectedMode, "room_start") << "the screen reopens on the mode last chosen";
+    EXPECT_EQ(GameModeHelp::SelectedMode(), "room_start") << "the screen reopens on the mode last chosen";
     EXPECT_TRUE(Modes(*again)[0]->title->GetGameObject().ActiveSelf());
     EXPECT_FALSE(Modes(*again)[1]->title->GetGameObject().ActiveSelf());
 }
@@ -141,7 +141,7 @@ TEST_F(ModeHelpTest, PlayLoadsOnlyTheSelectedModeAndNothingWithoutOne) {
     Modes(*screen)[1]->buttonShow->interactable = true;  // no default in this scene
     screen->SetActive(true);
     Step();
-    EXPECT_EQ(GameModeHelp::selectedMode, "");
+    EXPECT_EQ(GameModeHelp::SelectedMode(), "");
     Modes(*screen)[0]->buttonPlay->onClick.Invoke();
     Step();
     EXPECT_NE(GameObject::Find("Modes"), nullptr) << "nothing loads while no mode is chosen";
@@ -189,7 +189,7 @@ TEST_F(HelpScreensTest, FlakesFallSwayAndRestartAtTheTopAtANewPlace) {
 }
 
 TEST_F(HelpScreensTest, SnowfallCanBeSwitchedOffForTheRun) {
-    Showfall::enable = false;
+    Showfall::Enable() = false;
     GameObject* owner = GameObject::Create("Snow");
     owner->AddComponent<Showfall>();
     EXPECT_FALSE(owner->ActiveSelf());

@@ -106,11 +106,11 @@ TEST_F(MenusTest, ShowingAScreenHidesItsGroupAndBackReturns) {
     EXPECT_TRUE(main.IsActive());
     EXPECT_FALSE(options.IsActive());
 
-    ScreenMenu::screenNameDefault = "Options";
+    ScreenMenu::ScreenNameDefault() = "Options";
     main.Show();
     EXPECT_TRUE(options.IsActive());
     EXPECT_FALSE(main.IsActive());
-    EXPECT_EQ(ScreenMenu::screenNameDefault, "");
+    EXPECT_EQ(ScreenMenu::ScreenNameDefault(), "");
 }
 
 class PauseTest : public MenusTest {
@@ -140,14 +140,14 @@ TEST_F(PauseTest, PauseStopsTimeAndSoundAndTogglesTheObjects) {
     pauseScreen->SwitchPause();
     EXPECT_TRUE(pauseScreen->IsPaused());
     EXPECT_EQ(Time::timeScale, 0.0f);
-    EXPECT_TRUE(AudioListener::pause);
+    EXPECT_TRUE(AudioListener::Pause());
     EXPECT_TRUE(Object("Canvas/Paused").ActiveSelf());
     EXPECT_FALSE(Object("Canvas/Playing").ActiveSelf());
     EXPECT_TRUE(log->Contains("pause:300.400"));
 
     pauseScreen->SwitchPause();
     EXPECT_EQ(Time::timeScale, 1.0f);
-    EXPECT_FALSE(AudioListener::pause);
+    EXPECT_FALSE(AudioListener::Pause());
     EXPECT_FALSE(Object("Canvas/Paused").ActiveSelf());
     EXPECT_TRUE(Object("Canvas/Playing").ActiveSelf());
     EXPECT_TRUE(log->Contains("resume:300"));

@@ -90,7 +90,7 @@ TEST_F(SettingsGameTest, ControlStatesAreTheDefaultsOfMissingKeys) {
     EXPECT_EQ(RagdollPools(), std::make_pair(4, 4));
     EXPECT_FALSE(shellsToggle->IsOn());
     EXPECT_TRUE(damageToggle->IsOn());
-    EXPECT_FALSE(WeaponHands::shells);
+    EXPECT_FALSE(WeaponHands::Shells());
 }
 
 TEST_F(SettingsGameTest, NoRagdollsStillLeavesOneTestDummy) {
@@ -110,7 +110,7 @@ TEST_P(SettingsGameEffectsTest, BloodAndMeatFollowTheToggleButTheHitEffectLimitI
     PlayerPrefsFile::SetInt("maxRagdolls", 2);
     PlayerPrefsFile::SetBool("effectsHitBullet", GetParam().effectsOn);
     CreateScreen();
-    EXPECT_EQ(std::make_pair(Blood::max, Meat::max), GetParam().bloodAndMeat);
+    EXPECT_EQ(std::make_pair(Blood::Max(), Meat::Max()), GetParam().bloodAndMeat);
     EXPECT_EQ(effectsHits.effectsHitsMaterials[0].max, 40);
     EXPECT_EQ(effectsHits.effectsHitsMaterials[1].max, 1);
     EXPECT_EQ(WeaponCartridge::effectsHitIsEnabled(), GetParam().effectsOn);
@@ -122,15 +122,15 @@ INSTANTIATE_TEST_SUITE_P(Toggle, SettingsGameEffectsTest,
 TEST_F(SettingsGameTest, SaveButtonStoresAndAppliesChangedToggles) {
     CreateScreen();
     EXPECT_TRUE(DamageSetting::IsOn());
-    EXPECT_FALSE(AudioListener::pause);
-    EXPECT_EQ(RenderDetail::tagDisabled, "");
+    EXPECT_FALSE(AudioListener::Pause());
+    EXPECT_EQ(RenderDetail::TagDisabled(), "");
     damageToggle->SetIsOn(false);
     soundToggle->SetIsOn(false);
     detailToggle->SetIsOn(false);
     saveButton->Press();
     EXPECT_FALSE(DamageSetting::IsOn());
-    EXPECT_TRUE(AudioListener::pause);
-    EXPECT_EQ(RenderDetail::tagDisabled, "allDisabled");
+    EXPECT_TRUE(AudioListener::Pause());
+    EXPECT_EQ(RenderDetail::TagDisabled(), "allDisabled");
     PlayerPrefsFile::Reset();
     EXPECT_FALSE(PlayerPrefsFile::GetBool("damage", true));
     EXPECT_FALSE(PlayerPrefsFile::GetBool("playSound", true));
@@ -139,8 +139,8 @@ TEST_F(SettingsGameTest, SaveButtonStoresAndAppliesChangedToggles) {
     soundToggle->SetIsOn(true);
     detailToggle->SetIsOn(true);
     saveButton->Press();
-    EXPECT_FALSE(AudioListener::pause);
-    EXPECT_EQ(RenderDetail::tagDisabled, "");
+    EXPECT_FALSE(AudioListener::Pause());
+    EXPECT_EQ(RenderDetail::TagDisabled(), "");
 }
 
 TEST_F(SettingsGameTest, ScreenWithoutSaveButtonAppliesNothing) {
@@ -148,7 +148,7 @@ TEST_F(SettingsGameTest, ScreenWithoutSaveButtonAppliesNothing) {
     const auto pools = RagdollPools();
     CreateScreen(false);
     EXPECT_EQ(RagdollPools(), pools);
-    EXPECT_FALSE(AudioListener::pause);
+    EXPECT_FALSE(AudioListener::Pause());
 }
 
 TEST_F(SettingsGameTest, RagdollTextThatIsNoNumberCountsAsNone) {

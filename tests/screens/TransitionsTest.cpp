@@ -67,13 +67,13 @@ TEST_F(TransitionsTest, SwitcherShowingAllButOnePanel) {
 }
 
 TEST_F(TransitionsTest, SwitcherTakesTheSharedDefaultName) {
-    SwitchUI::nameDefault = "B";
+    SwitchUI::NameDefault() = "B";
     json switcher = {{"type", "SwitchUI"}, {"list", json::array({"Canvas/A", "Canvas/B"})}};
     Load(json::array({UiObject("A"), UiObject("B"), UiObject("Switch", json::array({switcher}))}));
     Step();
     EXPECT_FALSE(Active("Canvas/A"));
     EXPECT_TRUE(Active("Canvas/B"));
-    EXPECT_EQ(SwitchUI::nameDefault, "");
+    EXPECT_EQ(SwitchUI::NameDefault(), "");
 }
 
 TEST_F(TransitionsTest, StartTitlePutsTheNumberFirstAndHidesAfterItsTime) {
@@ -264,10 +264,10 @@ TEST_F(TransitionsTest, FadesTellTheirListenersAndIgnoreAnotherAskersExit) {
     ASSERT_EQ(ear.heard, std::vector<std::string>{"in:"});
     EXPECT_FALSE(Active("Canvas/Fade"));
 
-    ScreenApperance& screen = *ScreenApperance::main;
+    ScreenApperance& screen = *ScreenApperance::Main();
     screen.PlayExit("Door A");
     screen.PlayExit("Door B");
-    EXPECT_EQ(ScreenApperance::nameObject, "Door A");
+    EXPECT_EQ(ScreenApperance::NameObject(), "Door A");
     Step(30);
     ASSERT_GE(ear.heard.size(), 3u);
     EXPECT_EQ(ear.heard[1], "out:Door A");

@@ -243,7 +243,7 @@ TEST_F(FireballTest, FireballOnTheFloorFlaresOutAtOnce) {
     Fire(15);
     EXPECT_EQ(GameObject::Find("Fire"), nullptr);
     bool any = false;
-    for (const auto& f : WeaponFireRocket::onStage) any = any || f;
+    for (const auto& f : WeaponFireRocket::OnStage()) any = any || f;
     EXPECT_FALSE(any);
 }
 

@@ -73,7 +73,7 @@ void BotPlayer::Frame(std::vector<InputEvent>& out) {
     releaseNext.clear();
     ++sinceKick;
     ++sinceUse;
-    Player* player = Player::onStage.Get();
+    Player* player = Player::OnStage().Get();
     const Camera* camera = Camera::Main();
     if (!player || player->isDead || !player->IsActiveAndEnabled() || !camera) {
         StopFiring(out);
@@ -93,7 +93,7 @@ void BotPlayer::Fight(const Player& player, const ZombieInHome& zombie, std::vec
     const Vector3 aim = AimPoint(zombie);
     const Vector3 screen = Camera::Main()->WorldToScreenPoint(aim);
     cursor = {screen.x, screen.y};
-    const WeaponHands* weapon = player.currentWeapon.Get();
+    const WeaponHands* weapon = player.CurrentWeapon();
     if (weapon && weapon->Magazine() == 0 && !weapon->stateReload) Tap("R", out);
     if (std::fabs(aim.x - player.GetTransform().Position().x) < kickReach && sinceKick > kickPause) {
         sinceKick = 0;

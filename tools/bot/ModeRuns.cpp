@@ -54,7 +54,7 @@ void ModeRuns::OnSceneLoaded(const std::string& name) {
         inLevel = true;
         // Past the last room the mode plays its last scene again, ever harder: each such
         // corridor is a level of its own in the table.
-        const int level = SettingsStartGame::currentCorridor + 1;
+        const int level = SettingsStartGame::CurrentCorridor() + 1;
         const bool repeated = level > std::atoi(name.substr(mode.size() + 1).c_str());
         current = LevelRecord{run, repeated ? name + "@" + std::to_string(level) : name};
         levelStart = Time::time;
@@ -63,7 +63,7 @@ void ModeRuns::OnSceneLoaded(const std::string& name) {
     }
     if (name == mode + "_start") {
         ReadPrices();
-        if (runActive && SettingsStartGame::gameMode == SettingsStartGame::NONE) runActive = false;
+        if (runActive && SettingsStartGame::GameMode() == SettingsStartGame::NONE) runActive = false;
         if (!runActive && run >= limits.runs) {
             done = true;
             return;
@@ -72,7 +72,7 @@ void ModeRuns::OnSceneLoaded(const std::string& name) {
         return;
     }
     // Any other screen after a fight (the result, the main menu): the run is over.
-    if (runActive && SettingsStartGame::gameMode == SettingsStartGame::NONE) {
+    if (runActive && SettingsStartGame::GameMode() == SettingsStartGame::NONE) {
         runActive = false;
         if (StoreWeapons::Money() == 0) log.SetBalanceResetsWithRun();
         if (run >= limits.runs) done = true;
@@ -93,7 +93,7 @@ void ModeRuns::Tick() {
     if (startInFrames >= 0 && startInFrames-- == 0) PressStart();
     if (reopenInFrames >= 0 && reopenInFrames-- == 0) World::Current().RequestSceneLoad(mode + "_start");
     if (!inLevel) return;
-    if (const Player* player = Player::onStage.Get()) {
+    if (const Player* player = Player::OnStage().Get()) {
         moneySeen = std::max(moneySeen, player->moneyHits());
         if (player->isDead) current.died = true;
     }

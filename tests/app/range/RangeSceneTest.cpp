@@ -23,7 +23,7 @@ protected:
         GameFixture::SetUp();
         ASSERT_TRUE(world->LoadScene("range"));
         Step(30);
-        ASSERT_NE(Player::onStage.Get(), nullptr);
+        ASSERT_NE(Player::OnStage().Get(), nullptr);
     }
     static bool Shown(const std::string& path) { return Object(path).ActiveInHierarchy(); }
     static bool Marked(int row) {
@@ -35,7 +35,7 @@ protected:
 // The board names every weapon by its key, in the order the keys take them, and marks the
 // one in hand.
 TEST_F(RangeSceneTest, TheBoardNamesTheWeaponsByTheirKeysAndMarksTheOneInHand) {
-    const Player& player = *Player::onStage;
+    const Player& player = *Player::OnStage();
     ASSERT_EQ(player.weapons.size(), 8u);
     for (int key = 1; key <= 8; ++key) {
         SCOPED_TRACE(key);
@@ -46,7 +46,7 @@ TEST_F(RangeSceneTest, TheBoardNamesTheWeaponsByTheirKeysAndMarksTheOneInHand) {
         Step();
         Input::Enqueue({InputEventKind::KeyUp, 0, {}, std::to_string(key)});
         Step(60);
-        EXPECT_EQ(player.currentWeapon, player.weapons[static_cast<std::size_t>(key - 1)]);
+        EXPECT_EQ(player.CurrentWeapon(), player.weapons[static_cast<std::size_t>(key - 1)].Get());
         for (int other = 1; other <= 8; ++other) EXPECT_EQ(Marked(other), other == key) << "row " << other;
     }
     EXPECT_EQ(TextOf(rangeLegend + std::string("/Row 7/Name")), "Огнемёт");
@@ -56,18 +56,18 @@ TEST_F(RangeSceneTest, TheBoardNamesTheWeaponsByTheirKeysAndMarksTheOneInHand) {
 // or the way out to the main menu.
 TEST_F(RangeSceneTest, AfterDyingThePlayerCanStartAgainOrLeave) {
     EXPECT_FALSE(Shown(rangeDeath));
-    Player::onStage->Death();
+    Player::OnStage()->Death();
     Step(120);
     ASSERT_TRUE(Shown(rangeDeath));
     Press(std::string(rangeDeath) + "/Frame/Again");
     Step(30);
     EXPECT_EQ(World::Current().ActiveScene().Name(), "range");
     EXPECT_EQ(scenes.size(), 2u);
-    ASSERT_NE(Player::onStage.Get(), nullptr);
-    EXPECT_FALSE(Player::onStage->isDead);
+    ASSERT_NE(Player::OnStage().Get(), nullptr);
+    EXPECT_FALSE(Player::OnStage()->isDead);
     EXPECT_FALSE(Shown(rangeDeath));
 
-    Player::onStage->Death();
+    Player::OnStage()->Death();
     Step(120);
     Press(std::string(rangeDeath) + "/Frame/Leave");
     Step(2);

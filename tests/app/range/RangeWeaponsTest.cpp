@@ -75,10 +75,10 @@ class EveryWeaponClass : public RangeWeaponsTest, public ::testing::WithParamInt
 TEST_P(EveryWeaponClass, ScriptedInputKillsTheWalker) {
     const std::string weapon = GetParam();
     Replay(weapon, 900);
-    const Player* player = Player::onStage.Get();
+    const Player* player = Player::OnStage().Get();
     ASSERT_NE(player, nullptr);
-    ASSERT_TRUE(player->currentWeapon);
-    EXPECT_EQ(player->currentWeapon->ID, weapon);
+    ASSERT_NE(player->CurrentWeapon(), nullptr);
+    EXPECT_EQ(player->CurrentWeapon()->ID, weapon);
     EXPECT_TRUE(zombie->isDead) << weapon << " did not kill the walker";
     EXPECT_FALSE(player->isDead);
     EXPECT_GT(player->moneyHits(), 0.0f) << "hits earn money";
@@ -89,7 +89,7 @@ TEST_P(EveryWeaponClass, ScriptedInputKillsTheWalker) {
 TEST_F(RangeWeaponsTest, TheFlamethrowerThrowsOneUnbrokenStream) {
     Replay("flamer", 100);  // a second of fire
     std::vector<const WeaponFireRocket*> flying;
-    for (const Ref<WeaponFireRocket>& gob : WeaponFireRocket::onStage)
+    for (const Ref<WeaponFireRocket>& gob : WeaponFireRocket::OnStage())
         if (gob && gob->GetGameObject().Name() == "Fire") flying.push_back(gob.Get());
     ASSERT_GE(flying.size(), 4u);  // the walker 7 m away stops the jet short
     std::ranges::sort(flying, [](const auto* a, const auto* b) {
@@ -111,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Range, EveryWeaponClass,
 
 TEST_F(RangeWeaponsTest, StrikesKillThePlayerAndTheListenerHearsOnce) {
     int deaths = 0;
-    Player::listenersDeath = [&deaths] { ++deaths; };
-    const Player* player = Player::onStage.Get();
+    Player::ListenersDeath() = [&deaths] { ++deaths; };
+    const Player* player = Player::OnStage().Get();
     ASSERT_NE(player, nullptr);
     int struckFrames = 0;
     int lastHealth = player->health;
@@ -126,11 +126,11 @@ TEST_F(RangeWeaponsTest, StrikesKillThePlayerAndTheListenerHearsOnce) {
     Step(600, 1.0f / 60.0f);  // the walker eats on
     EXPECT_EQ(deaths, 1);
     EXPECT_FALSE(player->canvas->GetGameObject().ActiveSelf()) << "the controls go with the player";
-    EXPECT_EQ(Player::idLastWeaponMain, "");
+    EXPECT_EQ(Player::IdLastWeaponMain(), "");
 }
 
 TEST_F(RangeWeaponsTest, KickReachesTheAttackingWalker) {
-    Player* player = Player::onStage.Get();
+    Player* player = Player::OnStage().Get();
     ASSERT_NE(player, nullptr);
     PlayerMove* move = player->mover.Get();
     ASSERT_NE(move, nullptr);

@@ -51,11 +51,11 @@ protected:
 TEST_F(BuyingLivesTest, ButtonsBeyondTheLivesHeldStayShut) {
     LoadClearingStart(1, 500);
     Step();
-    ASSERT_EQ(SettingsStartGame::numLives, 1);
+    ASSERT_EQ(SettingsStartGame::NumLives(), 1);
     EXPECT_TRUE(Life("Buy Life").button->interactable);
     EXPECT_TRUE(Life("Buy Life 2").button->interactable);
     EXPECT_FALSE(Life("Buy Life 3").button->interactable);
-    EXPECT_EQ(BuyingLives::numButtons, 3);
+    EXPECT_EQ(BuyingLives::NumButtons(), 3);
 }
 
 TEST_F(BuyingLivesTest, ALifeIsPaidOnceAndRefusedWhenTheMoneyRunsOut) {
@@ -64,14 +64,14 @@ TEST_F(BuyingLivesTest, ALifeIsPaidOnceAndRefusedWhenTheMoneyRunsOut) {
     BuyingLives& first = Life("Buy Life");
     BuyingLives& second = Life("Buy Life 2");
     Press("Canvas/Start Screen/Buy Life");
-    EXPECT_EQ(SettingsStartGame::numLives, 2);
+    EXPECT_EQ(SettingsStartGame::NumLives(), 2);
     EXPECT_EQ(PlayerPrefsFile::GetInt("clearing_numOfLives"), 2);
     EXPECT_EQ(StoreWeapons::Money(), 100);
     EXPECT_FALSE(first.button->IsEnabled());
     EXPECT_FALSE(Object("Canvas/Start Screen/Buy Life/Cost").ActiveSelf());
 
     Press("Canvas/Start Screen/Buy Life 2");
-    EXPECT_EQ(SettingsStartGame::numLives, 2);
+    EXPECT_EQ(SettingsStartGame::NumLives(), 2);
     EXPECT_EQ(StoreWeapons::Money(), 100);
     EXPECT_FALSE(second.button->interactable);
 }

@@ -30,7 +30,7 @@ protected:
         overlay = FindObjectOfType<SelectWeapons>(true);
         ASSERT_NE(overlay, nullptr);
         Step();
-        player = Player::onStage.Get();
+        player = Player::OnStage().Get();
         ASSERT_NE(player, nullptr);
     }
     static WeaponElementList& Entry(const std::string& name) {
@@ -60,17 +60,17 @@ TEST_F(SelectWeaponsTest, HiddenUntilShownAndListedInSortingOrder) {
 TEST_F(SelectWeaponsTest, ShowingStopsTheLevelAndClosingHandsTheChoiceToThePlayer) {
     LoadRange();
     Time::timeScale = 1.0f;
-    AudioListener::pause = false;
+    AudioListener::Pause() = false;
     Press("Canvas/Weapons");
     ASSERT_TRUE(overlay->GetGameObject().ActiveSelf());
     EXPECT_EQ(Time::timeScale, 0.0f);
-    EXPECT_TRUE(AudioListener::pause);
+    EXPECT_TRUE(AudioListener::Pause());
     EXPECT_TRUE(log->Contains("asd.Show()"));
 
     Choose("Rifle", false);
     Press("Canvas/Choice/Frame/Close");
     EXPECT_EQ(Time::timeScale, 1.0f);
-    EXPECT_FALSE(AudioListener::pause);
+    EXPECT_FALSE(AudioListener::Pause());
     EXPECT_FALSE(overlay->GetGameObject().ActiveSelf());
     ASSERT_TRUE(player->mainWeapon && player->backupWeapon);
     EXPECT_EQ(player->mainWeapon->ID, "pistol");
@@ -80,11 +80,11 @@ TEST_F(SelectWeaponsTest, ShowingStopsTheLevelAndClosingHandsTheChoiceToThePlaye
 TEST_F(SelectWeaponsTest, AnAlreadyStoppedLevelStaysStopped) {
     LoadRange();
     Time::timeScale = 0.0f;
-    AudioListener::pause = true;
+    AudioListener::Pause() = true;
     overlay->Show();
     overlay->Close();
     EXPECT_EQ(Time::timeScale, 0.0f);
-    EXPECT_TRUE(AudioListener::pause);
+    EXPECT_TRUE(AudioListener::Pause());
 }
 
 TEST_F(SelectWeaponsTest, ChoosingTheBackupAsMainSwapsAndMarksThem) {

@@ -20,7 +20,7 @@ TEST_F(StoreFixture, BalanceAndPurchasesSurviveARestart) {
 
     // A new process: nothing in memory, the save file on disk.
     PlayerPrefsFile::Reset();
-    StoreWeapons::ResetStatics();
+    WorldState<StoreSelection>() = StoreSelection();
     LoadStore();
     EXPECT_EQ(store->GetMoney(), "$725");
     EXPECT_TRUE(Cell("Shotgun").isBuyed);
@@ -52,17 +52,17 @@ TEST_F(StoreFixture, GameOverWithWeaponResetForgetsPurchasesAndBalance) {
     Step();
     Choose("Shotgun", true);
     ASSERT_TRUE(store->IsBuyed("shotgun"));
-    SettingsStartGame::gameMode = "room";
-    SettingsStartGame::numLives = 1;
+    SettingsStartGame::GameMode() = "room";
+    SettingsStartGame::NumLives() = 1;
 
     SettingsStartGame::GameOver(true, true);
     EXPECT_EQ(StoreWeapons::Money(), 0);
-    EXPECT_EQ(StoreWeapons::mainWeapon, "");
+    EXPECT_EQ(StoreWeapons::MainWeapon(), "");
     EXPECT_FALSE(PlayerPrefsFile::HasKey("shotgun"));
     EXPECT_FALSE(PlayerPrefsFile::HasKey("money"));
 
     PlayerPrefsFile::Reset();
-    StoreWeapons::ResetStatics();
+    WorldState<StoreSelection>() = StoreSelection();
     LoadStore();
     EXPECT_FALSE(Cell("Shotgun").isBuyed);
     EXPECT_EQ(store->GetMoney(), "$0");
@@ -73,7 +73,7 @@ TEST_F(StoreFixture, GameOverWithoutWeaponResetKeepsThem) {
     LoadStore();
     Step();
     Choose("Shotgun", true);
-    SettingsStartGame::gameMode = "room";
+    SettingsStartGame::GameMode() = "room";
     SettingsStartGame::GameOver(false);
     EXPECT_EQ(StoreWeapons::Money(), 825);
     EXPECT_TRUE(store->IsBuyed("shotgun"));

@@ -22,7 +22,7 @@ protected:
 TEST_F(StoreLivesTest, OnlyButtonsAboveTheLivesHeldAreOpen) {
     LoadStore();
     Step();
-    ASSERT_EQ(SettingsStartGame::numLives, 3);
+    ASSERT_EQ(SettingsStartGame::NumLives(), 3);
     EXPECT_FALSE(Life(2).interactable);
     EXPECT_FALSE(Life(3).interactable);
     EXPECT_TRUE(Life(4).interactable);
@@ -37,7 +37,7 @@ TEST_F(StoreLivesTest, BuyingALifeAddsItToTheRun) {
     EXPECT_TRUE(Object("Canvas/Lives Store").ActiveSelf());
     EXPECT_EQ(Text("Canvas/Lives Store/Frame/Money"), "$600");
     Press("Canvas/Lives Store/Frame/Life 4");
-    EXPECT_EQ(SettingsStartGame::numLives, 4);
+    EXPECT_EQ(SettingsStartGame::NumLives(), 4);
     EXPECT_EQ(PlayerPrefsFile::GetInt("room_numOfLives"), 4);
     EXPECT_EQ(StoreWeapons::Money(), 100);
     EXPECT_FALSE(Life(4).IsEnabled());
@@ -51,7 +51,7 @@ TEST_F(StoreLivesTest, TooLittleMoneyShutsEveryButton) {
     Step();
     Press("Canvas/Start Screen/Buy Lives");
     Press("Canvas/Lives Store/Frame/Life 5");
-    EXPECT_EQ(SettingsStartGame::numLives, 3);
+    EXPECT_EQ(SettingsStartGame::NumLives(), 3);
     EXPECT_EQ(StoreWeapons::Money(), 499);
     for (int n = 2; n <= 5; ++n) EXPECT_FALSE(Life(n).interactable) << n;
 }

@@ -90,14 +90,14 @@ TEST_F(StoreFixture, TooLittleMoneyBlocksTheCellAndKeepsTheSelection) {
 
 TEST_F(StoreFixture, RemovedWeaponsAreNotSold) {
     LoadStore();
-    const std::size_t sold = StoreWeapons::keysWeapons.size();
-    ASSERT_EQ(std::count(StoreWeapons::keysWeapons.begin(), StoreWeapons::keysWeapons.end(), "axe"), 1);
+    const std::size_t sold = StoreWeapons::KeysWeapons().size();
+    ASSERT_EQ(std::count(StoreWeapons::KeysWeapons().begin(), StoreWeapons::KeysWeapons().end(), "axe"), 1);
 
     LoadStore([](nlohmann::json& s) { s["disabledWeapons"] = {"Canvas/Weapon Store/View/Grid/Axe"}; });
     Step();
     EXPECT_EQ(FindByPath("Canvas/Weapon Store/View/Grid/Axe"), nullptr);
-    EXPECT_EQ(std::count(StoreWeapons::keysWeapons.begin(), StoreWeapons::keysWeapons.end(), "axe"), 0);
-    EXPECT_EQ(StoreWeapons::keysWeapons.size(), sold - 1);
+    EXPECT_EQ(std::count(StoreWeapons::KeysWeapons().begin(), StoreWeapons::KeysWeapons().end(), "axe"), 0);
+    EXPECT_EQ(StoreWeapons::KeysWeapons().size(), sold - 1);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ TEST_F(WeaponSelectionTest, BackupChosenAsMainSwapsThem) {
     Choose("Deagle", true);
     EXPECT_EQ(store->SelectedMain(), "deagle");
     EXPECT_EQ(store->SelectedBackup(), "pistol");
-    EXPECT_EQ(StoreWeapons::mainWeapon, "deagle");
-    EXPECT_EQ(StoreWeapons::backupWeapon, "pistol");
+    EXPECT_EQ(StoreWeapons::MainWeapon(), "deagle");
+    EXPECT_EQ(StoreWeapons::BackupWeapon(), "pistol");
 }
 
 TEST_F(WeaponSelectionTest, MainChosenAsMainChangesNothing) {
@@ -100,12 +100,12 @@ TEST_F(StoreFixture, AnotherStoreClearsTheSelectionAndLoadsItsOwnBalance) {
     LoadStore();
     Step();
     Choose("Pistol", false);
-    ASSERT_EQ(StoreWeapons::backupWeapon, "pistol");
+    ASSERT_EQ(StoreWeapons::BackupWeapon(), "pistol");
 
     LoadStore([](nlohmann::json& s) { s["idStore"] = "crowd"; });
     EXPECT_EQ(store->GetMoney(), "$40");
-    EXPECT_EQ(StoreWeapons::mainWeapon, "");
-    EXPECT_EQ(StoreWeapons::backupWeapon, "");
+    EXPECT_EQ(StoreWeapons::MainWeapon(), "");
+    EXPECT_EQ(StoreWeapons::BackupWeapon(), "");
 
     LoadStore();
     EXPECT_EQ(store->GetMoney(), "$700");

@@ -22,7 +22,7 @@ int DropsInUse() {
 }
 
 TEST_F(PlayerEatenTest, AWalkerThatKillsTheShippedPlayerEatsHimBleedingToTheEatingSound) {
-    Player::currentHealth = 1;  // one strike from death
+    Player::CurrentHealth() = 1;  // one strike from death
     LoadWithPlayer({{"walker", {2.5f, 0}}}, {0, 0});
     ASSERT_NE(player, nullptr);
     AreaDamage* eaten = player->areaEathDeath.Get();

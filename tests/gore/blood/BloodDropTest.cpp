@@ -53,7 +53,7 @@ TEST_P(SplatCrowdTest, AtMostTwoSplatsLieCloseTogether) {
     }
     EXPECT_EQ(splats, GetParam().splats);
     EXPECT_EQ(gone, GetParam().gone);
-    EXPECT_EQ(Blood::dropsScene.size(), 3u);
+    EXPECT_EQ(Blood::DropsScene().size(), 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Spacings, SplatCrowdTest, ::testing::Values(CrowdCase{0.2f, 2, 1}, CrowdCase{3.0f, 3, 0}));
@@ -122,7 +122,7 @@ TEST_F(BloodDropTest, MeatTumblesLandsAndSlidesToRest) {
     Step(60, 0.02f);
     EXPECT_FALSE(meat->IsEnabled());
     EXPECT_LE(meat->timeSlideOnFloor, 0.0f);
-    EXPECT_EQ(Meat::currentSprite, 1);
+    EXPECT_EQ(Meat::CurrentSprite(), 1);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 class BloodPoolTest : public BloodFixture {};
 
 TEST_F(BloodPoolTest, PoolNeverGrowsAndReusesTheNextSlotWhenAllAreInUse) {
-    Blood::max = 4;
+    Blood::Max() = 4;
     Blood* source = MakeDropTemplate();
     std::set<BloodBase*> handed;
     std::vector<BloodBase*> order;
@@ -31,12 +31,12 @@ TEST_F(BloodPoolTest, PoolNeverGrowsAndReusesTheNextSlotWhenAllAreInUse) {
     EXPECT_EQ(fifth, order[0]);
     BloodBase* sixth = SourceOfBlood::GetDropsList(*source);
     EXPECT_EQ(sixth, order[1]);
-    EXPECT_EQ(Blood::listDrops.size(), 4u);
+    EXPECT_EQ(Blood::ListDrops().size(), 4u);
     EXPECT_EQ(FindObjectsOfType<Blood>(true).size(), 5u);  // template + pool
 }
 
 TEST_F(BloodPoolTest, FreeParticleIsPreferredOverTheOneInUse) {
-    Blood::max = 3;
+    Blood::Max() = 3;
     Blood* source = MakeDropTemplate();
     BloodBase* a = SourceOfBlood::GetDropsList(*source);
     BloodBase* b = SourceOfBlood::GetDropsList(*source);
@@ -48,16 +48,16 @@ TEST_F(BloodPoolTest, FreeParticleIsPreferredOverTheOneInUse) {
 }
 
 TEST_F(BloodPoolTest, EmptyLimitHandsOutNothing) {
-    Blood::max = 0;
+    Blood::Max() = 0;
     Blood* source = MakeDropTemplate();
     EXPECT_EQ(SourceOfBlood::GetDropsList(*source), nullptr);
-    EXPECT_TRUE(Blood::listDrops.empty());
+    EXPECT_TRUE(Blood::ListDrops().empty());
     EXPECT_EQ(FindObjectsOfType<Blood>(true).size(), 1u);
 }
 
 TEST_F(BloodPoolTest, KindsKeepTheirOwnPools) {
-    Blood::max = 2;
-    Meat::max = 5;
+    Blood::Max() = 2;
+    Meat::Max() = 5;
     Blood* drop = MakeDropTemplate();
     GameObject* chunk = GameObject::Create("Chunk");
     chunk->AddComponent<SpriteRenderer>();
@@ -71,24 +71,24 @@ TEST_F(BloodPoolTest, KindsKeepTheirOwnPools) {
 }
 
 TEST_F(BloodPoolTest, DestroyedDropForgetsThePool) {
-    Blood::max = 2;
+    Blood::Max() = 2;
     Blood* source = MakeDropTemplate();
     ASSERT_NE(SourceOfBlood::GetDropsList(*source), nullptr);
     BloodBase* second = SourceOfBlood::GetDropsList(*source);
     ASSERT_NE(second, nullptr);
     Destroy(&second->GetGameObject());
     Step(1);
-    EXPECT_TRUE(Blood::listDrops.empty());
+    EXPECT_TRUE(Blood::ListDrops().empty());
 }
 
 TEST_F(BloodPoolTest, HitEffectsOptionSizesThePoolsFromTheRagdollLimit) {
     BloodLimits::Apply(true, 5);
-    EXPECT_EQ(Blood::max, 20);
-    EXPECT_EQ(Meat::max, 15);
+    EXPECT_EQ(Blood::Max(), 20);
+    EXPECT_EQ(Meat::Max(), 15);
     BloodLimits::Apply(false, 5);
     Blood* source = MakeDropTemplate();
     EXPECT_EQ(SourceOfBlood::GetDropsList(*source), nullptr);
-    EXPECT_EQ(Meat::max, 0);
+    EXPECT_EQ(Meat::Max(), 0);
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(BloodSprayTest, SpraysKeepTheirOwnPoolWhenHitEffectsAreOff) {
 
     Destroy(&taken->GetGameObject());
     Step(1);
-    EXPECT_TRUE(BloodSpray::listDrops.empty());  // the next scene starts its own
+    EXPECT_TRUE(BloodSpray::ListDrops().empty());  // the next scene starts its own
 }
 
 }  // namespace

@@ -32,13 +32,13 @@ TEST_F(CloudBloodTest, SecondCloudOfOneShotIsSetApartAlongItsOwnAxes) {
     EXPECT_NEAR(at.y, 2.0f - 0.375f, 1e-5f);
     EXPECT_GE(at.x, 1.0f - 0.75f - 1e-5f);
     EXPECT_LE(at.x, 1.0f + 1e-5f);
-    EXPECT_FLOAT_EQ(CloudBlood::lastPosition.x, 1.0f);
-    EXPECT_FLOAT_EQ(CloudBlood::lastPosition.y, 2.0f);
+    EXPECT_FLOAT_EQ(CloudBlood::LastPosition().x, 1.0f);
+    EXPECT_FLOAT_EQ(CloudBlood::LastPosition().y, 2.0f);
 
     other->OnEffectHitBullet(Hit({1, 2}, {0, 1}, 8));
     EXPECT_FLOAT_EQ(other->GetTransform().Position().x, 1.0f);
     EXPECT_FLOAT_EQ(other->GetTransform().Position().y, 2.0f);
-    EXPECT_EQ(CloudBlood::lastIdShot, 8);
+    EXPECT_EQ(CloudBlood::LastIdShot(), 8);
 }
 
 TEST_F(CloudBloodTest, DriftsSinksAndGoesHomeWhenItsAnimationEnds) {

@@ -47,7 +47,7 @@ TEST_P(SmokeReplaceTest, ANewHitNextToAnOldOneOnTheSameBodyTakesItsPlace) {
     second->OnEffectHitBullet(c.otherPart ? HitOn(otherPart, c.second) : Hit(c.second));
     EXPECT_EQ(first->GetGameObject().ActiveInHierarchy(), c.firstStays);
     EXPECT_TRUE(second->GetGameObject().ActiveInHierarchy());
-    EXPECT_EQ(CloudSmokeHit::list.size(), 2u);
+    EXPECT_EQ(CloudSmokeHit::List().size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, SmokeReplaceTest,

@@ -50,7 +50,7 @@ TEST_F(DecalRingTest, SplatterLaunchesDropsBesideItsTemplate) {
     auto* splatter = GameObject::Create("Splatter")->AddComponent<SplatterBlood>();
     splatter->drops = source;
     Step(1);
-    EXPECT_EQ(SplatterBlood::main.Get(), splatter);
+    EXPECT_EQ(SplatterBlood::Main().Get(), splatter);
     Blood* drop = splatter->Add({1, 2}, -1.0f, 1.0f, 90.0f);
     ASSERT_NE(drop, nullptr);
     EXPECT_NE(drop, source);

@@ -25,7 +25,7 @@ protected:
     // Drops the pool has handed out so far.
     static int Emitted() {
         int n = 0;
-        for (const Ref<BloodBase>& slot : Blood::listDrops) n += slot ? 1 : 0;
+        for (const Ref<BloodBase>& slot : Blood::ListDrops()) n += slot ? 1 : 0;
         return n;
     }
 
@@ -66,7 +66,7 @@ TEST_F(SourceOfBloodTest, PulsesOnlyEmitInTheOnPhase) {
 }
 
 TEST_F(SourceOfBloodTest, WithoutDropsTheWoundRemovesItselfWhenItsAreaStarts) {
-    Blood::max = 0;
+    Blood::Max() = 0;
     MakeWound(MakeDropTemplate());
     Step(2, 0.02f);
     EXPECT_EQ(part->GetComponent<SourceOfBlood>(), nullptr);

@@ -140,14 +140,14 @@ TEST_F(AudioSourceTest, ListenerPauseFreezesAndResumes) {
     AudioSource* source = MakeSource("half");
     source->Play();
     Step(5, 0.02f);
-    AudioListener::pause = true;
+    AudioListener::Pause() = true;
     Step(50, 0.02f);
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_NEAR(source->PlaybackTime(), 0.1f, 0.001f);
     source->PlayOneShot(AssetStore::Load<AudioClip>("sounds/short"), 1.0f);
     Step(10, 0.02f);
     EXPECT_TRUE(source->IsPlaying());
-    AudioListener::pause = false;
+    AudioListener::Pause() = false;
     Step(21, 0.02f);
     EXPECT_FALSE(source->IsPlaying());
 }
@@ -161,7 +161,7 @@ TEST_F(AudioSourceTest, GroupsAndListenerScaleTheHeardVolume) {
     EXPECT_EQ(source->AudibleVolume(), 0.0f);
     SoundGroup::Get("Sound").mute = false;
     SoundGroup::Get("Sound").volume = 0.5f;
-    AudioListener::volume = 0.5f;
+    AudioListener::Volume() = 0.5f;
     EXPECT_FLOAT_EQ(source->AudibleVolume(), 0.2f);
     SoundGroup::Get("Music").mute = true;
     EXPECT_FLOAT_EQ(source->AudibleVolume(), 0.2f) << "another group's mute does not reach it";
@@ -208,9 +208,9 @@ TEST_F(AudioSourceTest, WorksWithoutAnyDevice) {
     EXPECT_EQ(source->clip->Chunk(), nullptr);
     EXPECT_NEAR(source->clip->Length(), 0.5f, 0.01f) << "a WAV still tells its length";
     source->Play();
-    AudioListener::pause = true;
+    AudioListener::Pause() = true;
     Step(3);
-    AudioListener::pause = false;
+    AudioListener::Pause() = false;
     Step(10, 0.02f);
     EXPECT_TRUE(source->IsPlaying());
     Step(20, 0.02f);

@@ -55,5 +55,20 @@ TEST(WorldStateTest, ANewWorldStartsCleanAndTheOldStateGoesAfterItsObjects) {
     EXPECT_TRUE(WorldState<Roster>().names.empty());
 }
 
+TEST(WorldStateTest, TeardownFindsOnlyStateThatWasMadeInAWorldThatExists) {
+    EXPECT_EQ(WorldStateIfMade<Tally>(), nullptr) << "no world";
+    {
+        World world;
+        EXPECT_EQ(WorldStateIfMade<Tally>(), nullptr) << "not made yet";
+        Roster& roster = WorldState<Roster>();
+        EXPECT_EQ(WorldStateIfMade<Roster>(), &roster);
+        EXPECT_EQ(WorldStateIfMade<Tally>(), nullptr) << "another kind being made leaves Tally's slot empty";
+        WorldState<Tally>().hits = 2;
+        ASSERT_NE(WorldStateIfMade<Tally>(), nullptr);
+        EXPECT_EQ(WorldStateIfMade<Tally>()->hits, 2);
+    }
+    EXPECT_EQ(WorldStateIfMade<Tally>(), nullptr) << "the world is gone";
+}
+
 }  // namespace
 }  // namespace dh::test

@@ -160,7 +160,7 @@ TEST_F(ThrottleManagerTest, InstanceCreatesOneObjectNamedAfterTheClassThatSurviv
 
 TEST_F(ThrottleManagerTest, InstanceFindsAManagerPlacedInTheScene) {
     auto* placed = dh::GameObject::Create("placed")->AddComponent<ThrottleManager>();
-    ThrottleManager::ResetInstance();
+    dh::WorldState<ThrottleOwner>() = {};
     EXPECT_EQ(&ThrottleManager::Instance(), placed);
 }
 
