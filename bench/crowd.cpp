@@ -5,16 +5,15 @@
 // resident memory of the process.
 #include <sys/resource.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
 #include <nlohmann/json.hpp>
+#include "bench/CountedAllocations.h"
 #include "bench/RatioReporter.h"
 
 #include "characters/CharactersTypes.h"
@@ -28,32 +27,6 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// The replaced operators pair malloc with free themselves; the compiler, seeing new and
-// free inlined, would call them mismatched.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return operator new(size, std::nothrow); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -124,9 +97,9 @@ void FightFrame(benchmark::State& state) {
     World& world = Fight();
     long long allocated = 0;
     for (auto _ : state) {
-        const long long before = allocations.load();
+        const long long before = bench::allocations.load();
         world.Frame(frameTime);
-        allocated += allocations.load() - before;
+        allocated += bench::allocations.load() - before;
     }
     state.counters["allocations/frame"] = benchmark::Counter(static_cast<double>(allocated),
                                                              benchmark::Counter::kAvgIterations);

@@ -1,9 +1,9 @@
 // A room of the room mode drawn offscreen in a steady fight: a shotgun fires into 20 living
 // zombies every quarter second, the dead fall as ragdolls (the room keeps its last six) and
 // are replaced at the door, so holes, blood and corpses stay on screen however long it runs.
-// It reports the main thread's CPU time per frame, the draw calls and the sprites per draw
-// call, as medians of repetitions; and the load of the room with its damage sprites prepared
-// by the loading screen against loading the room alone.
+// It reports the main thread's CPU time per frame, the draw calls, the sprites per draw
+// call and the heap allocations of the frame's drawing, as medians of repetitions; and the load of the room with its
+// damage sprites prepared by the loading screen against loading the room alone.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/Modules.h"
+#include "bench/CountedAllocations.h"
 #include "bench/RatioReporter.h"
 #include "characters/ZombieInHome.h"
 #include "modes/ManagerZombies.h"
@@ -73,6 +74,10 @@ struct Game {
     std::vector<Ref<ZombiesInRoom>> rooms;
     int spawned = 0;
     int frame = 0;
+    long long drawingAllocations = 0;
+    long long allocationsBeforeDrawing = 0;
+    double drawingCpu = 0.0;
+    double cpuBeforeDrawing = 0.0;
 
     Game() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -82,6 +87,20 @@ struct Game {
         Random::InitState(11);
         if (!display.Open(true, 1280, 720)) return;
         UiSystem::Install(world);
+        CountDrawing();
+    }
+
+    // The last hooks before and after the display draws: what is allocated and spent
+    // between them is the drawing's.
+    void CountDrawing() {
+        world.AddPhaseHook(FramePhase::Framework, [this] {
+            allocationsBeforeDrawing = bench::allocations.load();
+            cpuBeforeDrawing = ThreadCpuSeconds();
+        });
+        world.AddPhaseHook(FramePhase::Draw, [this] {
+            drawingCpu += ThreadCpuSeconds() - cpuBeforeDrawing;
+            drawingAllocations += bench::allocations.load() - allocationsBeforeDrawing;
+        });
     }
 
     void Frames(int n) {
@@ -159,6 +178,8 @@ void BM_RoomFight(benchmark::State& state) {
         state.SkipWithError("the room was left during the fight");
         return;
     }
+    game.drawingAllocations = 0;
+    game.drawingCpu = 0.0;
     double cpu = 0.0;
     double drawCalls = 0.0, sprites = 0.0, living = 0.0;
     int frames = 0;
@@ -172,10 +193,12 @@ void BM_RoomFight(benchmark::State& state) {
     }
     if (!frames) return;
     state.counters["cpuMsPerFrame"] = cpu / frames * 1000.0;
+    state.counters["drawingCpuMsPerFrame"] = game.drawingCpu / frames * 1000.0;
     state.counters["drawCalls"] = drawCalls / frames;
     state.counters["sprites"] = sprites / frames;
     state.counters["spritesPerDrawCall"] = drawCalls > 0 ? sprites / drawCalls : 0.0;
     state.counters["living"] = living / frames;
+    state.counters["drawingAllocations"] = static_cast<double>(game.drawingAllocations) / frames;
     state.counters["bodies"] = static_cast<double>(ZombieInHome::entities().size());
     state.counters["holed"] = HoledRenderers();
 }
@@ -243,8 +266,10 @@ int main(int argc, char** argv) {
     if (median("sprites") > 0) {
         std::printf("room fight, medians of repetitions: %.3f ms main-thread CPU per frame (target at most 1.2)\n",
                     median("cpuMsPerFrame"));
+        std::printf("  of which %.3f ms drawing\n", median("drawingCpuMsPerFrame"));
         std::printf("  %.1f sprites in %.1f draw calls: %.2f sprites per draw call (target at least 50)\n",
                     median("sprites"), median("drawCalls"), median("spritesPerDrawCall"));
+        std::printf("  %.2f heap allocations per frame in drawing (target 0)\n", median("drawingAllocations"));
         std::printf("  %.1f living zombies, %.0f renderers with holes\n", median("living"), median("holed"));
     }
     benchmark::Shutdown();

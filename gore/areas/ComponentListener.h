@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <functional>
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/Delegate.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
@@ -69,7 +69,7 @@ private:
         const Object* targetKey = nullptr;
         std::type_index methodType = std::type_index(typeid(void));
         std::array<unsigned char, 2 * sizeof(void*)> methodKey{};
-        std::function<void(T&)> invoke;
+        Delegate<void(T&)> invoke;
 
         bool operator==(const Call& o) const {
             return targetKey == o.targetKey && methodType == o.methodType && methodKey == o.methodKey;

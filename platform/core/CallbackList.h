@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/core/Delegate.h"
 #include "platform/core/FieldTraits.h"
 #include "platform/core/MethodArg.h"
 #include "platform/core/Ref.h"
@@ -28,7 +28,7 @@ class CallbackList {
     static_assert(sizeof...(Args) <= 1, "callbacks carry at most one argument");
 
 public:
-    void AddListener(std::function<void(Args...)> listener) { listeners.push_back(std::move(listener)); }
+    void AddListener(Delegate<void(Args...)> listener) { listeners.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners.clear(); }
     int PersistentCallCount() const { return static_cast<int>(calls.size()); }
     int ListenerCount() const { return static_cast<int>(listeners.size()); }
@@ -55,7 +55,7 @@ private:
         else return static_cast<Object*>(a);
     }
 
-    std::vector<std::function<void(Args...)>> listeners;
+    std::vector<Delegate<void(Args...)>> listeners;
 };
 
 using Callback = CallbackList<>;

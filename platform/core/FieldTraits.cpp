@@ -30,7 +30,7 @@ std::size_t ListSize(const nlohmann::json& j, LoadContext& ctx, const char* expe
 const nlohmann::json& Element(const nlohmann::json& list, std::size_t i) { return list[i]; }
 
 void ForEachMember(const nlohmann::json& j, LoadContext& ctx,
-                   const std::function<void(const std::string& key, const nlohmann::json& value)>& visit) {
+                   const Delegate<void(const std::string& key, const nlohmann::json& value)>& visit) {
     if (!j.is_object()) ctx.Fail("expected a JSON object");
     for (const auto& [key, value] : j.items()) visit(key, value);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Color.h"
+#include "platform/core/Delegate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/Ref.h"
@@ -36,7 +36,7 @@ std::size_t ListSize(const nlohmann::json& j, LoadContext& ctx, const char* expe
 const nlohmann::json& Element(const nlohmann::json& list, std::size_t i);
 // Calls `visit` with every key and value of an object; fails when `j` is no object.
 void ForEachMember(const nlohmann::json& j, LoadContext& ctx,
-                   const std::function<void(const std::string& key, const nlohmann::json& value)>& visit);
+                   const Delegate<void(const std::string& key, const nlohmann::json& value)>& visit);
 // Make `out` an empty list or object and add to it; the reference is the new slot.
 void MakeList(nlohmann::json& out);
 nlohmann::json& Append(nlohmann::json& list);

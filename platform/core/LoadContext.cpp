@@ -28,7 +28,7 @@ GameObject* LoadContext::FindByPath(std::string_view path) const {
     return nullptr;
 }
 
-void LoadContext::Defer(std::function<void()> resolve) { deferred.push_back(std::move(resolve)); }
+void LoadContext::Defer(Delegate<void()> resolve) { deferred.push_back(std::move(resolve)); }
 
 void LoadContext::ResolveDeferred() {
     // Resolving may defer more (references inside assets loaded on the way).

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/Delegate.h"
 
 namespace dh {
 
@@ -29,7 +30,7 @@ public:
     GameObject* FindByPath(std::string_view path) const;
 
     // Resolution of a reference field, run after every object of the file exists.
-    void Defer(std::function<void()> resolve);
+    void Defer(Delegate<void()> resolve);
     void ResolveDeferred();
 
     // A reference written "@folder/name" names a shared asset.
@@ -37,7 +38,7 @@ public:
 
 private:
     std::string file;
-    std::vector<std::function<void()>> deferred;
+    std::vector<Delegate<void()>> deferred;
 };
 
 // Old -> new objects while a hierarchy is cloned, so internal references can follow.

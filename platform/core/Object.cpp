@@ -5,8 +5,10 @@ namespace {
 int nextInstanceId = 1;
 }
 
-Object::Object() : handle(std::make_shared<ObjectHandle>()), instanceId(nextInstanceId++) { handle->target = this; }
+Object::Object() : handle(this), instanceId(nextInstanceId++) {}
 
-Object::~Object() { handle->target = nullptr; }
+Object::~Object() { handle.Clear(); }
+
+void ObjectHandle::Free(Cell* c) { delete c; }
 
 }  // namespace dh

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
 #include <type_traits>
 
 #include "platform/core/Object.h"
@@ -17,7 +17,7 @@ public:
     Ref(T* target) { Reset(target); }  // NOLINT: assignment from a pointer is the common case
 
     T* Get() const {
-        Object* o = handle ? handle->target : nullptr;
+        Object* o = handle.Target();
         if (!o) return nullptr;
         if constexpr (std::is_base_of_v<Object, T>) return static_cast<T*>(o);
         else return dynamic_cast<T*>(o);
@@ -30,17 +30,17 @@ public:
 
     void Reset(T* target = nullptr) {
         if (!target) {
-            handle.reset();
+            handle.Reset();
             return;
         }
         if constexpr (std::is_base_of_v<Object, T>) handle = static_cast<Object*>(target)->Handle();
         else handle = dynamic_cast<Object*>(target)->Handle();
     }
 
-    Object* GetObject() const { return handle ? handle->target : nullptr; }
+    Object* GetObject() const { return handle.Target(); }
 
 private:
-    std::shared_ptr<ObjectHandle> handle;
+    ObjectHandle handle;
 };
 
 }  // namespace dh

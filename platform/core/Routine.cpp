@@ -1,5 +1,7 @@
 #include "platform/core/Routine.h"
 
+#include <utility>
+
 #include "platform/core/Time.h"
 
 namespace dh {
@@ -14,7 +16,7 @@ detail::WaitAwaiter WaitSecondsUnscaled(float seconds) {
 
 detail::WaitAwaiter NextFrame() { return {{RoutineWait::Kind::NextFrame, 0.0f, Time::frameCount, {}}}; }
 
-detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
+detail::WaitAwaiter WaitUntil(Delegate<bool()> condition) {
     return {{RoutineWait::Kind::Condition, 0.0f, Time::frameCount, std::move(condition)}};
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <coroutine>
-#include <functional>
 #include <utility>
+
+#include "platform/core/Delegate.h"
 
 namespace dh {
 
@@ -12,7 +13,7 @@ struct RoutineWait {
     Kind kind = Kind::NextFrame;
     float until = 0.0f;  // game or unscaled time at which the wait ends
     int frame = 0;       // frame in which the wait began
-    std::function<bool()> condition;
+    Delegate<bool()> condition;
 };
 
 // A timed routine: a coroutine member of a behaviour that waits with
@@ -73,6 +74,6 @@ detail::WaitAwaiter WaitSecondsUnscaled(float seconds);
 // Resume in the next frame.
 detail::WaitAwaiter NextFrame();
 // Resume in the first frame in which `condition` holds.
-detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
+detail::WaitAwaiter WaitUntil(Delegate<bool()> condition);
 
 }  // namespace dh

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -36,7 +37,7 @@ struct World::Hook {
     int id;
     FramePhase phase;
     // Shared, so that running it takes no copy of the function.
-    std::shared_ptr<std::function<void()>> run;
+    std::shared_ptr<Delegate<void()>> run;
 };
 
 namespace {
@@ -108,7 +109,7 @@ bool World::LoadSceneFromJson(std::string_view name, const nlohmann::json& data,
 
 void World::RequestSceneLoad(std::string name) { pendingScene = std::move(name); }
 
-void World::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {
+void World::AddSceneLoadedListener(Delegate<void(const std::string&)> listener) {
     sceneLoadedListeners.push_back(std::move(listener));
 }
 
@@ -255,8 +256,8 @@ void World::DontDestroyOnLoad(GameObject& object) {
     persistent.roots.push_back(std::move(owned));
 }
 
-void World::ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+void World::ForEachObject(const Delegate<void(GameObject&)>& visit, bool includeInactive) const {
+    Delegate<void(GameObject&)> walk = [&](GameObject& o) {
         if (!includeInactive && !o.activeInHierarchy) return;
         visit(o);
         for (std::size_t i = 0; i < o.children.size(); ++i) walk(*o.children[i]);
@@ -472,8 +473,8 @@ void World::RunRoutines() {
 // ---------------------------------------------------------------------------------
 // Frame
 
-int World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-    hooks.push_back({nextHookId, phase, std::make_shared<std::function<void()>>(std::move(hook))});
+int World::AddPhaseHook(FramePhase phase, Delegate<void()> hook) {
+    hooks.push_back({nextHookId, phase, std::make_shared<Delegate<void()>>(std::move(hook))});
     return nextHookId++;
 }
 
@@ -492,7 +493,7 @@ void World::RunHooks(FramePhase phase) {
         const int id = dueHooks[i];
         const auto it = std::find_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; });
         if (it == hooks.end()) continue;
-        const std::shared_ptr<std::function<void()>> run = it->run;  // the vector may move while the hook runs
+        const std::shared_ptr<Delegate<void()>> run = it->run;  // the vector may move while the hook runs
         (*run)();
     }
     dueHooks.resize(first);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/core/Delegate.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
@@ -50,7 +50,7 @@ public:
     Scene& ActiveScene() { return *active; }
     Scene& PersistentScene() { return persistent; }
     static std::vector<std::string> SceneNames();
-    void AddSceneLoadedListener(std::function<void(const std::string&)> listener);
+    void AddSceneLoadedListener(Delegate<void(const std::string&)> listener);
 
     // --- objects --------------------------------------------------------------
     GameObject* CreateObject(std::string name, Transform* parent = nullptr);
@@ -70,12 +70,12 @@ public:
     // still being made).
     bool InRunningScene(const GameObject& o) const;
     // Every object of the loaded and kept scenes, depth first.
-    void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive = false) const;
+    void ForEachObject(const Delegate<void(GameObject&)>& visit, bool includeInactive = false) const;
 
     // --- frame ----------------------------------------------------------------
     // One whole frame of `unscaledDelta` real seconds.
     void Frame(float unscaledDelta);
-    int AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    int AddPhaseHook(FramePhase phase, Delegate<void()> hook);
     void RemovePhaseHook(int id);
     // Frames measure their parts into `stats` from now on (null: no more).
     void MeasureFrames(FrameStats* stats) { frameStats = stats; }
@@ -134,7 +134,7 @@ private:
     std::vector<int> dueHooks;
     std::vector<std::pair<float, int>> dueCalls;  // due time, id
     std::string callingMethod;
-    std::vector<std::function<void(const std::string&)>> sceneLoadedListeners;
+    std::vector<Delegate<void(const std::string&)>> sceneLoadedListeners;
     std::optional<std::string> pendingScene;
     FrameStats* frameStats = nullptr;
     double fixedAccumulator = 0.0;

@@ -259,7 +259,7 @@ void Display::DrawFrame() {
         const float halfH = camera->orthographicSize;
         const float halfW = halfH * camera->Aspect();
         const float view[4] = {1.0f / halfW, 1.0f / halfH, -eye.x / halfW, -eye.y / halfH};
-        state->device->DrawWorld(state->list.Quads(), view);
+        state->device->DrawWorld(state->list, view);
     }
     state->device->DrawOverlay(Overlay::Sorted());
     Overlay::Clear();

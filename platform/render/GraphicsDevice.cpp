@@ -280,26 +280,6 @@ void GraphicsDevice::Use(Program& p, const Material& material, const Texture2D* 
     glActiveTexture(GL_TEXTURE0);
 }
 
-void GraphicsDevice::Flush(std::vector<DrawVertex>& vertices) {
-    if (vertices.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glEnableVertexAttribArray(aPosition);
-    glEnableVertexAttribArray(aUv);
-    glEnableVertexAttribArray(aColor);
-    const auto stride = static_cast<GLsizei>(sizeof(DrawVertex));
-    glVertexAttribPointer(aPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(DrawVertex, x)));
-    glVertexAttribPointer(aUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(DrawVertex, u)));
-    glVertexAttribPointer(aColor, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(DrawVertex, r)));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-    ++current.drawCalls;
-    vertices.clear();
-}
-
 void GraphicsDevice::EnsureTarget(int width, int height) {
     if (frameBuffer && width == frameWidth && height == frameHeight) return;
     if (!frameBuffer) glGenFramebuffers(1, &frameBuffer);
@@ -357,9 +337,31 @@ void GraphicsDevice::UseSprites(const Batch& batch, unsigned holeTableTexture, c
     glUniform1f(glGetUniformLocation(p.id, "uHoleRows"), static_cast<float>(std::max(holeTable->Height(), 1)));
 }
 
+// A texture's mip chain is read only where its texels come out smaller than pixels
+// (GL's scale factor rho above 1); at or above their own size every filter reads the full
+// level alone, which its page holds too. rho is the longer of the texel steps per pixel
+// step along x and along y, from the quad's two edges at its first corner.
+bool GraphicsDevice::ReadsMipLevels(const Texture2D& texture, const std::array<DrawVertex, 4>& quad) const {
+    const bool pot = IsPowerOfTwo(texture.Width()) && IsPowerOfTwo(texture.Height());
+    if (!texture.MipMapped() || !(pot || npotMipmaps)) return false;
+    const DrawVertex &p0 = quad[0], &p1 = quad[1], &p3 = quad[3];
+    const float a = (p1.x - p0.x) * pixelScale[0], b = (p1.y - p0.y) * pixelScale[1];
+    const float c = (p3.x - p0.x) * pixelScale[0], d = (p3.y - p0.y) * pixelScale[1];
+    const float det = a * d - b * c;
+    if (det == 0.0f) return false;  // covers no pixel
+    const auto w = static_cast<float>(texture.Width()), h = static_cast<float>(texture.Height());
+    const float u1 = (p1.u - p0.u) * w, v1 = (p1.v - p0.v) * h, u3 = (p3.u - p0.u) * w, v3 = (p3.v - p0.v) * h;
+    const float dudx = (u1 * d - u3 * b) / det, dvdx = (v1 * d - v3 * b) / det;
+    const float dudy = (u3 * a - u1 * c) / det, dvdy = (v3 * a - v1 * c) / det;
+    // Float noise on a sprite drawn at exactly its size stays well inside the margin.
+    constexpr float fullSize = 1.001f;
+    return std::max(dudx * dudx + dvdx * dvdx, dudy * dudy + dvdy * dvdy) > fullSize * fullSize;
+}
+
 // Appends the quad's vertices, to the open batch when its state matches.
-void GraphicsDevice::AddWorldQuad(const DrawQuad& q) {
-    const Material* material = q.material ? q.material : &DefaultMaterial();
+void GraphicsDevice::AddQuad(const std::array<DrawVertex, 4>& vertices, const Texture2D& texture,
+                             const Material* material, const Clip& clip) {
+    if (!material) material = &DefaultMaterial();
     Program* program = ProgramFor(material->GetShader());
     if (!program) {
         material = &DefaultMaterial();
@@ -369,17 +371,17 @@ void GraphicsDevice::AddWorldQuad(const DrawQuad& q) {
     Batch next;
     next.firstVertex = worldVertices.size();
     next.sprites = DrawnAsSprite(material->GetShader());
-    const Texture2D* texture = q.texture ? q.texture : &Magenta();
+    next.clip = clip;
     AtlasPlace place;
     float holeRow = -1.0f;
     Color tint = Color::White();
-    float width = static_cast<float>(texture->Width()), height = static_cast<float>(texture->Height());
+    float width = static_cast<float>(texture.Width()), height = static_cast<float>(texture.Height());
     if (next.sprites) {
         next.program = ProgramFor(SpriteShader());
         if (!next.program) return;
-        if (!atlas->Place(*texture, generation, place)) {
+        if (ReadsMipLevels(texture, vertices) || !atlas->Place(texture, generation, place)) {
             place = {};
-            place.page = TextureFor(texture);
+            place.page = TextureFor(&texture);
         }
         next.mainTexture = place.page;
         if (const auto it = material->Colors().find("_Color"); it != material->Colors().end()) tint = it->second;
@@ -396,14 +398,14 @@ void GraphicsDevice::AddWorldQuad(const DrawQuad& q) {
     } else {
         next.program = program;
         next.material = material;
-        next.texture = q.texture;
+        next.texture = &texture;
     }
     Batch* open = batches.empty() ? nullptr : &batches.back();
     // A sprite without holes reads no hole texture, so it fits a batch of any.
     const bool holesFit = !open || holeRow < 0.0f || !open->holes ||
                           (open->holes == next.holes && open->blood == next.blood);
     const bool fits = batching && open && open->quads < static_cast<std::size_t>(maxBatchQuads) &&
-                      open->program == next.program && open->sprites == next.sprites &&
+                      open->program == next.program && open->sprites == next.sprites && open->clip == next.clip &&
                       (next.sprites ? open->mainTexture == next.mainTexture && holesFit
                                     : open->material == next.material && open->texture == next.texture);
     if (!fits) {
@@ -415,11 +417,18 @@ void GraphicsDevice::AddWorldQuad(const DrawQuad& q) {
         open->blood = next.blood;
     }
     ++open->quads;
-    for (const DrawVertex& v : q.vertices) {
+    for (const DrawVertex& v : vertices) {
         worldVertices.push_back({v.x, v.y, place.u0 + v.u * place.du, place.v0 + v.v * place.dv, v.r * tint.r,
                                  v.g * tint.g, v.b * tint.b, v.a * tint.a, v.u, v.v, holeRow, width, height});
     }
-    if (q.isSprite) ++current.sprites;
+}
+
+void GraphicsDevice::BeginPass(const float view[4]) {
+    worldVertices.clear();
+    batches.clear();
+    holeTable->Clear();
+    pixelScale[0] = view[0] * static_cast<float>(frameWidth) * 0.5f;
+    pixelScale[1] = view[1] * static_cast<float>(frameHeight) * 0.5f;
 }
 
 void GraphicsDevice::DrawBatches(const float view[4]) {
@@ -431,7 +440,17 @@ void GraphicsDevice::DrawBatches(const float view[4]) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     for (const GLuint a : {aPosition, aUv, aColor, aLocal, aHole}) glEnableVertexAttribArray(a);
     const auto stride = static_cast<GLsizei>(sizeof(WorldVertex));
+    Clip scissor;
     for (const Batch& batch : batches) {
+        if (batch.clip != scissor) {
+            if (batch.clip.on) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            scissor = batch.clip;
+        }
         if (batch.sprites) UseSprites(batch, table, view);
         else Use(*batch.program, *batch.material, batch.texture, view);
         const std::size_t base = batch.firstVertex * sizeof(WorldVertex);
@@ -444,56 +463,45 @@ void GraphicsDevice::DrawBatches(const float view[4]) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads * 6), GL_UNSIGNED_SHORT, nullptr);
         ++current.drawCalls;
     }
-    // The overlay's vertices have no such fields; WebGL checks every enabled array.
+    glDisable(GL_SCISSOR_TEST);
+    // The frame's own quad has no such fields; WebGL checks every enabled array.
     glDisableVertexAttribArray(aLocal);
     glDisableVertexAttribArray(aHole);
     glActiveTexture(GL_TEXTURE0);
 }
 
-void GraphicsDevice::DrawWorld(const std::vector<DrawQuad>& quads, const float view[4]) {
-    worldVertices.clear();
-    batches.clear();
-    holeTable->Clear();
-    for (const DrawQuad& q : quads) AddWorldQuad(q);
+void GraphicsDevice::DrawWorld(const DrawList& list, const float view[4]) {
+    BeginPass(view);
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        const DrawQuad& q = list[i];
+        AddQuad(q.vertices, q.texture ? *q.texture : Magenta(), q.material, Clip{});
+        if (q.isSprite) ++current.sprites;
+    }
     DrawBatches(view);
 }
 
+// The overlay draws with the world's sprite program and pages, so the HUD's texts and
+// images batch as sprites do; the view maps frame pixels to clip space.
 void GraphicsDevice::DrawOverlay(const std::vector<OverlayQuad>& quads) {
     const float view[4] = {2.0f / static_cast<float>(frameWidth), 2.0f / static_cast<float>(frameHeight), -1.0f, -1.0f};
-    Program* p = ProgramFor(Shader::Default());
-    if (!p || quads.empty()) return;
-    std::vector<DrawVertex> batch;
-    const Texture2D* batchTexture = nullptr;
-    bool open = false;
-    bool clipped = false;
-    Vector2 clipMin{}, clipMax{};
+    BeginPass(view);
     for (const OverlayQuad& q : quads) {
-        const Texture2D* texture = q.texture ? q.texture : &White();
-        const bool clipChanged = q.clipped != clipped || (q.clipped && (q.clipMin != clipMin || q.clipMax != clipMax));
-        if (!open || texture != batchTexture || clipChanged || batch.size() >= maxBatchQuads * 4u) {
-            Flush(batch);
-            if (q.clipped) {
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(static_cast<GLint>(q.clipMin.x), static_cast<GLint>(q.clipMin.y),
-                          static_cast<GLsizei>(std::max(0.0f, q.clipMax.x - q.clipMin.x)),
-                          static_cast<GLsizei>(std::max(0.0f, q.clipMax.y - q.clipMin.y)));
-            } else {
-                glDisable(GL_SCISSOR_TEST);
-            }
-            clipped = q.clipped;
-            clipMin = q.clipMin;
-            clipMax = q.clipMax;
-            Use(*p, DefaultMaterial(), texture, view);
-            batchTexture = texture;
-            open = true;
+        Clip clip;
+        if (q.clipped) {
+            clip.on = true;
+            clip.x = static_cast<int>(q.clipMin.x);
+            clip.y = static_cast<int>(q.clipMin.y);
+            clip.width = static_cast<int>(std::max(0.0f, q.clipMax.x - q.clipMin.x));
+            clip.height = static_cast<int>(std::max(0.0f, q.clipMax.y - q.clipMin.y));
         }
         const Vector2 uv[4] = {q.uvMin, {q.uvMax.x, q.uvMin.y}, q.uvMax, {q.uvMin.x, q.uvMax.y}};
+        std::array<DrawVertex, 4> vertices{};
         for (std::size_t i = 0; i < 4; ++i)
-            batch.push_back(
-                {q.corners[i].x, q.corners[i].y, uv[i].x, uv[i].y, q.color.r, q.color.g, q.color.b, q.color.a});
+            vertices[i] = {q.corners[i].x, q.corners[i].y, uv[i].x,   uv[i].y,
+                           q.color.r,      q.color.g,      q.color.b, q.color.a};
+        AddQuad(vertices, q.texture ? *q.texture : White(), nullptr, clip);
     }
-    Flush(batch);
-    glDisable(GL_SCISSOR_TEST);
+    DrawBatches(view);
 }
 
 void GraphicsDevice::EndFrame(int windowWidth, int windowHeight) {
@@ -505,16 +513,26 @@ void GraphicsDevice::EndFrame(int windowWidth, int windowHeight) {
     glDisable(GL_BLEND);
     Program* p = ProgramFor(Shader::Default());
     if (!p) return;
-    Texture2D* white = &White();
     glUseProgram(p->id);
     const float view[4] = {2.0f, 2.0f, -1.0f, -1.0f};
-    Use(*p, DefaultMaterial(), white, view);
+    Use(*p, DefaultMaterial(), &White(), view);
     glBindTexture(GL_TEXTURE_2D, frameTexture);
-    std::vector<DrawVertex> quad = {
-        {0, 0, 0, 0, 1, 1, 1, 1}, {1, 0, 1, 0, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1}, {0, 1, 0, 1, 1, 1, 1, 1}};
-    const int calls = current.drawCalls;
-    Flush(quad);
-    current.drawCalls = calls;
+    static constexpr std::array<DrawVertex, 4> quad = {
+        DrawVertex{0, 0, 0, 0, 1, 1, 1, 1}, DrawVertex{1, 0, 1, 0, 1, 1, 1, 1}, DrawVertex{1, 1, 1, 1, 1, 1, 1, 1},
+        DrawVertex{0, 1, 0, 1, 1, 1, 1, 1}};
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(quad)), quad.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glEnableVertexAttribArray(aPosition);
+    glEnableVertexAttribArray(aUv);
+    glEnableVertexAttribArray(aColor);
+    const auto stride = static_cast<GLsizei>(sizeof(DrawVertex));
+    glVertexAttribPointer(aPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(DrawVertex, x)));
+    glVertexAttribPointer(aUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(DrawVertex, u)));
+    glVertexAttribPointer(aColor, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(DrawVertex, r)));
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     glEnable(GL_BLEND);
 }
 

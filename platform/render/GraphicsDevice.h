@@ -22,9 +22,10 @@ class TextureAtlas;
 // The GL side of drawing: programs, texture uploads, the frame's colour buffer and
 // batched quads. It draws into its own framebuffer, so the last frame can still be read
 // back after it was shown. Exists while a display is open.
-// World sprites of the default and the hole shader all draw with one program from atlas
-// pages, their holes read from a table, so a run of them in the sorted order is one call
-// whatever their textures and holes; quads of any other shader draw as their material says.
+// World sprites of the default and the hole shader, and the overlay's quads, all draw with
+// one program from atlas pages, their holes read from a table, so a run of them in the
+// sorted order is one call whatever their textures and holes; quads of any other shader
+// draw as their material says.
 class GraphicsDevice {
 public:
     GraphicsDevice();
@@ -40,7 +41,7 @@ public:
     void BeginFrame(int width, int height, Color background);
     // World quads in the order given; `view` maps world x, y to clip space:
     // clip = p * view.xy + view.zw.
-    void DrawWorld(const std::vector<DrawQuad>& quads, const float view[4]);
+    void DrawWorld(const DrawList& list, const float view[4]);
     void DrawOverlay(const std::vector<OverlayQuad>& quads);
     // Off: every world quad is drawn in a call of its own, the picture batching must match.
     void SetBatching(bool on) { batching = on; }
@@ -65,7 +66,13 @@ private:
         float localU, localV;
         float holeRow, width, height;
     };
-    // A run of world quads drawn in one call.
+    // The scissor rectangle of a batch in frame pixels; `on` false draws unclipped.
+    struct Clip {
+        bool on = false;
+        int x = 0, y = 0, width = 0, height = 0;
+        bool operator==(const Clip&) const = default;
+    };
+    // A run of quads drawn in one call.
     struct Batch {
         std::size_t firstVertex = 0;
         std::size_t quads = 0;
@@ -76,14 +83,17 @@ private:
         const Texture2D* blood = nullptr;
         const Material* material = nullptr;  // another shader's quads: theirs
         const Texture2D* texture = nullptr;
+        Clip clip;
     };
 
     Program* ProgramFor(const Shader& shader);
     unsigned TextureFor(const Texture2D* texture);
     void Use(Program& program, const Material& material, const Texture2D* mainTexture, const float view[4]);
     void UseSprites(const Batch& batch, unsigned holeTable, const float view[4]);
-    void Flush(std::vector<DrawVertex>& vertices);
-    void AddWorldQuad(const DrawQuad& quad);
+    bool ReadsMipLevels(const Texture2D& texture, const std::array<DrawVertex, 4>& quad) const;
+    void BeginPass(const float view[4]);
+    void AddQuad(const std::array<DrawVertex, 4>& vertices, const Texture2D& texture, const Material* material,
+                 const Clip& clip);
     void DrawBatches(const float view[4]);
     void EnsureTarget(int width, int height);
 
@@ -102,6 +112,7 @@ private:
     int frameHeight = 0;
     bool frameDrawn = false;
     bool npotMipmaps = false;
+    float pixelScale[2] = {1.0f, 1.0f};  // frame pixels per world unit in x and y
     unsigned generation = 0;
     RenderStats current;
 };

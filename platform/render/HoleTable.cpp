@@ -65,13 +65,13 @@ std::array<std::uint8_t, 12> HoleTable::Encode(const Vector4& slot) {
 
 int HoleTable::Add(const Material& material) {
     const auto& vectors = material.Vectors();
+    std::array<const Vector4*, Shader::holeSlotCount> slots{};
     bool any = false;
-    for (const std::string& name : SlotNames()) {
-        const auto it = vectors.find(name);
-        if (it != vectors.end() && it->second.w >= 0.5f) {
-            any = true;
-            break;
-        }
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const auto it = vectors.find(SlotNames()[i]);
+        if (it == vectors.end()) continue;
+        slots[i] = &it->second;
+        any = any || it->second.w >= 0.5f;
     }
     if (!any || rows >= largestHeight) return -1;
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
@@ -79,10 +79,9 @@ int HoleTable::Add(const Material& material) {
     if (data.size() < needed) data.resize(needed * 2);
     std::uint8_t* row = data.data() + static_cast<std::size_t>(rows) * rowBytes;
     std::fill_n(row, rowBytes, std::uint8_t{0});
-    for (std::size_t i = 0; i < SlotNames().size(); ++i) {
-        const auto it = vectors.find(SlotNames()[i]);
-        if (it == vectors.end()) continue;
-        const auto texels = Encode(it->second);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i]) continue;
+        const auto texels = Encode(*slots[i]);
         std::copy(texels.begin(), texels.end(), row + i * texelsPerSlot * 4);
     }
     return rows++;

@@ -12,9 +12,9 @@ Vector2 Overlay::clipMin{};
 Vector2 Overlay::clipMax{};
 
 void Overlay::DrawQuad(const OverlayQuad& quad) {
-    queue.push_back(quad);
+    OverlayQuad& q = queue.emplace_back(quad);
+    q.sequence = static_cast<std::uint32_t>(queue.size() - 1);
     if (clipping) {
-        OverlayQuad& q = queue.back();
         q.clipped = true;
         q.clipMin = clipMin;
         q.clipMax = clipMax;
@@ -48,11 +48,12 @@ void Overlay::SetClip(Vector2 min, Vector2 max) {
 
 void Overlay::ClearClip() { clipping = false; }
 
-std::vector<OverlayQuad> Overlay::Sorted() {
-    std::vector<OverlayQuad> sorted = queue;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const OverlayQuad& a, const OverlayQuad& b) { return a.order < b.order; });
-    return sorted;
+// A stable sort would take a buffer from the heap every frame.
+const std::vector<OverlayQuad>& Overlay::Sorted() {
+    std::sort(queue.begin(), queue.end(), [](const OverlayQuad& a, const OverlayQuad& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    return queue;
 }
 
 void Overlay::Clear() {

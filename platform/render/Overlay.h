@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct OverlayQuad {
     bool clipped = false;
     Vector2 clipMin{};
     Vector2 clipMax{};
+    // Place in the queue, set when queued: keeps equal orders in submission order.
+    std::uint32_t sequence = 0;
 };
 
 // The queue the UI fills each frame; it is drawn after the world and then emptied.
@@ -45,8 +48,8 @@ public:
     static void ClearClip();
 
     static const std::vector<OverlayQuad>& Queue() { return queue; }
-    // The queue in drawing order.
-    static std::vector<OverlayQuad> Sorted();
+    // The queue in drawing order (it is sorted in place).
+    static const std::vector<OverlayQuad>& Sorted();
     static void Clear();
 
 private:

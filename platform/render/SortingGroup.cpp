@@ -11,17 +11,17 @@ namespace dh {
 namespace {
 
 // Every group that exists: templates, objects not yet placed and ones being destroyed too.
-std::vector<SortingGroup*>& Existing() {
+std::vector<SortingGroup*>& Groups() {
     static std::vector<SortingGroup*> groups;
     return groups;
 }
 
 }  // namespace
 
-SortingGroup::SortingGroup() { Existing().push_back(this); }
+SortingGroup::SortingGroup() { Groups().push_back(this); }
 
 SortingGroup::~SortingGroup() {
-    std::vector<SortingGroup*>& groups = Existing();
+    std::vector<SortingGroup*>& groups = Groups();
     const auto it = std::find(groups.begin(), groups.end(), this);
     *it = groups.back();
     groups.pop_back();
@@ -31,11 +31,13 @@ void SortingGroup::Reflect(TypeBuilder<SortingGroup>& t) {
     t.Field("sortingLayerName", &SortingGroup::sortingLayerName).Field("sortingOrder", &SortingGroup::sortingOrder);
 }
 
+const std::vector<SortingGroup*>& SortingGroup::Existing() { return Groups(); }
+
 void SortingGroup::InWorld(std::vector<SortingGroup*>& out) {
     out.clear();
     if (!World::Exists()) return;
     const World& world = World::Current();
-    for (SortingGroup* group : Existing()) {
+    for (SortingGroup* group : Groups()) {
         const GameObject& object = group->GetGameObject();
         if (object.ActiveInHierarchy() && world.InRunningScene(object)) out.push_back(group);
     }

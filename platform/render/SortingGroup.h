@@ -24,6 +24,8 @@ public:
     // FindObjectsOfType<SortingGroup>() finds), in no set order, into `out`; read from
     // the groups that exist rather than by walking the world.
     static void InWorld(std::vector<SortingGroup*>& out);
+    // Every group that exists, templates and objects being destroyed included, in no set order.
+    static const std::vector<SortingGroup*>& Existing();
 };
 
 }  // namespace dh

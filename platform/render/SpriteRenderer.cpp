@@ -1,5 +1,6 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include "platform/core/Affine2D.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/render/DrawList.h"
@@ -23,9 +24,10 @@ void SpriteRenderer::Collect(DrawList& list) const {
         bottom = -bottom;
         top = -top;
     }
-    const Transform& t = GetTransform();
-    const std::array<Vector2, 4> corners = {t.TransformPoint({left, bottom}), t.TransformPoint({right, bottom}),
-                                            t.TransformPoint({right, top}), t.TransformPoint({left, top})};
+    // One walk up the parents for all four corners.
+    const Affine2D m = GetTransform().LocalToWorldMatrix();
+    const std::array<Vector2, 4> corners = {m.Apply({left, bottom}), m.Apply({right, bottom}), m.Apply({right, top}),
+                                            m.Apply({left, top})};
     static constexpr std::array<Vector2, 4> uvs = {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}};
     list.AddQuad(*this, s->GetTexture(), SharedMaterial(), corners, uvs, color, true);
 }

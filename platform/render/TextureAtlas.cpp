@@ -23,8 +23,8 @@ TextureAtlas::~TextureAtlas() {
 }
 
 bool TextureAtlas::Packable(const Texture2D& t) {
-    return !t.MipMapped() && t.wrapMode == TextureWrapMode::Clamp && t.Width() > 0 && t.Height() > 0 &&
-           t.Width() <= atlasLargestSide && t.Height() <= atlasLargestSide;
+    return t.wrapMode == TextureWrapMode::Clamp && t.Width() > 0 && t.Height() > 0 && t.Width() <= atlasLargestSide &&
+           t.Height() <= atlasLargestSide;
 }
 
 int TextureAtlas::AddPage(bool point) {

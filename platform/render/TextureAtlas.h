@@ -17,9 +17,10 @@ struct AtlasPlace {
 // The GPU copies of small textures packed into shared pages, so that sprites of many
 // textures draw in one call. The textures keep their own pixels on the CPU (gore copies
 // and stamps them); a page holds each one with a one-pixel border of its edge pixels, so
-// filtering at the edges reads what a lone clamped texture would. Mipmapped and repeating
-// textures, large ones, and any once the pages are full, are left to be drawn alone.
-// Needs a current GL context.
+// filtering at the edges reads what a lone clamped texture would. Pages have no mip
+// levels: a mipmapped texture is drawn from its page only where it is not shrunk, which
+// the device decides per quad. Repeating textures, large ones, and any once the pages are
+// full, are left to be drawn alone. Needs a current GL context.
 class TextureAtlas {
 public:
     explicit TextureAtlas(int maxTextureSize);

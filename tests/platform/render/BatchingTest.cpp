@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Material.h"
+#include "platform/render/Overlay.h"
 #include "platform/render/RenderStats.h"
 #include "tests/platform/render/RenderFixture.h"
 
@@ -128,6 +129,56 @@ TEST_F(BatchingTest, FilteredEdgesDoNotBleedFromNeighboursInThePage) {
     for (const int dx : {-31, 31})
         for (const int dy : {-31, 0, 31})
             EXPECT_PRED2(Near, PixelOfLastFrame(width / 2 + dx, height / 2 + dy), red) << dx << "," << dy;
+}
+
+// A 32x32 mipmapped checkerboard of one-pixel red and lime squares, as damaged body-part
+// copies are mipmapped: read at full size it shows pure squares, read from a smaller
+// level it averages to dark yellow.
+TEST_F(BatchingTest, MipmappedSpritesJoinTheRunAtFullSizeAndKeepTheirMipsWhenShrunk) {
+    Texture2D* checker = SolidTexture(32, 32, red);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if ((x + y) % 2) checker->SetPixel(x, y, lime);
+    checker->filterMode = FilterMode::Bilinear;
+    checker->SetMipMapped(true);
+    const Color mixed{0.5f, 0.5f, 0.0f, 1.0f};
+    struct Case {
+        float pixelsPerUnit;  // 40: a texel to a pixel; 120: three texels to a pixel
+        bool shrunk;
+    };
+    for (const Case c : {Case{40.0f, false}, Case{120.0f, true}}) {
+        SpriteRenderer* const drawn[] = {Square(paper, -1.0f, 0.0f, 0),
+                                         AddSprite("Checker", MakeSprite(checker, c.pixelsPerUnit)),
+                                         Square(lime, 1.0f, 0.0f, 2)};
+        drawn[1]->sortingOrder = 1;
+        for (SpriteRenderer* r : drawn)
+            r->GetSprite()->GetTexture()->filterMode = FilterMode::Bilinear;  // one page kind
+        Step();
+        // Pixel centres fall on texel centres in both sizes, so level 0 gives a pure square.
+        const Color centre = PixelOfLastFrame(width / 2, height / 2);
+        if (c.shrunk) {
+            EXPECT_PRED3(NearWithin, centre, mixed, 0.1f) << "read from a smaller level";
+        } else {
+            EXPECT_EQ(RenderStats::LastFrame().drawCalls, 1) << "one page for all three";
+            EXPECT_TRUE(Near(centre, red) || Near(centre, lime)) << centre;
+        }
+        for (SpriteRenderer* r : drawn) r->GetGameObject().SetActive(false);
+    }
+}
+
+TEST_F(BatchingTest, OverlayQuadsOfManyTexturesDrawInOneCallInTheirOrder) {
+    const Color colors[] = {red, lime, {0, 0, 0, 1}};
+    // Queued last order first: each later quad overlaps the right half of the one before.
+    for (int i = 3; i >= 0; --i) {
+        Texture2D* texture = i < 3 ? SolidTexture(8, 8, colors[i]) : nullptr;  // null: plain white
+        if (texture) texture->filterMode = FilterMode::Bilinear;               // as the white one, so one page kind
+        const auto x = static_cast<float>(20 + 20 * i);
+        Overlay::DrawQuad({x, 40}, {x + 40, 80}, texture, Color::White(), i);
+    }
+    Step();
+    EXPECT_EQ(RenderStats::LastFrame().drawCalls, 1);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_PRED2(Near, PixelOfLastFrame(25 + 20 * i, 60), i < 3 ? colors[i] : Color::White()) << i;
 }
 
 }  // namespace
