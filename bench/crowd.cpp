@@ -88,7 +88,7 @@ World& Fight() {
 
 int LivingZombies() {
     int alive = 0;
-    for (const Ref<ZombieInHome>& z : ZombieInHome::entities)
+    for (const Ref<ZombieInHome>& z : ZombieInHome::entities())
         if (z && !z->isDead) ++alive;
     return alive;
 }

@@ -64,7 +64,7 @@ int HoledRenderers() {
 }
 
 int LivingZombies() {
-    return static_cast<int>(std::count_if(ZombieInHome::entities.begin(), ZombieInHome::entities.end(),
+    return static_cast<int>(std::count_if(ZombieInHome::entities().begin(), ZombieInHome::entities().end(),
                                           [](const Ref<ZombieInHome>& z) { return z.Get() && !z.Get()->isDead; }));
 }
 
@@ -208,7 +208,7 @@ void BM_RoomFight(benchmark::State& state) {
     state.counters["spritesPerDrawCall"] = drawCalls > 0 ? sprites / drawCalls : 0.0;
     state.counters["living"] = living / frames;
     state.counters["drawingAllocations"] = static_cast<double>(game.drawingAllocations) / frames;
-    state.counters["bodies"] = static_cast<double>(ZombieInHome::entities.size());
+    state.counters["bodies"] = static_cast<double>(ZombieInHome::entities().size());
     state.counters["holed"] = HoledRenderers();
 }
 BENCHMARK(BM_RoomFight)->Iterations(600)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@
 
 #include "bench/RatioReporter.h"
 #include "characters/HitBullet.h"
+#include "characters/ShotTargetRegistry.h"
 #include "characters/WeaponCartridge.h"
 #include "characters/ZombieInHome.h"
 #include "gore/areas/AreaDamage.h"
@@ -60,9 +61,9 @@ void ReloadWithoutGore(Crowd& scene) {
     // Triggers get their Box2D fixtures at the first query that finds them awake. In the
     // gore world that is the start-up query of the random damage sprites; here, with the
     // damage option off, it would fall in the timed shot, so it is made now.
-    WeaponCartridge::ActivateTriggers(1);
+    ShotTargetRegistry::ActivateTriggers(1);
     PhysicsWorld::Get().SyncForQuery();
-    WeaponCartridge::DeactivateTriggers(1);
+    ShotTargetRegistry::DeactivateTriggers(1);
     scene.shotgun = FindObjectOfType<WeaponHands>();
 }
 
@@ -106,7 +107,7 @@ BENCHMARK(ShotgunShotIntoCrowd);
 void ShotgunShotWithoutGore(benchmark::State& state) {
     Crowd& scene = Scene();
     DamageSetting::Set(false);
-    WeaponCartridge::effectsHitIsEnabled = false;
+    WeaponCartridge::SetEffectsHitIsEnabled(false);
     ReloadWithoutGore(scene);
     const std::int32_t hitsBefore = HitBullet::numHits;
     for (auto _ : state) {
@@ -118,7 +119,7 @@ void ShotgunShotWithoutGore(benchmark::State& state) {
     }
     state.counters["hits"] = benchmark::Counter(static_cast<double>(HitBullet::numHits - hitsBefore),
                                                 benchmark::Counter::kAvgIterations);
-    WeaponCartridge::effectsHitIsEnabled = true;
+    WeaponCartridge::SetEffectsHitIsEnabled(true);
     DamageSetting::Set(true);
     Reload(scene);
 }
@@ -127,17 +128,17 @@ BENCHMARK(ShotgunShotWithoutGore);
 // The same with the body triggers held on, which leaves out the cost of switching them.
 void ShotgunShotTriggersHeld(benchmark::State& state) {
     Crowd& scene = Scene();
-    WeaponCartridge::ActivateTriggers(7);
+    ShotTargetRegistry::ActivateTriggers(7);
     for (auto _ : state) {
         scene.shotgun->Shot(12.0f);
         benchmark::ClobberMemory();
         state.PauseTiming();
-        WeaponCartridge::DeactivateTriggers(7);
+        ShotTargetRegistry::DeactivateTriggers(7);
         Reload(scene);
-        WeaponCartridge::ActivateTriggers(7);
+        ShotTargetRegistry::ActivateTriggers(7);
         state.ResumeTiming();
     }
-    WeaponCartridge::DeactivateTriggers(7);
+    ShotTargetRegistry::DeactivateTriggers(7);
 }
 BENCHMARK(ShotgunShotTriggersHeld);
 
@@ -151,7 +152,7 @@ void Box2DPellets(benchmark::State& state) {
     Reload(scene);
     WeaponHands& gun = *scene.shotgun;
     const WeaponSourceBullets& source = gun.cartridge->sourceBullets;
-    WeaponCartridge::ActivateTriggers(1);
+    ShotTargetRegistry::ActivateTriggers(1);
     b2World& box2d = PhysicsWorld::Get().Box2D();
     EmptyCallback callback;
     const Vector2 from = gun.GetPositionBolt();
@@ -164,7 +165,7 @@ void Box2DPellets(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
-    WeaponCartridge::DeactivateTriggers(1);
+    ShotTargetRegistry::DeactivateTriggers(1);
 }
 BENCHMARK(Box2DPellets);
 

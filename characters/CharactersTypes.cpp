@@ -45,13 +45,10 @@ void RegisterCharactersTypes() {
         ShotBullet::numCreatedBullets = hitCounterStart;
         HitBullet::numHits = hitCounterStart;
         HitBullet::lastHit = HitBullet();
-        WeaponCartridge::ResetRegistry();
         ZombieTargets::player = nullptr;
         ZombieTargets::barricade = nullptr;
         ZombieTargets::rescue = nullptr;
-        ZombieInHome::ResetStatics();
         ZombieCharacteristic::randomSkin = 0;
-        TestDummy::ResetStatics();
         ZombieStage::details = {};
         ZombieStage::saved = false;
     });

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "characters/IWeaponCartridgeEntity.h"
 #include "gore/areas/AreaDamage.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -11,10 +12,19 @@
 
 namespace dh {
 
-// Something shots can hurt: health, the damage areas of its body, and its death.
-class Entity : public Behaviour {
+class Material;
+class Rigidbody2D;
+class SpriteRenderer;
+
+// Something shots can hurt: health, the damage areas of its body, its parts and its death.
+// It owns the steps that every kind takes on a bullet contact (the parts near the contact
+// get holes and a push); the kinds fill in what they do differently.
+class Entity : public Behaviour, public IWeaponCartridgeEntity {
 public:
     static void Reflect(TypeBuilder<Entity>& t);
+
+    // No kind looks farther around a contact for the parts it hits.
+    static constexpr float maxNearbyRadius = 0.3f;
 
     std::vector<Ref<AreaDamage>> areasCache;
     float health = 10.0f;
@@ -22,9 +32,22 @@ public:
     bool isDead = false;
     float timeDeath = 0.0f;
 
+    // The body's parts: a rigid body and the sprite drawn for it, same index, and the
+    // material bullet holes are punched with.
+    Ref<Material> materialHolesSkin;
+    std::vector<Ref<Rigidbody2D>> rigidbodies;
+    std::vector<Ref<SpriteRenderer>> spritesRigidbodies;
+
     // Living entities, and those that died in this hundredth of a second, are hit first.
-    virtual bool IsHighPriorityBullet() const;
+    bool IsHighPriorityBullet() const override;
     virtual void Death();
+
+    // IWeaponCartridgeEntity
+    Transform& EntityTransform() const override { return GetTransform(); }
+    GameObject& EntityObject() const override { return GetGameObject(); }
+    void OnSwitchTriggers(bool) override {}
+    bool CompareTag(std::string_view tag) const override;
+    void OnHitBullet(const HitBullet& hitBullet) override;
 
     // Every damage area under the entity's object, inactive ones included; collected once.
     const std::vector<Ref<AreaDamage>>& areas();
@@ -41,6 +64,27 @@ public:
 
     // Died in an earlier hundredth of a second.
     bool IsDeadFrame() const;
+
+protected:
+    // The steps of OnHitBullet that differ by kind, in their order. First the kind takes
+    // the contact (score, damage) and says whether it hurts: only then are holes punched.
+    virtual bool TakeHit(const HitBullet& hitBullet, const Collider2D& contact);
+    // How far from the contact parts count as hit.
+    virtual float NearbyRadius() const { return 0.0f; }
+    // Whether a collider near the contact marks its part.
+    virtual bool MarksPart(const GameObject& /*contact*/, const GameObject& /*near*/) const { return true; }
+    virtual void OnHolePunched(SpriteRenderer& /*sprite*/) {}
+    // Pushes the parts hit; `found` colliders lay near the contact (at least one).
+    virtual void PushParts(const HitBullet& /*hitBullet*/, Vector2 /*point*/, int /*found*/) {}
+    virtual void AfterHit(const HitBullet& /*hitBullet*/, const Collider2D& /*contact*/, bool /*hurts*/) {}
+
+    // Scratch of the current contact: the colliders near it, and the indices of the
+    // parts whose sprites they mark.
+    std::vector<Collider2D*> colldersHit;
+    std::vector<int> spritiesHit;
+
+private:
+    void MarkNearbyParts(const Collider2D& contact, Vector2 point, unsigned layers);
 };
 
 }  // namespace dh

@@ -19,6 +19,18 @@ public:
     void UpdateTriggers();
     // Switches the triggers that carry a physics material; others are never touched.
     void SetActiveTriggers(bool value);
+    bool IsActive() const { return active; }
+
+    // Whether a ray from `origin` along the unit `direction` over `distance` passes within
+    // `reach` of a collider a shot could meet (a trigger it switches, or one that is on),
+    // where the transforms put them now. The box around them all is kept for the shot
+    // numbered `shot`, so that later rays of it test only that.
+    bool MeetsRay(Vector2 origin, Vector2 direction, float distance, float reach, unsigned shot);
+
+private:
+    bool active = false;
+    Bounds2D reachBox{};
+    unsigned reachShot = 0;  // the shot reachBox was measured for; 0 for none
 };
 
 }  // namespace dh

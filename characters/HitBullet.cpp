@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/ShotTargetRegistry.h"
 #include "characters/WeaponCartridge.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -21,7 +22,7 @@ HitBullet::HitBullet(WeaponCartridge* cartridge_, const ShotBullet& bullet_, ICa
     idShot = static_cast<std::int32_t>(std::floor(Time::time)) + magazine * 1000;
     const Collider2D* hitCollider = collider.Get();
     localPoint = hitCollider ? hitCollider->GetTransform().InverseTransformPoint(rayHit.point) : rayHit.point;
-    entity.Reset(WeaponCartridge::GetEntity(hitCollider));
+    entity.Reset(ShotTargetRegistry::GetEntity(hitCollider));
 
     const PhysicsMaterial2D* material = hitCollider ? hitCollider->SharedMaterial() : nullptr;
     const std::vector<PhysicsMaterialMultiply>& factors = cartridgeRay.damageMultiply;

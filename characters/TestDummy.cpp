@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/CorpseRing.h"
 #include "characters/HitBullet.h"
+#include "characters/ShotTargetRegistry.h"
 #include "characters/WeaponCartridge.h"
 #include "characters/ZombieInHome.h"
 #include "gore/sprites/DamageSetting.h"
@@ -19,66 +21,69 @@
 
 namespace dh {
 
-int TestDummy::kills = 0;
-std::vector<Ref<TestDummy>> TestDummy::ragdolls(4);
-std::vector<Ref<TestDummy>> TestDummy::entities(2);
+namespace {
 
-void TestDummy::SetMaxRagdolls(int value) {
-    ragdolls.assign(static_cast<std::size_t>(std::max(1, value)), Ref<TestDummy>());
-}
+// The dummies of one running world.
+struct Dummies {
+    int kills = 0;
+    CorpseRing<TestDummy> ragdolls{4};
+    std::vector<Ref<TestDummy>> entities = std::vector<Ref<TestDummy>>(2);
+};
 
-void TestDummy::ResetStatics() {
-    kills = 0;
-    ragdolls.assign(4, Ref<TestDummy>());
-    entities.assign(2, Ref<TestDummy>());
-}
+Dummies& State() { return WorldState<Dummies>(); }
+
+}  // namespace
+
+int TestDummy::kills() { return State().kills; }
+
+const std::vector<Ref<TestDummy>>& TestDummy::entities() { return State().entities; }
+
+const std::vector<Ref<TestDummy>>& TestDummy::ragdolls() { return State().ragdolls.Slots(); }
+
+int TestDummy::maxRagdolls() { return State().ragdolls.Size(); }
+
+void TestDummy::SetMaxRagdolls(int value) { State().ragdolls.Resize(value); }
 
 void TestDummy::Reflect(TypeBuilder<TestDummy>& t) {
-    t.Field("materialHolesSkin", &TestDummy::materialHolesSkin)
-        .Field("spritesRigidbodies", &TestDummy::spritesRigidbodies)
-        .Field("rigidbodies", &TestDummy::rigidbodies);
+    static_cast<void>(t);  // its scene data is the entity's
 }
-
-bool TestDummy::CompareTag(std::string_view tag) const { return GetGameObject().CompareTag(tag); }
 
 void TestDummy::Start() {
     if (DamageSetting::IsOn() && materialHolesSkin && SpriteHoles::testedNameShader.empty())
         SpriteHoles::TestMaterial(materialHolesSkin.Get());
     for (const Ref<Rigidbody2D>& body : rigidbodies)
         if (body) body->SetKinematic(true);
-    const auto free = std::find_if(entities.begin(), entities.end(), [](const Ref<TestDummy>& d) { return !d; });
-    if (free != entities.end()) *free = this;
+    std::vector<Ref<TestDummy>>& standing = State().entities;
+    const auto free = std::find_if(standing.begin(), standing.end(), [](const Ref<TestDummy>& d) { return !d; });
+    if (free != standing.end()) *free = this;
     // Shots reach dummies the way they reach zombies.
-    WeaponCartridge::AddEntityTriggers(*this);
+    ShotTargetRegistry::AddEntityTriggers(*this);
 }
 
 void TestDummy::OnDestroy() {
-    WeaponCartridge::RemoveEntityTriggers(*this);
-    for (Ref<TestDummy>& d : entities)
-        if (d.Get() == this) d.Reset();
+    ShotTargetRegistry::RemoveEntityTriggers(*this);
+    ForgetStanding();
 }
 
-void TestDummy::OnHitBullet(const HitBullet& hit) {
-    const Collider2D* contact = hit.collider.Get();
-    if (!contact) return;
-    const bool counts = contact->GetGameObject().CompareTag(GetGameObject().Tag());
-    const Vector2 point = hit.raycastHit.point;
-    colldersHit = Physics2D::OverlapCircleAll(point, 0.2f, hit.cartridgeRay.layerBodies);
+bool TestDummy::TakeHit(const HitBullet&, const Collider2D& contact) {
+    return contact.GetGameObject().CompareTag(GetGameObject().Tag());
+}
+
+void TestDummy::PushParts(const HitBullet& hit, Vector2 point, int found) {
+    const WeaponCartridge* cartridge = hit.cartridge.Get();
+    const float impulse = cartridge ? cartridge->sourceBullets.impulse : hit.cartridgeRay.impulse;
+    force = hit.raycastHit.normal * -(hit.scaleDamage * impulse) / static_cast<float>(found);
     const auto holds = [this](const GameObject& object) {
         return std::any_of(colldersHit.begin(), colldersHit.end(),
                            [&object](const Collider2D* c) { return &c->GetGameObject() == &object; });
     };
-    if (counts && DamageSetting::IsOn())
-        for (const Ref<SpriteRenderer>& r : spritesRigidbodies)
-            if (r && holds(r->GetGameObject())) SpriteHoles::AddHole(*r, point, materialHolesSkin.Get());
-    if (!colldersHit.empty()) {
-        const WeaponCartridge* cartridge = hit.cartridge.Get();
-        const float impulse = cartridge ? cartridge->sourceBullets.impulse : hit.cartridgeRay.impulse;
-        force = hit.raycastHit.normal * -(hit.scaleDamage * impulse) / static_cast<float>(colldersHit.size());
-        for (const Ref<Rigidbody2D>& body : rigidbodies)
-            if (body && holds(body->GetGameObject())) body->AddForceAtPosition(force, point, ForceMode2D::Force);
-    }
-    colldersHit.clear();
+    for (const Ref<Rigidbody2D>& part : rigidbodies)
+        if (part && holds(part->GetGameObject())) part->AddForceAtPosition(force, point, ForceMode2D::Force);
+}
+
+void TestDummy::ForgetStanding() {
+    for (Ref<TestDummy>& d : State().entities)
+        if (d.Get() == this) d.Reset();
 }
 
 void TestDummy::Death() {
@@ -86,20 +91,16 @@ void TestDummy::Death() {
     Entity::Death();
     for (const Ref<Rigidbody2D>& body : rigidbodies)
         if (body) body->SetKinematic(false);
-    if (!ragdolls.empty()) {
-        if (TestDummy* oldest = ragdolls.back().Get()) dh::Destroy(&oldest->GetGameObject());
-        for (std::size_t i = ragdolls.size() - 1; i > 0; --i) ragdolls[i] = ragdolls[i - 1];
-        ragdolls[0] = this;
-    }
-    for (Ref<TestDummy>& d : entities)
-        if (d.Get() == this) d.Reset();
-    ++kills;
+    Dummies& state = State();
+    state.ragdolls.Push(*this);
+    ForgetStanding();
+    ++state.kills;
 }
 
 bool TestDummy::PlayerStrike(const Transform& player, int hits) {
     int struck = 0;
     const float x = player.Position().x;
-    for (const Ref<TestDummy>& entry : std::vector<Ref<TestDummy>>(entities)) {
+    for (const Ref<TestDummy>& entry : std::vector<Ref<TestDummy>>(entities())) {
         if (struck >= hits) break;
         TestDummy* dummy = entry.Get();
         if (!dummy || dummy->isDead) continue;

@@ -3,45 +3,30 @@
 #include <vector>
 
 #include "characters/Entity.h"
-#include "characters/IWeaponCartridgeEntity.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeBuilderFwd.h"
 #include "platform/core/Vector.h"
 
 namespace dh {
 
-class Material;
-class Rigidbody2D;
-class SpriteRenderer;
-
 // A target body for practice: bullets punch holes into it, a kick knocks it down, and it
 // keeps its own corpse limit and kill counter. Its parts hang still (kinematic) until it
 // falls.
-class TestDummy : public Entity, public IWeaponCartridgeEntity {
+class TestDummy : public Entity {
 public:
-    static int kills;
-    // The fallen dummies kept, newest first.
-    static std::vector<Ref<TestDummy>> ragdolls;
+    // The dummies that fell in the running world.
+    static int kills();
     // The standing dummies a kick can reach.
-    static std::vector<Ref<TestDummy>> entities;
-
-    static int maxRagdolls() { return static_cast<int>(ragdolls.size()); }
+    static const std::vector<Ref<TestDummy>>& entities();
+    // The fallen dummies kept, newest first.
+    static const std::vector<Ref<TestDummy>>& ragdolls();
+    static int maxRagdolls();
     static void SetMaxRagdolls(int value);
-    static void ResetStatics();
 
     static void Reflect(TypeBuilder<TestDummy>& t);
 
-    Ref<Material> materialHolesSkin;
-    std::vector<Ref<SpriteRenderer>> spritesRigidbodies;
-    std::vector<Ref<Rigidbody2D>> rigidbodies;
     Vector2 force{};
 
-    Transform& EntityTransform() const override { return GetTransform(); }
-    GameObject& EntityObject() const override { return GetGameObject(); }
-    void OnSwitchTriggers(bool) override {}
-    bool IsHighPriorityBullet() const override { return Entity::IsHighPriorityBullet(); }
-    bool CompareTag(std::string_view tag) const override;
-    void OnHitBullet(const HitBullet& hit) override;
     void Death() override;
 
     // Every standing dummy within a kick of the player falls, up to `hits` of them.
@@ -51,8 +36,14 @@ protected:
     void Start() override;
     void OnDestroy() override;
 
+    // A contact punches holes when it is on something with the dummy's tag; bullets
+    // never lower its health.
+    bool TakeHit(const HitBullet& hit, const Collider2D& contact) override;
+    float NearbyRadius() const override { return 0.2f; }
+    void PushParts(const HitBullet& hit, Vector2 point, int found) override;
+
 private:
-    std::vector<Collider2D*> colldersHit;  // scratch of the current contact
+    void ForgetStanding();
 };
 
 }  // namespace dh

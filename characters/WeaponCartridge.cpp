@@ -5,59 +5,24 @@
 #include <utility>
 
 #include "characters/IWeaponCartridgeEntity.h"
+#include "characters/ShotTargetRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/core/World.h"
 #include "platform/physics/Physics2D.h"
 
 namespace dh {
 
-bool WeaponCartridge::effectsHitIsEnabled = true;
-std::vector<std::unique_ptr<EntityTriggers>> WeaponCartridge::entities;
-std::vector<std::unique_ptr<EntityTriggers>> WeaponCartridge::tempList;
-int WeaponCartridge::idTriggers = 0;
-
 namespace {
 
-// Collider instance -> the first entry holding it and that entry's entity, sorted by
-// instance and made again after the registry changed: shots ask for the owner of every
-// contact.
-struct Owner {
-    int collider;
-    const EntityTriggers* entry;
-    IWeaponCartridgeEntity* entity;
+// The options that shots read, per world.
+struct ShotOptions {
+    bool effectsHitIsEnabled = true;
 };
-std::vector<Owner> owners;
-bool ownersStale = true;
-
-// Scratch of OrderContacts, kept so that ordering allocates only for longer rays: the
-// owner of each contact, looked up once, and the scenery contacts set aside.
-std::vector<IWeaponCartridgeEntity*> contactOwners;
-std::vector<RaycastHit2D> sceneryContacts;
-
-void IndexOwners() {
-    owners.clear();
-    for (std::size_t i = 0; i < WeaponCartridge::entities.size() && WeaponCartridge::entities[i]; ++i) {
-        const EntityTriggers& entry = *WeaponCartridge::entities[i];
-        IWeaponCartridgeEntity* entity = entry.entity.Get();
-        for (const Ref<Collider2D>& c : entry.colliders)
-            if (const Collider2D* collider = c.Get()) owners.push_back({collider->InstanceId(), &entry, entity});
-    }
-    std::stable_sort(owners.begin(), owners.end(),
-                     [](const Owner& a, const Owner& b) { return a.collider < b.collider; });
-    ownersStale = false;
-}
-
-// Index of the entity's entry among the used slots, or -1.
-int IndexOf(const IWeaponCartridgeEntity& entity) {
-    const auto& slots = WeaponCartridge::entities;
-    for (std::size_t i = 0; i < slots.size() && slots[i]; ++i)
-        if (slots[i]->entity.Get() == &entity) return static_cast<int>(i);
-    return -1;
-}
 
 const GameObject* ObjectOf(const RaycastHit2D& contact) {
     const Collider2D* c = contact.collider.Get();
@@ -83,66 +48,12 @@ void WeaponCartridge::Reflect(TypeBuilder<WeaponCartridge>& t) {
         .Field("effectsHits", &WeaponCartridge::effectsHits);
 }
 
-void WeaponCartridge::AddEntityTriggers(IWeaponCartridgeEntity& entity) {
-    if (entities.empty() || !entities.front()) idTriggers = 0;
-    auto entry = std::make_unique<EntityTriggers>(entity);
-    EntityTriggers& added = *entry;
-    const auto freeSlot = std::find_if(entities.begin(), entities.end(), [](const auto& s) { return !s; });
-    if (freeSlot != entities.end()) {
-        *freeSlot = std::move(entry);
-    } else {
-        tempList.resize(entities.size() + 1);
-        for (std::size_t i = 0; i < entities.size(); ++i) tempList[i] = std::move(entities[i]);
-        entities = std::move(tempList);
-        tempList.clear();
-        entities.back() = std::move(entry);
-    }
-    ownersStale = true;
-    added.SetActiveTriggers(idTriggers != 0);
-}
+bool WeaponCartridge::effectsHitIsEnabled() { return WorldState<ShotOptions>().effectsHitIsEnabled; }
 
-void WeaponCartridge::UpdateEntityTriggers(const IWeaponCartridgeEntity& entity) {
-    if (const int i = IndexOf(entity); i >= 0) entities[static_cast<std::size_t>(i)]->UpdateTriggers();
-    ownersStale = true;
-}
-
-void WeaponCartridge::RemoveEntityTriggers(const IWeaponCartridgeEntity& entity) {
-    const int found = IndexOf(entity);
-    if (found < 0) return;
-    std::size_t last = static_cast<std::size_t>(found);
-    for (std::size_t i = last; i + 1 < entities.size() && entities[i + 1]; ++i) {
-        entities[i] = std::move(entities[i + 1]);
-        last = i + 1;
-    }
-    entities[last].reset();
-    ownersStale = true;
-}
-
-IWeaponCartridgeEntity* WeaponCartridge::GetEntity(const Collider2D* collider) {
-    if (!collider) return nullptr;
-    if (ownersStale) IndexOwners();
-    const int id = collider->InstanceId();
-    const auto found = std::lower_bound(owners.begin(), owners.end(), id,
-                                        [](const Owner& o, int key) { return o.collider < key; });
-    if (found == owners.end() || found->collider != id) return nullptr;
-    // An entity destroyed without leaving the registry owns nothing.
-    return found->entry->entity.GetObject() ? found->entity : nullptr;
-}
-
-void WeaponCartridge::ActivateTriggers(int idShot) {
-    if (idTriggers != 0) return;
-    idTriggers = idShot;
-    for (std::size_t i = 0; i < entities.size() && entities[i]; ++i) entities[i]->SetActiveTriggers(true);
-}
-
-void WeaponCartridge::DeactivateTriggers(int idShot) {
-    if (idShot != idTriggers) return;
-    idTriggers = 0;
-    for (std::size_t i = 0; i < entities.size() && entities[i]; ++i) entities[i]->SetActiveTriggers(false);
-}
+void WeaponCartridge::SetEffectsHitIsEnabled(bool value) { WorldState<ShotOptions>().effectsHitIsEnabled = value; }
 
 IWeaponEffectsHits* WeaponCartridge::EnabledEffectsHits() const {
-    return effectsHitIsEnabled ? effectsHits.Get() : nullptr;
+    return effectsHitIsEnabled() ? effectsHits.Get() : nullptr;
 }
 
 void WeaponCartridge::AwakeWeapon(ICartridgeWeapon&) {
@@ -179,11 +90,12 @@ void WeaponCartridge::ShotBullet(WeaponSourceBullets bullet, ICartridgeWeapon& w
     // The weapon is a component; its instance id is the token of the shot's triggers.
     const auto* weaponObject = dynamic_cast<const Object*>(&weapon);
     const int token = weaponObject ? weaponObject->InstanceId() : -1;
-    ActivateTriggers(token);
+    ShotTargetRegistry::ReserveTriggers(token);
     bullet.bullets = std::max(1, bullet.bullets);
     bullet.angleScatter *= weapon.ScaleAngleScatter();
     distLastAim = distToAim;
     bullet.hitsBullet.numsMax = std::max(1, bullet.hitsBullet.numsMax);
+    ShotTargetRegistry::ActivateTriggersAlong(rayPosition, {1.0f, 0.0f}, 0.0f);
     collidersOverlap = Physics2D::OverlapPointAll(rayPosition, bullet.layerBodies);
 
     const HitsBullet::ModeHit mode = bullet.hitsBullet.modeHit;
@@ -191,6 +103,7 @@ void WeaponCartridge::ShotBullet(WeaponSourceBullets bullet, ICartridgeWeapon& w
     for (int k = 0; k < bullet.bullets; ++k) {
         pelletRay = dh::ShotBullet(bullet.hitsBullet.GetRandomNumHits(), rayPosition,
                                    GetAngle(globalAngle, bullet.angleScatter, bullet.evenlySpread, k, bullet.bullets));
+        ShotTargetRegistry::ActivateTriggersAlong(rayPosition, pelletRay.rayDirection, bullet.distance);
         Physics2D::RaycastAll(rayPosition, pelletRay.rayDirection, bullet.distance, bullet.layerBodies, rayHits);
         OrderContacts(distToAim);
         FilterContacts(bullet.hitsBullet);
@@ -210,7 +123,7 @@ void WeaponCartridge::ShotBullet(WeaponSourceBullets bullet, ICartridgeWeapon& w
         }
     }
 
-    DeactivateTriggers(token);
+    ShotTargetRegistry::DeactivateTriggers(token);
     collidersOverlap.clear();
     entity = nullptr;
 }
@@ -224,7 +137,7 @@ void WeaponCartridge::OrderContacts(float distToAim) {
 
     const std::size_t count = rayHits.size();
     contactOwners.resize(count);
-    for (std::size_t j = 0; j < count; ++j) contactOwners[j] = GetEntity(rayHits[j].collider.Get());
+    for (std::size_t j = 0; j < count; ++j) contactOwners[j] = ShotTargetRegistry::GetEntity(rayHits[j].collider.Get());
 
     // Living bodies in front of the aimed point come before corpses.
     std::size_t front = 0;
@@ -296,13 +209,6 @@ void WeaponCartridge::PlaySoundHit(const ICartridgeWeapon& weapon, const std::st
         if (AudioClip* clip = entry.sound.Get()) source->PlayOneShot(clip);
         return;
     }
-}
-
-void WeaponCartridge::ResetRegistry() {
-    entities.clear();
-    tempList.clear();
-    idTriggers = 0;
-    ownersStale = true;
 }
 
 }  // namespace dh

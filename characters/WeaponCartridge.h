@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "characters/EntityTriggers.h"
 #include "characters/HitBullet.h"
 #include "characters/ICartridgeWeapon.h"
 #include "characters/IWeaponEffectsHits.h"
@@ -24,29 +22,15 @@ namespace dh {
 class IWeaponCartridgeEntity;
 
 // What a weapon fires; a shared data asset whose per-shot fields are scratch valid only
-// during one call. Also holds the scene-wide registry of the entities whose trigger
-// colliders bullets test: between shots the triggers are off, and a shot switches them
-// on for its duration under its owner's token.
+// during one call. A shot switches on the triggers of the bodies it may meet (the
+// ShotTargetRegistry), casts its pellets and delivers their hits.
 class WeaponCartridge : public DataAsset {
 public:
     static void Reflect(TypeBuilder<WeaponCartridge>& t);
 
-    // The "effectsHitBullet" option.
-    static bool effectsHitIsEnabled;
-
-    // Used entries form a compact prefix; the array grows one slot at a time and never shrinks.
-    static std::vector<std::unique_ptr<EntityTriggers>> entities;
-    static std::vector<std::unique_ptr<EntityTriggers>> tempList;
-    static int idTriggers;
-
-    static void AddEntityTriggers(IWeaponCartridgeEntity& entity);
-    static void UpdateEntityTriggers(const IWeaponCartridgeEntity& entity);
-    static void RemoveEntityTriggers(const IWeaponCartridgeEntity& entity);
-    static IWeaponCartridgeEntity* GetEntity(const Collider2D* collider);
-    static void ActivateTriggers(int idShot);
-    static void DeactivateTriggers(int idShot);
-
-    static void ResetRegistry();
+    // The "effectsHitBullet" option, on in a new world.
+    static bool effectsHitIsEnabled();
+    static void SetEffectsHitIsEnabled(bool value);
 
     WeaponSourceBullets sourceBullets{1, 2.0f, 120.0f};
     std::vector<SoundHitBullet> soundsHit;
@@ -85,6 +69,11 @@ private:
     void OrderContacts(float distToAim);
     void FilterContacts(const HitsBullet& hits);
     int StartIndex(HitsBullet::ModeHit mode) const;
+
+    // Scratch of OrderContacts, kept so that ordering allocates only for longer rays: the
+    // owner of each contact, looked up once, and the scenery contacts set aside.
+    std::vector<IWeaponCartridgeEntity*> contactOwners;
+    std::vector<RaycastHit2D> sceneryContacts;
 };
 
 }  // namespace dh

@@ -170,7 +170,7 @@ void ZombieBehaviour::OnPlayerKilled(IZombieTarget& player) {
     Transform& node = zombie->GetTransform();
     node.SetPosition({at.x + 1.75f, at.y - 0.01f, node.Position().z});
     ZombieInHome::UpdateSortingOrder();
-    for (const Ref<ZombieInHome>& entry : ZombieInHome::entities) {
+    for (const Ref<ZombieInHome>& entry : ZombieInHome::entities()) {
         ZombieInHome* other = entry.Get();
         if (!other || other->isDead) continue;
         other->CancelInvoke();

@@ -9,7 +9,6 @@
 #include "characters/Entity.h"
 #include "characters/EntityBehaviour.h"
 #include "characters/ISpawnedZombie.h"
-#include "characters/IWeaponCartridgeEntity.h"
 #include "gore/areas/AnimationAreaDamage.h"
 #include "gore/areas/IAnimationAreaZombie.h"
 #include "gore/areas/PartBodyDamage.h"
@@ -40,13 +39,14 @@ class SpliceBody;
 class SpriteRenderer;
 class Transform;
 class ZombieCharacteristic;
+struct ZombieBodies;
 
 // The body of a zombie (and of a person to be saved): animated sprites with trigger hit
 // colliders while it lives, a ragdoll of hinged rigid bodies once it dies, plain sprites
 // once the corpse rests. It scores, hurts, holes, pushes and flinches on bullet contacts,
 // answers its damage areas' gore, keeps the newest corpses, and runs the player's kick.
 // Its decisions belong to the behaviour its characteristic hands it.
-class ZombieInHome : public Entity, public IWeaponCartridgeEntity, public IAnimationAreaZombie, public ISpawnedZombie {
+class ZombieInHome : public Entity, public IAnimationAreaZombie, public ISpawnedZombie {
 public:
     enum class ModeMove { Default = 0, StandBreakLeg = 1 };
     using PlayerStrikeListener = std::function<void()>;
@@ -56,16 +56,13 @@ public:
     static constexpr float distStrikeZombie = 3.0f;
     static constexpr int ragdollEffects = 5;
 
+    // Every zombie of the scene, re-read whenever one is made or destroyed.
+    static const std::vector<Ref<ZombieInHome>>& entities();
     // The corpses kept, newest first; empty slots are null.
-    static std::vector<Ref<ZombieInHome>> ragdolls;
-    // Every zombie of the scene.
-    static std::vector<Ref<ZombieInHome>> entities;
-    static std::string lastPlaySound;
-
+    static const std::vector<Ref<ZombieInHome>>& ragdolls();
     static int maxRagdolls();
     // Forgets the corpses kept so far (they stay in the scene); below 1 keeps one.
     static void SetMaxRagdolls(int value);
-    static void ResetStatics();
 
     static void Reflect(TypeBuilder<ZombieInHome>& t);
 
@@ -83,10 +80,7 @@ public:
     Color colorLegs = Color::White();
     std::vector<Ref<SpriteRenderer>> spritesOfBody;
     std::vector<Ref<SpriteRenderer>> spritesOfLegs;
-    Ref<Material> materialHolesSkin;
     float floor = 0.0f;
-    std::vector<Ref<Rigidbody2D>> rigidbodies;
-    std::vector<Ref<SpriteRenderer>> spritesRigidbodies;
     std::vector<Ref<HingeJoint2D>> muscleJoints;
     Ref<Transform> body;
     float timerBullet = 5.0f;
@@ -121,13 +115,8 @@ public:
     Vector2 force{};
     bool rageIsPlayed = false;
 
-    // IWeaponCartridgeEntity
-    Transform& EntityTransform() const override { return GetTransform(); }
-    GameObject& EntityObject() const override { return GetGameObject(); }
+    // Switches the hit colliders of the pose drawn now.
     void OnSwitchTriggers(bool value) override;
-    bool IsHighPriorityBullet() const override { return Entity::IsHighPriorityBullet(); }
-    bool CompareTag(std::string_view tag) const override;
-    void OnHitBullet(const HitBullet& hitBullet) override;
 
     void Death() override;
 
@@ -189,22 +178,31 @@ protected:
     void LateUpdate() override;
     void OnDestroy() override;
 
+    // A bullet contact: score, areas and health, then holes and meat, the push of a
+    // corpse, pain and flinch.
+    bool TakeHit(const HitBullet& hitBullet, const Collider2D& contact) override;
+    float NearbyRadius() const override { return maxNearbyRadius; }
+    bool MarksPart(const GameObject& contact, const GameObject& near) const override;
+    void OnHolePunched(SpriteRenderer& sprite) override;
+    void PushParts(const HitBullet& hitBullet, Vector2 point, int found) override;
+    void AfterHit(const HitBullet& hitBullet, const Collider2D& contact, bool hurts) override;
+
 private:
+    // What the bodies of the running world share.
+    static ZombieBodies& Bodies();
+
     static void ReadEntities(const ZombieInHome* leaving);
     static AudioClip* RandomClip(const std::vector<Ref<AudioClip>>& clips);
-    void StoreCorpse();
+    static bool Upright(const Transform& node, float degrees);
+    void ScoreContact(const Collider2D& contact, const HitBullet& hitBullet);
     void Bake();
     bool IsResting() const;
     bool TorsoWithin(float degrees) const;
     void PoseRagdoll();
-    // Marks the ragdoll sprites near a contact on `hit`; the number of colliders found.
-    int MarkNearbyParts(const Collider2D& hit, Vector2 point, unsigned layers);
 
     bool baked = false;
     // The shot's triggers are on and the ragdoll has not yet taken the pose drawn now.
     bool poseDue = false;
-    std::vector<int> spritiesHit;          // scratch: indices into spritesRigidbodies
-    std::vector<Collider2D*> colldersHit;  // scratch of the current contact
 };
 
 }  // namespace dh

@@ -4,6 +4,7 @@
 
 #include "characters/Entity.h"
 #include "characters/IWeaponCartridgeEntity.h"
+#include "characters/ShotTargetRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
@@ -19,7 +20,7 @@ namespace {
 Routine SwitchOffTriggers(Ref<WeaponCartridgeArrows> cartridge, float seconds) {
     co_await WaitSeconds(seconds);
     if (cartridge && Time::time >= cartridge->timeDeactive)
-        WeaponCartridge::DeactivateTriggers(cartridge->idShotTrigger);
+        ShotTargetRegistry::DeactivateTriggers(cartridge->idShotTrigger);
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ void WeaponCartridgeArrows::Reflect(TypeBuilder<WeaponCartridgeArrows>& t) {
         .Field("distHitArrow", &WeaponCartridgeArrows::distHitArrow);
 }
 
-void WeaponCartridgeArrows::ActivateTriggers() { WeaponCartridge::ActivateTriggers(idShotTrigger); }
+void WeaponCartridgeArrows::ActivateTriggers() { ShotTargetRegistry::ActivateTriggers(idShotTrigger); }
 
 void WeaponCartridgeArrows::Shot(ICartridgeWeapon& launcher, float) {
     auto* hands = dynamic_cast<WeaponHands*>(&launcher);
@@ -81,7 +82,7 @@ float WeaponCartridgeArrows::GetScaleScoresBullet() const {
 }
 
 bool WeaponCartridgeArrows::HitToDead(Vector2 start, float distLivedEntity) {
-    for (const auto& slot : entities) {
+    for (const auto& slot : ShotTargetRegistry::entities()) {
         if (!slot) break;
         const IWeaponCartridgeEntity* registered = slot->entity.Get();
         const auto* living = dynamic_cast<const Entity*>(registered);

@@ -39,7 +39,6 @@ void RegisterWeaponsTypes() {
     registry.Register<WeaponShell, Behaviour>("WeaponShell");
     registry.Register<WeaponShotEffect, Behaviour>("WeaponShotEffect");
     registry.Register<WeaponRack, Behaviour>("WeaponRack");
-    registry.AddStaticReset("weapons", [] { WeaponCartridge::effectsHitIsEnabled = true; });
 }
 
 }  // namespace dh

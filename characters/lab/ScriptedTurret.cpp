@@ -36,7 +36,7 @@ void ScriptedTurret::Start() {
 }
 
 bool ScriptedTurret::Aim() {
-    const std::vector<Ref<ZombieInHome>>& zombies = ZombieInHome::entities;
+    const std::vector<Ref<ZombieInHome>>& zombies = ZombieInHome::entities();
     const Vector2 from = GetPositionBolt();
     for (std::size_t tried = 0; tried < zombies.size(); ++tried) {
         const ZombieInHome* z = zombies[(nextZombie + tried) % zombies.size()].Get();

@@ -125,7 +125,7 @@ void Mine::OnDestroy() { shake.Stop(); }
 
 bool Mine::ZombieNear() const {
     const Vector2 at = GetTransform().Position().XY();
-    for (const Ref<ZombieInHome>& entry : ZombieInHome::entities) {
+    for (const Ref<ZombieInHome>& entry : ZombieInHome::entities()) {
         const ZombieInHome* z = entry.Get();
         if (!z || z->isDead || !z->GetGameObject().ActiveInHierarchy() || dynamic_cast<const AlivePerson*>(z)) continue;
         const Vector2 p = z->GetTransform().Position().XY();

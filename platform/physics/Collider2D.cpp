@@ -63,6 +63,28 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
     return nullptr;
 }
 
+Bounds2D Collider2D::PoseBounds() const {
+    // Kept, so that asking again allocates only for the shapes' own pieces.
+    static std::vector<ColliderPiece> pieces;
+    pieces.clear();
+    BuildPieces(GetGameObject().GetTransform().LocalToWorldMatrix(), pieces);
+    const float skin = SkinRadius() + b2_polygonRadius;
+    bool any = false;
+    Bounds2D bounds;
+    const auto add = [&](Vector2 p, float r) {
+        const Vector2 lo{p.x - r, p.y - r}, hi{p.x + r, p.y + r};
+        if (!any) bounds = {lo, hi};
+        bounds.min = {std::min(bounds.min.x, lo.x), std::min(bounds.min.y, lo.y)};
+        bounds.max = {std::max(bounds.max.x, hi.x), std::max(bounds.max.y, hi.y)};
+        any = true;
+    };
+    for (const ColliderPiece& piece : pieces) {
+        if (piece.points.empty()) add(piece.center, piece.radius);
+        for (const Vector2 p : piece.points) add(p, skin);
+    }
+    return bounds;
+}
+
 Bounds2D Collider2D::Bounds() const {
     if (!registered || dormant) return {};
     PhysicsWorld::Get().SyncForQuery();

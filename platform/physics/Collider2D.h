@@ -52,6 +52,9 @@ public:
     // The world box around the collider as the physics world holds it; empty (all zero)
     // while the collider takes part in nothing.
     Bounds2D Bounds() const;
+    // The world box around the shape where its object's transform puts it now, whether it
+    // takes part in anything or not: what a query would meet once it is switched on.
+    Bounds2D PoseBounds() const;
     bool OverlapPoint(Vector2 point) const;
 
 protected:

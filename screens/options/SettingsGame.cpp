@@ -143,7 +143,7 @@ void SettingsGame::Save() {
     if (WeaponEffectsHits* effectsHits = bloodEffectsHits.Get();
         effectsHits && !effectsHits->effectsHitsMaterials.empty())
         effectsHits->effectsHitsMaterials.front().max = ragdolls * bloodRagdoll;
-    WeaponCartridge::effectsHitIsEnabled = effects;
+    WeaponCartridge::SetEffectsHitIsEnabled(effects);
 
     AudioListener::Pause() = !StoreToggle(playSound.Get(), playSoundKey);
 

@@ -23,11 +23,11 @@ protected:
     // A living zombie with no other within a metre, so that a shot from above meets its
     // head first; the room lets two in at one spot.
     static ZombieInHome* LoneLivingZombie() {
-        for (const Ref<ZombieInHome>& z : ZombieInHome::entities) {
+        for (const Ref<ZombieInHome>& z : ZombieInHome::entities()) {
             if (!z || z->isDead) continue;
             const float x = z->GetTransform().Position().x;
             bool alone = true;
-            for (const Ref<ZombieInHome>& other : ZombieInHome::entities)
+            for (const Ref<ZombieInHome>& other : ZombieInHome::entities())
                 if (other && other != z && !other->isDead && std::fabs(other->GetTransform().Position().x - x) < 1.0f)
                     alone = false;
             if (alone) return z.Get();

@@ -41,7 +41,7 @@ protected:
     static const ZombieInHome* Nearest(float playerX, bool people) {
         const ZombieInHome* nearest = nullptr;
         float best = std::numeric_limits<float>::max();
-        for (const Ref<ZombieInHome>& entry : ZombieInHome::entities) {
+        for (const Ref<ZombieInHome>& entry : ZombieInHome::entities()) {
             const ZombieInHome* body = entry.Get();
             if (!body || body->isDead || !body->body || IsPerson(*body) != people) continue;
             const float d = std::fabs(body->body->Position().x - playerX);

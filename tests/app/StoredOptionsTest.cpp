@@ -66,7 +66,7 @@ TEST_P(StoredOptionsTest, AreInForceInTheFirstRoomWithoutTheOptionsScreenOpened)
     AudioListener::Pause() = c.on;
     WeaponHands::Shells() = !c.on;
     DamageSetting::Set(!c.on);
-    WeaponCartridge::effectsHitIsEnabled = !c.on;
+    WeaponCartridge::SetEffectsHitIsEnabled(!c.on);
     RenderDetail::TagDisabled() = c.on ? RenderDetail::ALL : "";
 
     PlayToTheFirstRoom();
@@ -74,7 +74,7 @@ TEST_P(StoredOptionsTest, AreInForceInTheFirstRoomWithoutTheOptionsScreenOpened)
     EXPECT_EQ(AudioListener::Pause(), !c.on);
     EXPECT_EQ(WeaponHands::Shells(), c.on);
     EXPECT_EQ(DamageSetting::IsOn(), c.on);
-    EXPECT_EQ(WeaponCartridge::effectsHitIsEnabled, c.on);
+    EXPECT_EQ(WeaponCartridge::effectsHitIsEnabled(), c.on);
     EXPECT_EQ(RenderDetail::TagDisabled(), c.on ? "" : RenderDetail::ALL);
     EXPECT_EQ(ZombieInHome::maxRagdolls(), c.ragdolls);
     EXPECT_EQ(TestDummy::maxRagdolls(), c.ragdolls);

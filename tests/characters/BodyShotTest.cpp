@@ -1,3 +1,4 @@
+#include "characters/ShotTargetRegistry.h"
 #include "gore/sprites/SpriteHoles.h"
 #include "gore/sprites/SpriteWithDamage.h"
 #include "platform/core/Mathf.h"
@@ -10,9 +11,9 @@ namespace {
 class BodyShotTest : public BodyFixture {};
 
 TEST_F(BodyShotTest, RayContactsComeNearestFirstStartingWithTheColliderAroundTheOrigin) {
-    WeaponCartridge::ActivateTriggers(1);
+    ShotTargetRegistry::ActivateTriggers(1);
     const auto contacts = Physics2D::RaycastAll({0, 0}, {1, 0}, 20.0f);
-    WeaponCartridge::DeactivateTriggers(1);
+    ShotTargetRegistry::DeactivateTriggers(1);
     ASSERT_EQ(contacts.size(), 3u);
     EXPECT_EQ(contacts[0].collider->GetGameObject().Name(), "Muzzle");
     EXPECT_FLOAT_EQ(contacts[0].distance, 0.0f);
@@ -67,12 +68,12 @@ TEST_F(BodyShotTest, TheChestSectorFiresItsListenersAndComponentsInOrder) {
 }
 
 TEST_F(BodyShotTest, AHitFromBehindMissesTheSector) {
-    WeaponCartridge::ActivateTriggers(2);
+    ShotTargetRegistry::ActivateTriggers(2);
     const auto contacts = Physics2D::RaycastAll({8, 0}, {-1, 0}, 20.0f);
     const ShotBullet ray(5, {8, 0}, Mathf::Pi);
     for (const RaycastHit2D& c : contacts)
         if (c.collider.Get() == chestCollider) entity->OnHitBullet(HitBullet(nullptr, ray, nullptr, rifle, c));
-    WeaponCartridge::DeactivateTriggers(2);
+    ShotTargetRegistry::DeactivateTriggers(2);
     EXPECT_TRUE(chestArea->IsEnabled());
     EXPECT_FLOAT_EQ(chestArea->health, 0.3f);
     EXPECT_EQ(chestRenderer->GetSprite(), damages.spriteSource.Get());

@@ -113,7 +113,7 @@ TEST_P(SettingsGameEffectsTest, BloodAndMeatFollowTheToggleButTheHitEffectLimitI
     EXPECT_EQ(std::make_pair(Blood::Max(), Meat::Max()), GetParam().bloodAndMeat);
     EXPECT_EQ(effectsHits.effectsHitsMaterials[0].max, 40);
     EXPECT_EQ(effectsHits.effectsHitsMaterials[1].max, 1);
-    EXPECT_EQ(WeaponCartridge::effectsHitIsEnabled, GetParam().effectsOn);
+    EXPECT_EQ(WeaponCartridge::effectsHitIsEnabled(), GetParam().effectsOn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Toggle, SettingsGameEffectsTest,

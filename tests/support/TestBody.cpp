@@ -1,5 +1,6 @@
 #include "tests/support/TestBody.h"
 
+#include "characters/ShotTargetRegistry.h"
 #include "gore/sprites/SpriteHoles.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/GameObject.h"
@@ -105,12 +106,12 @@ void BodyFixture::SetUp() {
     damages.OnStartLoad(loader);
     while (!damages.OnStepLoad(loader)) {
     }
-    WeaponCartridge::AddEntityTriggers(*entity);
+    ShotTargetRegistry::AddEntityTriggers(*entity);
 }
 
 std::vector<HitBullet> BodyFixture::Shoot(const WeaponSourceBullets& source, int maxHits) {
     constexpr int token = 77;
-    WeaponCartridge::ActivateTriggers(token);
+    ShotTargetRegistry::ActivateTriggers(token);
     const ShotBullet ray(maxHits, {0, 0}, 0.0f);
     std::vector<HitBullet> made;
     for (const RaycastHit2D& contact :
@@ -120,7 +121,7 @@ std::vector<HitBullet> BodyFixture::Shoot(const WeaponSourceBullets& source, int
         if (IWeaponCartridgeEntity* owner = made.back().entity.Get()) owner->OnHitBullet(made.back());
         if (made.back().StopBullet()) break;
     }
-    WeaponCartridge::DeactivateTriggers(token);
+    ShotTargetRegistry::DeactivateTriggers(token);
     return made;
 }
 

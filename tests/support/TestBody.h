@@ -21,18 +21,14 @@ namespace dh::test {
 
 // A shootable body for the tests: it takes the hit on its health and areas and punches
 // a hole into the part that was hit, and keeps a journal of what happened to it.
-class TestEntity : public Entity, public IWeaponCartridgeEntity {
+class TestEntity : public Entity {
 public:
     std::vector<std::string> journal;
     std::vector<HitBullet> hits;
     const Material* holeMaterial = nullptr;
     int deaths = 0;
 
-    Transform& EntityTransform() const override { return GetTransform(); }
-    GameObject& EntityObject() const override { return GetGameObject(); }
     void OnSwitchTriggers(bool value) override { journal.push_back(value ? "triggers on" : "triggers off"); }
-    bool IsHighPriorityBullet() const override { return Entity::IsHighPriorityBullet(); }
-    bool CompareTag(std::string_view tag) const override { return GetGameObject().CompareTag(tag); }
     void OnHitBullet(const HitBullet& hit) override;
     void Death() override;
 

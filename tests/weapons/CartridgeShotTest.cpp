@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "characters/ShotTargetRegistry.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/Layers.h"
@@ -66,7 +68,7 @@ protected:
         box->SetTrigger(true);
         box->SetSharedMaterial(material);
         o->SetActive(true);
-        WeaponCartridge::AddEntityTriggers(*e);
+        ShotTargetRegistry::AddEntityTriggers(*e);
         return e;
     }
 
@@ -97,19 +99,37 @@ TEST_F(CartridgeShotTest, TheBodyTriggersAreOnOnlyWhileTheShotIsResolved) {
     ASSERT_GE(entity->journal.size(), 3u);
     EXPECT_EQ(entity->journal[1], "triggers on");
     EXPECT_EQ(entity->journal.back(), "triggers off");
-    EXPECT_EQ(WeaponCartridge::idTriggers, 0);
+    EXPECT_EQ(ShotTargetRegistry::idTriggers(), 0);
     EXPECT_FALSE(vestCollider->IsEnabled());
     EXPECT_TRUE(cartridge.collidersOverlap.empty());
     EXPECT_EQ(cartridge.entity, nullptr);
 }
 
+TEST_F(CartridgeShotTest, AShotSwitchesOnOnlyTheBodiesItsRaysPassNear) {
+    // Both beside the ray's line at x 6: one a hand's breadth above it, one far above.
+    TestEntity* beside = MakeEntity("Beside", 6.0f, 1.0f, flesh);
+    beside->GetTransform().SetPosition({0.0f, 1.25f});
+    TestEntity* far = MakeEntity("Far", 6.0f, 1.0f, flesh);
+    far->GetTransform().SetPosition({0.0f, 10.0f});
+    const auto switchedOn = [](const TestEntity& e) {
+        return std::count(e.journal.begin(), e.journal.end(), "triggers on");
+    };
+    cartridge.Shot(*weapon, 20.0f);
+    EXPECT_EQ(switchedOn(*entity), 1) << "the body in the ray's way";
+    EXPECT_EQ(switchedOn(*beside), 1) << "within a hit's reach of the ray, where a hit looks for parts";
+    EXPECT_EQ(switchedOn(*far), 0);
+    EXPECT_EQ(far->journal.back(), "triggers off");
+    EXPECT_EQ(ShotTargetRegistry::idTriggers(), 0);
+    EXPECT_FALSE(beside->GetGameObject().GetComponentInChildren<BoxCollider2D>(true)->IsEnabled());
+}
+
 TEST_F(CartridgeShotTest, AShotLeavesTheTriggersOnWhenAnotherOwnerHoldsThem) {
-    WeaponCartridge::ActivateTriggers(5);
+    ShotTargetRegistry::ActivateTriggers(5);
     cartridge.Shot(*weapon, 20.0f);
     EXPECT_EQ(entity->hits.size(), 1u);
-    EXPECT_EQ(WeaponCartridge::idTriggers, 5);
+    EXPECT_EQ(ShotTargetRegistry::idTriggers(), 5);
     EXPECT_TRUE(vestCollider->IsEnabled());
-    WeaponCartridge::DeactivateTriggers(5);
+    ShotTargetRegistry::DeactivateTriggers(5);
 }
 
 TEST_F(CartridgeShotTest, TheDefaultPenetrationHitsOnlyTheNearestBody) {
@@ -189,7 +209,7 @@ TEST_F(CartridgeShotTest, TwoCollidersOfOnePartAreHitOnce) {
     second->SetOffset({0.3f, 0});
     second->SetTrigger(true);
     second->SetSharedMaterial(vest);
-    WeaponCartridge::UpdateEntityTriggers(*entity);
+    ShotTargetRegistry::UpdateEntityTriggers(*entity);
     cartridge.sourceBullets.hitsBullet = Through(5);
     cartridge.Shot(*weapon, 20.0f);
     EXPECT_EQ(HitColliders(), (std::vector<const Collider2D*>{vestCollider, chestCollider}));
@@ -389,7 +409,7 @@ TEST_F(CartridgeShotTest, TwinLimbsSwapHalfTheTime) {
     twin->SetSize({1, 2});
     twin->SetTrigger(true);
     twin->SetSharedMaterial(vest);
-    WeaponCartridge::UpdateEntityTriggers(*entity);
+    ShotTargetRegistry::UpdateEntityTriggers(*entity);
     weapon->bolt = {0.8f, 0};  // clear of the muzzle box, whose copied contact would come second
     std::set<const Collider2D*> first;
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
@@ -460,10 +480,12 @@ TEST_F(CartridgeShotTest, TheShippedShotgunCartridgeIsASharedDataAsset) {
     EXPECT_TRUE(audio->IsPlaying()) << "pellets in flesh sound";
 }
 
-TEST_F(CartridgeShotTest, TheHitEffectsSwitchIsOnAgainAfterAStaticReset) {
-    WeaponCartridge::effectsHitIsEnabled = false;
-    TypeRegistry::Instance().ResetStatics();
-    EXPECT_TRUE(WeaponCartridge::effectsHitIsEnabled);
+TEST_F(CartridgeShotTest, TheHitEffectsSwitchBelongsToItsWorld) {
+    WeaponCartridge::SetEffectsHitIsEnabled(false);
+    EXPECT_FALSE(WeaponCartridge::effectsHitIsEnabled());
+    world.reset();
+    world = std::make_unique<World>();
+    EXPECT_TRUE(WeaponCartridge::effectsHitIsEnabled()) << "a new world starts with the hit effects on";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/ShotTargetRegistry.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -63,7 +64,7 @@ protected:
         box->SetSharedMaterial(flesh);
         o->SetActive(true);
         e->isDead = dead;
-        WeaponCartridge::AddEntityTriggers(*e);
+        ShotTargetRegistry::AddEntityTriggers(*e);
         return e;
     }
 

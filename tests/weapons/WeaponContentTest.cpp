@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/ShotTargetRegistry.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -46,7 +47,7 @@ protected:
         box->SetTrigger(true);
         box->SetSharedMaterial(AssetStore::Load<PhysicsMaterial2D>("physics/flesh"));
         o->SetActive(true);
-        WeaponCartridge::AddEntityTriggers(*e);
+        ShotTargetRegistry::AddEntityTriggers(*e);
         return e;
     }
 

@@ -36,7 +36,7 @@ bool IsPerson(const ZombieInHome& body) {
 
 // A living person between the player and `x`, whom a shot would hit first.
 bool PersonInLine(float from, float x) {
-    for (const Ref<ZombieInHome>& ref : ZombieInHome::entities) {
+    for (const Ref<ZombieInHome>& ref : ZombieInHome::entities()) {
         const ZombieInHome* body = ref.Get();
         if (!body || body->isDead || !IsPerson(*body) || !body->GetGameObject().ActiveInHierarchy()) continue;
         const float at = body->GetTransform().Position().x;
@@ -50,7 +50,7 @@ const ZombieInHome* NearestZombie(const Player& player, const Camera& camera) {
     const Vector3 at = player.GetTransform().Position();
     const ZombieInHome* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
-    for (const Ref<ZombieInHome>& ref : ZombieInHome::entities) {
+    for (const Ref<ZombieInHome>& ref : ZombieInHome::entities()) {
         const ZombieInHome* zombie = ref.Get();
         if (!zombie || zombie->isDead || !zombie->GetGameObject().ActiveInHierarchy()) continue;
         // The people to be saved share the zombies' body; they are spared.

@@ -147,9 +147,24 @@ TEST_F(ZombieBodyTest, TheCorpseLimitRemovesTheOldestCorpse) {
     for (ZombieInHome* z : {first.Get(), second.Get(), third.Get()}) z->DamageFromArea(100);
     Step(1);
     EXPECT_FALSE(first) << "destroyed at the end of the frame";
-    ASSERT_EQ(ZombieInHome::ragdolls.size(), 2u);
-    EXPECT_EQ(ZombieInHome::ragdolls[0].Get(), third.Get());
-    EXPECT_EQ(ZombieInHome::ragdolls[1].Get(), second.Get());
+    ASSERT_EQ(ZombieInHome::ragdolls().size(), 2u);
+    EXPECT_EQ(ZombieInHome::ragdolls()[0].Get(), third.Get());
+    EXPECT_EQ(ZombieInHome::ragdolls()[1].Get(), second.Get());
+}
+
+TEST_F(ZombieBodyTest, TheBodiesAndCorpsesKeptBelongToTheirWorld) {
+    ZombieInHome::SetMaxRagdolls(2);
+    Load({{"walker", {0, 0}}, {"walker", {3, 0}}});
+    Ref<ZombieInHome> fallen = Zombie(0);
+    fallen->DamageFromArea(100);
+    Step(1);
+    ASSERT_EQ(ZombieInHome::entities().size(), 2u);
+    ASSERT_EQ(ZombieInHome::ragdolls()[0].Get(), fallen.Get());
+    world.reset();
+    world = std::make_unique<World>();
+    EXPECT_TRUE(ZombieInHome::entities().empty());
+    EXPECT_EQ(ZombieInHome::maxRagdolls(), 6) << "a new world keeps six corpses";
+    for (const Ref<ZombieInHome>& slot : ZombieInHome::ragdolls()) EXPECT_FALSE(slot);
 }
 
 TEST_F(ZombieBodyTest, ACorpseLimitBelowOneKeepsTheNewestCorpse) {
