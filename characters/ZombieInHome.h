@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "gore/splicing/RigidbodyRender.h"
 #include "platform/anim/AnimatorStateInfo.h"
 #include "platform/core/Color.h"
+#include "platform/core/Delegate.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeBuilderFwd.h"
 #include "platform/core/Vector.h"
@@ -49,7 +49,7 @@ struct ZombieBodies;
 class ZombieInHome : public Entity, public IAnimationAreaZombie, public ISpawnedZombie {
 public:
     enum class ModeMove { Default = 0, StandBreakLeg = 1 };
-    using PlayerStrikeListener = std::function<void()>;
+    using PlayerStrikeListener = Delegate<void()>;
 
     static constexpr float distStrikePlayer = 3.5f;
     static constexpr float minDeltaTime = 0.05f;
